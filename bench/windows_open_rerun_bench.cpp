@@ -8,14 +8,16 @@
 // brought forward until its frame is swapped and shown, then Branch Results brought forward
 // until its grid is drawn and shown, each followed by the idle pass, what that pass asks to be
 // drawn again in the frame, and the X server (the views' refresh after a run is done either at
-// the run or at their first paint after it).
-// The figure is the sum of the three, each part beside it; beside them, the schematic brought
-// back before the next rerun (its page after Branch Results') and the pictures it drew then, and
-// the 3-D view and Branch Results brought forward from it with no run before (outside the
-// figure): the rerun's own wait is F5's part and what the run adds to bringing the others
-// forward. Every run of this model leaves errors (some fixed quantities meet at junctions where
-// every branch has one), so F5 also opens the error list, as the program does after such a run;
-// the lists are closed before the next rerun (untimed), as a user closes them.
+// the run or at their first paint after it). Before each rerun, untimed, the schematic is
+// brought back (its page after Branch Results') and the 3-D view and Branch Results are brought
+// forward from it the same way with no run before.
+// The figure is the rerun's own wait: F5's part, and what the run added to bringing each other
+// view forward (its time after the run less its time with no run in the same repetition, when
+// more). The page changes themselves take about the same with or without a run: the sum of the
+// three parts after the run is beside it, and each part, the schematic brought back and the
+// pictures it drew then. Every run of this model leaves errors (some fixed quantities meet at
+// junctions where every branch has one), so F5 also opens the error list, as the program does
+// after such a run; the lists are closed before the next rerun (untimed), as a user closes them.
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed (once the flows have settled after a
 //   few runs, the run writes no row and the views show what they showed). Each repetition checks
@@ -383,6 +385,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
     return state.SkipWithError(("after the first run: " + fault).c_str());
   RerunTimes times;
   std::vector<double> reruns;
+  double ownWait = 0.0;
   static int edits = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -400,11 +403,13 @@ void RerunLoop(benchmark::State& state, bool edit) {
     const int aloneFrames = scene.RenderCount();
     auto alone = std::chrono::steady_clock::now();
     BringForward(visual);
-    times.visualAlone += MillisecondsSince(alone);
+    const double visualAlone = MillisecondsSince(alone);
     times.framesAlone += scene.RenderCount() - aloneFrames;
     alone = std::chrono::steady_clock::now();
     BringForward(results);
-    times.resultsAlone += MillisecondsSince(alone);
+    const double resultsAlone = MillisecondsSince(alone);
+    times.visualAlone += visualAlone;
+    times.resultsAlone += resultsAlone;
     BringForward(schematic);
     const TableWritesMark before = windows.Doc().GetDatabase()->TablesMark();
     state.ResumeTiming();
@@ -427,8 +432,13 @@ void RerunLoop(benchmark::State& state, bool edit) {
     times.f5 += f5;
     times.visual += shownVisual;
     times.results += shownResults;
-    state.SetIterationTime((f5 + shownVisual + shownResults) / 1e3);
-    reruns.push_back(f5 + shownVisual + shownResults);
+    // A page change varies by a few milliseconds: one that took less after the run than with
+    // none counts as nothing added, never as time taken off F5's part.
+    const double own =
+        f5 + std::max(0.0, shownVisual - visualAlone) + std::max(0.0, shownResults - resultsAlone);
+    ownWait += own;
+    state.SetIterationTime(own / 1e3);
+    reruns.push_back(own);
     // The check, untimed: the run happened, each view drew again and shows the model's results.
     state.PauseTiming();
     times.rowsWritten += ResultRowsWritten(windows.Doc(), before);
@@ -464,12 +474,10 @@ void RerunLoop(benchmark::State& state, bool edit) {
   state.counters["3-D shown, no run ms"] = times.visualAlone / steps;
   state.counters["3-D frames, no run"] = times.framesAlone / steps;
   state.counters["results shown, no run ms"] = times.resultsAlone / steps;
-  state.counters["rerun's own wait ms"] =
-      (times.f5 + std::max(0.0, times.visual - times.visualAlone) +
-       std::max(0.0, times.results - times.resultsAlone)) /
-      steps;
+  state.counters["rerun's own wait ms"] = ownWait / steps;
+  state.counters["F5 and both pages ms"] = (times.f5 + times.visual + times.results) / steps;
   BringForward(schematic);
-  Finish(state, windows, times.f5 + times.visual + times.results);
+  Finish(state, windows, ownWait);
 }
 
 void BM_RerunWithTheViewsOpen(benchmark::State& state) { RerunLoop(state, false); }
