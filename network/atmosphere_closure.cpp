@@ -1,5 +1,6 @@
 #include "network/atmosphere_closure.h"
 
+#include <cstddef>
 #include <unordered_set>
 
 namespace galv {
@@ -74,7 +75,11 @@ AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
       branches.push_back(AtmosphereBranch(junction, atmosphere));
     }
   }
-  if (closure.cancelled) return closure;
+  if (closure.cancelled) {
+    // A refused closure adds no branch.
+    branches.erase(branches.begin() + static_cast<std::ptrdiff_t>(count), branches.end());
+    return closure;
+  }
 
   // Without openings marked, the dead ends are the openings; a branch open at both ends is
   // joined at its From end.

@@ -102,6 +102,8 @@ TEST(AtmosphereClosureTest, ARefusalCancelsAtOnce) {
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(closure.extraBranches, 0);
   EXPECT_TRUE(closure.surfaceStates.empty());
+  // The branch joined before the refusal (10, open at 5) is not left in the list.
+  EXPECT_EQ(branches.size(), 4u);
 }
 
 TEST(AtmosphereClosureTest, TheAtmosphereTakesANumberNoJunctionAndNoBranchEndUses) {
