@@ -25,6 +25,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/branch_area.h"
@@ -629,6 +630,35 @@ TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) 
                      App().GetColorTable().GetColorRef(static_cast<std::uint32_t>(kRed))));
   const wxPoint beside = Shown(view, 100, 45, 0);
   EXPECT_EQ(screen.GetRed(beside.x, beside.y), 128);
+}
+
+// The view's tick came between the paints of a page brought forward and drew a frame of its
+// own; the paints after it asked for another: two frames of the largest model for one click on
+// the view's tab. The frame the paints asked for answers the tick too.
+TEST_F(VisualWindowTest, ATickBetweenPaintsDrawsNoFrameOfItsOwn) {
+  Start();
+  ASSERT_NE(OpenThreeBranches(), nullptr);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  galv::test::Pump(300);
+  const int drawn = view.RenderCount();
+  window->Refresh(false);
+  window->Update();
+  // The tick has a frame to draw: the view's size was set, as a page change sets it.
+  const wxSize size = window->GetClientSize();
+  view.OnResize(size.GetWidth(), size.GetHeight());
+  wxTimer clock(window);
+  wxTimerEvent tick(clock);
+  window->ProcessWindowEvent(tick);
+  window->Refresh(false);
+  window->Update();
+  galv::test::Pump(300);
+  EXPECT_EQ(view.RenderCount() - drawn, 1);
+  // The tick after the frame has nothing left to draw.
+  window->ProcessWindowEvent(tick);
+  galv::test::Pump(100);
+  EXPECT_EQ(view.RenderCount() - drawn, 1);
 }
 
 // Clicking a window's tab changes the main frame's bars, menus and status panes for the window's

@@ -175,8 +175,10 @@ void CVisualWindow::OnSize(wxSizeEvent& event) {
 }
 
 void CVisualWindow::OnTimer(wxTimerEvent&) {
-  // The tick's timer is stopped while it runs and started again at its end.
-  visualView->OnTimer();
+  // The tick's timer is stopped while it runs and started again at its end. A frame that paints
+  // asked for and that is not drawn yet answers the tick too: a tick that drew one between the
+  // paints of a page brought forward left the later paints a frame of their own.
+  if (!framePending_) visualView->OnTimer();
   timer_.StartOnce(kTickMilliseconds);
 }
 
