@@ -106,6 +106,20 @@ class VisualWindowTest : public TableWindowTest {
     galv::test::Pump(300);
     return ActiveVisual();
   }
+  // The three-branch model in the 3-D view, its first frames drawn and the events after them
+  // handled; null when it did not open.
+  CVisualWindow* OpenThreeBranchesInVisual() {
+    Start();
+    if (OpenThreeBranches() == nullptr) return nullptr;
+    CVisualWindow* window = OpenVisual();
+    galv::test::Pump(300);
+    return window;
+  }
+  // One paint of the window, handled at once.
+  static void PaintNow(wxWindow& window) {
+    window.Refresh(false);
+    window.Update();
+  }
   // The picture the view shows, read back from OpenGL, saved for a reviewer.
   wxImage Picture(CVisualWindow& window, const std::string& name) {
     const wxImage picture = window.ReadPicture();
@@ -611,17 +625,11 @@ TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
 // bars laid out, its size set) drew a whole frame each: three frames of the largest model for one
 // click on the view's tab. They draw one, and the screen shows it.
 TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) {
-  Start();
-  ASSERT_NE(OpenThreeBranches(), nullptr);
-  CVisualWindow* window = OpenVisual();
+  CVisualWindow* window = OpenThreeBranchesInVisual();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
-  galv::test::Pump(300);
   const int drawn = view.RenderCount();
-  for (int paint = 0; paint < 3; ++paint) {
-    window->Refresh(false);
-    window->Update();
-  }
+  for (int paint = 0; paint < 3; ++paint) PaintNow(*window);
   galv::test::Pump(300);
   EXPECT_EQ(view.RenderCount() - drawn, 1);
   const wxImage screen = galv::test::ScreenImage(window);
@@ -636,23 +644,18 @@ TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) 
 // own; the paints after it asked for another: two frames of the largest model for one click on
 // the view's tab. The frame the paints asked for answers the tick too.
 TEST_F(VisualWindowTest, ATickBetweenPaintsDrawsNoFrameOfItsOwn) {
-  Start();
-  ASSERT_NE(OpenThreeBranches(), nullptr);
-  CVisualWindow* window = OpenVisual();
+  CVisualWindow* window = OpenThreeBranchesInVisual();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
-  galv::test::Pump(300);
   const int drawn = view.RenderCount();
-  window->Refresh(false);
-  window->Update();
+  PaintNow(*window);
   // The tick has a frame to draw: the view's size was set, as a page change sets it.
   const wxSize size = window->GetClientSize();
   view.OnResize(size.GetWidth(), size.GetHeight());
   wxTimer clock(window);
   wxTimerEvent tick(clock);
   window->ProcessWindowEvent(tick);
-  window->Refresh(false);
-  window->Update();
+  PaintNow(*window);
   galv::test::Pump(300);
   EXPECT_EQ(view.RenderCount() - drawn, 1);
   // The tick after the frame has nothing left to draw.
