@@ -191,9 +191,10 @@ bool SimulationRun::ReuseInput(const TableWrites& since) {
   } else {
     records_.fans = input.fans;
   }
-  // The junctions: read again by CheckJunctions when their table was written.
+  // The junctions: read again by CheckJunctions when their table was written. A run only reads
+  // them: they move over, and back when the run ends whole (KeepInput).
   if (!TableWritten(since, model_->GetJunctionDataSet())) {
-    junctions_ = std::make_unique<JunctionRecords>(input.junctions);
+    junctions_ = std::make_unique<JunctionRecords>(std::move(input_->junctions));
     firstFreeJunction_ = input.firstFreeJunction;
     junctionsTakenOver_ = true;
   }
@@ -268,7 +269,8 @@ void SimulationRun::KeepInput() {
     if (branch.m_nBranchID == -1 || fixedQByBranch_.count(branch.m_nBranchID) != 0) continue;
     branch.m_dStartQuantity = records_.branches[b].m_dQuantity;
   }
-  input_->junctions = *junctions_;
+  input_->junctions = std::move(*junctions_);
+  junctions_.reset();
   input_->firstFreeJunction = firstFreeJunction_;
   next_.input = std::move(input_);
 }

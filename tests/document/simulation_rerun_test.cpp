@@ -177,6 +177,26 @@ TEST_F(SimulationRerunTest, AResistanceTypedKeepsTheResultRowsOfTheRunBefore) {
   EXPECT_EQ(QueryText(db, "SELECT Rows FROM Deleted"), deleted);
 }
 
+// A rerun closes the network at the atmosphere by the junctions the run before read: a dead end
+// that is not in the atmosphere stays closed in every run. Without those junctions the closure
+// would join every dead end to the atmosphere, and air would flow into the heading.
+TEST_F(SimulationRerunTest, ADeadEndOutOfTheAtmosphereStaysClosedInEveryRerun) {
+  Open();
+  BuildMine();
+  Junctions({10});
+  const std::int32_t heading = Branch(7, 10, 0.5, 6.0);
+  OpenBoth();
+  const std::string flow =
+      "SELECT Quantity FROM BranchResults WHERE BranchID = " + std::to_string(heading);
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    RunBoth();
+    ExpectSameTables();
+    const std::string quantity = QueryText(*keeping_.GetDatabase(), flow);
+    EXPECT_TRUE(quantity.empty() || std::stod(quantity) == 0.0) << quantity;
+  }
+}
+
 TEST_F(SimulationRerunTest, AFailedRunKeepsNothingForTheNext) {
   Open();
   BuildMine();
