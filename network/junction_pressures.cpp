@@ -1,5 +1,6 @@
 #include "network/junction_pressures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <queue>
@@ -23,105 +24,176 @@ bool IsOutOfRangeMark(const CBranch& branch) {
          branch.m_dRegulatorOrBooster == SOLVER_PRESSURE_LIMIT / kFanPressureScale;
 }
 
+// The junction numbers of a walk at dense positions 0..n-1, so that the walk keeps its state in
+// arrays: numbers in a span not much wider than their count (as a model numbers them) by a table
+// indexed by number, any others through a hash map.
+class JunctionPositions {
+ public:
+  JunctionPositions(const std::vector<PressureBranch>& branches, std::int32_t reference) {
+    std::int64_t least = reference, most = reference;
+    for (const PressureBranch& branch : branches) {
+      least = std::min<std::int64_t>({least, branch.from, branch.to});
+      most = std::max<std::int64_t>({most, branch.from, branch.to});
+    }
+    const std::int64_t span = most - least + 1;
+    const auto ends = static_cast<std::int64_t>(2 * branches.size() + 1);
+    if (span <= 4 * ends + 1024) {
+      base_ = least;
+      table_.assign(static_cast<std::size_t>(span), -1);
+    } else {
+      map_.reserve(static_cast<std::size_t>(ends));
+    }
+    numbers_.reserve(static_cast<std::size_t>(ends));
+  }
+
+  // The number's position, given it when it has none yet.
+  int Add(std::int32_t number) {
+    int& slot = table_.empty() ? map_.try_emplace(number, -1).first->second
+                               : table_[static_cast<std::size_t>(number - base_)];
+    if (slot < 0) {
+      slot = static_cast<int>(numbers_.size());
+      numbers_.push_back(number);
+    }
+    return slot;
+  }
+
+  std::size_t Count() const { return numbers_.size(); }
+  std::int32_t Number(int position) const { return numbers_[static_cast<std::size_t>(position)]; }
+
+ private:
+  std::int64_t base_ = 0;
+  std::vector<int> table_;
+  std::unordered_map<std::int32_t, int> map_;
+  std::vector<std::int32_t> numbers_;
+};
+
 }  // namespace
 
 std::unordered_map<std::int32_t, double> WalkJunctionPressures(
     const std::vector<PressureBranch>& branches, std::int32_t reference) {
-  std::unordered_map<std::int32_t, std::vector<int>> branchesAt;
-  for (int b = 0; b < static_cast<int>(branches.size()); ++b) {
-    branchesAt[branches[b].from].push_back(b);
-    if (branches[b].to != branches[b].from) branchesAt[branches[b].to].push_back(b);
+  const std::size_t count = branches.size();
+  JunctionPositions positions(branches, reference);
+  const int origin = positions.Add(reference);
+  std::vector<int> fromAt(count), toAt(count);
+  for (std::size_t b = 0; b < count; ++b) {
+    fromAt[b] = positions.Add(branches[b].from);
+    toAt[b] = positions.Add(branches[b].to);
   }
-  std::unordered_map<std::int32_t, std::int64_t> known;
-  known.reserve(branchesAt.size() + 1);
-  known.emplace(reference, 0);
+  // The branches at each junction, in list order (a loop branch once).
+  const std::size_t junctions = positions.Count();
+  std::vector<int> firstAt(junctions + 1, 0);
+  for (std::size_t b = 0; b < count; ++b) {
+    ++firstAt[static_cast<std::size_t>(fromAt[b]) + 1];
+    if (toAt[b] != fromAt[b]) ++firstAt[static_cast<std::size_t>(toAt[b]) + 1];
+  }
+  for (std::size_t j = 0; j < junctions; ++j) firstAt[j + 1] += firstAt[j];
+  std::vector<int> branchesAt(static_cast<std::size_t>(firstAt[junctions]));
+  {
+    std::vector<int> next(firstAt.begin(), firstAt.end() - 1);
+    for (std::size_t b = 0; b < count; ++b) {
+      branchesAt[static_cast<std::size_t>(next[static_cast<std::size_t>(fromAt[b])]++)] =
+          static_cast<int>(b);
+      if (toAt[b] != fromAt[b])
+        branchesAt[static_cast<std::size_t>(next[static_cast<std::size_t>(toAt[b])]++)] =
+            static_cast<int>(b);
+    }
+  }
+  std::vector<std::int64_t> thousandths(junctions, 0);
+  std::vector<char> known(junctions, 0);
+  known[static_cast<std::size_t>(origin)] = 1;
 
   // The branches still to visit in this pass (each after the one that made its end known) and
   // in the next one (those before it); each at most once in either. This pass takes its
   // branches smallest first, and every branch added to it lies after the one being visited.
-  const std::size_t count = branches.size();
   std::priority_queue<int, std::vector<int>, std::greater<int>> thisPass;
-  std::vector<char> inThisPass(count, 0);
   std::vector<int> nextPass;
-  std::vector<char> inNextPass(count, 0);
-  const auto schedule = [&](std::int32_t junction, int visited) {
-    const auto found = branchesAt.find(junction);
-    if (found == branchesAt.end()) return;
-    for (int b : found->second) {
+  constexpr unsigned char kInThisPass = 1, kInNextPass = 2;
+  std::vector<unsigned char> passes(count, 0);
+  const auto schedule = [&](int junction, int visited) {
+    const auto j = static_cast<std::size_t>(junction);
+    for (int i = firstAt[j]; i < firstAt[j + 1]; ++i) {
+      const int b = branchesAt[static_cast<std::size_t>(i)];
+      const auto slot = static_cast<std::size_t>(b);
       if (b > visited) {
-        if (inThisPass[b] == 0) {
-          inThisPass[b] = 1;
+        if ((passes[slot] & kInThisPass) == 0) {
+          passes[slot] |= kInThisPass;
           thisPass.push(b);
         }
-      } else if (inNextPass[b] == 0) {
-        inNextPass[b] = 1;
+      } else if ((passes[slot] & kInNextPass) == 0) {
+        passes[slot] |= kInNextPass;
         nextPass.push_back(b);
       }
     }
   };
-  schedule(reference, -1);
+  schedule(origin, -1);
   while (!thisPass.empty()) {
     while (!thisPass.empty()) {
       const int b = thisPass.top();
       thisPass.pop();
-      inThisPass[b] = 0;
+      passes[static_cast<std::size_t>(b)] &= static_cast<unsigned char>(~kInThisPass);
+      const auto from = static_cast<std::size_t>(fromAt[b]);
+      const auto to = static_cast<std::size_t>(toAt[b]);
+      if (known[from] == known[to]) continue;  // both or neither known
       const PressureBranch& branch = branches[b];
-      const auto from = known.find(branch.from);
-      const auto to = known.find(branch.to);
-      if ((from == known.end()) == (to == known.end())) continue;  // both or neither known
       const std::int64_t net = Thousandths(branch.drop) - Thousandths(branch.gain);
-      std::int32_t reached;
-      if (from != known.end()) {
-        reached = branch.to;
-        known.emplace(reached, from->second - net);
+      std::size_t reached;
+      if (known[from] != 0) {
+        reached = to;
+        thousandths[to] = thousandths[from] - net;
       } else {
-        reached = branch.from;
-        known.emplace(reached, to->second + net);
+        reached = from;
+        thousandths[from] = thousandths[to] + net;
       }
-      schedule(reached, b);
+      known[reached] = 1;
+      schedule(static_cast<int>(reached), b);
     }
     for (int b : nextPass) {
-      inNextPass[b] = 0;
-      inThisPass[b] = 1;
+      passes[static_cast<std::size_t>(b)] = kInThisPass;
       thisPass.push(b);
     }
     nextPass.clear();
   }
 
   std::unordered_map<std::int32_t, double> pressures;
-  pressures.reserve(known.size());
-  for (const auto& [junction, thousandths] : known)
-    pressures.emplace(junction, static_cast<double>(thousandths) / 1000.0);
+  pressures.reserve(junctions);
+  for (std::size_t j = 0; j < junctions; ++j)
+    if (known[j] != 0)
+      pressures.emplace(positions.Number(static_cast<int>(j)),
+                        static_cast<double>(thousandths[j]) / 1000.0);
   return pressures;
 }
 
 std::vector<PressureBranch> PressureBranchesOfRun(const std::vector<CBranch>& branches,
                                                   const std::vector<CFan>& fans) {
-  // The fans' pressures on the branches the solver placed them on.
-  std::unordered_map<std::uint64_t, std::size_t> firstWithEnds;
-  firstWithEnds.reserve(branches.size());
-  for (std::size_t b = 0; b < branches.size(); ++b)
-    firstWithEnds.emplace(EndsKey(branches[b].m_nFrom, branches[b].m_nTo), b);
-  std::unordered_map<std::size_t, double> fanPressure;
+  // The fans' pressures summed by their ends, each sum on the first branch (in list order) with
+  // those ends.
+  std::unordered_map<std::uint64_t, double> fanPressure;
   for (const CFan& fan : fans) {
     if (fan.m_nFrom == 0 || fan.m_nTo == 0) continue;
-    const auto found = firstWithEnds.find(EndsKey(fan.m_nFrom, fan.m_nTo));
-    if (found != firstWithEnds.end()) fanPressure[found->second] += fan.m_dResultPressure;
+    fanPressure[EndsKey(fan.m_nFrom, fan.m_nTo)] += fan.m_dResultPressure;
   }
 
   std::vector<PressureBranch> walk;
   walk.reserve(branches.size());
-  for (std::size_t b = 0; b < branches.size(); ++b) {
-    const CBranch& branch = branches[b];
+  for (const CBranch& branch : branches) {
+    double fan = 0.0;
+    bool hasFan = false;
+    if (!fanPressure.empty()) {
+      const auto found = fanPressure.find(EndsKey(branch.m_nFrom, branch.m_nTo));
+      if (found != fanPressure.end()) {
+        fan = found->second;
+        hasFan = true;
+        fanPressure.erase(found);  // placed: a later branch with the same ends has no fan
+      }
+    }
     if (branch.m_nBranchID == -1 || branch.m_nFrom <= 0 || branch.m_nTo <= 0) continue;
     if (IsOutOfRangeMark(branch)) continue;
     PressureBranch& step = walk.emplace_back();
     step.from = branch.m_nFrom;
     step.to = branch.m_nTo;
     step.drop = branch.m_dPressureDrop;
-    const auto fan = fanPressure.find(b);
-    if (fan != fanPressure.end())
-      step.gain = fan->second * kFanPressureScale;
+    if (hasFan)
+      step.gain = fan * kFanPressureScale;
     else if (branch.m_nBooster != 0)
       step.gain = branch.m_dRegulatorOrBooster * kFanPressureScale;
   }

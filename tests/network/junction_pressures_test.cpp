@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,15 @@ Pressures PassByPass(const std::vector<PressureBranch>& branches, std::int32_t r
     }
   }
   return known;
+}
+
+// The walk from the first branch's From end gives every junction the value of the passes.
+void ExpectTheValuesOfThePasses(const std::vector<PressureBranch>& branches) {
+  const Pressures expected = PassByPass(branches, branches.front().from);
+  const Pressures walked = WalkJunctionPressures(branches, branches.front().from);
+  ASSERT_EQ(walked.size(), expected.size());
+  for (const auto& [number, value] : expected)
+    EXPECT_NEAR(walked.at(number), value, 1e-6) << "junction " << number;
 }
 
 TEST(JunctionPressuresTest, FallsByTheDropAndRisesByTheFanAlongEachBranch) {
@@ -74,11 +84,24 @@ TEST(JunctionPressuresTest, EachJunctionGetsTheValueOfThePassesOnLoopedNetworks)
     for (int b = 0; b < 150; ++b)
       branches.push_back({junction(random), junction(random), tenths(random) / 10.0,
                           b % 7 == 0 ? tenths(random) / 10.0 : 0.0});
-    const Pressures expected = PassByPass(branches, branches.front().from);
-    const Pressures walked = WalkJunctionPressures(branches, branches.front().from);
-    ASSERT_EQ(walked.size(), expected.size()) << "round " << round;
-    for (const auto& [number, value] : expected)
-      EXPECT_NEAR(walked.at(number), value, 1e-6) << "round " << round << " junction " << number;
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectTheValuesOfThePasses(branches);
+  }
+}
+
+TEST(JunctionPressuresTest, JunctionsNumberedFarApartWalkAsThoseNumberedClosely) {
+  // Numbers spread over the whole range (negative ones among them), far wider than their count.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> junction(1, 40);
+  std::uniform_int_distribution<int> tenths(-500, 500);
+  const auto spread = [](int number) { return number * 50'000'000 - 1'000'000'000; };
+  for (int round = 0; round < 10; ++round) {
+    std::vector<PressureBranch> branches;
+    for (int b = 0; b < 80; ++b)
+      branches.push_back(
+          {spread(junction(random)), spread(junction(random)), tenths(random) / 10.0, 0.0});
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectTheValuesOfThePasses(branches);
   }
 }
 
