@@ -80,8 +80,11 @@ bool FireBrowsing::OnCommand(unsigned id) {
 
 bool FireBrowsing::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
-    UpdateFireBrowseCommand(*browse, state_.fireResultMode, state_.timeIndex, MaxTimeIndex(),
-                            state);
+    // The run's last step is read from the model only where it decides: a step while browsing
+    // by time step (the bar's buttons ask at every idle pass).
+    const bool stepping = !browse->mode && state_.fireResultMode == 1;
+    UpdateFireBrowseCommand(*browse, state_.fireResultMode, state_.timeIndex,
+                            stepping ? MaxTimeIndex() : 0, state);
     return true;
   }
   const FireDialogCommand* command = FindDialogCommand(id);
