@@ -111,14 +111,17 @@ wxRect TextBox(const DevicePoint& at, unsigned align, int angle, const wxSize& e
                 topLeft.y + static_cast<int>(std::ceil(bottom)) - y0 + 1);
 }
 
-std::size_t TextBitmapCache::KeyHash::operator()(const Key& key) const {
-  std::size_t h = std::hash<std::string>()(key.text);
-  h = Combine(h, std::hash<std::string>()(key.font.face));
-  h = Combine(h, static_cast<std::size_t>(key.font.pixelHeight));
-  h = Combine(h, static_cast<std::size_t>(key.font.weight));
-  h = Combine(h, static_cast<std::size_t>(key.font.angle));
-  h = Combine(h, static_cast<std::size_t>(key.font.italic) * 2 + key.font.underline);
-  return Combine(h, key.colour);
+std::size_t TextBitmapCache::KeyHash::FontPart(const CanvasFont& font, Colorref colour) {
+  std::size_t h = std::hash<std::string>()(font.face);
+  h = Combine(h, static_cast<std::size_t>(font.pixelHeight));
+  h = Combine(h, static_cast<std::size_t>(font.weight));
+  h = Combine(h, static_cast<std::size_t>(font.angle));
+  h = Combine(h, static_cast<std::size_t>(font.italic) * 2 + font.underline);
+  return Combine(h, colour);
+}
+
+std::size_t TextBitmapCache::KeyHash::Of(std::string_view text, std::size_t fontPart) {
+  return Combine(fontPart, std::hash<std::string_view>()(text));
 }
 
 std::size_t TextBitmapCache::FontKeyHash::operator()(const FontKey& key) const {
@@ -171,7 +174,14 @@ const std::shared_ptr<const PlainGlyphs>& TextBitmapCache::Glyphs(const CanvasFo
 
 const TextBitmapCache::Entry* TextBitmapCache::Find(const std::string& text, const CanvasFont& font,
                                                     Colorref colour) {
-  auto found = entries_.find(Key{text, font, colour});
+  // A paint draws its texts mostly in one font and colour: their part of the hash is kept.
+  if (!foundFontSet_ || colour != foundColour_ || !(font == foundFont_)) {
+    foundFont_ = font;
+    foundColour_ = colour;
+    foundFontPart_ = KeyHash::FontPart(font, colour);
+    foundFontSet_ = true;
+  }
+  auto found = entries_.find(KeyRef{text, &font, colour, foundFontPart_});
   if (found == entries_.end()) return nullptr;
   found->second.lastFrame = frame_;
   return &found->second;

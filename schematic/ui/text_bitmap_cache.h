@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -73,8 +74,31 @@ class TextBitmapCache {
     Colorref colour;
     bool operator==(const Key&) const = default;
   };
+  // A text looked up as it is drawn, without a key made for it; fontPart is the hash's part of
+  // its font and colour.
+  struct KeyRef {
+    std::string_view text;
+    const CanvasFont* font;
+    Colorref colour;
+    std::size_t fontPart;
+  };
+  // The hash of a key: its font and colour's part, with its text's.
   struct KeyHash {
-    std::size_t operator()(const Key& key) const;
+    using is_transparent = void;
+    std::size_t operator()(const Key& key) const {
+      return Of(key.text, FontPart(key.font, key.colour));
+    }
+    std::size_t operator()(const KeyRef& key) const { return Of(key.text, key.fontPart); }
+    static std::size_t FontPart(const CanvasFont& font, Colorref colour);
+    static std::size_t Of(std::string_view text, std::size_t fontPart);
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const { return a == b; }
+    bool operator()(const KeyRef& a, const Key& b) const {
+      return a.colour == b.colour && a.text == b.text && *a.font == b.font;
+    }
+    bool operator()(const Key& a, const KeyRef& b) const { return (*this)(b, a); }
   };
 
   explicit TextBitmapCache(std::size_t pixelBudget = 16u << 20) : budget_(pixelBudget) {}
@@ -144,7 +168,12 @@ class TextBitmapCache {
   std::size_t budget_;
   std::size_t pixels_ = 0;
   unsigned frame_ = 0;
-  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
+  // The font and colour of the last text looked up, and their part of its hash.
+  CanvasFont foundFont_;
+  Colorref foundColour_ = 0;
+  std::size_t foundFontPart_ = 0;
+  bool foundFontSet_ = false;
   std::unordered_map<FontKey, wxFont, FontKeyHash> fonts_;
   std::unordered_map<FontKey, std::shared_ptr<const PlainGlyphs>, FontKeyHash> glyphs_;
   wxBitmap measureBitmap_;

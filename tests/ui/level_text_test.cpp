@@ -144,6 +144,27 @@ TEST_F(PlainGlyphsTest, TheCachesPlainNumbersAreThoseTheToolkitMakes) {
   }
 }
 
+// A paint looks its texts up in turn in one font and colour, then another: each look-up finds
+// the text's own picture, in its font and colour, and no other.
+TEST_F(PlainGlyphsTest, ATextLookedUpInTurnInOtherColoursAndFontsFindsItsOwnPicture) {
+  const CanvasFont plain = FontOf("Arial", 12, 400, false);
+  CanvasFont bold = plain;
+  bold.weight = 700;
+  const std::vector<ui::TextBitmapCache::Key> keys = {
+      {"123", plain, Rgb(0, 0, 0)}, {"123", plain, Rgb(200, 0, 0)}, {"123", bold, Rgb(0, 0, 0)}};
+  ui::TextBitmapCache cache;
+  std::vector<const ui::TextBitmapCache::Entry*> made;
+  cache.Prepare(keys, &made);
+  ASSERT_EQ(made.size(), keys.size());
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      SCOPED_TRACE("key " + std::to_string(i));
+      ASSERT_NE(made[i], nullptr);
+      EXPECT_EQ(cache.Find(keys[i].text, keys[i].font, keys[i].colour), made[i]);
+      EXPECT_EQ(cache.Find("1234", keys[i].font, keys[i].colour), nullptr);
+    }
+}
+
 // The texts of a large batch, made together on shared sheets (their numbers put together and
 // every text turned among the cores), are the texts made one by one: the same size, corner,
 // extent and pixels, whatever their font, angle and colour.
