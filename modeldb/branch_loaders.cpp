@@ -172,7 +172,11 @@ int CBranchInputDataSet::LoadBranchesByRow(std::vector<CBranch>& out) {
   // Room for every row at once: a branch record is large, and moving it at each growth of the
   // list cost more than reading it.
   out.reserve(out.size() + static_cast<std::size_t>(std::max(GetRecordCount(), 0L)));
-  ForEachRecord([&] { FillBranchRecord(out.emplace_back(), ++sequence); });
+  // Every column, read as one pass over the table (rows in [Row] order lie in key order in most
+  // models) instead of a look-up of each row.
+  std::vector<std::string_view> columns;
+  for (const ModelColumn& column : Columns()) columns.push_back(column.Name());
+  ForEachRecordReading(columns, [&] { FillBranchRecord(out.emplace_back(), ++sequence); });
   return 1;
 }
 

@@ -145,6 +145,29 @@ TEST_F(BranchLoadersTest, RowOrderedRecordsForTheFireFrontEnd) {
   EXPECT_EQ(ids, (std::vector<std::int32_t>{first, second}));
 }
 
+// The records in row order are read in one pass over the table: each is the record of its
+// branch read alone, whether the rows lie in the keys' order or against it, with a column left
+// empty in one row and filled in the next.
+TEST_F(BranchLoadersTest, RowOrderedRecordsAreTheRecordsReadOneByOne) {
+  set_.SetChoiceLists(SampleGroups());
+  std::vector<std::int32_t> ids;
+  for (const int row : {3, 1, 4, 2, 5}) ids.push_back(Add(row, row + 1, row));
+  Write(ids[0], "[Description] = NULL, [Quantity] = 4.5, [KFactor] = 0.02, [Flag] = 2");
+  Write(ids[1], "[Description] = 'second', [Quantity] = NULL, [Length] = 75");
+  Write(ids[2], "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 3, [Height] = 2");
+  std::vector<CBranch> records;
+  ASSERT_EQ(set_.LoadBranchesByRow(records), 1);
+  ASSERT_EQ(records.size(), ids.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const CBranch& record = records[i];
+    SCOPED_TRACE("branch " + std::to_string(record.m_nBranchID));
+    EXPECT_EQ(record.m_nRow, static_cast<std::int32_t>(i + 1));
+    CBranch alone;
+    ASSERT_EQ(set_.LoadBranchByRow(record.m_nBranchID, alone, record.m_nSequence), 1);
+    EXPECT_TRUE(record == alone);
+  }
+}
+
 TEST_F(BranchLoadersTest, RecordsKeyedByTheirFullId) {
   // Keys beyond 16 bits stay apart.
   db_.Execute("INSERT INTO BranchData (BranchID, [From], [To], Row) VALUES (65537, 1, 2, 1)");
