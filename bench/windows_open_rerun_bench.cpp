@@ -1,8 +1,8 @@
 // Execute Simulation run again in the running program over the largest model (10,000 branches
-// between 7,000 junctions, twenty of them with a fixed quantity so that the air flows), opened
-// through File Open, with its schematic (View > Schematic, its client 1200 x 800 pixels), its
-// 3-D view (View > 3-D View) and its Branch Results (View > Branch Results) open, after a first
-// run and the runs that settle its flows (untimed: until a run writes no result row). The
+// between 7,000 junctions, twenty of them with a fixed quantity so that the air flows: some 900
+// branches carry air, and a run leaves no errors), opened through File Open, with its schematic
+// (View > Schematic, its client 1200 x 800 pixels), its 3-D view (View > 3-D View) and its
+// Branch Results (View > Branch Results) open, after a first run and two more (untimed). The
 // program's windows are pages of one frame: one rerun is F5 chosen as the menu sends it with
 // the schematic shown, until the schematic's picture is on the screen, then the 3-D view
 // brought forward until its frame is swapped and shown, then Branch Results brought forward
@@ -15,20 +15,22 @@
 // view forward (its time after the run less its time with no run in the same repetition, when
 // more). The page changes themselves take about the same with or without a run: the sum of the
 // three parts after the run is beside it, and each part, the schematic brought back and the
-// pictures it drew then. Every run of this model leaves errors (some fixed quantities meet at
-// junctions where every branch has one), so F5 also opens the error list, as the program does
-// after such a run; the lists are closed before the next rerun (untimed), as a user closes them.
+// pictures it drew then. A run that left errors would open the error list too; the lists open
+// are closed before each rerun (untimed), as a user closes them, and counted beside the figure
+// (none with this model).
 //
-// - RerunWithTheViewsOpen: the rerun with nothing changed (once the flows have settled after a
-//   few runs, the run writes no row and the views show what they showed). Each repetition checks
+// Each run starts from the flows of the run before and ends within the solver's tolerance of
+// them, so a rerun writes the result rows whose numbers moved (several hundred in this model:
+// more than the database's record of writes keeps, so the drawing views read their records
+// whole), as a rerun of a real network does.
+//
+// - RerunWithTheViewsOpen: the rerun with nothing changed in between. Each repetition checks
 //   that the run happened (its stage times are new), that each view drew its picture again and
 //   that it shows the results the model holds (sampled branches' quantities in both drawing
 //   views' records, their cells in the grid).
 // - RerunAfterAnEditWithTheViewsOpen: the same after a branch's K factor was typed into its
-//   cell (outside the time, up and back by a tenth): the branch table was written, the
-//   schematic and the 3-D view read the branch again, and the run writes that branch's result
-//   row (the counter of result rows written shows that no other row's stored values change in
-//   this model). Checked as above.
+//   cell (outside the time, up and back by a tenth): the branch table was written, and the
+//   schematic and the 3-D view read the branch again. Checked as above.
 // - FirstSchematicPaintAfterRerun: the schematic showing every branch's quantity at the
 //   network's full extent, its turned texts emptied before each run (untimed), so that the paint
 //   after the run formats the run's values and draws every text anew: from F5 until the
@@ -91,8 +93,12 @@ namespace rerun_window_bench {
 namespace {
 
 constexpr int kClientWidth = 1200, kClientHeight = 800;
-// The branches given a fixed quantity: every 500th.
-constexpr int kFixedQuantities = 20, kFixedQuantitySpacing = 500;
+// The branches given a fixed quantity: every 497th. Every 500th would end at junction 1 or 3501
+// (the grid joins branch i to junction 1 + 7i mod 7,000), where every branch would then have
+// one: the solver leaves such quantities out, and the air flowed in 14 branches of 10,000.
+constexpr int kFixedQuantities = 20, kFixedQuantitySpacing = 497;
+// A run of the model moves air in this many branches at least, and leaves no errors.
+constexpr int kLeastBranchesWithAir = 500;
 // The branches whose results are compared with what the views show.
 constexpr int kSampled[] = {1, 777, 2500, 5003, 9999};
 // The branch whose resistance is typed before each rerun after an edit: in the mesh.
@@ -298,25 +304,29 @@ double ResultRowsWritten(CGalvwinDoc& doc, const TableWritesMark& before) {
   return static_cast<double>(rows.known ? rows.rows.size() : results->GetRecordCount());
 }
 
-// Runs again (untimed) until a run writes no result row: the flows of the first run settle in
-// a run or two (the next run starts from them), and the timed reruns start from there. False
-// when they do not settle.
-bool SettleFlows(RerunWindows& windows) {
-  for (int run = 0; run < 5; ++run) {
-    const TableWritesMark before = windows.Doc().GetDatabase()->TablesMark();
-    if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return false;
-    ErrorLists(true);
-    if (ResultRowsWritten(windows.Doc(), before) == 0) return true;
-  }
-  return false;
+// Runs twice more (untimed), the timed reruns starting from there; then what the model's runs
+// do: the air flows in many branches, and no run leaves errors. Empty when so, else why not.
+std::string WarmUp(RerunWindows& windows) {
+  for (int run = 0; run < 2; ++run)
+    if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return "F5 is off in the schematic's menu";
+  CDaoDatabase& db = *windows.Doc().GetDatabase();
+  const std::string carrying =
+      test::QueryText(db, "SELECT count(*) FROM BranchResults WHERE Quantity <> 0");
+  if (carrying.empty() || std::stoi(carrying) < kLeastBranchesWithAir)
+    return "the air flows in " + carrying + " branches only";
+  if (ErrorLists(true) != 0 || test::QueryText(db, "SELECT count(*) FROM ExecutionErrors") != "0")
+    return "the runs leave errors";
+  return std::string();
 }
 
-// The windows open and the flows settled (once), else the benchmark skipped with the reason.
-bool ReadyAndSettled(benchmark::State& state) {
+// The windows open and the runs before the timed ones done (once), else the benchmark skipped
+// with the reason.
+bool ReadyAndWarm(benchmark::State& state) {
   if (!Ready(state)) return false;
-  static const bool settled = BringForward(Windows().Schematic()) && SettleFlows(Windows());
-  if (!settled) state.SkipWithError("the flows did not settle in five runs");
-  return settled;
+  static const std::string why =
+      BringForward(Windows().Schematic()) ? WarmUp(Windows()) : "the schematic is not shown";
+  if (!why.empty()) state.SkipWithError(why.c_str());
+  return why.empty();
 }
 
 // The time the timed reruns took, in parts.
@@ -375,7 +385,7 @@ bool TypeKFactor(CGalvwinDoc& doc, int edit) {
 
 // The reruns, each after the edited branch's K factor was typed when `edit`.
 void RerunLoop(benchmark::State& state, bool edit) {
-  if (!ReadyAndSettled(state)) return;
+  if (!ReadyAndWarm(state)) return;
   RerunWindows& windows = Windows();
   ui::CSchematicWindow& schematic = windows.Schematic();
   ui::CVisualWindow& visual = windows.Visual();
@@ -490,7 +500,7 @@ BENCHMARK(BM_RerunAfterAnEditWithTheViewsOpen)
     ->Iterations(10);
 
 void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
-  if (!ReadyAndSettled(state)) return;
+  if (!ReadyAndWarm(state)) return;
   RerunWindows& windows = Windows();
   ui::CSchematicWindow& schematic = windows.Schematic();
   CSchematicView& plan = schematic.GetSchematicView();
