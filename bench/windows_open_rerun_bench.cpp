@@ -20,9 +20,8 @@
 // (none with this model).
 //
 // Each run starts from the flows of the run before and ends within the solver's tolerance of
-// them, so a rerun writes the result rows whose numbers moved (several hundred in this model:
-// more than the database's record of writes keeps, so the drawing views read their records
-// whole), as a rerun of a real network does.
+// them, so a rerun writes the result rows whose numbers moved (1,200 to 1,500 in this model:
+// the drawing views read those rows again), as a rerun of a real network does.
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed in between. Each repetition checks
 //   that the run happened (its stage times are new), that each view drew its picture again and
@@ -295,8 +294,8 @@ std::string ShownResultsFault(RerunWindows& windows) {
   return std::string();
 }
 
-// The result rows a run wrote (the record of writes keeps a few hundred of each table: more
-// count as every row of the table).
+// The result rows a run wrote (the record of writes keeps the latest 4,096 writes of each
+// table: more count as every row of the table).
 double ResultRowsWritten(CGalvwinDoc& doc, const TableWritesMark& before) {
   CBranchResultsSet* results = doc.Tables().GetBranchResultsSet();
   if (results == nullptr) return 0.0;

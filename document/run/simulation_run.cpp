@@ -203,7 +203,9 @@ bool SimulationRun::ReuseInput(const TableWrites& since) {
 
 bool SimulationRun::ReloadBranchRows() {
   const TableRowWrites& rows = branchRowsWritten_;
-  if (!rows.known || !rows.onlyChanges) return false;
+  // Each row read alone costs a look-up: past a few hundred the table is read whole for less.
+  constexpr std::size_t kMostRowsReadAlone = 512;
+  if (!rows.known || !rows.onlyChanges || rows.rows.size() > kMostRowsReadAlone) return false;
   if (rows.rows.empty()) return true;
   CBranchInputDataSet* set = model_->GetBranchInputDataSet();
   if (set == nullptr) return false;

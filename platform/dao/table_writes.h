@@ -48,7 +48,7 @@ struct TableWritesMark {
 };
 
 // The rows of one table written since a mark, when the record still holds them (it keeps the
-// latest few hundred writes of each table).
+// latest writes of each table, TableWriteRecord::kLogLength of them).
 struct TableRowWrites {
   bool known = false;  // false: any row may have been written
   // Whether every write changed a row in place (no row added or deleted).
@@ -91,6 +91,11 @@ class TableWrites {
 // The counts, kept by a database for its open connection.
 class TableWriteRecord {
  public:
+  // The writes each table's log holds at most; an older mark then learns only that the table
+  // was written. A rerun of a large model writes a few thousand result and junction rows (the
+  // flows that moved); readers that keep what they read take those rows again one by one.
+  static constexpr std::size_t kLogLength = 4096;
+
   // Starts counting on the connection (its update hook and authorizer); the record must outlive
   // the connection or be detached first.
   void Attach(sqlite3* db);
@@ -119,10 +124,6 @@ class TableWriteRecord {
     std::int64_t logStart = 0;
     std::vector<std::pair<std::int64_t, bool>> log;  // row id, and whether changed in place
   };
-  // The writes each table's log holds at most; an older mark then learns only that the table
-  // was written.
-  static constexpr std::size_t kLogLength = 512;
-
   std::size_t SlotOf(const char* table);
 
   sqlite3* db_ = nullptr;

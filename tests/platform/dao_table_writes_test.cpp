@@ -129,7 +129,8 @@ TEST_F(TableWritesTest, TheRowsWrittenAreKnownWhileTheRecordHoldsThem) {
   // More writes than the record holds: only that the table was written is known, to a mark
   // from before them; a mark taken after them knows its rows again.
   mark = db_.TablesMark();
-  for (int i = 0; i < 600; ++i) db_.Execute("UPDATE [Sample Data] SET [Type] = 3 WHERE [Row] = 1");
+  for (std::size_t i = 0; i < TableWriteRecord::kLogLength + 88; ++i)
+    db_.Execute("UPDATE [Sample Data] SET [Type] = 3 WHERE [Row] = 1");
   const TableWrites many = db_.WritesSince(mark);
   EXPECT_FALSE(many.IsAll());
   EXPECT_TRUE(many.Touched("Sample Data"));

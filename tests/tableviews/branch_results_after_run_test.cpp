@@ -16,6 +16,7 @@
 #include "document/galvwin_doc.h"
 #include "gridkit/headless_grid_kit.h"
 #include "modeldb/branch_input_data_set.h"
+#include "platform/dao/table_writes.h"
 #include "document/model_tables.h"
 #include "tableviews/branch_results_view.h"
 #include "tests/document/rerun_mine.h"
@@ -79,7 +80,8 @@ class BranchResultsAfterRunTest : public RerunMineTest {
     const int rows =
         std::stoi(QueryText(*doc_.GetDatabase(), "SELECT COUNT(*) FROM BranchResults"));
     std::string sql;
-    for (int written = 0; written <= 512; written += std::max(rows, 1))
+    for (std::size_t written = 0; written <= TableWriteRecord::kLogLength;
+         written += static_cast<std::size_t>(std::max(rows, 1)))
       sql += "UPDATE BranchResults SET Quantity = Quantity + 1; ";
     return sql;
   }

@@ -205,11 +205,18 @@ TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWhole
     int wholeReads;  // in each view
   };
   const std::string edited = std::to_string(edited_), intake = std::to_string(intake_);
+  // Every result row written sixty times: more writes than a few hundred, as a rerun of a large
+  // model makes, but fewer than the record keeps.
+  std::string resultsRewritten;
+  for (int i = 0; i < 60; ++i)
+    resultsRewritten += "UPDATE BranchResults SET [Pressure Drop] = [Pressure Drop] + 0.5;";
+  resultsRewritten.pop_back();
   const Case cases[] = {
       // With the velocity that goes with it (10 m2): the 3-D view's scene takes the velocity
       // from the quantity and the area.
       {"a result",
        "UPDATE BranchResults SET Quantity = 3.5, Velocity = 0.35 WHERE BranchID = " + edited, 0},
+      {"every result written over and over", resultsRewritten, 0},
       {"a gas result",
        "UPDATE Contaminants SET [Gas Flow Result] = 0.25, [Gas Concentration] = 0.5 WHERE "
        "BranchID = " +
