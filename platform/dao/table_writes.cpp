@@ -118,9 +118,10 @@ void TableWriteRecord::RowWritten(int operation, const char* table, std::int64_t
     return;
   }
   Table& written = tables_[SlotOf(table)];
-  if (written.log.size() == kLogLength) {
-    written.log.clear();
-    written.logStart = written.count;
+  // The log holds the latest kLogLength writes at least: past twice that, the older half goes.
+  if (written.log.size() == 2 * kLogLength) {
+    written.log.erase(written.log.begin(), written.log.begin() + kLogLength);
+    written.logStart += static_cast<std::int64_t>(kLogLength);
   }
   written.log.emplace_back(rowid, operation == SQLITE_UPDATE);
   ++written.count;
@@ -154,8 +155,9 @@ TableWrites TableWriteRecord::Since(const TableWritesMark& mark,
     if (table.count == before) continue;
     TouchedTable& entry = touched.emplace_back();
     entry.name = table.name;
-    // The rows are known while the log still holds every write since the mark.
-    if (before < table.logStart) continue;
+    // The rows are known for the latest kLogLength writes: the log holds every write since.
+    if (before < table.logStart || table.count - before > static_cast<std::int64_t>(kLogLength))
+      continue;
     entry.rows.known = true;
     entry.rows.onlyChanges = true;
     for (auto it = table.log.begin() + (before - table.logStart); it != table.log.end(); ++it) {

@@ -117,7 +117,8 @@ class TableWriteRecord {
   void StatementRan(std::int64_t counted, std::int64_t placedBefore, bool failed);
 
  private:
-  // One table's writes: how many, and the latest of them (those numbered from logStart on).
+  // One table's writes: how many, and the latest of them (those numbered from logStart on: the
+  // latest kLogLength writes and up to as many before them).
   struct Table {
     std::string name;  // folded
     std::int64_t count = 0;

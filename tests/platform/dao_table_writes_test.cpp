@@ -142,6 +142,37 @@ TEST_F(TableWritesTest, TheRowsWrittenAreKnownWhileTheRecordHoldsThem) {
   EXPECT_EQ(rows.rows, (std::vector<std::int64_t>{second}));
 }
 
+// However many writes came before a mark, the rows written since it are known up to the
+// record's length: the record never forgets the writes of a mark taken shortly before it fills.
+TEST_F(TableWritesTest, TheRowsOfTheLatestWritesAreKnownWhateverCameBefore) {
+  const std::int64_t first = std::stoll(Scalar("SELECT min(rowid) FROM [Sample Data]"));
+  const std::int64_t second = std::stoll(Scalar("SELECT max(rowid) FROM [Sample Data]"));
+  const std::size_t length = TableWriteRecord::kLogLength;
+  const auto update = [&](std::size_t times) {
+    for (std::size_t i = 0; i < times; ++i)
+      db_.Execute("UPDATE [Sample Data] SET [Type] = 5 WHERE [Row] = 1");
+  };
+  // Writes before the mark: none, just short of the record's length, past it, past twice it.
+  for (const std::size_t before : {std::size_t{0}, length - 10, length + 7, 2 * length - 3}) {
+    SCOPED_TRACE(before);
+    update(before);
+    const TableWritesMark mark = db_.TablesMark();
+    db_.Execute("UPDATE [Sample Data] SET [Type] = 6 WHERE [Row] = 2");
+    update(length / 2 - 1);
+    TableRowWrites rows = db_.WritesSince(mark).RowsOf("Sample Data");
+    EXPECT_TRUE(rows.known);
+    EXPECT_TRUE(rows.onlyChanges);
+    EXPECT_EQ(rows.rows, (std::vector<std::int64_t>{first, second}));
+    // The record's whole length since the mark is still known; one write more is not.
+    update(length - length / 2);
+    EXPECT_TRUE(db_.WritesSince(mark).RowsOf("Sample Data").known);
+    update(1);
+    rows = db_.WritesSince(mark).RowsOf("Sample Data");
+    EXPECT_FALSE(rows.known);
+    EXPECT_TRUE(db_.WritesSince(mark).Touched("Sample Data"));
+  }
+}
+
 TEST_F(TableWritesTest, WritesToTwoTablesNameBoth) {
   const TableWritesMark mark = db_.TablesMark();
   db_.Execute("UPDATE [Sample Data] SET [Type] = 1");
