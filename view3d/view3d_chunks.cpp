@@ -16,15 +16,24 @@ bool SamePlace(const SceneBranch& a, const SceneBranch& b) {
 
 bool Rounded(const SceneBranch& b) { return b.profile == 1 || b.profile == 2; }
 
-// Whether a branch draws the same in its chunk's geometry: everything but its label, which each
-// frame writes apart from the chunks (view3d_labels.h).
-bool SameGeometry(const SceneBranch& a, const SceneBranch& b) {
+// Whether a branch draws the same tube, centre line and ghost (view3d_mesh.h: AppendTube,
+// AppendCoarseTube, AppendCentreLine, AppendGhost).
+bool SameTube(const SceneBranch& a, const SceneBranch& b) {
   return a.branchId == b.branchId && a.ghost == b.ghost && a.selected == b.selected &&
          a.from == b.from && a.frame == b.frame && a.length == b.length &&
          a.halfWidth == b.halfWidth && a.halfHeight == b.halfHeight && a.profile == b.profile &&
-         a.colour == b.colour && a.arrowSpeed == b.arrowSpeed && a.symbol == b.symbol &&
-         a.flags == b.flags && a.fire == b.fire && a.fumeFront == b.fumeFront &&
-         a.heatSource == b.heatSource && a.firePosition == b.firePosition;
+         a.colour == b.colour;
+}
+
+// Whether a branch draws the same decorations when they stand still (AppendDecorations): the
+// flow arrows then stand at one place, pointing the way the air flows.
+bool SameDecorations(const SceneBranch& a, const SceneBranch& b) {
+  return a.branchId == b.branchId && a.ghost == b.ghost && a.selected == b.selected &&
+         a.from == b.from && a.frame == b.frame && a.length == b.length &&
+         a.halfWidth == b.halfWidth && a.halfHeight == b.halfHeight && a.profile == b.profile &&
+         (a.arrowSpeed >= 0) == (b.arrowSpeed >= 0) && a.symbol == b.symbol && a.flags == b.flags &&
+         a.fire == b.fire && a.fumeFront == b.fumeFront && a.heatSource == b.heatSource &&
+         a.firePosition == b.firePosition;
 }
 
 }  // namespace
@@ -49,13 +58,17 @@ void SceneChunks::Update(const std::vector<SceneBranch>& scene) {
     return;
   }
   for (SceneChunk& chunk : chunks_) {
-    bool changed = false;
-    for (std::size_t place : chunk.members)
-      if (!SameGeometry(scene[place], previous_[place])) {
-        previous_[place] = scene[place];
-        changed = true;
-      }
-    if (!changed) continue;
+    bool tubes = false, decorations = false;
+    for (std::size_t place : chunk.members) {
+      const bool sameTube = SameTube(scene[place], previous_[place]);
+      const bool sameDecorations = SameDecorations(scene[place], previous_[place]);
+      if (sameTube && sameDecorations) continue;
+      previous_[place] = scene[place];
+      tubes = tubes || !sameTube;
+      decorations = decorations || !sameDecorations;
+    }
+    if (decorations) chunk.decorationsRevision = nextRevision_++;
+    if (!tubes) continue;
     chunk.revision = nextRevision_++;
     chunk.rounded = std::any_of(chunk.members.begin(), chunk.members.end(),
                                 [&](std::size_t place) { return Rounded(scene[place]); });
@@ -105,6 +118,7 @@ void SceneChunks::Divide(const std::vector<SceneBranch>& scene) {
     chunk.radius = (high - low).Length() / 2 + margin;
     chunk.members = std::move(members);
     chunk.revision = nextRevision_++;
+    chunk.decorationsRevision = nextRevision_++;
   }
 }
 

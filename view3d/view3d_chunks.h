@@ -22,7 +22,11 @@ struct SceneChunk {
   float radius = 0;
   float thickest = 0;    // the largest tube width or height of a member
   bool rounded = false;  // a member's tube is round or arched
+  // Renewed when a member's tube, centre line or ghost draws otherwise (its place, size,
+  // profile, colour, selection or ghosting), and when its decorations do (its selection, symbol,
+  // fan, flow direction or fire marks).
   std::uint64_t revision = 0;
+  std::uint64_t decorationsRevision = 0;
 };
 
 // How a chunk is drawn in a frame: not at all, as lines, as tubes whose round and arched
@@ -43,9 +47,10 @@ class SceneChunks {
   static constexpr std::size_t kTargetSize = 64;
 
   // Takes the scene of a pass. When the same branches lie in the same places, the chunks stay
-  // and those with a branch drawn otherwise (colour, selection, fire marks, anything but its
-  // label, which the chunks do not draw) get a new revision; otherwise the scene is divided anew
-  // and every chunk is new.
+  // and those with a branch drawn otherwise get new revisions (of the tubes, of the decorations
+  // or both); otherwise the scene is divided anew and every chunk is new. Its label the chunks
+  // do not draw. Of its flow arrows' speed, the decorations kept draw only the direction: while
+  // they move (SceneMotion::animation), they are drawn anew in every frame.
   void Update(const std::vector<SceneBranch>& scene);
   const std::vector<SceneChunk>& Chunks() const { return chunks_; }
   // Changes whenever the scene was divided anew.

@@ -1,9 +1,12 @@
-// The scene in chunks: neighbours together, a chunk's revision changed only by a change of its
-// own branches, and each chunk hidden, drawn as lines, as coarse tubes or as tubes in full as the
+// The scene in chunks: neighbours together, a chunk's revisions changed only by a change of what
+// its own branches draw, and each chunk hidden, drawn as lines, as coarse tubes or as tubes in full as the
 // camera sees it.
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,30 +79,35 @@ TEST(SceneChunks, AChangeRenewsOnlyItsChunkAndAMoveDividesAnew) {
   EXPECT_NE(chunks.LayoutRevision(), layout);
 }
 
-// A time step of a fire run gives every branch a new label: the chunks used to take that for a
-// change of their geometry and have all of it built again.
-TEST(SceneChunks, EachChangeOfWhatABranchDrawsRenewsItsChunkAndALabelNone) {
+// A time step of a fire run gives every branch a new label, and a run a new speed to the branches
+// whose flow moved: the chunks used to take each for a change of their geometry and have all of
+// it built again. Each change renews the tubes' revision, the decorations' or both, and only of
+// the branch's chunk.
+TEST(SceneChunks, EachChangeOfWhatABranchDrawsRenewsWhatItDrawsInItsChunkAlone) {
   struct Case {
     const char* what;
     void (*change)(SceneBranch&);
+    bool tubes, decorations;
   };
   const Case cases[] = {
-      {"ghosted", [](SceneBranch& b) { b.ghost = true; }},
-      {"selected", [](SceneBranch& b) { b.selected = true; }},
+      {"ghosted", [](SceneBranch& b) { b.ghost = true; }, true, true},
+      {"selected", [](SceneBranch& b) { b.selected = true; }, true, true},
       {"turned about its axis",
        [](SceneBranch& b) {
          b.frame.upZ = {0, 1, 0};
-       }},
-      {"of another profile", [](SceneBranch& b) { b.profile = 2; }},
-      {"recoloured", [](SceneBranch& b) { b.colour = 0xFF; }},
-      {"of another speed", [](SceneBranch& b) { b.arrowSpeed = 2.5f; }},
-      {"with a symbol", [](SceneBranch& b) { b.symbol = 3; }},
-      {"with a fan", [](SceneBranch& b) { b.flags = 1; }},
-      {"on fire", [](SceneBranch& b) { b.fire = true; }},
-      {"with the fume front", [](SceneBranch& b) { b.fumeFront = true; }},
-      {"a heat source", [](SceneBranch& b) { b.heatSource = true; }},
-      {"with the front further on", [](SceneBranch& b) { b.firePosition = 4; }},
-      {"labelled", [](SceneBranch& b) { b.label = "12.5"; }},
+       },
+       true, true},
+      {"of another profile", [](SceneBranch& b) { b.profile = 2; }, true, true},
+      {"recoloured", [](SceneBranch& b) { b.colour = 0xFF; }, true, false},
+      {"faster the same way", [](SceneBranch& b) { b.arrowSpeed = 2.5f; }, false, false},
+      {"flowing the other way", [](SceneBranch& b) { b.arrowSpeed = -0.5f; }, false, true},
+      {"with a symbol", [](SceneBranch& b) { b.symbol = 3; }, false, true},
+      {"with a fan", [](SceneBranch& b) { b.flags = 1; }, false, true},
+      {"on fire", [](SceneBranch& b) { b.fire = true; }, false, true},
+      {"with the fume front", [](SceneBranch& b) { b.fumeFront = true; }, false, true},
+      {"a heat source", [](SceneBranch& b) { b.heatSource = true; }, false, true},
+      {"with the front further on", [](SceneBranch& b) { b.firePosition = 4; }, false, true},
+      {"labelled", [](SceneBranch& b) { b.label = "12.5"; }, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,16 +115,28 @@ TEST(SceneChunks, EachChangeOfWhatABranchDrawsRenewsItsChunkAndALabelNone) {
     SceneChunks chunks;
     chunks.Update(scene);
     const std::uint64_t layout = chunks.LayoutRevision();
-    std::vector<std::uint64_t> revisions;
-    for (const SceneChunk& chunk : chunks.Chunks()) revisions.push_back(chunk.revision);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> revisions;
+    for (const SceneChunk& chunk : chunks.Chunks())
+      revisions.emplace_back(chunk.revision, chunk.decorationsRevision);
     c.change(scene[37]);
     chunks.Update(scene);
     ASSERT_EQ(chunks.LayoutRevision(), layout);
-    const bool label = std::string(c.what) == "labelled";
     for (std::size_t i = 0; i < revisions.size(); ++i) {
-      const auto& members = chunks.Chunks()[i].members;
-      const bool holds = std::count(members.begin(), members.end(), std::size_t{37}) != 0;
-      EXPECT_EQ(chunks.Chunks()[i].revision != revisions[i], holds && !label) << i;
+      const SceneChunk& chunk = chunks.Chunks()[i];
+      const bool holds =
+          std::count(chunk.members.begin(), chunk.members.end(), std::size_t{37}) != 0;
+      EXPECT_EQ(chunk.revision != revisions[i].first, holds && c.tubes) << i;
+      EXPECT_EQ(chunk.decorationsRevision != revisions[i].second, holds && c.decorations) << i;
+    }
+    // A second change of speed the same way, after the first was taken: still nothing new.
+    scene[37].arrowSpeed *= 3;
+    revisions.clear();
+    for (const SceneChunk& chunk : chunks.Chunks())
+      revisions.emplace_back(chunk.revision, chunk.decorationsRevision);
+    chunks.Update(scene);
+    for (std::size_t i = 0; i < revisions.size(); ++i) {
+      EXPECT_EQ(chunks.Chunks()[i].revision, revisions[i].first) << i;
+      EXPECT_EQ(chunks.Chunks()[i].decorationsRevision, revisions[i].second) << i;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,33 @@ TEST(VisualMesh, FlowArrowsPointAlongTheFlowAndTravelWithTheAnimation) {
       EXPECT_EQ(unlit.triangles[i].a, 191);
     }
   }
+}
+
+// The decorations a chunk keeps while they stand still are drawn again only when the flow turns
+// (view3d_chunks.h): standing, the arrows draw the same at any speed the same way.
+TEST(VisualMesh, StandingArrowsDrawTheSameAtAnySpeedTheSameWay) {
+  const auto decorations = [](float speed, const SceneMotion& motion) {
+    SceneBranch b = Branch();
+    b.arrowSpeed = speed;
+    b.symbol = 1;
+    MeshBatch lit, unlit;
+    AppendDecorations(lit, unlit, b, DecorationStyle{}, motion, nullptr);
+    std::vector<float> drawn;
+    for (const std::vector<MeshVertex>* vertices :
+         {&lit.triangles, &lit.lines, &unlit.triangles, &unlit.lines, &unlit.wideLines})
+      for (const MeshVertex& v : *vertices)
+        drawn.insert(drawn.end(), {v.x, v.y, v.z, v.nx, v.ny, v.nz, float(v.r), float(v.g),
+                                   float(v.b), float(v.a), -1.0f});
+    return drawn;
+  };
+  const SceneMotion still{false, 1.5f, 0.0f}, moving{true, 1.5f, 2.0f};
+  EXPECT_FALSE(decorations(0.2f, still).empty());
+  EXPECT_EQ(decorations(0.2f, still), decorations(9.0f, still));
+  EXPECT_EQ(decorations(0.0f, still), decorations(9.0f, still));
+  EXPECT_EQ(decorations(-0.2f, still), decorations(-9.0f, still));
+  EXPECT_NE(decorations(0.2f, still), decorations(-0.2f, still));
+  // Moving, they travel at their speed (and are drawn anew in every frame).
+  EXPECT_NE(decorations(0.2f, moving), decorations(9.0f, moving));
 }
 
 TEST(VisualMesh, SymbolsAppearOnlyWhenShownAndFiguresByTheFlags) {

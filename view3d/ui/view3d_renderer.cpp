@@ -270,7 +270,8 @@ void VisualRenderer::DrawChunkDecorations(const VisualFrame& frame, std::size_t 
     DrawBatch(unlit, Lighting::Off);
     return;
   }
-  const bool stale = lists.decorations == 0 || lists.decorationsRevision != chunk.revision ||
+  const bool stale = lists.decorations == 0 ||
+                     lists.decorationsRevision != chunk.decorationsRevision ||
                      !(lists.decorationsMotion == frame.motion) ||
                      lists.decorationsStyle.showSymbols != frame.style.showSymbols ||
                      lists.decorationsStyle.currentParameter != frame.style.currentParameter;
@@ -282,7 +283,7 @@ void VisualRenderer::DrawChunkDecorations(const VisualFrame& frame, std::size_t 
       DrawBatch(unlit, Lighting::Off);
       return true;
     });
-    lists.decorationsRevision = chunk.revision;
+    lists.decorationsRevision = chunk.decorationsRevision;
     lists.decorationsMotion = frame.motion;
     lists.decorationsStyle = frame.style;
   }

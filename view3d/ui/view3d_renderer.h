@@ -3,7 +3,8 @@
 // lights, the label glyphs in one texture, a frame drawn from what the view prepared (view3d/view3d_view.h), the selection passes of picking, and the pixels read
 // back. The geometry of each chunk of the scene is compiled once into display lists (its tubes in
 // full, its coarse tubes, its lines, its decorations, its ghosts), each when the chunk's detail
-// first needs it, and drawn again until the chunk's revision changes;
+// first needs it, and drawn again until the chunk's revision of it changes (its decorations',
+// or its tubes' for the others);
 // decorations that move with the animation are drawn from arrays every frame. The labels of a
 // frame are drawn together, each glyph a square of the glyphs' texture on the pixels where
 // OpenGL's own bitmap of the glyph would fall (at the label's raster position, moved on by each
