@@ -207,6 +207,11 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   int LoadBranchesByID(std::unordered_map<std::int32_t, CBranch>& out);
   // One branch's row-ordered record, with the given Sequence; 0 when not found.
   int LoadBranchByRow(std::int32_t id, CBranch& record, std::int32_t sequence);
+  // The same for many branches in one read: each record is made anew as LoadBranchByRow makes
+  // it, of the branch and with the Sequence it names (its BranchID and Sequence on entry). False
+  // when a branch is named twice, or is not in the set or there twice (the records are then
+  // incomplete).
+  bool LoadBranchesByRowOf(std::span<CBranch* const> records);
   // One cross-section record per branch.
   int LoadAirways(std::vector<CAirway>& out);
   // A template made from a branch ("Made from Branch From/To"); 0 when not found.

@@ -1,5 +1,8 @@
 // The branch table: the model records built from it.
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_input_data_set.h"
@@ -190,6 +193,34 @@ int CBranchInputDataSet::LoadBranchByRow(std::int32_t id, CBranch& record, std::
   if (!FindBranch(id)) return 0;
   FillBranchRecord(record, sequence);
   return 1;
+}
+
+bool CBranchInputDataSet::LoadBranchesByRowOf(std::span<CBranch* const> records) {
+  if (!IsOpen()) return false;
+  // Each record by its branch, and whether its row was read.
+  std::unordered_map<std::int32_t, std::pair<CBranch*, bool>> named;
+  named.reserve(records.size());
+  std::vector<std::int64_t> ids;
+  ids.reserve(records.size());
+  for (CBranch* record : records) {
+    if (!named.try_emplace(record->m_nBranchID, record, false).second) return false;
+    ids.push_back(record->m_nBranchID);
+  }
+  std::size_t read = 0;
+  bool twice = false;
+  ReadSetRowsIn(KeyColumn()->Name(), ids, [&] {
+    const auto found = named.find(m_nBranchID);
+    if (found == named.end()) return;
+    auto& [record, seen] = found->second;
+    twice = twice || seen;
+    if (seen) return;
+    seen = true;
+    ++read;
+    const std::int32_t sequence = record->m_nSequence;
+    *record = CBranch();
+    FillBranchRecord(*record, sequence);
+  });
+  return !twice && read == records.size();
 }
 
 int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {

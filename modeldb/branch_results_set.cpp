@@ -1,6 +1,7 @@
 #include "modeldb/branch_results_set.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "modeldb/fan_result_strings.h"
 #include "modeldb/branch_strings.h"
@@ -163,20 +164,39 @@ void CBranchResultsSet::AssignResult(const CBranch* branch) {
   m_strDescription = branch->m_strDescription;
 }
 
+void CBranchResultsSet::MergeInto(CBranch& branch) const {
+  branch.m_dQuantity = m_dQuantity;
+  branch.m_dPressureDrop = m_dPressureDrop;
+  branch.m_dAirPowerLoss = m_dAirPowerLoss;
+  branch.m_dOperatingCost = m_dOperatingCost;
+  branch.m_dVelocity = m_dVelocity;
+  branch.m_nFlag |= m_nFlag;
+}
+
 bool CBranchResultsSet::LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches) {
   // One walk over the rows, each looked up in the map.
   ForEachRecord([&] {
     auto it = branches.find(m_nBranchID);
     if (it == branches.end() || it->second == nullptr) return;
-    CBranch& branch = *it->second;
-    branch.m_dQuantity = m_dQuantity;
-    branch.m_dPressureDrop = m_dPressureDrop;
-    branch.m_dAirPowerLoss = m_dAirPowerLoss;
-    branch.m_dOperatingCost = m_dOperatingCost;
-    branch.m_dVelocity = m_dVelocity;
-    branch.m_nFlag |= m_nFlag;
+    MergeInto(*it->second);
   });
   return true;
+}
+
+bool CBranchResultsSet::LoadResultsOf(const std::unordered_map<std::int32_t, CBranch*>& branches) {
+  if (!IsOpen()) return false;
+  std::vector<std::int64_t> ids;
+  ids.reserve(branches.size());
+  for (const auto& [id, branch] : branches) ids.push_back(id);
+  std::unordered_set<std::int32_t> read;
+  bool twice = false;
+  ReadSetRowsIn(column::kBranchID, ids, [&] {
+    twice = twice || !read.insert(m_nBranchID).second;
+    auto it = branches.find(m_nBranchID);
+    if (twice || it == branches.end() || it->second == nullptr) return;
+    MergeInto(*it->second);
+  });
+  return !twice;
 }
 
 bool CBranchResultsSet::LoadQuantities(std::unordered_map<std::int32_t, double>& quantities) {

@@ -52,6 +52,10 @@ class CBranchResultsSet : public CModelRecordset {
   // For every branch of the map that has a row: quantity, pressure drop, air power loss,
   // operating cost and velocity from the row, and the row's [Flag] OR-ed into its flag. True.
   bool LoadResults(const std::unordered_map<std::int32_t, CBranch*>& branches);
+  // The same for the rows of those branches only, read in one query, as a look-up of each
+  // finds its row (a branch without one keeps its record); false when a branch has two rows in
+  // the set (the records are then incomplete).
+  bool LoadResultsOf(const std::unordered_map<std::int32_t, CBranch*>& branches);
   // The [Quantity] of every row, by [BranchID] (a repeated id keeps its first row). True.
   bool LoadQuantities(std::unordered_map<std::int32_t, double>& quantities);
   // The upgrade step that added [Velocity]: 0 on every row.
@@ -78,6 +82,8 @@ class CBranchResultsSet : public CModelRecordset {
  private:
   // The columns of a solved branch's row into the members of a new record.
   void AssignResult(const CBranch* branch);
+  // The current row's results merged into a branch's record (LoadResults).
+  void MergeInto(CBranch& branch) const;
 };
 
 }  // namespace galv

@@ -213,6 +213,21 @@ bool CContaminantsDataSet::LoadGasResults(
   return true;
 }
 
+bool CContaminantsDataSet::LoadGasResultsOf(
+    std::span<const std::int64_t> branchIds,
+    std::unordered_map<std::int32_t, std::pair<double, double>>& out) {
+  out.clear();
+  if (!IsOpen()) return false;
+  bool twice = false;
+  WithReadColumns({column::kBranchID, column::kGasFlowResult, column::kGasConcentration}, [&] {
+    ReadSetRowsIn(column::kBranchID, branchIds, [&] {
+      twice = twice ||
+              !out.emplace(m_nBranchID, std::pair(m_dGasFlowResult, m_dGasConcentration)).second;
+    });
+  });
+  return !twice;
+}
+
 bool CContaminantsDataSet::FillCell(std::string_view column, CellValue& cell) {
   if (column == kRate && std::fabs(m_dEmissionRate) < kMinimumFlow) return false;
   if (column == "Surface State") {

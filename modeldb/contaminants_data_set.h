@@ -64,6 +64,10 @@ class CContaminantsDataSet : public CModelRecordset {
   // [Gas Flow Result] and [Gas Concentration] of every row by [BranchID], read in one walk (a
   // drawing view reads them all again after each run). True.
   bool LoadGasResults(std::unordered_map<std::int32_t, std::pair<double, double>>& out);
+  // The same for the rows of those branches only, read in one query (a branch without a row is
+  // not in out); false when a branch has two rows in the set.
+  bool LoadGasResultsOf(std::span<const std::int64_t> branchIds,
+                        std::unordered_map<std::int32_t, std::pair<double, double>>& out);
   // Grid cells (GetCellValue of the base): "Emission Rate" is empty (and the answer false)
   // below kMinimumFlow, "Surface State" shows the from-open text for state 1, else nothing.
   bool FillDialog(std::int32_t branchId, ContaminantDialogData& dialog);

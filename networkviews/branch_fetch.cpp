@@ -109,4 +109,44 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& 
   return true;
 }
 
+bool FetchBranchRecords(ModelDocument& doc, std::span<BranchRecord* const> records) {
+  CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  // Each record made anew from its branch's row, as FetchBranchRecord makes it.
+  std::vector<CBranch> fresh(records.size());
+  std::vector<CBranch*> rows;
+  rows.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    fresh[i].m_nBranchID = records[i]->data.m_nBranchID;
+    fresh[i].m_nSequence = records[i]->data.m_nSequence;
+    rows.push_back(&fresh[i]);
+  }
+  if (!branches->LoadBranchesByRowOf(rows)) return false;
+  if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet()) {
+    std::unordered_map<std::int32_t, CBranch*> byId;
+    byId.reserve(rows.size());
+    for (CBranch* row : rows) byId.emplace(row->m_nBranchID, row);
+    if (!results->LoadResultsOf(byId)) return false;
+  }
+  doc.Fire().MergeSorvaCommonData(rows);
+  std::unordered_map<std::int32_t, std::pair<double, double>> gasResults;
+  CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
+  if (gases != nullptr && !gases->IsEmptySet()) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(rows.size());
+    for (const CBranch* row : rows) ids.push_back(row->m_nBranchID);
+    if (!gases->LoadGasResultsOf(ids, gasResults)) return false;
+  }
+  const int units = doc.GetUnits();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    BranchRecord& record = *records[i];
+    record.data = std::move(fresh[i]);
+    const auto gas = gasResults.find(record.data.m_nBranchID);
+    record.gasFlow = gas == gasResults.end() ? 0.0 : gas->second.first;
+    record.gasConcentration = gas == gasResults.end() ? 0.0 : gas->second.second;
+    TakeFireValues(record, units);
+  }
+  return true;
+}
+
 }  // namespace galv

@@ -7,6 +7,7 @@
 //
 // Cases: tests/schematic/branch_fetch_test.cpp.
 #include <cstdint>
+#include <span>
 
 #include "networkviews/network_records.h"
 
@@ -29,5 +30,9 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& recor
 // its values, the results of the last run, the fire run's common data, its gas values and its
 // fire values. False when the branch is not in the table (the record is then unchanged).
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record);
+// The same for many records in one read of each table: each record as FetchBranchRecord makes
+// it, of the branch its data names (BranchID) with the Sequence it holds. False when a branch is
+// not in the table, or a branch or its row is there twice (the records are then incomplete).
+bool FetchBranchRecords(ModelDocument& doc, std::span<BranchRecord* const> records);
 
 }  // namespace galv

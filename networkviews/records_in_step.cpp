@@ -144,19 +144,30 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
   // A branch read again moves only where its ends, group or flags differ from the record held
   // (a row the view read alone at its own change is the record it holds).
   SortOnce(values);
-  for (const std::int64_t id : values) {
-    BranchRecord* record = branches.Find(static_cast<int>(id));
+  std::vector<BranchRecord*> held;
+  std::vector<BranchRecord> fetched(values.size());
+  std::vector<BranchRecord*> fetching;
+  held.reserve(values.size());
+  fetching.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    BranchRecord* record = branches.Find(static_cast<int>(values[i]));
     if (record == nullptr) return false;
-    BranchRecord now;
-    now.data.m_nSequence = record->data.m_nSequence;
-    if (!FetchBranchRecord(doc, static_cast<std::int32_t>(id), now)) return false;
+    held.push_back(record);
+    fetched[i].data.m_nBranchID = static_cast<std::int32_t>(values[i]);
+    fetched[i].data.m_nSequence = record->data.m_nSequence;
+    fetching.push_back(&fetched[i]);
+  }
+  if (!fetching.empty() && !FetchBranchRecords(doc, fetching)) return false;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    BranchRecord& record = *held[i];
+    BranchRecord& now = fetched[i];
     // A branch that changed its place in the order: the order is the whole read's.
-    if (now.data.m_nRow != record->data.m_nRow) return false;
-    refresh.moved = refresh.moved || BranchMoved(record->data, now.data);
-    record->data = std::move(now.data);
-    record->gasFlow = now.gasFlow;
-    record->gasConcentration = now.gasConcentration;
-    record->fire = now.fire;
+    if (now.data.m_nRow != record.data.m_nRow) return false;
+    refresh.moved = refresh.moved || BranchMoved(record.data, now.data);
+    record.data = std::move(now.data);
+    record.gasFlow = now.gasFlow;
+    record.gasConcentration = now.gasConcentration;
+    record.fire = now.fire;
     refresh.changed = true;
   }
   return true;

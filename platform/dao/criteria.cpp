@@ -332,6 +332,22 @@ CompiledCriteria CompileEquality(std::string_view column, const SqlValue& value,
   return compiled;
 }
 
+CompiledCriteria CompileMembership(std::string_view column, std::span<const int64_t> values,
+                                   const TableSchema& schema) {
+  const int index = RequireColumn(schema, StripBrackets(column));
+  CompiledCriteria compiled;
+  compiled.sql = "(" + QuoteIdentifier(schema.columns[static_cast<size_t>(index)].name) +
+                 " IN (SELECT value FROM json_each(?)))";
+  std::string list = "[";
+  for (const int64_t value : values) {
+    if (list.size() > 1) list += ',';
+    list += std::to_string(value);
+  }
+  list += ']';
+  compiled.params.emplace_back(std::move(list));
+  return compiled;
+}
+
 std::string CompileSort(std::string_view text, const TableSchema& schema) {
   std::vector<CriteriaWord> words = SplitCriteria(text);
   std::string sql;

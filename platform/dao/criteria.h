@@ -15,6 +15,7 @@
 // Tests: tests/platform/dao_find_test.cpp, tests/platform/dao_criteria_limits_test.cpp.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ CompiledCriteria CompileCriteria(std::string_view text, const TableSchema& schem
 // name that is no column.
 CompiledCriteria CompileEquality(std::string_view column, const SqlValue& value,
                                  const TableSchema& schema);
+
+// The criterion "column holds one of the whole numbers" with the numbers as one parameter (a
+// JSON list), so that one statement serves any number of them; raises 3070 for a name that is no
+// column.
+CompiledCriteria CompileMembership(std::string_view column, std::span<const int64_t> values,
+                                   const TableSchema& schema);
 
 // The ORDER BY list for a sort text (names with optional ASC or DESC, separated by commas),
 // without the words ORDER BY; empty for an empty text. Raises 3075 or 3070.

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,12 @@ class CDaoRecordset {
   // raises 3070 for a column that is not in the table.
   long ReadRowsEqual(std::string_view column, int64_t value, std::string_view sort,
                      const std::function<void()>& visit);
+  // The same for the set's rows whose column holds one of the whole numbers given, in row-key
+  // order: one query for them all, where a find costs two queries for each. A row of the table
+  // that the set does not hold (filtered out, added since the set was taken) is passed over, as
+  // a find passes it over.
+  long ReadSetRowsIn(std::string_view column, std::span<const int64_t> values,
+                     const std::function<void()>& visit);
 
   // Retakes the set with the current filter and sort and positions on the first record.
   void Requery();
@@ -197,6 +204,10 @@ class CDaoRecordset {
   bool Find(const CompiledCriteria& criteria, Direction direction);
   bool Find(std::string_view criteria, Direction direction);
   bool FindEqual(std::string_view column, SqlValue value, Direction direction);
+  // The reads of part of the table: the rows meeting the criterion, in `sort` order then by row
+  // key, those the set does not hold passed over when `setRowsOnly`.
+  long ReadRows(const CompiledCriteria& criteria, std::string_view sort, bool setRowsOnly,
+                const std::function<void()>& visit);
   // Reads the current row of a query of the bound columns (the read columns under
   // SetReadColumns), the row key first, into the members.
   void LoadMembersFrom(const SqliteStatement& query);

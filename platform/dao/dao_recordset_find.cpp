@@ -123,8 +123,21 @@ long CDaoRecordset::ReadRowsEqual(std::string_view column, int64_t value, std::s
   RequireOpen();
   State::TakePendingRows(*this);
   DiscardPending();
+  return ReadRows(CompileEquality(column, SqlValue(value), state_->schema), sort, false, visit);
+}
+
+long CDaoRecordset::ReadSetRowsIn(std::string_view column, std::span<const int64_t> values,
+                                  const std::function<void()>& visit) {
+  RequireOpen();
+  State::TakePendingRows(*this);
+  DiscardPending();
+  return ReadRows(CompileMembership(column, values, state_->schema), std::string_view(), true,
+                  visit);
+}
+
+long CDaoRecordset::ReadRows(const CompiledCriteria& criteria, std::string_view sort,
+                             bool setRowsOnly, const std::function<void()>& visit) {
   State& s = *state_;
-  const CompiledCriteria criteria = CompileEquality(column, SqlValue(value), s.schema);
   // 1. The statement: the columns a move reads, of the rows that meet the criterion, in order.
   std::string columns = "rowid";
   const auto add = [&](const FieldBinding& field) {
@@ -154,6 +167,10 @@ long CDaoRecordset::ReadRowsEqual(std::string_view column, int64_t value, std::s
     for (size_t i = 0; i < criteria.params.size(); ++i)
       query.Bind(static_cast<int>(i + 1), criteria.params[i]);
     while (query.Step()) {
+      if (setRowsOnly) {
+        const std::optional<size_t> position = s.keyset.PositionOf(query.ColumnInt64(0));
+        if (!position || s.keyset.IsDeletedAt(*position)) continue;
+      }
       LoadMembersFrom(query);
       ++count;
       visit();

@@ -332,5 +332,62 @@ TEST_F(DaoFindTest, ReadingTheRowsOfOneValueKeepsToTheReadColumnsAndRefusesAnUnk
   }
 }
 
+// ReadSetRowsIn: the set's rows of any of the values, in key order, against a find of each value
+// in turn: a row the set does not hold (filtered out, added behind its back, deleted) is not
+// read, as a find does not find it; the set's position and record stay.
+TEST_F(DaoFindTest, ReadingTheSetsRowsOfSomeValuesGivesWhatTheFindsOfEachGive) {
+  SampleSet filtered(&db_);
+  filtered.m_strFilter = "[From] <> 30";
+  filtered.m_strSort = "[To] DESC";
+  filtered.Open();
+  ASSERT_TRUE(filtered.FindFirst("[To] = 30"));
+  filtered.Delete();
+  db_.Execute("INSERT INTO [Sample Data] ([Row], [From], [To]) VALUES (7, 10, 99)");
+  struct Case {
+    const char* what;
+    std::vector<int64_t> values;
+  };
+  const Case cases[] = {
+      {"one value", {20}},
+      {"several, one twice, one of no row", {20, 10, 99, 20, -1}},
+      {"a value of the filtered-out row only", {30}},
+      {"none", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int32_t> keys;
+    for (const int64_t value : c.values) {
+      const std::string criterion = "[From] = " + std::to_string(value);
+      for (bool found = filtered.FindFirst(criterion); found; found = filtered.FindNext(criterion))
+        keys.push_back(filtered.m_ID);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::vector<std::string> expected;
+    for (const int32_t key : keys) {
+      ASSERT_TRUE(filtered.FindFirst("[ID] = " + std::to_string(key)));
+      expected.push_back(std::to_string(filtered.m_ID) + ":" + std::to_string(filtered.m_To) + ":" +
+                         filtered.m_Description);
+    }
+
+    ASSERT_TRUE(filtered.FindFirst("[ID] = 4"));
+    std::vector<std::string> read;
+    const long count = filtered.ReadSetRowsIn("[From]", c.values, [&] {
+      read.push_back(std::to_string(filtered.m_ID) + ":" + std::to_string(filtered.m_To) + ":" +
+                     filtered.m_Description);
+    });
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(count, static_cast<long>(expected.size()));
+    EXPECT_EQ(filtered.m_ID, 4);
+    EXPECT_EQ(filtered.m_Description, "Quantity");
+  }
+  try {
+    filtered.ReadSetRowsIn("[Nonsense]", std::vector<int64_t>{1}, [] {});
+    FAIL() << "no such column";
+  } catch (const CDaoException& e) {
+    EXPECT_EQ(e.GetErrorCode(), dao_error::kUnknownField);
+  }
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -4,6 +4,7 @@
 #include "networkviews/branch_fetch.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/dao/dao.h"
 #include "tests/schematic/schematic_fixture.h"
@@ -102,6 +104,65 @@ TEST_F(BranchFetchTest, EachRecordTakesTheContaminantResultsOfItsOwnRow) {
     EXPECT_EQ(record.gasFlow, alone.gasFlow) << record.data.m_nBranchID;
     EXPECT_EQ(record.gasConcentration, alone.gasConcentration) << record.data.m_nBranchID;
   });
+}
+
+// The records read together for the branches a run wrote: each must be the record the fetch of
+// that one branch makes, whatever rows its branch has in the result tables; where a look-up of
+// each could pick one of two rows, the read together refuses (the views then read whole).
+TEST_F(BranchFetchTest, RecordsFetchedTogetherAreEachTheRecordFetchedAlone) {
+  CDaoDatabase& db = *Doc().GetDatabase();
+  Result(model_->east, -7.25, BRANCH_FLAG_REGULATOR_RESULT);
+  Result(model_->raise, 3.5, 0);
+  db.Execute(
+      "INSERT INTO Contaminants (BranchID, [Gas Flow Result], [Gas Concentration]) VALUES (" +
+      std::to_string(model_->raise) + ", 0.125, 2.5)");
+  Doc().Branches().SetBranchCellText("Description", model_->north, "Belt road");
+  Doc().Tables().GetBranchResultsSet()->Requery();
+  Doc().Tables().GetContaminantsDataSet()->Requery();
+  // The branches with the airway numbers their records hold (not their places).
+  const std::vector<std::pair<int, int>> named = {
+      {model_->east, 2}, {model_->north, 7}, {model_->raise, 5}, {model_->shaft, 1}};
+  const auto together = [&](const std::vector<std::pair<int, int>>& branches,
+                            std::vector<BranchRecord>& records) {
+    records.assign(branches.size(), BranchRecord());
+    std::vector<BranchRecord*> pointers;
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+      records[i].data.m_nBranchID = branches[i].first;
+      records[i].data.m_nSequence = branches[i].second;
+      records[i].gasFlow = -1.0;
+      pointers.push_back(&records[i]);
+    }
+    return FetchBranchRecords(Doc(), pointers);
+  };
+  std::vector<BranchRecord> records;
+  ASSERT_TRUE(together(named, records));
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    SCOPED_TRACE(named[i].first);
+    BranchRecord alone;
+    alone.data.m_nSequence = named[i].second;
+    ASSERT_TRUE(FetchBranchRecord(Doc(), named[i].first, alone));
+    EXPECT_TRUE(records[i].data == alone.data);
+    EXPECT_EQ(records[i].data.m_nSequence, named[i].second);
+    EXPECT_EQ(records[i].gasFlow, alone.gasFlow);
+    EXPECT_EQ(records[i].gasConcentration, alone.gasConcentration);
+    EXPECT_TRUE(records[i].fire == alone.fire);
+  }
+  EXPECT_DOUBLE_EQ(records[0].data.m_dQuantity, -7.25);
+  EXPECT_EQ(records[1].data.m_strDescription, "Belt road");
+  EXPECT_DOUBLE_EQ(records[2].gasConcentration, 2.5);
+
+  // Refused: a branch the table does not hold, a branch named twice, two result rows of one
+  // branch, two contaminant rows of one branch.
+  EXPECT_FALSE(together({{model_->east, 1}, {4242, 2}}, records));
+  EXPECT_FALSE(together({{model_->east, 1}, {model_->east, 1}}, records));
+  Result(model_->east, 1.0, 0);
+  Doc().Tables().GetBranchResultsSet()->Requery();
+  EXPECT_FALSE(together({{model_->east, 1}}, records));
+  EXPECT_TRUE(together({{model_->raise, 1}}, records));
+  db.Execute("INSERT INTO Contaminants (BranchID, [Gas Flow Result]) VALUES (" +
+             std::to_string(model_->raise) + ", 0.5)");
+  Doc().Tables().GetContaminantsDataSet()->Requery();
+  EXPECT_FALSE(together({{model_->raise, 1}}, records));
 }
 
 }  // namespace
