@@ -11,8 +11,9 @@
 // - BM_FileOpenLargestModelThroughTheDialog: the window system's own open dialog shown, the file
 //   chosen in it and its Open button clicked: the time from the click.
 // - BM_FileOpenLargestModelTypedPath: the window system's own open dialog shown, the model
-//   file's whole path typed into it key by key as the user types it, and Return pressed: the
-//   time from the Return.
+//   file's whole path typed into it key by key as the user types it, and Return pressed after a
+//   typist's pause (150 ms; pressed at once, the dialog passes it over): the time from the
+//   Return.
 // Each checks every time it opens (the first, untimed open and each timed one, after its time is
 // taken) that the model really opened (its branches counted, its form showing their number),
 // that the dialog is gone and that the form is mapped and its texts are on the screen, and
@@ -170,7 +171,7 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
   }
   void Arm() {
     step_ = Step::kWaitShown;
-    ticks_ = 0;
+    ticks_ = pause_ = 0;
     wrong_.clear();
     shown_ = nullptr;
     if (!armed_) Register();
@@ -193,7 +194,9 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
     return wxID_NONE;
   }
   void Exit(wxDialog* dialog) override {
-    if (dialog == shown_) shown_ = nullptr;
+    if (dialog != shown_) return;
+    shown_ = nullptr;
+    Stop();
   }
   void Notify() override {
     // Typing lets the program handle events, this timer's among them.
@@ -208,8 +211,10 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
 
  private:
   enum class Step { kWaitShown, kTyped, kAnswered };
-  // Ten seconds of ticks for the dialog to show the typed path.
+  // Ten seconds of ticks for the dialog to show the typed path, and to take Return.
   static constexpr int kMostTicks = 2000;
+  // The ticks between the path shown and Return (150 ms, a quick typist's pause).
+  static constexpr int kPauseTicks = 30;
 
   template <typename F>
   static void Look(F& function, const char* name) {
@@ -252,6 +257,13 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
       step_ = Step::kTyped;
       return;
     }
+    if (step_ == Step::kAnswered) {
+      if (++ticks_ < kMostTicks) return;
+      wrong_ = "the open dialog did not take Return";
+      Stop();
+      dialog.EndModal(wxID_CANCEL);
+      return;
+    }
     if (step_ != Step::kTyped) return;
     const char* shown = FocusedEntryText(dialog);
     if (shown == nullptr || wxString::FromUTF8(shown) != ModelPath()) {
@@ -263,7 +275,11 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
       dialog.EndModal(wxID_CANCEL);
       return;
     }
-    Stop();
+    // The typist's pause between the last key and Return: pressed at once after the path shows,
+    // the toolkit's dialog passes Return over.
+    if (++pause_ < kPauseTicks) return;
+    // The ticks go on until the dialog is gone (Exit), so that a Return it passed over ends it.
+    ticks_ = 0;
     step_ = Step::kAnswered;
     TakeOpenRoadStart(start_);
     if (!PressReturnOnTheKeyboard()) {
@@ -290,6 +306,7 @@ class OpenDialogAnswerer : public wxTimer, public wxModalDialogHook {
   EntryText entryText_ = nullptr;
   Step step_ = Step::kWaitShown;
   int ticks_ = 0;
+  int pause_ = 0;
   bool armed_ = false;
   bool inside_ = false;
   std::string wrong_;
