@@ -35,6 +35,15 @@ void FetchGasValues(CContaminantsDataSet* gases, BranchRecord& record) {
   gases->GetGasConcentration(id, record.gasConcentration);
 }
 
+// The gas flow and concentration of the record's branch from the contaminant results read, by
+// branch (none without a row).
+using GasResults = std::unordered_map<std::int32_t, std::pair<double, double>>;
+void TakeGasValues(const GasResults& gasResults, BranchRecord& record) {
+  const auto gas = gasResults.find(record.data.m_nBranchID);
+  record.gasFlow = gas == gasResults.end() ? 0.0 : gas->second.first;
+  record.gasConcentration = gas == gasResults.end() ? 0.0 : gas->second.second;
+}
+
 }  // namespace
 
 bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
@@ -54,16 +63,14 @@ bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
   for (CBranch& branch : loaded) merged.push_back(&branch);
   doc.Fire().MergeSorvaCommonData(merged);
   // The contaminant results of every branch in one walk of their table.
-  std::unordered_map<std::int32_t, std::pair<double, double>> gasResults;
+  GasResults gasResults;
   CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
   if (gases != nullptr && !gases->IsEmptySet()) gases->LoadGasResults(gasResults);
   const int units = doc.GetUnits();
   for (CBranch& branch : loaded) {
     BranchRecord* record = records.Add(std::move(branch));
     if (record == nullptr) continue;
-    const auto gas = gasResults.find(record->data.m_nBranchID);
-    record->gasFlow = gas == gasResults.end() ? 0.0 : gas->second.first;
-    record->gasConcentration = gas == gasResults.end() ? 0.0 : gas->second.second;
+    TakeGasValues(gasResults, *record);
     TakeFireValues(*record, units);
   }
   return true;
@@ -129,7 +136,7 @@ bool FetchBranchRecords(ModelDocument& doc, std::span<BranchRecord* const> recor
     if (!results->LoadResultsOf(byId)) return false;
   }
   doc.Fire().MergeSorvaCommonData(rows);
-  std::unordered_map<std::int32_t, std::pair<double, double>> gasResults;
+  GasResults gasResults;
   CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
   if (gases != nullptr && !gases->IsEmptySet()) {
     std::vector<std::int64_t> ids;
@@ -141,9 +148,7 @@ bool FetchBranchRecords(ModelDocument& doc, std::span<BranchRecord* const> recor
   for (std::size_t i = 0; i < records.size(); ++i) {
     BranchRecord& record = *records[i];
     record.data = std::move(fresh[i]);
-    const auto gas = gasResults.find(record.data.m_nBranchID);
-    record.gasFlow = gas == gasResults.end() ? 0.0 : gas->second.first;
-    record.gasConcentration = gas == gasResults.end() ? 0.0 : gas->second.second;
+    TakeGasValues(gasResults, record);
     TakeFireValues(record, units);
   }
   return true;
