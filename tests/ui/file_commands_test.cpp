@@ -2,6 +2,7 @@
 // the about box, on real model files through the model document.
 #include <wx/filehistory.h>
 #include <fstream>
+#include <utility>
 
 #include <gtk/gtk.h>
 
@@ -387,9 +388,15 @@ TEST_F(FileCommandsTest, OpenPressedFromTheKeyboardAnsweredOnlyAQuarterOfASecond
     void Exit(wxDialog*) override {}
     ~Answerer() override { Unregister(); }
   } answerer;
+  // The toolkit's file dialog passes the modal hook twice (its own ShowModal and the dialog's):
+  // the second answer, run inside the first one's wait, is passed over. The dialog reads the
+  // folder of the path given on its own; a loaded machine may take seconds.
+  bool answering = false;
   answerer.answer = [&](wxFileDialog& files) {
+    if (std::exchange(answering, true)) return;
     files.SetPath(wxString::FromUTF8(model.string()));
-    const bool taken = PumpUntil([&] { return files.GetPath().utf8_string() == model.string(); });
+    const bool taken =
+        PumpUntil([&] { return files.GetPath().utf8_string() == model.string(); }, 30000);
     GtkWidget* open =
         gtk_dialog_get_widget_for_response(GTK_DIALOG(files.m_widget), GTK_RESPONSE_ACCEPT);
     if (!taken || open == nullptr) {
