@@ -140,7 +140,7 @@ void ListingParser::HeatAndContaminants(const ListingLine& header) {
 
 void ListingParser::FirstTemperatures(const ListingLine& header) {
   BeginBlock(header);
-  if (!quasi_) timeIndex_ = 0;
+  BeginStep(quasi_ ? TimeIndex() : 0);
   Require();
   while (!Require().Holds("TEMP. AND CONCENTRA.")) {
   }

@@ -380,7 +380,11 @@ int ListingParser::StepOf(int timeValue) const {
 
 void ListingParser::TimeStep(const ListingLine& header) {
   const int value = ReadTimeAt(header.text, &timeUnits_);
-  if (value == 0) return;
+  // A time of 0 starts no step: the rows after it belong to the step they are in.
+  if (value == 0) {
+    BeginStep(timeIndex_);
+    return;
+  }
   if (value != lastTimeValue_) {
     lastTimeValue_ = value;
     if (quasi_)
@@ -394,7 +398,7 @@ void ListingParser::TimeStep(const ListingLine& header) {
   while (Read(line)) {
     if (line.Holds("QUASI-EQUILIBRIUM")) {
       quasi_ = true;
-      timeIndex_ = StepOf(value);
+      BeginStep(StepOf(value));
       return;
     }
     if (line.Holds("TIME AT") && ReadTimeAt(line.text, nullptr) != lastTimeValue_) {
@@ -408,7 +412,8 @@ void ListingParser::TimeStep(const ListingLine& header) {
 
 // The kernel says that it left the later steps out after its last step only: a step after the
 // statement means the statement is out of place (its copy of a step would stand beside the step's
-// own rows), and the listing is refused.
+// own rows), and the listing is refused. Every line that sets the step the rows go to comes here
+// (a time, a time of 0, a repeated step ending at quasi-equilibrium, the temperature part).
 void ListingParser::BeginStep(int index) {
   if (omittedLine_ > 0)
     Refuse(ListingParseResult::kOmittedTooSoon, omittedLine_, omittedText_, 0, index);

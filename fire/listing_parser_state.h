@@ -84,7 +84,9 @@ class ListingParser {
   // The value of a "TIME AT" line (the current time value), and its unit word.
   int ReadTimeAt(std::string_view line, std::string* unitWord);
   int StepOf(int timeValue) const;
-  // The time index of a step the listing begins (not the same step once more).
+  // The time index the rows read next go to, set by a line that begins a step (not the same step
+  // once more) or keeps the one it is in; refuses the listing after the statement that the later
+  // steps were left out.
   void BeginStep(int index);
 
   // ---- blocks of rows (listing_blocks.cpp) -------------------------------------------------

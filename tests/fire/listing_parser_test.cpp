@@ -508,6 +508,18 @@ TEST_F(ListingParserTest, AListingWithoutEveryStepAndAirwayTheRunAskedForIsRefus
       {"a statement before later steps passed a listing cut after them",
        opening + steadyFrom("0.50") + Step(30), ListingParseResult::kOmittedTooSoon, 1, 0,
        " OMITTED DUE TO THE STEADY STATE"},
+      // Mended fault: the statement was refused only before a new time: a time of 0, the
+      // temperature part or a repeated step ending at quasi-equilibrium after it were read, their
+      // rows doubling a step's.
+      {"a statement before a time of 0 doubled the last step's rows",
+       opening + Step(30) + omitted + Step(0), ListingParseResult::kOmittedTooSoon, 1, 0,
+       " OMITTED DUE TO THE STEADY STATE"},
+      {"a statement before the temperature part doubled step 0's rows",
+       opening + Step(30) + omitted + " OUTPUT OF THE TEMPERATURE PART\n (1)\n" + AirwayState(),
+       ListingParseResult::kOmittedTooSoon, 0, 0, " OMITTED DUE TO THE STEADY STATE"},
+      {"a statement before a repeated last step at quasi-equilibrium",
+       opening + Step(30) + omitted + Step(30) + " QUASI-EQUILIBRIUM\n",
+       ListingParseResult::kOmittedTooSoon, 1, 0, " OMITTED DUE TO THE STEADY STATE"},
       {"TERMINATED in an ordinary line excused the missing steps",
        opening + Step(30) + " FAN 2 TERMINATED ITS START\n", ListingParseResult::kStepMissing, 2,
        0},
