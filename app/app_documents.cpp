@@ -36,19 +36,25 @@ constexpr int kFilterNameField = 3;
 constexpr int kExtensionField = 4;
 }  // namespace
 
-// While a document saves or closes, the save dialog offers files of its kind.
+// While a document saves or closes, the save dialog offers files of its kind, and the document
+// may save into its own file.
 class CGalvwinApp::SavingScope {
  public:
   SavingScope(CGalvwinApp& app, const CDocumentBase& document)
-      : app_(app), before_(app.savingTemplate_) {
+      : app_(app), before_(app.savingTemplate_), beforeDocument_(app.savingDocument_) {
     if (const CDocTemplate* docTemplate = app.GetDocumentTemplate(document))
       app.savingTemplate_ = docTemplate->GetResourceId();
+    app.savingDocument_ = &document;
   }
-  ~SavingScope() { app_.savingTemplate_ = before_; }
+  ~SavingScope() {
+    app_.savingTemplate_ = before_;
+    app_.savingDocument_ = beforeDocument_;
+  }
 
  private:
   CGalvwinApp& app_;
   unsigned before_;
+  const CDocumentBase* beforeDocument_;
 };
 
 CDocumentBase* CGalvwinApp::OpenDocumentFile(const std::filesystem::path& file,
@@ -236,9 +242,24 @@ bool CGalvwinApp::PromptForOpenFile(std::filesystem::path& path, std::string& ex
 bool CGalvwinApp::PromptForSaveFile(std::filesystem::path& path) {
   const unsigned strings = savingTemplate_ == IDR_FANFILETYPE ? IDS_FAN_FILE_DOCUMENT_STRINGS
                                                               : IDS_MODEL_DOCUMENT_STRINGS;
-  return fileDialogs_ &&
-         fileDialogs_->AskSavePath(path, DocumentStringField(strings, kFilterNameField),
-                                   DocumentStringField(strings, kExtensionField));
+  std::filesystem::path chosen = path;
+  for (;;) {
+    if (!fileDialogs_ ||
+        !fileDialogs_->AskSavePath(chosen, DocumentStringField(strings, kFilterNameField),
+                                   DocumentStringField(strings, kExtensionField)))
+      return false;
+    // The file of another open window is refused, and the dialog asks again: saved over, the
+    // two windows would hold one file, and the later save of either would overwrite the other's
+    // without a word. The document's own file is its Save.
+    const CDocumentBase* holder = documents_.FindByPath(chosen, savingDocument_);
+    if (holder == nullptr) {
+      path = chosen;
+      return true;
+    }
+    Host().MessageBox(FormatString2(LoadResString(IDS_FILE_OPEN_IN_OTHER_WINDOW), chosen.string(),
+                                    holder->GetTitle()),
+                      MB_OK | MB_ICONEXCLAMATION, IDS_FILE_OPEN_IN_OTHER_WINDOW);
+  }
 }
 
 bool CGalvwinApp::PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) {

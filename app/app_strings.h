@@ -59,6 +59,9 @@ inline constexpr unsigned IDS_SETTINGS_NOT_WRITTEN = 10124;
 // Why the settings were not written: they would make a file larger than a settings file may be
 // ("%1": the bytes they take, "%2": the most a settings file holds).
 inline constexpr unsigned IDS_SETTINGS_TOO_LARGE = 10161;
+// A file chosen to save into is the file of another open window ("%1": the file, "%2": the
+// window's document).
+inline constexpr unsigned IDS_FILE_OPEN_IN_OTHER_WINDOW = 10162;
 // File New with more than one kind of document: the question and its caption.
 inline constexpr unsigned IDS_NEW_DOCUMENT_QUESTION = 10104;
 inline constexpr unsigned IDS_NEW_DOCUMENT_CAPTION = 10105;

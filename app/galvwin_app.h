@@ -141,7 +141,8 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   // The open dialog; on OK sets path and extension (without its dot) and answers true.
   bool PromptForOpenFile(std::filesystem::path& path, std::string& extension);
   // The save dialog, starting from path, for files of the document being saved (a model file
-  // unless a fan-curve file is being saved); on OK sets path and answers true.
+  // unless a fan-curve file is being saved); on OK sets path and answers true. The file of
+  // another open document is refused, naming its window, and the dialog asks again.
   bool PromptForSaveFile(std::filesystem::path& path);
   // A picker of a command or dialog; on OK sets path and answers true.
   bool PromptForFile(const FilePrompt& prompt, std::filesystem::path& path) override;
@@ -193,6 +194,8 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   std::filesystem::path knownToTheDesktop_;
   // The template of the document being saved or closed, for the save dialog's kind of file.
   unsigned savingTemplate_ = 0;
+  // The document being saved or closed: its own file is no other window's.
+  const CDocumentBase* savingDocument_ = nullptr;
   class SavingScope;
 };
 

@@ -1,15 +1,10 @@
 #include "app/open_documents.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include "platform/fs/same_file.h"
 
 namespace galv {
-
-std::filesystem::path NormalisedPath(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path normal = std::filesystem::weakly_canonical(path, ec);
-  return ec ? std::filesystem::absolute(path, ec).lexically_normal() : normal;
-}
 
 CDocumentBase& COpenDocuments::Add(std::unique_ptr<CDocumentBase> document,
                                    const CDocTemplate& docTemplate, IDocumentKind& kind) {
@@ -32,12 +27,10 @@ const COpenDocuments::Entry* COpenDocuments::Find(const CDocumentBase& document)
   return nullptr;
 }
 
-CDocumentBase* COpenDocuments::FindByPath(const std::filesystem::path& path) const {
-  if (path.empty()) return nullptr;
-  const std::filesystem::path wanted = NormalisedPath(path);
+CDocumentBase* COpenDocuments::FindByPath(const std::filesystem::path& path,
+                                          const CDocumentBase* except) const {
   for (const Entry& entry : entries_)
-    if (!entry.document->GetPathName().empty() &&
-        NormalisedPath(entry.document->GetPathName()) == wanted)
+    if (entry.document.get() != except && IsSameFile(entry.document->GetPathName(), path))
       return entry.document.get();
   return nullptr;
 }

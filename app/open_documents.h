@@ -1,6 +1,7 @@
 #pragma once
 // The documents the program has open, each with the template that created it and its kind. One
-// document per file: a path is compared by its absolute, normalised form.
+// document per file: two paths are one file when they name it however spelt
+// (platform/fs/same_file.h).
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -25,8 +26,10 @@ class COpenDocuments {
   // Deletes the document.
   void Remove(const CDocumentBase& document);
   const Entry* Find(const CDocumentBase& document) const;
-  // The open document of that file, or null.
-  CDocumentBase* FindByPath(const std::filesystem::path& path) const;
+  // The open document of that file, or null; `except` is passed over (the document being saved
+  // may take its own file).
+  CDocumentBase* FindByPath(const std::filesystem::path& path,
+                            const CDocumentBase* except = nullptr) const;
   std::vector<CDocumentBase*> All() const;
   bool Empty() const { return entries_.empty(); }
 
@@ -37,8 +40,5 @@ class COpenDocuments {
   std::vector<Entry> entries_;
   int untitled_ = 0;
 };
-
-// The form in which two paths of one file compare equal.
-std::filesystem::path NormalisedPath(const std::filesystem::path& path);
 
 }  // namespace galv

@@ -75,6 +75,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_SETTINGS_TOO_LARGE,
      "The settings would take %1 bytes, more than a settings file may hold (at most %2 bytes "
      "are read)."},
+    {galv::IDS_FILE_OPEN_IN_OTHER_WINDOW,
+     "%1 is open in the window %2.\n\nSaving over it would leave two windows on one file, and "
+     "the save of either would overwrite the other's. Choose another name, or close %2 first."},
     {galv::IDS_NEW_DOCUMENT_QUESTION, "Which kind of file do you want to create?"},
     {galv::IDS_NEW_DOCUMENT_CAPTION, "New"},
     {galv::IDS_VIEW_NAME_MODEL, "Model Information"},

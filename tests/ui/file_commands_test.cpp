@@ -280,6 +280,77 @@ TEST_F(FileCommandsTest, AModelAlreadyOpenIsBroughtForwardNotOpenedTwice) {
   EXPECT_EQ(Frame().GetTitle(), "Galvwin - mine.gmd");
 }
 
+// Mended fault: Save As onto the file of another open model was taken without a word: both
+// windows then had that file, File Open brought the old window forward, and its Save overwrote
+// what had just been written.
+TEST_F(FileCommandsTest, SaveAsOntoTheFileOfAnotherOpenModelIsRefusedNamingItsWindow) {
+  const std::filesystem::path walk2 = ModelFile("walk2.gmd");
+  const std::filesystem::path walk = ModelFile("walk.gmd");
+  std::filesystem::create_directory(dir_ / "sub");
+  std::filesystem::create_symlink(walk2, dir_ / "link.gmd");
+  std::filesystem::create_hard_link(walk2, dir_ / "hard.gmd");
+  Start();
+  CGalvwinDoc* other = Open(walk2);
+  ASSERT_NE(other, nullptr);
+  Change(*other, 2);
+  CGalvwinDoc* doc = Open(walk);
+  ASSERT_NE(doc, nullptr);
+  Change(*doc, 1);
+  const std::string held = ReadBytes(walk2);
+  // Every spelling of walk2.gmd is refused, and the dialog asks again (here cancelled).
+  for (const std::filesystem::path& spelling :
+       {walk2, dir_ / "sub" / ".." / "walk2.gmd", dir_ / "sub" / ".." / "walk2", dir_ / "link.gmd",
+        dir_ / "hard.gmd"}) {
+    SCOPED_TRACE(spelling.string());
+    shownDialogs.clear();
+    const int asked = files_.saveAsked;
+    files_.saveAnswers = {spelling, ""};
+    AnswerNextDialog(wxID_OK, spelling == walk2 ? "save-as-file-of-another-window" : "");
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(files_.saveAsked, asked + 2);
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("is open in the window walk2.gmd"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_EQ(ReadBytes(walk2), held);
+    EXPECT_EQ(doc->GetPathName(), walk);
+    EXPECT_EQ(doc->GetTitle(), "walk.gmd");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Frame().GetTitle(), "Galvwin - walk.gmd");
+  }
+  // Another name chosen after the refusal is taken.
+  shownDialogs.clear();
+  files_.saveAnswers = {walk2, dir_ / "walk3.gmd"};
+  AnswerNextDialog(wxID_OK);
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(doc->GetPathName(), dir_ / "walk3.gmd");
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(ReadBytes(walk2), held);
+  // Save As onto the model's own file, however spelt, is its Save.
+  Change(*doc, 3);
+  shownDialogs.clear();
+  files_.saveAnswers = {dir_ / "sub" / ".." / "walk3.gmd"};
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_TRUE(shownDialogs.empty());
+  EXPECT_FALSE(doc->IsModified());
+  // File Open of walk2.gmd brings the other window forward; it still has its own file, and
+  // saves it.
+  OpenFile(walk2);
+  ASSERT_EQ(App().GetDocuments().size(), 2u);
+  auto* active = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->GetDocument(), other);
+  EXPECT_EQ(Frame().GetTitle(), "Galvwin - walk2.gmd");
+  Command(ID_FILE_SAVE);
+  EXPECT_FALSE(other->IsModified());
+  Command(ID_FILE_CLOSE);
+  Command(ID_FILE_CLOSE);
+  ASSERT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(StoredValue(*Open(walk2)), 2);
+  Command(ID_FILE_CLOSE);
+  EXPECT_EQ(StoredValue(*Open(dir_ / "walk3.gmd")), 3);
+}
+
 TEST_F(FileCommandsTest, TheRecentFilesKeepTheLastFourAndReopenThem) {
   std::vector<std::filesystem::path> models;
   for (int i = 1; i <= 5; ++i) models.push_back(ModelFile("m" + std::to_string(i) + ".gmd"));
