@@ -125,11 +125,20 @@ void CGalvwinApp::ActivateDocument(CDocumentBase& document) {
   if (!frames.empty()) frames.front()->Activate();
 }
 
+bool CGalvwinApp::StoreTypedEdits(CDocumentBase& document) {
+  const std::vector<CViewBase*> views = document.GetViews();
+  for (CViewBase* view : views)
+    if (CShellView* shellView = CShellView::Of(view); shellView && !shellView->StoreBeforeCommand())
+      return false;
+  return true;
+}
+
 bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
   const COpenDocuments::Entry* entry = documents_.Find(document);
   if (!entry) return true;
   SavingScope saving(*this, document);
-  if (ask && !entry->kind->SaveModified(document)) return false;
+  // What the user typed and no view has stored yet is part of what the question offers.
+  if (ask && (!StoreTypedEdits(document) || !entry->kind->SaveModified(document))) return false;
   entry->kind->CloseDocument(document);
   for (CChildFrame* frame : GetFrames(document)) {
     frame->DetachDocument();
@@ -142,6 +151,9 @@ bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
 bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   CDocumentBase* document = frame.GetDocument();
   if (document && GetFrames(*document).size() <= 1) return CloseDocument(*document, canVeto);
+  // One window of several: the document stays open with what was typed into it.
+  if (document && canVeto && frame.GetView() && !frame.GetView()->StoreBeforeCommand())
+    return false;
   frame.DetachDocument();
   frame.Destroy();
   return true;
@@ -159,7 +171,7 @@ bool CGalvwinApp::SaveAllModified() {
   for (CDocumentBase* document : documents_.All()) {
     const COpenDocuments::Entry* entry = documents_.Find(*document);
     SavingScope saving(*this, *document);
-    if (!entry->kind->SaveModified(*document)) return false;
+    if (!StoreTypedEdits(*document) || !entry->kind->SaveModified(*document)) return false;
   }
   return true;
 }
@@ -184,12 +196,15 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
   }
   if (event.GetEventType() != wxEVT_MENU) return false;
   SavingScope saving(*this, document);
+  // The file holds what the user typed: it is stored first, and a value refused stops the save.
   switch (id) {
     case WxId(ID_FILE_SAVE):
-      if (entry->kind->Save(document)) AddToRecentFileList(document.GetPathName());
+      if (StoreTypedEdits(document) && entry->kind->Save(document))
+        AddToRecentFileList(document.GetPathName());
       return true;
     case WxId(ID_FILE_SAVE_AS):
-      if (entry->kind->SaveAs(document)) AddToRecentFileList(document.GetPathName());
+      if (StoreTypedEdits(document) && entry->kind->SaveAs(document))
+        AddToRecentFileList(document.GetPathName());
       return true;
     case WxId(ID_FILE_CLOSE): CloseDocument(document, true); return true;
     default: return entry->kind->OnCommand(document, id);

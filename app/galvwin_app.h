@@ -113,19 +113,24 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   const CDocTemplate* GetDocumentTemplate(const CDocumentBase& document) const;
   // The frames showing the document, in the order of its views.
   std::vector<CChildFrame*> GetFrames(const CDocumentBase& document) const;
-  // Closes the document and its frames; with ask, a modified document is first offered for
-  // saving and false answers that it stays open.
+  // Closes the document and its frames; with ask, what was typed into its views is stored and a
+  // modified document is then offered for saving, and false answers that it stays open.
   bool CloseDocument(CDocumentBase& document, bool ask);
   // A frame closes: the document's last frame closes the document (asking as above when
-  // canVeto); false keeps the frame.
+  // canVeto); another stores what was typed into its view first. False keeps the frame.
   bool CloseFrame(CChildFrame& frame, bool canVeto) override;
   // A frame becomes active: the status bar's texts of another window go.
   void OnFrameActivating(CChildFrame& frame) override;
   // A frame became active or stopped being active: the main frame's title follows.
   void OnFrameActivated(CChildFrame& frame) override;
   IViewBars* ViewBars() override;
-  // Offers every modified document for saving; false when the user kept one open.
+  // Offers every modified document for saving, each with what was typed into its views stored
+  // first (StoreTypedEdits); false when the user kept one open or a typed value was refused.
   bool SaveAllModified();
+  // Stores what the user typed into the document's views and they have not stored yet, before a
+  // command that reads or writes the document (windowkit/shell_view.h); false when a view
+  // refused a value (the user was told, the focus is on it) and the command must not run.
+  bool StoreTypedEdits(CDocumentBase& document);
   void CloseAllDocuments();
   // The commands every document answers (Save, Save As, Close) and its kind's own; true when the
   // event was handled.

@@ -57,7 +57,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   // The fire-simulation feature flag: on from the frame's creation.
   bool IsSorvaEnabled() const { return sorvaEnabled_; }
   // Brings forward the first view of that kind on the active document, or opens a frame with
-  // one from its template; nothing without an active document.
+  // one from its template, once what was typed into the document's views is stored; nothing
+  // without an active document or when a typed value was refused.
   void ActivateOrCreateView(unsigned templateId);
   // The caption: the application's title and the active document's title.
   void UpdateFrameTitle();

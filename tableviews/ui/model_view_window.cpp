@@ -67,6 +67,30 @@ void CModelViewWindow::OnInitialUpdate() {
   CallAfter([this] { FitFrame(); });
 }
 
+bool CModelViewWindow::StoreBeforeCommand() {
+  if (formView->GetDocument() == nullptr) return true;
+  const bool stored = formView->StoreBeforeCommand();
+  // The user mends a refused value where it was typed.
+  if (!stored)
+    if (CChildFrame* frame = GetFrame()) frame->Activate();
+  Sync();
+  return stored;
+}
+
+void CModelViewWindow::OnActivateView(bool active) {
+  CShellView::OnActivateView(active);
+  if (active) return;
+  CallAfter([this] {
+    // Only when another window of the program is forward: not while the form's frame stays so
+    // (a dialog over it) nor once it closes with its document.
+    CChildFrame* frame = GetFrame();
+    if (frame == nullptr || frame->GetDocument() == nullptr) return;
+    if (frame->GetMDIParent() != nullptr && frame->GetMDIParent()->GetActiveChild() == frame)
+      return;
+    StoreBeforeCommand();
+  });
+}
+
 void CModelViewWindow::FitFrame() {
   if (GetSizer() == nullptr) return;
   for (wxWindow* child : form_->GetChildren())
@@ -98,8 +122,7 @@ void CModelViewWindow::OnMenu(wxCommandEvent& event) {
     // The document's transit-time command runs after the form is stored.
     case ID_TRANSIT_TIME:
     case ID_TRANSIT_TIME_ALT:
-      if (formView->StoreBeforeCommand()) event.Skip();
-      Sync();
+      if (StoreBeforeCommand()) event.Skip();
       return;
     default:
       if (!formView->OnCommand(id)) event.Skip();

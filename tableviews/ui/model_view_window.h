@@ -4,7 +4,9 @@
 // registers as its document view. Its controls report to the form (dialogs/ui/form_controls.h);
 // menu commands and tool-bar buttons reach the form's handlers, printing and its preview print
 // the model report (tableviews/ui/model_report_printout.h). The transit-time commands store the
-// form and then go on to the document.
+// form and then go on to the document; so do the shell's commands that read or write the model
+// (StoreBeforeCommand), and another window brought forward (its tab chosen) has the form stored
+// once it is forward.
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <memory>
@@ -44,6 +46,12 @@ class CModelViewWindow : private detail::ModelViewHolder,
   bool ShowsResultBar() const override;
   // The form's first update; then the frame fits the form.
   void OnInitialUpdate() override;
+  // Stores the form (CModelView::StoreBeforeCommand); a value refused brings the form's frame
+  // forward with the focus on it.
+  bool StoreBeforeCommand() override;
+  // Another window came forward: the form is stored once the switch is done (a refusal's
+  // message must not show inside it), and a value refused brings the form back.
+  void OnActivateView(bool active) override;
 
   void Print();
   void PrintPreview();

@@ -29,6 +29,7 @@
 #include "tableviews/model_view_ids.h"
 #include "tableviews/ui/model_report_printout.h"
 #include "tableviews/ui/model_view_window.h"
+#include "tests/support/file_checks.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -39,6 +40,9 @@ namespace {
 
 namespace ids = model_view_ids;
 using ui::CModelViewWindow;
+
+// How long a key's or a window's effect may take on a loaded machine.
+constexpr int kFormEffectWait = 30000;
 
 class ModelViewWindowTest : public TableWindowTest {
  protected:
@@ -79,6 +83,23 @@ class ModelViewWindowTest : public TableWindowTest {
     Pump();
     Pump();
   }
+  // Types a text over a field's text as a user does; the focus stays in the field.
+  void TypeOver(wxTextCtrl& field, const std::string& text) {
+    FocusInto(field);
+    field.SelectAll();
+    wxUIActionSimulator().Text(text.c_str());
+    EXPECT_TRUE(PumpUntil([&] { return field.GetValue().utf8_string() == text; }, kFormEffectWait))
+        << "the field shows " << field.GetValue();
+  }
+  // Presses a key of a command, with the focus where it is.
+  static void PressKey(int key, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator().Char(key, modifiers);
+  }
+  // What the model's file holds now.
+  std::string InFile(const std::string& field) {
+    return QueryFileText(dir_ / "mine.gmd", "SELECT [" + field + "] FROM ModelInfo");
+  }
+  CChildFrame* ActiveFrame() { return dynamic_cast<CChildFrame*>(Frame().GetActiveChild()); }
   // Prints the form's report to a PostScript file; answers its text and page count.
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
     form.GetFormView().ApplyPrintSettings();
@@ -369,6 +390,237 @@ TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDens
   EXPECT_EQ(doc->GetUnits(), 1);
   EXPECT_EQ(units->GetSelection(), 1);
   EXPECT_EQ(Shown(*form, ids::kDensityUnit), "kg/m3");
+}
+
+// Mended fault: a value typed into the form and saved at once (Ctrl+S, File > Save) was lost:
+// the form stored a field only when another took the focus, so the file kept the old value and
+// the save's update emptied the field.
+TEST_F(ModelViewWindowTest, AValueTypedIsInTheFileSavedByTheKeyOrTheMenu) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  const struct {
+    const char* how;
+    bool key;  // Ctrl+S, else File > Save
+    wxTextCtrl* field;
+    const char* column;
+    const char* typed;
+  } cases[] = {
+      {"Ctrl+S, title", true, title, "Title", "Deep level"},
+      {"Save, title", false, title, "Title", "North drive"},
+      {"Ctrl+S, density", true, density, "Avg Air Density", "1.25"},
+      {"Save, density", false, density, "Avg Air Density", "1.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    TypeOver(*c.field, c.typed);
+    if (c.key) {
+      PressKey('S', wxMOD_CONTROL);
+      EXPECT_TRUE(PumpUntil([&] { return InFile(c.column) == c.typed; }, kFormEffectWait));
+    } else {
+      Command(ID_FILE_SAVE);
+    }
+    EXPECT_EQ(InFile(c.column), c.typed);
+    EXPECT_EQ(Stored(*doc, c.column), c.typed);
+    EXPECT_EQ(c.field->GetValue().utf8_string(), c.typed) << "the save emptied the field";
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(shownDialogs.empty());
+  }
+  // Each value is one undoable change of its own.
+  EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), 4);
+  // A save with nothing typed stores nothing.
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), 4);
+  EXPECT_FALSE(doc->IsModified());
+  SaveSnapshot(&Frame(), "model-view-saved-as-typed");
+}
+
+// Mended fault: Save As, Close, Exit, a view chosen from the View menu and the form's window
+// closed went on without what was typed into the form: Close and Exit did not even ask to save it.
+TEST_F(ModelViewWindowTest, AValueTypedIsStoredBeforeSaveAsCloseExitAndAViewChosen) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+
+  // Save As: the new file holds the title.
+  TypeOver(*title, "Saved as");
+  files_.saveAnswers.push_back(dir_ / "copy.gmd");
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(QueryFileText(dir_ / "copy.gmd", "SELECT [Title] FROM ModelInfo"), "Saved as");
+  EXPECT_EQ(doc->GetPathName(), dir_ / "copy.gmd");
+
+  // A view chosen from the View menu shows the model with the title stored.
+  TypeOver(*title, "Viewed");
+  Command(ID_VIEW_BRANCH_INPUT);
+  EXPECT_EQ(Stored(*doc, "Title"), "Viewed");
+  ASSERT_NE(ActiveFrame(), nullptr);
+  EXPECT_EQ(ActiveFrame()->GetTemplate().GetResourceId(), IDR_BRANCHINPUT);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_EQ(ActiveForm(), form);
+
+  // The form's window closed while another window of the model stays.
+  TypeOver(*title, "Window closed");
+  Command(ID_WINDOW_CLOSE);
+  EXPECT_EQ(Stored(*doc, "Title"), "Window closed");
+  EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
+  EXPECT_TRUE(shownDialogs.empty());
+  Command(ID_VIEW_MODEL_INFORMATION);
+  form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetValue().utf8_string(), "Window closed");
+
+  // Close asks to save what was typed, and Yes writes it.
+  TypeOver(*title, "Closed");
+  AnswerNextDialog(wxID_YES, "model-view-close-asks");
+  Command(ID_FILE_CLOSE);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, "Save the changes to copy.gmd?");
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(QueryFileText(dir_ / "copy.gmd", "SELECT [Title] FROM ModelInfo"), "Closed");
+  shownDialogs.clear();
+
+  // So does Exit.
+  files_.openAnswers.push_back(dir_ / "copy.gmd");
+  Command(ID_FILE_OPEN);
+  form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  TypeOver(*title, "Exited");
+  AnswerNextDialog(wxID_YES);
+  Command(ID_APP_EXIT);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, "Save the changes to copy.gmd?");
+  EXPECT_EQ(App().GetMainFrame(), nullptr);
+  EXPECT_EQ(QueryFileText(dir_ / "copy.gmd", "SELECT [Title] FROM ModelInfo"), "Exited");
+}
+
+// Mended fault: a value typed into the form and left there by bringing another window forward
+// (its tab chosen) was not stored, and the form's next update emptied it.
+TEST_F(ModelViewWindowTest, AnotherWindowBroughtForwardFindsTheTypedValueStored) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  Command(ID_VIEW_BRANCH_INPUT);
+  CChildFrame* branches = ActiveFrame();
+  ASSERT_NE(branches, formFrame);
+  formFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, kFormEffectWait));
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  TypeOver(*title, "Tabbed");
+  branches->Activate();  // as a click on its tab
+  EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Title") == "Tabbed"; }, kFormEffectWait));
+  EXPECT_EQ(ActiveFrame(), branches);
+  EXPECT_TRUE(shownDialogs.empty());
+
+  // A value refused brings the form back with the focus on it, once its message is answered.
+  formFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, kFormEffectWait));
+  const std::string stored = Stored(*doc, "Avg Air Density");
+  TypeOver(*density, "9");
+  AnswerNextDialog(wxID_OK, "model-view-tab-refused");
+  branches->Activate();
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return shownDialogs.size() == 1 && ActiveFrame() == formFrame &&
+               wxWindow::FindFocus() == density;
+      },
+      kFormEffectWait));
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("2"), std::string::npos) << shownDialogs[0].message;
+  EXPECT_EQ(Stored(*doc, "Avg Air Density"), stored);
+}
+
+// A value the form refuses stops every command that reads or writes the model, from the menu
+// and from its key: the message shows once, the focus stays on the value and nothing runs.
+TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  Pump();
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(density, nullptr);
+  // Modified: a save that ran would write the file.
+  ASSERT_TRUE(doc->SetMiscInt("ShellTestValue", 5, true));
+  ASSERT_TRUE(doc->IsModified());
+  const std::string fileBefore = ReadBytes(dir_ / "mine.gmd");
+  const std::string density0 = Stored(*doc, "Avg Air Density");
+  const std::string iterations = Stored(*doc, "Number of Iterations");
+  const int actions = doc->GetUndoRedo()->GetUndoCount();
+  TypeOver(*density, "9");  // beyond 2
+  const struct {
+    const char* how;
+    unsigned command;  // chosen from the menu, or
+    int key;           // its key pressed
+    int modifiers;
+  } cases[] = {
+      {"Save", ID_FILE_SAVE, 0, 0},
+      {"Ctrl+S", 0, 'S', wxMOD_CONTROL},
+      {"Save As", ID_FILE_SAVE_AS, 0, 0},
+      {"Close", ID_FILE_CLOSE, 0, 0},
+      {"Exit", ID_APP_EXIT, 0, 0},
+      {"Ctrl+Q", 0, 'Q', wxMOD_CONTROL},
+      {"Execute Simulation", ID_EXECUTE_SIMULATION, 0, 0},
+      {"F5", 0, WXK_F5, wxMOD_NONE},
+      {"View Branch Input", ID_VIEW_BRANCH_INPUT, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, c.command == ID_FILE_SAVE ? "model-view-save-refused" : "");
+    if (c.command != 0) {
+      Command(c.command);
+    } else {
+      FocusInto(*density);
+      PressKey(c.key, c.modifiers);
+    }
+    EXPECT_TRUE(
+        PumpUntil([&] { return shownDialogs.size() == 1 && wxWindow::FindFocus() == density; },
+                  kFormEffectWait));
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("2"), std::string::npos) << shownDialogs[0].message;
+    ASSERT_NE(App().GetMainFrame(), nullptr);
+    ASSERT_EQ(App().GetDocuments().size(), 1u);
+    EXPECT_EQ(ActiveFrame(), formFrame);
+    EXPECT_EQ(App().GetFrames(*doc).size(), 1u);
+    EXPECT_EQ(files_.saveAsked, 0);
+    EXPECT_EQ(ReadBytes(dir_ / "mine.gmd"), fileBefore);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Stored(*doc, "Avg Air Density"), density0);
+    EXPECT_EQ(Stored(*doc, "Number of Iterations"), iterations);
+    EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), actions);
+    EXPECT_EQ(density->GetValue().utf8_string(), "9");
+  }
+  // Mended, the value goes into the file with the next save.
+  TypeOver(*density, "1.1");
+  PressKey('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return InFile("Avg Air Density") == "1.1"; }, kFormEffectWait));
+  EXPECT_FALSE(doc->IsModified());
 }
 
 }  // namespace
