@@ -198,19 +198,25 @@ void FireBrowsing::ShowFireResultBar() {
   const auto [last, increment] = ReadTimeSteps();
   bar->SetResultModeSelection(state_.fireResultMode);
   bar->SetResultMode(state_.fireResultMode);
-  // The result-kind list's position of the parameter shown (the first when it lists none).
-  int position = 0;
-  for (int p = 0; FireResultKindParameter(state_.fireResultMode, p) >= 0; ++p)
-    if (FireResultKindParameter(state_.fireResultMode, p) == view_.ShownParameter()) position = p;
-  bar->SetResultKindSelection(position);
+  bar->SetResultKindSelection(ShownKindPosition());
   bar->FillTimeSteps(last + 1, increment);
   bar->SetResultTimeSelection(state_.timeIndex);
   bar->SetResultParamSelection(state_.junctionValueKind);
 }
 
+int FireBrowsing::ShownKindPosition() const {
+  int position = 0;
+  for (int p = 0; FireResultKindParameter(state_.fireResultMode, p) >= 0; ++p)
+    if (FireResultKindParameter(state_.fireResultMode, p) == view_.ShownParameter()) position = p;
+  return position;
+}
+
 void FireBrowsing::OnFireRunEnded() {
   state_.fireResultMode = 0;
   state_.timeIndex = 0;
+  // The branches show what the bar's list shows for the fire input: a result kind it does not
+  // list gives way to its first position ("None"), as a mode chosen on the bar does.
+  ShowResultKindPosition(ShownKindPosition());
   ReadTimeSteps();
   ShowFireResultBar();
   LoadStep();

@@ -89,7 +89,9 @@ class FireBrowsing {
   // time steps, time index and junction value: its window became active.
   void ShowFireResultBar();
   // A fire run ended (HINT_FIRE_RUN), whatever its outcome: the fire input shown at time index
-  // 0, the run's time steps read again into the bar, the results reloaded.
+  // 0 with the parameter at the bar's position for it (its first, "None", for a result kind
+  // the fire input does not list), the run's time steps read again into the bar, the results
+  // reloaded.
   void OnFireRunEnded();
   // "Max Time Index" of the model's last fire run (0 without one).
   int MaxTimeIndex() const;
@@ -100,6 +102,9 @@ class FireBrowsing {
   void SetFireTimeIndex(int index);
   // The result-kind list's selection shown as its parameter.
   void ShowResultKindPosition(int position);
+  // The result-kind list's position of the parameter shown in the mode (the first when it lists
+  // none).
+  int ShownKindPosition() const;
   void LoadStep();
 
   IFireBrowsingView& view_;

@@ -1287,5 +1287,68 @@ TEST_F(VisualFireWindowTest, TheStatusBarSaidResultsOutOfDateAfterASuccessfulRun
   SaveSnapshot(&Frame(), "view3d-status-after-edit");
 }
 
+// Each view, chosen as a user chooses it: Results by time step from the menu, Avg Temp in its
+// bar's result-kind list, then Next from the menu up to step 5.
+class VisualFireValuesWindowTest : public VisualFireWindowTest {
+ protected:
+  static wxChoice* KindList(CResultBar& bar) {
+    return dynamic_cast<wxChoice*>(bar.GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
+  }
+  void ShowAvgTempAtStep5(CResultBar& bar) {
+    ASSERT_TRUE(CanChoose(ID_FIRE_RESULT_MODE1));
+    Command(ID_FIRE_RESULT_MODE1);
+    wxChoice* kinds = KindList(bar);
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_GT(kinds->GetCount(), 4u);
+    ChooseInList(*kinds, 4);
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(CanChoose(ID_TIME_INDEX_NEXT)) << "step " << i;
+      Command(ID_TIME_INDEX_NEXT);
+    }
+    galv::test::Pump(100);
+  }
+};
+
+// Mended fault: a fire run made while both views showed Avg Temp at step 5 of the run before left
+// "Fire input, Branches show: None" on their bars, while the schematic went on drawing the
+// average temperatures of that step and the 3-D view 20.00. After the run each view shows what
+// its bar says.
+TEST_F(VisualFireValuesWindowTest, AfterARunTheViewsShowWhatTheirBarsSay) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* schematic = OpenSchematic();
+  ASSERT_NE(schematic, nullptr);
+  CSchematicView& plan = schematic->GetSchematicView();
+  ShowAvgTempAtStep5(Frame().GetSchematicResultBar());
+  ASSERT_EQ(plan.Settings().currentParam, ParamAverageTemperature);
+  ASSERT_EQ(plan.Marks().timeIndex, 5);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  ShowAvgTempAtStep5(Frame().GetVisualResultBar());
+  ASSERT_EQ(view.Settings().currentParam, ParamAverageTemperature);
+  ASSERT_EQ(view.Fire().State().timeIndex, 5);
+
+  // Fire > Run Fire Simulation, the kernel stopping early.
+  SetStandinKernelMode(modelFolder_, "quasi");
+  AnswerNextDialog(wxID_OK);
+  ASSERT_TRUE(CanChoose(ID_SORVA_RUN));
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  ASSERT_EQ(shownDialogs.back().message.rfind("Sorva execution stopped early", 0), 0u)
+      << shownDialogs.back().message;
+  galv::test::Pump(200);
+  for (CResultBar* bar : {&Frame().GetSchematicResultBar(), &Frame().GetVisualResultBar()}) {
+    wxChoice* kinds = KindList(*bar);
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->GetStringSelection().utf8_string(), "None");
+  }
+  EXPECT_EQ(plan.Marks().fireResultMode, 0);
+  EXPECT_EQ(plan.Settings().currentParam, ParamNone);
+  EXPECT_EQ(view.Fire().State().fireResultMode, 0);
+  EXPECT_EQ(view.Settings().currentParam, ParamNone);
+  Picture(*window, "view3d-fire-after-run-none");
+  SaveSnapshot(&Frame(), "view3d-fire-after-run-none");
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -211,5 +211,103 @@ INSTANTIATE_TEST_SUITE_P(Views, FireStepReloadTest,
                                                                                  : "ThreeD");
                          });
 
+// A view showing Results by time step, a result kind chosen on the bar, at a step of the run:
+// the step it came to.
+int ShowResultsByTimeStep(CSchematicView* schematic, RecordingSchematicWindow& window,
+                          CVisualView* visual, RecordingVisualWindow& window3d, int kindPosition,
+                          int step) {
+  FireBrowsing& browsing = schematic != nullptr ? schematic->FireBrowsing() : visual->Fire();
+  EXPECT_TRUE(browsing.OnCommand(ID_FIRE_RESULT_MODE1));
+  window.resultKindSel = window3d.resultKindSel = kindPosition;
+  browsing.OnFireResultChosen(IDC_RESULT_KIND);
+  browsing.OnCommand(ID_TIME_INDEX_FIRST);
+  for (int i = 0; i < step; ++i) browsing.OnCommand(ID_TIME_INDEX_NEXT);
+  return browsing.State().timeIndex;
+}
+
+// The fire-input kinds a run ends on: a result kind the fire input lists too, and one it does not.
+struct RunEndCase {
+  const char* name;
+  ViewKind view;
+  int kindPosition;  // in the result kinds of Results by time step
+  const char* run;   // how the stand-in kernel runs: to its end, or stopping early
+  int parameter;     // shown after the run
+  int firePosition;  // the bar's position then, in the fire input's kinds
+};
+
+void PrintTo(const RunEndCase& c, std::ostream* out) { *out << c.name; }
+
+class FireRunEndViewsTest : public FireInputViewsTest,
+                            public ::testing::WithParamInterface<RunEndCase> {};
+
+// Mended fault: after a fire run a view showing Avg Temp at a step of the run before showed
+// "Fire input, Branches show: None" on the bar, and yet drew the average temperatures of that
+// step (the schematic) or 20.00 (the 3-D view). The bar and the picture name the same thing
+// after a run, with the values of this run that a view opened now shows.
+TEST_P(FireRunEndViewsTest, AfterARunTheBarAndThePictureShowTheSameThing) {
+  const RunEndCase& c = GetParam();
+  RunWithAFireSource();
+  if (c.view == ViewKind::kSchematic)
+    OpenSchematic(doc_);
+  else
+    OpenThreeD(doc_);
+  ASSERT_EQ(
+      ShowResultsByTimeStep(schematic_.get(), window_, visual_.get(), window3d_, c.kindPosition, 3),
+      3);
+  const int shownBefore = c.view == ViewKind::kSchematic ? schematic_->Settings().currentParam
+                                                         : visual_->Settings().currentParam;
+  ASSERT_NE(shownBefore, ParamNone);
+  Run(c.run);
+  host_.messages.clear();
+  const int kindSelection =
+      c.view == ViewKind::kSchematic ? window_.resultKindSel : window3d_.resultKindSel;
+  EXPECT_EQ(kindSelection, c.firePosition);
+  // What each branch shows, and what a view opened now shows at that place of the bar.
+  RecordingSchematicWindow freshWindow;
+  RecordingVisualWindow freshWindow3d;
+  std::map<std::int32_t, std::string> shown, fresh;
+  if (c.view == ViewKind::kSchematic) {
+    EXPECT_EQ(schematic_->Marks().fireResultMode, 0);
+    EXPECT_EQ(schematic_->Settings().currentParam, c.parameter);
+    const std::unique_ptr<CSchematicView> opened = OpenSchematicOn(doc_, freshWindow);
+    freshWindow.resultKindSel = c.firePosition;
+    opened->FireBrowsing().OnFireResultChosen(IDC_RESULT_KIND);
+    EXPECT_EQ(opened->Settings().currentParam, c.parameter);
+    for (auto [view, texts] :
+         {std::pair{schematic_.get(), &shown}, std::pair{opened.get(), &fresh}})
+      view->Branches().ForEach([&, texts = texts, view = view](const BranchRecord& record) {
+        FormatBranchValue(record, view->Settings().currentParam, ValueFormat{2},
+                          (*texts)[record.data.m_nBranchID]);
+      });
+  } else {
+    EXPECT_EQ(visual_->Fire().State().fireResultMode, 0);
+    EXPECT_EQ(visual_->Settings().currentParam, c.parameter);
+    const std::unique_ptr<CVisualView> opened = OpenVisualOn(doc_, freshWindow3d);
+    freshWindow3d.resultKindSel = c.firePosition;
+    opened->Fire().OnFireResultChosen(IDC_RESULT_KIND);
+    EXPECT_EQ(opened->Settings().currentParam, c.parameter);
+    ColumnDecimals decimals(1);
+    for (auto [view, texts] : {std::pair{visual_.get(), &shown}, std::pair{opened.get(), &fresh}})
+      view->Branches().ForEach([&, texts = texts, view = view](const BranchRecord& record) {
+        (*texts)[record.data.m_nBranchID] =
+            FormatVisualBranchValue(view->Settings().currentParam, record, decimals);
+      });
+  }
+  EXPECT_EQ(shown, fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FireRunEndViewsTest,
+    ::testing::Values(
+        RunEndCase{"SchematicAvgTempFullRun", ViewKind::kSchematic, 4, "full", ParamNone, 0},
+        RunEndCase{"SchematicAvgTempRunStoppedEarly", ViewKind::kSchematic, 4, "quasi", ParamNone,
+                   0},
+        RunEndCase{"ThreeDAvgTempFullRun", ViewKind::kThreeD, 4, "full", ParamNone, 0},
+        RunEndCase{"ThreeDAvgTempRunStoppedEarly", ViewKind::kThreeD, 4, "quasi", ParamNone, 0},
+        RunEndCase{"SchematicAirflowRunStoppedEarly", ViewKind::kSchematic, 3, "quasi",
+                   ParamAirflow, 3},
+        RunEndCase{"ThreeDAirflowFullRun", ViewKind::kThreeD, 3, "full", ParamAirflow, 3}),
+    [](const ::testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace galv::test
