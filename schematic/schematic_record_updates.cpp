@@ -25,7 +25,7 @@ constexpr int kFireKindNoRecord = 1022;
 
 bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  refreshRecords_ = false;
+  refreshRecords_ = branchRead_ = false;
   bool repaint = false;
   for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
   if (repaint) view_.InvalidateValues();
@@ -51,9 +51,9 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
   if (reloadFans_) ReloadFans();
-  const bool mapsRead = reloadBranches_ || reloadJunctions_ || refreshed;
+  const bool mapsRead = reloadBranches_ || reloadJunctions_ || refreshed || branchRead_;
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  refreshRecords_ = false;
+  refreshRecords_ = branchRead_ = false;
   if (repaint) view_.Repaint();
   return mapsRead;
 }
@@ -139,7 +139,8 @@ void SchematicRecordUpdates::AddBranchRecord(int branchId) {
 
 bool SchematicRecordUpdates::ReloadBranchRecord(int branchId) {
   if (!view_.Branches().Contains(branchId)) return false;
-  view_records::ReloadBranch(view_.Doc(), view_.ChangeBranches(), branchId);
+  branchRead_ =
+      view_records::ReloadBranch(view_.Doc(), view_.ChangeBranches(), branchId) || branchRead_;
   view_.InvalidateLayout();
   return true;
 }

@@ -74,7 +74,8 @@ class SchematicRecordUpdates {
   // added, moved or deleted).
   void UpdateModelExtents();
   // A change batch another view or the document made; whether it read branch or junction
-  // records again. The results of a run are taken row by row where the database can name the
+  // records again (a branch record read alone included: it takes the fire step shown as the
+  // whole map does). The results of a run are taken row by row where the database can name the
   // rows written (records_in_step.h), else by both maps read whole.
   bool ApplyBatch(const CKTRMultiAction& batch);
   // Applies one change record of a batch; whether the view must repaint.
@@ -99,6 +100,8 @@ class SchematicRecordUpdates {
   bool reloadFans_ = false;
   // The batch holds results: the records are brought up to the rows written since.
   bool refreshRecords_ = false;
+  // A branch record was read again alone.
+  bool branchRead_ = false;
   RecordsInStep inStep_;
 };
 

@@ -117,15 +117,17 @@ void VisualEditCommands::OnEditBranch() {
     CUpdateBatch batch(doc, view_.Sender());
     changed = doc.Branches().EditBranchData(branch);
   }
-  if (changed)
+  if (changed) {
     if (CJunctionDataSet* junctions = doc.Tables().GetJunctionDataSet())
       for (std::int32_t end : {from, to})
         if (junctions->GetBranchesAttached(end) < 1) view_.Junctions().erase(end);
-  view_records::ReloadBranch(doc, view_.Branches(), branch);
+    view_.ReloadJunctions();
+    view_.ReloadGroupStatus();
+  }
+  // After the junctions: the branch takes the fire step shown, and they with it.
+  view_.ReloadBranch(branch);
   view_.ClearPickedBranch();
   if (!changed) return;
-  view_.ReloadJunctions();
-  view_.ReloadGroupStatus();
   view_.SceneChanged();
   view_.Invalidate();
 }
@@ -142,7 +144,7 @@ void VisualEditCommands::OnEditFanOrFixedQ() {
     changed = doc.Fans().EditFanOrFixedQ(view_.PickedBranch());
   }
   if (!changed) return;
-  view_records::ReloadBranch(doc, view_.Branches(), view_.PickedBranch());
+  view_.ReloadBranch(view_.PickedBranch());
   view_.SceneChanged();
   view_.Invalidate();
 }

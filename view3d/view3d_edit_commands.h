@@ -32,6 +32,8 @@ class IVisualEditContext {
   virtual JunctionRecordMap& Junctions() = 0;
   virtual void ReloadJunctions() = 0;
   virtual void ReloadGroupStatus() = 0;
+  // A branch's record read again alone, as the whole read makes it: with the fire step shown.
+  virtual void ReloadBranch(int branchId) = 0;
   // The marks of the selection, and the branch the menu was opened on (-1: none), which a
   // command lets go of.
   virtual const std::map<int, bool>& Selection() const = 0;

@@ -132,6 +132,7 @@ class CVisualView : public CModelViewBase,
   void ReloadBranches();
   void ReloadJunctions() override;
   void ReloadGroupStatus() override;
+  void ReloadBranch(int branchId) override;
   void FillGroupCombo();
 
   // ==== Document updates (view3d_view_updates.cpp) ===========================================

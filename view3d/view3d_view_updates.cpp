@@ -147,6 +147,10 @@ void CVisualView::RefreshBranch(int branchId) {
   view_records::ReloadBranch(doc_, branches_, branchId);
 }
 
+void CVisualView::ReloadBranch(int branchId) {
+  if (view_records::ReloadBranch(doc_, branches_, branchId)) fire_.RecordsReloaded();
+}
+
 void CVisualView::AddJunction(int number) { view_records::AddJunction(doc_, junctions_, number); }
 
 void CVisualView::RemoveJunction(int number) { view_records::RemoveJunction(junctions_, number); }

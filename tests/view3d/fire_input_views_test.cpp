@@ -15,9 +15,11 @@
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
+#include "document/model_dialog_data.h"
 #include "document/undo_element.h"
 #include "fire/fire_dialog_data.h"
 #include "fire/fire_run_strings.h"
+#include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/template_dialog_data.h"
 #include "document/model_tables.h"
@@ -308,6 +310,49 @@ INSTANTIATE_TEST_SUITE_P(
                    ParamAirflow, 3},
         RunEndCase{"ThreeDAirflowFullRun", ViewKind::kThreeD, 3, "full", ParamAirflow, 3}),
     [](const ::testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
+
+// Mended fault: a branch edited (Edit Branch..., its rock temperature changed) while the schematic
+// showed a step of the results lost its value of the step in the schematic, which read its record
+// alone with the fire input; the 3-D view, which read every branch again, kept it. Both views keep
+// the step's values, whichever view's menu edited the branch.
+TEST_F(FireInputViewsTest, ABranchEditedWhileAStepIsShownKeepsTheStepsValues) {
+  RunWithAFireSource();
+  OpenSchematic(doc_);
+  OpenThreeD(doc_);
+  const auto burning =
+      static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
+  const std::string key = "branch " + std::to_string(burning) + " average temperature";
+  double rockTemperature = 30.0;
+  for (const char* menu : {"the schematic's", "the 3-D view's"}) {
+    SCOPED_TRACE(menu);
+    // Results by time step, Avg Temp, step 3 in both views.
+    ASSERT_EQ(ShowResultsByTimeStep(schematic_.get(), window_, nullptr, window3d_, 4, 3), 3);
+    ASSERT_EQ(ShowResultsByTimeStep(nullptr, window_, visual_.get(), window3d_, 4, 3), 3);
+    const std::map<std::string, double> step = StepValues(ViewKind::kSchematic);
+    ASSERT_EQ(StepValues(ViewKind::kThreeD), step);
+    ASSERT_NE(step.at(key), 0.0);
+    rockTemperature += 5.0;
+    host_.ExpectDialog<CBranchDataDlgData>(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
+      d.avgRockTemperature = rockTemperature;
+      return static_cast<int>(IDOK);
+    });
+    if (std::string(menu) == "the schematic's") {
+      schematic_->SetCurrentItemsForTest(burning, -1);
+      ASSERT_TRUE(schematic_->OnCommand(ID_EDIT_BRANCH));
+    } else {
+      ChangeState(*visual_, [&](VisualViewState& s) { s.pickedBranch = burning; });
+      ASSERT_TRUE(visual_->OnCommand(ID_EDIT_BRANCH));
+    }
+    ASSERT_DOUBLE_EQ(Number("SELECT [Avg Rock Temperature] FROM BranchData WHERE BranchID = " +
+                            std::to_string(burning)),
+                     rockTemperature);
+    EXPECT_EQ(StepValues(ViewKind::kSchematic), step);
+    EXPECT_EQ(StepValues(ViewKind::kThreeD), step);
+    // Back to the fire input, as the next road starts.
+    schematic_->OnCommand(ID_FIRE_RESULT_MODE0);
+    visual_->OnCommand(ID_FIRE_RESULT_MODE0);
+  }
+}
 
 }  // namespace
 }  // namespace galv::test
