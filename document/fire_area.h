@@ -13,15 +13,18 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fire/fire_result_containers.h"
 #include "fire/fire_result_steps.h"
+#include "fire/fire_run_branches.h"
 #include "fire/fire_run_state.h"
 #include "fire/fire_step_keep.h"
 #include "network/junction_record.h"
+#include "platform/dao/table_writes.h"
 
 namespace galv {
 
@@ -59,7 +62,10 @@ class FireArea {
   int LoadSorvaCommonData();
   // The common data of the last run, one record per airway (the open road fills it from the
   // results of older files).
-  SorvaCommonMap& GetSorvaCommonMap() { return commonMap_; }
+  SorvaCommonMap& GetSorvaCommonMap() {
+    fitRead_.reset();
+    return commonMap_;
+  }
 
   // ---- The run's parameters (areas/fire_area_parameters.cpp) ------------------------------------
   // The commands on [Sorva CC Parameters]: each shows its dialog and on OK stores only the
@@ -137,14 +143,15 @@ class FireArea {
   bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
   // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
   // common data alone; else the time step's rows too (each record its own airway's). Adds
-  // "Max Time Index" (0) when the model lacks it. The step's rows are read once for the views
+  // "Max Time Index" (0) when the model lacks it. Nothing while the results belong to other
+  // branches (ResultsFitBranches). The step's rows are read once for the views
   // that show it, one after the other: they are kept until another step is read or their
   // table is written (fire_step_keep.h).
   void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
   // The common data of the last run into the branch records, as every view's branch fetch merges
   // it: read from [SorvaCommonData] first (behind a status text) while the document holds none.
-  // 0 when there is none (the records keep the model's values), else 1 when every record found
-  // its airway.
+  // 0 when there is none, or it belongs to other branches (ResultsFitBranches; the records keep
+  // the model's values), else 1 when every record found its airway.
   int MergeSorvaCommonData(const std::vector<CBranch*>& branches);
   // The time steps the views and their fire-result bars offer: up to the last step the results
   // hold ("Max Time Index", the deck's last step, unless the kernel stopped early: then the last
@@ -155,6 +162,11 @@ class FireArea {
   // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
   // there is one.
   int BuildAirwayMap(const std::vector<CBranch>& airways);
+  // Whether the kept results belong to the branches as they stand (fire/fire_run_branches.h):
+  // the common data is merged into the branch records, and a time step loaded, only while they
+  // do; the common data is kept either way. The branches are read again only after their table
+  // was written.
+  bool ResultsFitBranches();
 
   // The views' look-ups: whether the results hold critical conditions of the junction at the
   // time index; whether the model holds a fire run's results at all; whether they hold a fume
@@ -231,6 +243,11 @@ class FireArea {
   // simulation run.
   CGalvwinDoc& doc_;
   SorvaCommonMap commonMap_;
+  // The branches the common data and the results belong to, and whether they are those in
+  // [Row] order at the write mark read (none: to be read).
+  FireRunBranches runBranches_;
+  std::optional<TableWritesMark> fitRead_;
+  bool fits_ = true;
   FireRunState run_;
   // The last time step the views read.
   FireStepKeep stepKeep_;

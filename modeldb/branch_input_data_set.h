@@ -27,6 +27,7 @@
 
 #include "modeldb/airway_geometry.h"
 #include "modeldb/branch_code_lists.h"
+#include "modeldb/branch_row_ends.h"
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/choice_list.h"
 #include "modeldb/field_value_lists.h"
@@ -212,6 +213,9 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   // when a branch is named twice, or is not in the set or there twice (the records are then
   // incomplete).
   bool LoadBranchesByRowOf(std::span<CBranch* const> records);
+  // Every branch's key and ends in the order of LoadBranchesByRow, read in one query that leaves
+  // the set as it was.
+  std::vector<BranchRowEnds> LoadBranchEndsByRow();
   // One cross-section record per branch.
   int LoadAirways(std::vector<CAirway>& out);
   // A template made from a branch ("Made from Branch From/To"); 0 when not found.

@@ -223,6 +223,20 @@ bool CBranchInputDataSet::LoadBranchesByRowOf(std::span<CBranch* const> records)
   return !twice && read == records.size();
 }
 
+std::vector<BranchRowEnds> CBranchInputDataSet::LoadBranchEndsByRow() {
+  std::vector<BranchRowEnds> out;
+  SqliteStatement query(m_pDatabase->Connection(), "SELECT " + QuoteIdentifier(column::kBranchID) +
+                                                       ", " + QuoteIdentifier(column::kFrom) +
+                                                       ", " + QuoteIdentifier(column::kTo) +
+                                                       " FROM " + QuoteIdentifier(TableName()) +
+                                                       " ORDER BY " + branch_criteria::kRowOrder);
+  while (query.Step())
+    out.push_back({static_cast<std::int32_t>(query.ColumnInt64(0)),
+                   static_cast<std::int32_t>(query.ColumnInt64(1)),
+                   static_cast<std::int32_t>(query.ColumnInt64(2))});
+  return out;
+}
+
 int CBranchInputDataSet::LoadAirways(std::vector<CAirway>& out) {
   ForEachRecord([&] {
     CAirway& airway = out.emplace_back();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "modeldb/branch_input_data_set.h"
@@ -71,6 +72,11 @@ bool BranchMoved(const CBranch& before, const CBranch& now) {
 void RecordsInStep::BranchesRead(ModelDocument& doc) {
   branchesRead_ = MarkOf(doc);
   units_ = doc.GetUnits();
+  fireResultsFit_ = doc.Fire().ResultsFitBranches();
+}
+
+bool RecordsInStep::FireResultsMoved(ModelDocument& doc) const {
+  return doc.Fire().ResultsFitBranches() != fireResultsFit_;
 }
 
 void RecordsInStep::JunctionsRead(ModelDocument& doc) { junctionsRead_ = MarkOf(doc); }

@@ -42,13 +42,19 @@ class RecordsInStep {
   RecordsRefresh Refresh(ModelDocument& doc, BranchRecordMap& branches,
                          JunctionRecordMap& junctions);
 
+  // Whether the fire run's kept results came to belong to the branches, or ceased to (a branch
+  // added, deleted or moved, a run), since the branch map was read whole (FireArea::
+  // ResultsFitBranches): the records that took them, or lack them, are then read whole again.
+  bool FireResultsMoved(ModelDocument& doc) const;
+
  private:
   bool BringUp(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,
                RecordsRefresh& refresh);
 
   std::optional<TableWritesMark> branchesRead_;
   std::optional<TableWritesMark> junctionsRead_;
-  int units_ = -1;  // the model's units when the branches were read
+  int units_ = -1;              // the model's units when the branches were read
+  bool fireResultsFit_ = true;  // the fire results belonged to the branches when they were read
 };
 
 }  // namespace galv

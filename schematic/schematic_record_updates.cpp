@@ -42,6 +42,12 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
     }
     refreshed = refresh.changed;
   }
+  // The fire results of other branches dropped, or of these taken, by every record.
+  if (!reloadBranches_ && FireResultsMoved()) {
+    reloadBranches_ = true;
+    view_.InvalidateValues();
+    repaint = true;
+  }
   // The whole maps asked for, each once, after every record.
   if (reloadBranches_) ReloadBranchMap();
   if (reloadJunctions_) {
@@ -144,6 +150,8 @@ bool SchematicRecordUpdates::ReloadBranchRecord(int branchId) {
   view_.InvalidateLayout();
   return true;
 }
+
+bool SchematicRecordUpdates::FireResultsMoved() { return inStep_.FireResultsMoved(view_.Doc()); }
 
 void SchematicRecordUpdates::RemoveBranchRecord(int branchId) {
   if (view_records::RemoveBranch(view_.ChangeBranches(), branchId)) view_.InvalidateLayout();

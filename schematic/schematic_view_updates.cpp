@@ -36,6 +36,9 @@ void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
   } else if (hint == HINT_REPAINT) {
     Repaint();
   } else if (hint == HINT_FIRE_RUN) {
+    // A run whose results belong to the branches where the last ones did not, or the reverse:
+    // every record takes them, or drops them.
+    if (records_.FireResultsMoved()) records_.ReloadBranchMap();
     fireBrowsing_.OnFireRunEnded();
   } else if (hint == HINT_SELECT_BRANCH) {
     if (auto* element = dynamic_cast<const CKTRElement*>(hintObject))

@@ -38,8 +38,10 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     // 6. A plain repaint.
     Invalidate();
   } else if (hint == HINT_FIRE_RUN) {
-    // 7. A fire run ended: its steps anew, the playback stopped.
+    // 7. A fire run ended: its steps anew, the playback stopped; the branches read again when the
+    //    run's results belong to them where the last ones did not, or the reverse.
     firePlayback_ = false;
+    if (inStep_.FireResultsMoved(doc_)) ReloadBranches();
     fire_.OnFireRunEnded();
   }
 }
@@ -56,6 +58,11 @@ void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
     // The labels and the scene follow the values read.
     if (refresh.changed) state_.pass.scenePrepared = false;
     refreshed = refresh.changed;
+  }
+  // The fire results of other branches dropped, or of these taken, by every record.
+  if (!reloadBranches_ && inStep_.FireResultsMoved(doc_)) {
+    reloadBranches_ = true;
+    affected = true;
   }
   // Each map asked for reloaded once, after every record.
   if (reloadBranches_) ReloadBranches();

@@ -104,6 +104,8 @@ bool FireArea::ParseSorvaOutput(const std::filesystem::path& listing, bool showP
     if (!batch.End()) return false;
   }
   commonMap_ = std::move(common);
+  runBranches_.TakeRun(run_.airways);
+  fitRead_.reset();
   return true;
 }
 
@@ -180,7 +182,20 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
 // ---- the common data and the time steps ----------------------------------------------------
 
 int FireArea::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units) {
+  if (!ResultsFitBranches()) return 0;
   return galv::ApplySorvaBasicData(branches, commonMap_, units);
+}
+
+bool FireArea::ResultsFitBranches() {
+  if (commonMap_.empty()) return true;
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  if (branches == nullptr || branches->m_pDatabase == nullptr || !branches->m_pDatabase->IsOpen())
+    return false;
+  CDaoDatabase& db = *branches->m_pDatabase;
+  if (fitRead_ && !db.WritesSince(*fitRead_).Touched(branches->TableName())) return fits_;
+  fitRead_ = db.TablesMark();
+  fits_ = runBranches_.Fit(branches->LoadBranchEndsByRow(), commonMap_);
+  return fits_;
 }
 
 int FireArea::MergeSorvaCommonData(const std::vector<CBranch*>& branches) {
@@ -206,7 +221,7 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
     return;
   }
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
-  if (phases == nullptr) return;
+  if (phases == nullptr || !ResultsFitBranches()) return;
   ApplySorvaStepRows(branches, stepKeep_.PhaseRows(*phases, timeIndex), units);
 }
 

@@ -232,6 +232,8 @@ void FireArea::RunSorva() {
   Host().SetStatusText(std::string());
   if (!read) return;
   commonMap_ = std::move(common);
+  runBranches_.TakeRun(run_.airways);
+  fitRead_.reset();
   run_.atmosphereJunction = -1;
 
   // 7. The results stored, the run's listing, cleaned copy and console output take the places

@@ -117,7 +117,14 @@ void FireArea::SaveSorvaCommonData() {
 
 int FireArea::LoadSorvaCommonData() {
   CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
-  return table != nullptr && table->LoadIntoMap(commonMap_) > 0 ? 1 : 0;
+  if (table == nullptr) return 0;
+  // Read back, the data names the branches of its run by their ends: the branches that have them
+  // now are taken as the run's.
+  runBranches_.TakeStored();
+  fitRead_.reset();
+  const int loaded = table->LoadIntoMap(commonMap_) > 0 ? 1 : 0;
+  if (loaded == 1) ResultsFitBranches();
+  return loaded;
 }
 
 void FireArea::SaveSorvaCommonData(const SorvaCommonMap& common) {

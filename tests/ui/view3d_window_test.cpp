@@ -1307,6 +1307,24 @@ class VisualFireValuesWindowTest : public VisualFireWindowTest {
     }
     galv::test::Pump(100);
   }
+  // How many branches of a view show an airflow other than their airflow of the solver (0 for a
+  // branch without results), and the first of them.
+  std::string OtherThanTheSolvers(const BranchRecordMap& records) {
+    int other = 0;
+    std::string first;
+    records.ForEach([&](const BranchRecord& record) {
+      const std::string quantity =
+          QueryText(*mine_->GetDatabase(), "SELECT Quantity FROM BranchResults WHERE BranchID = " +
+                                               FormatInt(record.data.m_nBranchID));
+      const double solver = quantity.empty() ? 0.0 : std::stod(quantity);
+      if (std::fabs(record.fire.airflow - solver) <= 1e-6 * std::max(1.0, std::fabs(solver)))
+        return;
+      if (other++ == 0)
+        first = ", branch " + FormatInt(record.data.m_nBranchID) + " " +
+                FormatRoundTrip(record.fire.airflow) + " for " + FormatRoundTrip(solver);
+    });
+    return other == 0 ? std::string() : FormatInt(other) + first;
+  }
 };
 
 // Mended fault: a fire run made while both views showed Avg Temp at step 5 of the run before left
@@ -1348,6 +1366,52 @@ TEST_F(VisualFireValuesWindowTest, AfterARunTheViewsShowWhatTheirBarsSay) {
   EXPECT_EQ(view.Settings().currentParam, ParamNone);
   Picture(*window, "view3d-fire-after-run-none");
   SaveSnapshot(&Frame(), "view3d-fire-after-run-none");
+}
+
+// Mended fault: after a fire run, a branch deleted from the 3-D view's branch menu, and the
+// deletion undone from the Edit menu, left the fire input of the run's airways on the branches
+// that took their numbers (beside the solver's airflows of the others) in both views. The
+// run's airways are no longer the branches: every branch shows its own airflow of the solver.
+TEST_F(VisualFireValuesWindowTest, AfterADeletionTheViewsShowNoFireInputOnOtherBranches) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* schematic = OpenSchematic();
+  ASSERT_NE(schematic, nullptr);
+  CSchematicView& plan = schematic->GetSchematicView();
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // Fire input, Airflow in the 3-D view's bar; the schematic shows the same records.
+  wxChoice* kinds = KindList(Frame().GetVisualResultBar());
+  ASSERT_NE(kinds, nullptr);
+  ChooseInList(*kinds, 3);
+  ASSERT_EQ(view.Settings().currentParam, ParamAirflow);
+  ASSERT_NE(OtherThanTheSolvers(view.Branches()), "") << "the fire input is the solver's";
+  // The branch in the middle of the order, from the view's branch menu.
+  const std::int32_t branch = static_cast<std::int32_t>(std::stol(QueryText(
+      *mine_->GetDatabase(), "SELECT BranchID FROM BranchData ORDER BY [Row] LIMIT 1 OFFSET " +
+                                 FormatInt(view.Branches().Size() / 2))));
+  {
+    VisualViewState state = view.State();
+    state.pickedBranch = branch;
+    view.SetState(state);
+  }
+  HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); },
+                   "view3d-fire-delete-branch");
+  wxCommandEvent choose(wxEVT_MENU, WxId(ID_DELETE_BRANCHES));
+  choose.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(choose);
+  galv::test::Pump(100);
+  ASSERT_EQ(view.Branches().Find(branch), nullptr);
+  EXPECT_EQ(OtherThanTheSolvers(view.Branches()), "");
+  EXPECT_EQ(OtherThanTheSolvers(plan.Branches()), "");
+  // Edit > Undo: the branch comes back under a new key.
+  ASSERT_TRUE(CanChoose(ID_EDIT_UNDO));
+  Command(ID_EDIT_UNDO);
+  galv::test::Pump(100);
+  EXPECT_EQ(view.Branches().Size(), plan.Branches().Size());
+  EXPECT_EQ(OtherThanTheSolvers(view.Branches()), "");
+  EXPECT_EQ(OtherThanTheSolvers(plan.Branches()), "");
+  Picture(*window, "view3d-fire-input-after-undo");
 }
 
 }  // namespace

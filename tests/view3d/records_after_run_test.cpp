@@ -7,8 +7,13 @@
 // read alone after its own change). A rerun that wrote no row the records read reads nothing, one
 // after a typed resistance only the rows it wrote, and one after a branch was added both maps
 // whole.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -257,7 +262,72 @@ TEST_F(RecordsAfterRunTest, WritesOfEveryKindAnnouncedAsResultsAreReadAsTheWhole
   }
 }
 
-class RecordsAfterFireRunTest : public FireRunTest {};
+class RecordsAfterFireRunTest : public FireRunTest {
+ protected:
+  // Where each of the views' branch records shows the airflow of the fire input (Show: Fire
+  // input, Airflow) otherwise than it should, and where a held view's records differ from those
+  // of the views opened now: by branch, every value (the running number a record read alone
+  // keeps apart, while no branch shows the fire input), its gas and its fire values. Empty when
+  // they do not. fireInput: the run's airflow of each branch, or none for the solver's airflows.
+  std::string FireInputDifference(OpenViews& held,
+                                  const std::map<std::int32_t, double>* fireInput) {
+    RecordingSchematicWindow schematicWindow;
+    RecordingVisualWindow visualWindow;
+    const std::unique_ptr<CSchematicView> schematic = OpenSchematicOn(doc_, schematicWindow);
+    const std::unique_ptr<CVisualView> visual = OpenVisualOn(doc_, visualWindow);
+    // A frame of the view held, as the view opened now drew one (its scene takes each branch's
+    // velocity from the quantity shown).
+    held.Visual().PrepareFrame(1.0);
+    struct View {
+      const char* name;
+      const BranchRecordMap* records;
+      const BranchRecordMap* opened;  // those of the view of its kind opened now
+    };
+    const View views[] = {
+        {"the schematic held", &held.Schematic().Branches(), &schematic->Branches()},
+        {"the 3-D view held", &held.Visual().Branches(), &visual->Branches()},
+        {"a schematic opened now", &schematic->Branches(), &schematic->Branches()},
+        {"a 3-D view opened now", &visual->Branches(), &visual->Branches()}};
+    std::string difference;
+    for (const auto& [name, records, opened] : views) {
+      if (records->Size() != opened->Size())
+        return std::string(name) + " holds " + std::to_string(records->Size()) + " branches";
+      records->ForEach([&, name = name, opened = opened](const BranchRecord& record) {
+        if (!difference.empty()) return;
+        const std::int32_t id = record.data.m_nBranchID;
+        const std::string branch = std::string(name) + ": branch " + std::to_string(id);
+        double airflow = 0.0;
+        if (fireInput == nullptr) {
+          const std::string results =
+              Text("SELECT Quantity FROM BranchResults WHERE BranchID = " + std::to_string(id));
+          airflow = results.empty() ? 0.0 : std::stod(results);
+        } else if (const auto found = fireInput->find(id); found != fireInput->end()) {
+          airflow = found->second;
+        } else {
+          difference = branch + " is not a branch of the run";
+          return;
+        }
+        if (std::abs(record.fire.airflow - airflow) > 1e-9 * std::max(1.0, std::abs(airflow)))
+          difference = branch + " shows an airflow of " + std::to_string(record.fire.airflow) +
+                       ", not " + std::to_string(airflow);
+        const BranchRecord* fresh = opened->Find(id);
+        if (!difference.empty() || fresh == nullptr) {
+          if (fresh == nullptr) difference = branch + " is not in the model";
+          return;
+        }
+        CBranch kept = record.data;
+        if (fireInput == nullptr) kept.m_nSequence = fresh->data.m_nSequence;
+        if (!(kept == fresh->data))
+          difference = branch + ": other values than the views opened now";
+        else if (!(record.fire == fresh->fire) || record.gasFlow != fresh->gasFlow ||
+                 record.gasConcentration != fresh->gasConcentration)
+          difference = branch + ": other fire or gas values than the views opened now";
+      });
+      if (!difference.empty()) return difference;
+    }
+    return difference;
+  }
+};
 
 // The whole read lays the fire run's common data (its airflows among them) over the results of
 // the last run: so must a branch read again alone, after its own change or after a run. Mended:
@@ -280,6 +350,59 @@ TEST_F(RecordsAfterFireRunTest, ABranchReadAgainAloneTakesTheFireRunsCommonDataO
     ASSERT_GE(doc_.Branches().SetBranchCellText("Resistance", branch, resistance), 1);
     doc_.OnExecuteSimulation();
     views.ExpectAsReadWhole();
+  }
+}
+
+// Mended fault: after a fire run, a branch split or deleted, or an undo, put the fire input of
+// the run's airways, kept by the running numbers of the branches in [Row] order, on other
+// branches (beside the solver's airflows of the rest). Only while the branches and their order
+// are those of the run do the views show it, and a view held open shows what one opened after the
+// change shows.
+TEST_F(RecordsAfterFireRunTest, TheFireInputIsShownOnlyWhileTheBranchesAreThoseOfTheRun) {
+  // Each junction placed, so that a branch can be split at a point.
+  doc_.GetDatabase()->Execute(
+      "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 0, [Z Coord] = "
+      "0, [Junction Flag] = [Junction Flag] | 7");
+  doc_.OnExecuteSimulation();
+  RunWithAFireSource();
+  std::map<std::int32_t, double> run;
+  for (int row = 1; row <= 3; ++row)
+    run[static_cast<std::int32_t>(
+        Number("SELECT BranchID FROM BranchData ORDER BY [Row] LIMIT 1 "
+               "OFFSET " +
+               std::to_string(row - 1)))] =
+        Number("SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " + std::to_string(row)) *
+        0.472;
+  const auto middle =
+      static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [From] = 2"));
+  const auto portal =
+      static_cast<std::int32_t>(Number("SELECT BranchID FROM BranchData WHERE [To] = 4"));
+  OpenViews views(doc_);
+  struct Step {
+    const char* what;
+    std::function<bool()> make;
+    bool fireInputShown;
+  };
+  const Step steps[] = {
+      {"a resistance typed",
+       [&] { return doc_.Branches().SetBranchCellText("Resistance", middle, "0.25") >= 1; }, true},
+      {"a branch split", [&] { return doc_.Branches().CreateJunctionOnBranch(middle, 250, 0) > 0; },
+       false},
+      {"the split undone", [&] { return doc_.UndoLast(); }, true},
+      {"a branch added", [&] { return doc_.Branches().AddBranch(4, 1) > 0; }, false},
+      {"the addition undone", [&] { return doc_.UndoLast(); }, true},
+      {"the addition redone", [&] { return doc_.RedoLast(); }, false},
+      {"and undone again", [&] { return doc_.UndoLast(); }, true},
+      {"a branch deleted", [&] { return doc_.Branches().DeleteBranch(portal); }, false},
+      // The branch comes back under a new key: the results were cleared with its deletion.
+      {"the deletion undone", [&] { return doc_.UndoLast(); }, false},
+  };
+  ASSERT_EQ(FireInputDifference(views, &run), "");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(step.make());
+    host_.messages.clear();
+    EXPECT_EQ(FireInputDifference(views, step.fireInputShown ? &run : nullptr), "");
   }
 }
 
