@@ -1364,8 +1364,8 @@ TEST_F(VisualFireValuesWindowTest, AfterARunTheViewsShowWhatTheirBarsSay) {
   EXPECT_EQ(plan.Settings().currentParam, ParamNone);
   EXPECT_EQ(view.Fire().State().fireResultMode, 0);
   EXPECT_EQ(view.Settings().currentParam, ParamNone);
-  Picture(*window, "view3d-fire-after-run-none");
-  SaveSnapshot(&Frame(), "view3d-fire-after-run-none");
+  const wxImage picture = Picture(*window, "view3d-fire-after-run-none-picture");
+  SaveSnapshot(&Frame(), "view3d-fire-after-run-none", SnapshotInset{window, &picture});
 }
 
 // Mended fault: after a fire run, a branch deleted from the 3-D view's branch menu, and the
