@@ -262,7 +262,7 @@ void ShellTest::Stop() {
   EXPECT_TRUE(g_dialogScript.empty()) << g_dialogScript.size() << " scripted dialogs not shown";
 }
 
-void ShellTest::Pump() { galv::test::Pump(20); }
+void ShellTest::Pump() { Settle(); }
 
 CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
 

@@ -70,7 +70,8 @@ class ShellTest : public ::testing::Test {
                            const std::filesystem::path& modulePath);
   // Closes the main frame (the scripted answers answer its questions) and ends the application.
   void Stop();
-  // Lets the window system draw and the idle handlers run.
+  // Lets the windows settle (Settle in wx_test_support.h): the window system draws what waits and
+  // the idle handlers run.
   void Pump();
 
   // The next modal dialogs get these answers, in order: the button with that id is pressed

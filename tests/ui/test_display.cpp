@@ -115,6 +115,11 @@ void UseTestDisplay() {
   UsePrivateDesktopData();
   // The tests drive the toolkit's X11 side (pictures, simulated input).
   setenv("GDK_BACKEND", "x11", 1);
+  // Scroll bars that stand beside the window, not the toolkit's overlaid ones: those show over a
+  // window whose scroll range was set and fade out two seconds later, a dozen paints of the
+  // window's edge in a second that no action of the test caused, which land in the middle of a
+  // test on a busy machine.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 1);
   const char* mode = std::getenv("GALV_TEST_DISPLAY");
   if (mode != nullptr && std::string(mode) == "inherit") return;
   static std::string display;

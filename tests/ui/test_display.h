@@ -15,6 +15,9 @@ namespace galv::test {
 // build wrote, tests/ui/test_fonts.conf.in, before the toolkit starts): the pictures the tests
 // compare and count come out the same on any desktop. Without those faces the program ends at
 // once (status 1), naming the missing file and the package.
+//
+// Scroll bars stand beside their windows (GTK_OVERLAY_SCROLLING=0): the toolkit's overlaid ones
+// fade in and out over a window by the clock, paints no action of a test caused.
 void UseTestDisplay();
 
 }  // namespace galv::test

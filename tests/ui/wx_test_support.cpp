@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/grid.h>
 #include <wx/init.h>
@@ -23,6 +24,7 @@
 #include "tests/ui/test_display.h"
 
 // After wx: Xlib's macros (None, Bool, Status) would clash with names in wx's headers.
+#include <gdk/gdk.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -63,6 +65,59 @@ void Pump(int milliseconds) {
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   } while (watch.Time() < milliseconds);
+}
+
+namespace {
+
+// Counts the paints and the changes of size that reach any window while it stands.
+class WindowChanges : public wxEventFilter {
+ public:
+  WindowChanges() { wxEvtHandler::AddFilter(this); }
+  ~WindowChanges() override { wxEvtHandler::RemoveFilter(this); }
+  WindowChanges(const WindowChanges&) = delete;
+  WindowChanges& operator=(const WindowChanges&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_PAINT || type == wxEVT_SIZE) ++count;
+    return Event_Skip;
+  }
+  int count = 0;
+};
+
+// How long the loop must bring no paint and no change of size: a few of the toolkit's frames (one
+// each 17 ms), in each of which it lays out and paints what was asked of it before. A time the
+// toolkit's clock keeps, whatever the machine's load: a frame due is run by the next pass.
+constexpr long kQuietMs = 60;
+
+}  // namespace
+
+bool Settle(int milliseconds) {
+  WindowChanges changes;
+  wxStopWatch watch;
+  long quietSince = 0;
+  int quietPasses = 0;
+  int seen = 0;
+  for (;;) {
+    // The round trip: every event the server sent before its answer is in hand.
+    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
+    wxYield();  // the events in hand, the calls after them, an idle pass
+    for (int more = 0; more < 10 && wxTheApp->ProcessIdle(); ++more) wxYield();
+    const long now = watch.Time();
+    if (changes.count != seen) {
+      seen = changes.count;
+      quietSince = now;
+      quietPasses = 0;
+    } else if (++quietPasses >= 3 && now - quietSince >= kQuietMs) {
+      return true;
+    }
+    if (now >= milliseconds) {
+      ADD_FAILURE() << "the windows did not settle in " << milliseconds << " ms: " << seen
+                    << " paints and changes of size";
+      return false;
+    }
+    wxMilliSleep(5);
+  }
 }
 
 bool PumpUntil(const std::function<bool()>& holds, int milliseconds) {
@@ -169,7 +224,7 @@ wxImage ScreenImage(wxWindow* window) {
 }
 
 std::string SaveSnapshot(wxWindow* window, const std::string& name, const SnapshotInset& inset) {
-  Pump(100);
+  Settle();
   window->Update();
   const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
   std::filesystem::create_directories(folder);

@@ -18,8 +18,19 @@ namespace galv::test {
 // Starts wxWidgets with a plain application object unless one is running.
 void EnsureWxStarted();
 
-// Runs the event loop until nothing is pending, at least for the time given.
+// Runs the event loop until nothing is pending, at least for the time given. For the program's
+// own timers; what the window system does in its own time is waited for by Settle.
 void Pump(int milliseconds = 50);
+// Runs the event loop until the windows have settled: the X server has answered a round trip
+// (the exposes, sizes and keys it owes for what was asked of it so far are in hand), the events
+// in hand, the calls after them and the idle handlers have run, and then passes of the loop over
+// a few of the toolkit's frames (in which it lays out and paints what waits) bring no paint and
+// no change of size to any window. A test that counts paints or frames settles before it resets
+// its counters and again after its action: it counts what the action caused, however late a busy
+// display delivers it. Timers go on meanwhile (a view's tick draws without a paint and is not
+// waited for). Fails the test, answering false, when the windows keep painting past the time
+// given.
+bool Settle(int milliseconds = 30000);
 // Runs the event loop until the condition holds, at most for the time given; answers whether it
 // holds. For what the window system delivers when it gets to it (a focus change, say), which a
 // busy display delivers later than a fixed pump waits.
