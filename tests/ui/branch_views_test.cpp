@@ -396,7 +396,7 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
         SaveSnapshot(&dialog, "go-to-branch-dialog-opened");
         wxUIActionSimulator keys;
         keys.Text(FormatInt(isolated_).c_str());
-        galv::test::Pump(150);
+        Settle();
         EXPECT_EQ(number->GetValue().utf8_string(), FormatInt(isolated_));
         SaveSnapshot(&dialog, "go-to-branch-dialog-typed");
         PressButton(dialog, wxID_OK);

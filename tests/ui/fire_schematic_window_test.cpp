@@ -46,7 +46,6 @@ class FireSchematicWindowTest : public FireMineTest<TableWindowTest> {
   // View > Schematic on the active model: its window.
   ui::CSchematicWindow* OpenSchematic() {
     Command(ID_VIEW_SCHEMATIC);
-    galv::test::Pump(200);
     return ActiveSchematic();
   }
   ui::CSchematicWindow* ActiveSchematic() {
@@ -72,7 +71,7 @@ class FireSchematicWindowTest : public FireMineTest<TableWindowTest> {
     wxCommandEvent choose(wxEVT_MENU, WxId(command));
     choose.SetEventObject(&window);
     window.GetEventHandler()->ProcessEvent(choose);
-    galv::test::Pump(100);
+    Settle();
     return true;
   }
   static std::string FieldText(wxDialog& dialog, unsigned id) {
@@ -161,7 +160,7 @@ TEST_F(FireSchematicWindowTest, ARunFromTheSchematicFillsTheBarWithTheRunsSteps)
   Command(ID_SORVA_RUN);
   ASSERT_FALSE(shownDialogs.empty());
   ASSERT_EQ(shownDialogs.back().message, kFireComplete);
-  galv::test::Pump(100);
+  Settle();
   int last = 0, increment = 0;
   mine_->GetMiscInt("Max Time Index", last, false);
   mine_->GetMiscInt("Sorva Time Incr", increment, false);
@@ -207,7 +206,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
   // A second model, never run, with its schematic.
   files_.openAnswers.push_back(ModelFile("second.gmd"));
   Command(ID_FILE_OPEN);
-  galv::test::Pump(100);
+  Settle();
   ui::CSchematicWindow* secondWindow = OpenSchematic();
   ASSERT_NE(secondWindow, nullptr);
   ASSERT_NE(secondWindow, mineWindow);
@@ -220,7 +219,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
 
   // Back to the mine: its mode, steps and step.
   dynamic_cast<CChildFrame*>(mineWindow->GetParent())->Activate();
-  galv::test::Pump(200);
+  Settle();
   ASSERT_EQ(ActiveSchematic(), mineWindow);
   EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 1);
   EXPECT_EQ(BarTimeList().GetCount(), static_cast<unsigned>(last + 1));
@@ -235,7 +234,7 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
 
   // And to the second model again: its own, untouched by the mine's steps.
   dynamic_cast<CChildFrame*>(secondWindow->GetParent())->Activate();
-  galv::test::Pump(200);
+  Settle();
   EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
   EXPECT_EQ(BarTimeList().GetCount(), 1u);
   EXPECT_EQ(secondWindow->GetSchematicView().Marks().timeIndex, 0);
@@ -277,7 +276,7 @@ TEST_F(FireSchematicWindowTest, TransitTimeFromTheSchematicStartsFromTheSelected
       "fire-schematic-transit-time");
   ASSERT_TRUE(CanChoose(ID_TRANSIT_TIME));
   Command(ID_TRANSIT_TIME);
-  galv::test::Pump(100);
+  Settle();
   std::vector<int> junctions;
   ASSERT_TRUE(ParseJunctionList(sequence, junctions)) << sequence;
   ASSERT_EQ(junctions.size(), 3u);
@@ -302,14 +301,14 @@ TEST_F(FireSchematicWindowTest, TheSchematicsPdfInAFireModeHadNoTextsAndNoArrows
       Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
   ASSERT_NE(kinds, nullptr);
   ChooseInList(*kinds, 3);
-  galv::test::Pump(100);
+  Settle();
   ASSERT_EQ(view.Settings().currentParam, ParamAirflow);
   // File > Print > Print to File > PDF.
   const std::filesystem::path pdf = dir_ / "fire-input-airflow.pdf";
   {
     ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
     Command(ID_FILE_PRINT);
-    galv::test::Pump(100);
+    Settle();
     EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
   }
   const std::string printed = ReadWholeFile(pdf);
@@ -339,7 +338,7 @@ TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
   Command(ID_FIRE_RESULT_MODE1);
-  galv::test::Pump(100);
+  Settle();
   int last = 0;
   mine_->GetMiscInt("Max Time Index", last, false);
   ASSERT_GT(last, 1);
@@ -348,9 +347,10 @@ TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
   auto* modes = dynamic_cast<wxChoice*>(panel->FindWindow(WxId(IDC_RESULT_MODE)));
   auto* next = dynamic_cast<wxButton*>(panel->FindWindow(WxId(IDC_RESULT_NEXT)));
   ASSERT_TRUE(kinds != nullptr && modes != nullptr && next != nullptr);
-  int paints = 0;
-  window->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
+  // Counted where the handler may still run after the test (the window paints as it closes).
+  auto paints = std::make_shared<int>(0);
+  window->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+    ++*paints;
     event.Skip();
   });
   // Each as the user makes it, in this order: the time index shown after it, and what the
@@ -370,13 +370,16 @@ TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
   for (const Choice& choice : choices) {
     SCOPED_TRACE(choice.what);
     Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    paints = 0;
+    // What came before is drawn (a busy display delivers the exposes of the window's opening
+    // late); the counts are the choice's own.
+    ASSERT_TRUE(Settle());
+    *paints = 0;
     const int renders = window->PictureRenders();
     choice.make();
-    galv::test::Pump(100);
+    ASSERT_TRUE(Settle());
     ASSERT_EQ(view.Marks().timeIndex, choice.timeIndex);
     EXPECT_EQ(window->PictureRenders() - renders, 1);
-    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(*paints, 1);
     // The status bar still shows the parameter and the step.
     const std::string status = Frame().GetStatusPaneText(1).utf8_string();
     EXPECT_EQ(status, view.Display().ParameterStatus());

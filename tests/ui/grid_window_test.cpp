@@ -102,7 +102,7 @@ TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
   const int visibleCells = (lastRow - firstRow + 1) * grid_->GetNumberCols();
   view_->ForgetCellsAsked();
   grid_->ForceRefresh();
-  Pump(200);
+  Settle();
   EXPECT_GT(view_->cellsAsked, 0);
   EXPECT_GE(view_->lowestRowAsked, firstRow - 1);
   EXPECT_LE(view_->highestRowAsked, lastRow + 1);

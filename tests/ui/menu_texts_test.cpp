@@ -33,9 +33,11 @@ class MenuTextsTest : public ShellTest {
     gtk_widget_get_allocation(title, &place);
     wxUIActionSimulator mouse;
     mouse.MouseMove(x + place.x + place.width / 2, y + place.y + place.height / 2);
-    galv::test::Pump(50);
+    Settle();
     mouse.MouseClick();
-    galv::test::Pump(300);
+    // The menu shows when the toolkit has mapped it and laid out its items.
+    PumpUntil([&] { return gtk_widget_get_mapped(menu->m_menu); }, 30000);
+    Settle();
     return gtk_widget_get_mapped(menu->m_menu) ? menu : nullptr;
   }
 
@@ -43,7 +45,8 @@ class MenuTextsTest : public ShellTest {
   static void CloseMenu(wxMenu& menu) {
     if (GtkWidget* bar = gtk_widget_get_parent(menu.m_owner))
       gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar));
-    galv::test::Pump(100);
+    PumpUntil([&] { return !gtk_widget_get_mapped(menu.m_menu); }, 30000);
+    Settle();
   }
 
   // The items of the open menu whose text (with its key) has less room than it needs.

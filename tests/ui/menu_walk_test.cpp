@@ -473,7 +473,9 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
       if (key.GetFlags() & wxACCEL_SHIFT) modifiers |= wxMOD_SHIFT;
       if (key.GetFlags() & wxACCEL_ALT) modifiers |= wxMOD_ALT;
       wxUIActionSimulator().Char(key.GetKeyCode(), modifiers);
-      galv::test::Pump(100);
+      // The key is in the program's hands once the X server answered the simulator; what it
+      // caused is done when the windows have settled.
+      galv::test::Settle();
       EXPECT_TRUE(before == TakeTrace(entry.id))
           << name << " did something though \"" << entry.label << "\" is off";
       Settle(before);

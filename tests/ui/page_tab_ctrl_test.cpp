@@ -1,6 +1,8 @@
 // The page tab control: which controls show, hide and follow its enabled state.
 #include "windowkit/page_tab_ctrl.h"
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -84,15 +86,16 @@ TEST_F(PageTabTest, AUsersTabChangeSwitchesThePagesAndReachesTheOwner) {
   ASSERT_TRUE(tabs_->AddControlToTab(controls_[0], 0));
   ASSERT_TRUE(tabs_->AddControlToTab(controls_[2], 1));
   tabs_->SetCurSel(0);
-  int ownerHeard = 0;
-  dialog_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&](wxBookCtrlEvent& event) {
-    ++ownerHeard;
+  // Counted where the handler may still run after the test (the dialog goes in the tear-down).
+  auto ownerHeard = std::make_shared<int>(0);
+  dialog_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [ownerHeard](wxBookCtrlEvent& event) {
+    ++*ownerHeard;
     event.Skip();
   });
   tabs_->SetSelection(1);  // as a click on the tab does
   Pump();
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true}));
-  EXPECT_EQ(ownerHeard, 1);
+  EXPECT_EQ(*ownerHeard, 1);
 }
 
 TEST_F(PageTabTest, DisablingTheTabsDisablesTheControlsOfEveryPage) {

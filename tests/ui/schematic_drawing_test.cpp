@@ -179,7 +179,7 @@ class SchematicDrawingTest : public TableWindowTest {
     Pump();
     EXPECT_TRUE(MenuEnabled(ID_VIEW_SCHEMATIC));
     Command(ID_VIEW_SCHEMATIC);
-    galv::test::Pump(200);
+    Settle();
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
   }
@@ -210,7 +210,7 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
   CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
-  galv::test::Pump(100);
+  Settle();
   const wxImage plan = window->GetPicture().ConvertToImage();
   ASSERT_EQ(plan.GetSize(), window->GetClientSize());
   SavePicture(window->GetPicture(), "schematic-drawing-plan-picture");
@@ -272,7 +272,7 @@ TEST_F(SchematicDrawingTest, ThePictureShowsTheBackgroundTheRangeColourAndTextAl
 
   // 5. The long section: the levels and the winzes down the dip, each text apart.
   Command(ID_AXIS_LONG);
-  galv::test::Pump(100);
+  Settle();
   SavePicture(window->GetPicture(), "schematic-drawing-long-section-picture");
   SaveSnapshot(&Frame(), "schematic-drawing-long-section");
 }
@@ -412,7 +412,7 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
   CSchematicWindow* window = StartOnTheMine(false);
   ASSERT_NE(window, nullptr);
   window->Update();
-  galv::test::Pump(100);
+  Settle();
   const int renders = window->PictureRenders();
   const wxImage before = window->GetPicture().ConvertToImage();
   // A band dragged over the drawing, frame by frame.
@@ -422,7 +422,7 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
     band.SetBand({40, 40}, {40 + step * 30, 40 + step * 20}, Rgb(255, 0, 255));
     window->RefreshOverlay();
     window->Update();
-    galv::test::Pump(20);
+    Settle();
   }
   // The window shows the band once the X server has drawn it (on a busy machine that takes a
   // few rounds of the event loop).
@@ -432,7 +432,7 @@ TEST_F(SchematicDrawingTest, ADragRepaintsOnlyTheOverlayOverThePicture) {
     if (attempt > 0) {
       Frame().Raise();
       window->RefreshOverlay();
-      galv::test::Pump(50);
+      Settle();
     }
     shot = SaveSnapshot(window, "schematic-drawing-band");
     wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
@@ -461,12 +461,12 @@ TEST_F(SchematicDrawingTest, AfterAWheelNotchOrAPanThePictureIsThatOfAPaintAtThe
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
   window->Update();
-  galv::test::Pump(100);
+  Settle();
   auto handle = [&](wxEvent& event) {
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
     window->Update();
-    galv::test::Pump(20);
+    Settle();
   };
   const wxSize client = window->GetClientSize();
 
@@ -539,7 +539,7 @@ TEST_F(SchematicDrawingTest, ScrollingOverTheNetworkKeepsThePictureThatOfAPaintA
   view.Settings().xGridSpacing = view.Settings().yGridSpacing = 25;
   ASSERT_TRUE(view.ZoomToRect(60, -40, 330, 180));
   window->Update();
-  galv::test::Pump(100);
+  Settle();
   const int renders = window->PictureRenders();
   struct Step {
     wxEventType type;
@@ -561,7 +561,7 @@ TEST_F(SchematicDrawingTest, ScrollingOverTheNetworkKeepsThePictureThatOfAPaintA
     scroll.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(scroll);
     window->Update();
-    galv::test::Pump(20);
+    Settle();
     moves +=
         view.Transform().Left() != before.Left() || view.Transform().Bottom() != before.Bottom();
     const wxImage moved = window->GetPicture().ConvertToImage();
@@ -655,7 +655,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
     if (auto* frame = dynamic_cast<wxPreviewFrame*>(top)) preview = frame;
   ASSERT_NE(preview, nullptr);
   preview->SetSize(700, 900);
-  galv::test::Pump(200);
+  Settle();
   const std::string shot = SaveSnapshot(preview, "schematic-drawing-print-preview");
   // The page is drawn in the preview: the drifts in their ranges' colours.
   wxImage shown(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
@@ -673,7 +673,7 @@ wxPreviewFrame* OpenPrintPreview(const std::string& name, wxImage& shown) {
     if (auto* frame = dynamic_cast<wxPreviewFrame*>(top)) preview = frame;
   if (preview == nullptr) return nullptr;
   preview->SetSize(700, 900);
-  galv::test::Pump(200);
+  Settle();
   const std::string shot = SaveSnapshot(preview, name);
   shown = wxImage(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
   return preview;
@@ -686,7 +686,7 @@ TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendC
   CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
-  galv::test::Pump(100);
+  Settle();
   // The page as File > Print Preview lays it out (A4 at 100 pixels an inch, in colour).
   const wxSize size(827, 1169);
   const DeviceRect rect = view.Printing().PrintRect(size.GetWidth(), size.GetHeight(), 100, 100);
@@ -776,7 +776,7 @@ TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
   // The window zoomed in on the return shaft and the surface airway, away from the drifts
   // that carry 20 to 30 m3/s (lime).
   ASSERT_TRUE(view.ZoomToRect(420, 250, 480, 350));
-  galv::test::Pump(100);
+  Settle();
   const SlotGeometry shown = view.Geometry().Current();
   const wxImage screen = window->GetPicture().ConvertToImage();
   EXPECT_EQ(CountColour(screen, {0, 255, 0}), 0);

@@ -103,7 +103,7 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
   // 1. View > Schematic, chosen as a user chooses it.
   ASSERT_TRUE(MenuEnabled(ID_VIEW_SCHEMATIC));
   Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
+  Settle();
   CSchematicWindow* window = ActiveSchematic();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Frame().GetCurrentViewKind(), IDR_SCHEMATIC);
@@ -169,7 +169,7 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
                                       std::pair{ID_TOGGLE_3D_MODE, "schematic-3d"}}) {
     ASSERT_TRUE(MenuEnabled(command)) << name;
     Command(command);
-    galv::test::Pump(100);
+    Settle();
     EXPECT_GT(CountPixels(window->GetPicture(), 0, 0, 0), 300) << name;
     SaveSnapshot(&Frame(), name);
   }
@@ -192,7 +192,7 @@ TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
+  Settle();
   CSchematicWindow* window = ActiveSchematic();
   ASSERT_NE(window, nullptr);
   // The first opening stored the schematic's geometry; saved, the model is unmodified.
@@ -202,7 +202,7 @@ TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
   const wxSize before = window->GetClientSize();
   for (const wxSize& size : {wxSize(700, 500), wxSize(1100, 700), wxSize(600, 800)}) {
     Frame().SetSize(size);
-    galv::test::Pump(150);
+    Settle();
     window->Update();
   }
   EXPECT_NE(window->GetClientSize(), before);
@@ -220,7 +220,7 @@ TEST_F(SchematicWindowTest, BroughtBackAfterATableTheSchematicShowsThePictureItK
   Start();
   ASSERT_NE(OpenMine(), nullptr);
   Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(200);
+  Settle();
   CSchematicWindow* window = ActiveSchematic();
   ASSERT_NE(window, nullptr);
   auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
@@ -228,7 +228,7 @@ TEST_F(SchematicWindowTest, BroughtBackAfterATableTheSchematicShowsThePictureItK
   const wxSize own = window->GetClientSize();
   const int renders = window->PictureRenders();
   Command(ID_VIEW_BRANCH_INPUT);
-  galv::test::Pump(200);
+  Settle();
   ASSERT_NE(ActiveTable(), nullptr);
   // What the case is about: the schematic hidden has another size.
   ASSERT_NE(window->GetClientSize(), own);
@@ -238,17 +238,17 @@ TEST_F(SchematicWindowTest, BroughtBackAfterATableTheSchematicShowsThePictureItK
     // Drawn at once, as the status bar's text shown with the click draws the frame.
     window->Update();
     EXPECT_EQ(window->GetClientSize(), own);
-    galv::test::Pump(200);
+    Settle();
     EXPECT_EQ(window->GetClientSize(), own);
     EXPECT_EQ(window->PictureRenders(), renders);
     EXPECT_EQ(window->GetPicture().GetSize(), own);
     Command(ID_VIEW_BRANCH_INPUT);
-    galv::test::Pump(200);
+    Settle();
   }
   schematicFrame->Activate();
-  galv::test::Pump(200);
+  Settle();
   Frame().SetSize(Frame().GetSize() - wxSize(120, 80));
-  galv::test::Pump(200);
+  Settle();
   window->Update();
   EXPECT_NE(window->GetClientSize(), own);
   EXPECT_GT(window->PictureRenders(), renders);

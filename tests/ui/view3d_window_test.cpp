@@ -99,26 +99,36 @@ class VisualWindowTest : public TableWindowTest {
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame ? dynamic_cast<CVisualWindow*>(frame->GetView()) : nullptr;
   }
-  // View > 3-D View, chosen as a user does; the window after its first frames.
+  // View > 3-D View, chosen as a user does; the window after its first frame, settled.
   CVisualWindow* OpenVisual() {
     EXPECT_TRUE(MenuEnabled(ID_VIEW_3D));
     Command(ID_VIEW_3D);
-    galv::test::Pump(300);
-    return ActiveVisual();
+    CVisualWindow* window = ActiveVisual();
+    if (window != nullptr) {
+      // Drawn by its first paint, or by its tick when it was not on the screen yet.
+      EXPECT_TRUE(PumpUntil([&] { return window->GetVisualView().RenderCount() > 0; }, 30000))
+          << "the 3-D view drew no frame";
+      Settle();
+    }
+    return window;
   }
   // The three-branch model in the 3-D view, its first frames drawn and the events after them
   // handled; null when it did not open.
   CVisualWindow* OpenThreeBranchesInVisual() {
     Start();
     if (OpenThreeBranches() == nullptr) return nullptr;
-    CVisualWindow* window = OpenVisual();
-    galv::test::Pump(300);
-    return window;
+    return OpenVisual();
   }
   // One paint of the window, handled at once.
   static void PaintNow(wxWindow& window) {
     window.Refresh(false);
     window.Update();
+  }
+  // One tick of the view's clock, handled at once (its own clock ticks when it gets to it).
+  static void Tick(CVisualWindow& window) {
+    wxTimer clock(&window);
+    wxTimerEvent tick(clock);
+    window.ProcessWindowEvent(tick);
   }
   // The picture the view shows, read back from OpenGL, saved for a reviewer.
   wxImage Picture(CVisualWindow& window, const std::string& name) {
@@ -295,7 +305,7 @@ TEST_F(VisualWindowTest, TheBranchMenuOpensOnABranchAndDeleteAsksFirst) {
       "view3d-delete-branch-list");
   Mouse(*window, wxEVT_RIGHT_DOWN, onC);
   Mouse(*window, wxEVT_RIGHT_UP, onC);
-  galv::test::Pump(300);
+  Settle();
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(doc->Branches().GetBranchCount(), 2);
@@ -571,7 +581,7 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
   // Both detailed lists are kept, and given back with the view.
   EXPECT_GE(window->Renderer().SceneListCount(), 3u);
   window->GetParent()->Close(true);
-  galv::test::Pump(100);
+  Settle();
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
@@ -630,7 +640,7 @@ TEST_F(VisualWindowTest, PaintsThatComeTogetherDrawOneFrameAndTheScreenShowsIt) 
   CVisualView& view = window->GetVisualView();
   const int drawn = view.RenderCount();
   for (int paint = 0; paint < 3; ++paint) PaintNow(*window);
-  galv::test::Pump(300);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(view.RenderCount() - drawn, 1);
   const wxImage screen = galv::test::ScreenImage(window);
   ASSERT_TRUE(screen.IsOk());
@@ -652,15 +662,13 @@ TEST_F(VisualWindowTest, ATickBetweenPaintsDrawsNoFrameOfItsOwn) {
   // The tick has a frame to draw: the view's size was set, as a page change sets it.
   const wxSize size = window->GetClientSize();
   view.OnResize(size.GetWidth(), size.GetHeight());
-  wxTimer clock(window);
-  wxTimerEvent tick(clock);
-  window->ProcessWindowEvent(tick);
+  Tick(*window);
   PaintNow(*window);
-  galv::test::Pump(300);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(view.RenderCount() - drawn, 1);
   // The tick after the frame has nothing left to draw.
-  window->ProcessWindowEvent(tick);
-  galv::test::Pump(100);
+  Tick(*window);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(view.RenderCount() - drawn, 1);
 }
 
@@ -672,7 +680,6 @@ TEST_F(VisualWindowTest, APageBroughtForwardDrawsTheFrameWhenItsBarsAreChanged) 
   Start();
   ASSERT_NE(OpenThreeBranches(), nullptr);
   Command(ID_VIEW_SCHEMATIC);
-  galv::test::Pump(300);
   auto* schematicFrame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
   ASSERT_NE(schematicFrame, nullptr);
   auto* schematic = dynamic_cast<ui::CSchematicWindow*>(schematicFrame->GetView());
@@ -689,17 +696,18 @@ TEST_F(VisualWindowTest, APageBroughtForwardDrawsTheFrameWhenItsBarsAreChanged) 
   });
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
+    ASSERT_TRUE(Settle());
     *barPaints = 0;
     const int renders = schematic->PictureRenders();
     schematicFrame->Activate();
-    galv::test::Pump(300);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Frame().GetActiveChild(), schematicFrame);
     EXPECT_LE(*barPaints, 2) << "the schematic brought forward";
     EXPECT_EQ(schematic->PictureRenders(), renders);
     *barPaints = 0;
     const int frames = visual->GetVisualView().RenderCount();
     visualFrame->Activate();
-    galv::test::Pump(300);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Frame().GetActiveChild(), visualFrame);
     EXPECT_LE(*barPaints, 2) << "the 3-D view brought forward";
     EXPECT_GE(visual->GetVisualView().RenderCount() - frames, 1);
@@ -728,7 +736,7 @@ TEST_F(VisualWindowTest, ClosingTheViewGivesItsDisplayListsBack) {
   EXPECT_TRUE(window->Renderer().HasGlyphs());
   EXPECT_EQ(VisualRenderer::LiveTextureCount(), texturesBefore + 1);
   window->GetParent()->Close(true);
-  galv::test::Pump(100);
+  Settle();
   EXPECT_EQ(ActiveVisual(), nullptr);
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
   EXPECT_EQ(VisualRenderer::LiveTextureCount(), texturesBefore);
@@ -820,7 +828,7 @@ class VisualLabelsWindowTest : public VisualWindowTest {
   // The next frame the window draws (after the count of frames given) labels the three
   // branches.
   static void ExpectTheNextFrameLabelled(const CVisualView& view, int drawn) {
-    for (int wait = 0; wait < 20 && view.RenderCount() == drawn; ++wait) galv::test::Pump(10);
+    PumpUntil([&] { return view.RenderCount() > drawn; }, 30000);
     ASSERT_GT(view.RenderCount(), drawn);
     EXPECT_EQ(view.Frame().labels.size(), 3u);
   }
@@ -857,7 +865,7 @@ TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuShowedNoLabelsUntilAClickInThe
   Command(ID_VISUAL_SHOW_QUANTITY);
   ExpectTheNextFrameLabelled(view, drawn);
   // So has every picture after it, once the timer's ticks have found nothing more to do.
-  galv::test::Pump(300);
+  Settle();
   const wxImage labelled = Picture(*window, "view3d-labels-quantity-chosen");
   ExpectLabelled(view, labelled);
   SaveSnapshot(&Frame(), "view3d-labels-quantity-frame", SnapshotInset{window, &labelled});
@@ -872,7 +880,7 @@ TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView)
   Command(ID_VISUAL_SHOW_QUANTITY);
   // The pointer comes over the view.
   Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
-  galv::test::Pump(300);
+  Settle();
   struct Case {
     const char* name;
     std::function<void()> open;  // opens it over the view and closes it as a user does
@@ -903,7 +911,7 @@ TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView)
     shownDialogs.clear();
     c.open();
     // The paint the window system asks for where it was, after the timer's ticks.
-    galv::test::Pump(300);
+    Settle();
     const int drawn = view.RenderCount();
     window->Refresh(false);
     ExpectTheNextFrameLabelled(view, drawn);
@@ -947,7 +955,7 @@ class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {
   // The active window's schematic after View > Schematic.
   ui::CSchematicWindow* OpenSchematic() {
     Command(ID_VIEW_SCHEMATIC);
-    galv::test::Pump(200);
+    Settle();
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame != nullptr ? dynamic_cast<ui::CSchematicWindow*>(frame->GetView()) : nullptr;
   }
@@ -973,21 +981,24 @@ TEST_F(VisualFireWindowTest, AStepJustAfterEscapeDrewTheFrameTwice) {
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE1);
-  galv::test::Pump(300);
   auto* next = dynamic_cast<wxButton*>(
       Frame().GetVisualResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_NEXT)));
   ASSERT_NE(next, nullptr);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   ASSERT_TRUE(next->IsEnabled());
+  ASSERT_TRUE(Settle());
   const int frames = view.RenderCount();
   wxKeyEvent escape(wxEVT_KEY_DOWN);
   escape.m_keyCode = WXK_ESCAPE;
   escape.SetEventObject(window);
   window->ProcessWindowEvent(escape);
   ClickButton(*next);
-  // The step's paint first, then several ticks of the clock.
+  // The step's paint first, then ticks of the clock: they find nothing left to draw.
   window->Update();
-  galv::test::Pump(500);
+  ASSERT_TRUE(Settle());
+  Tick(*window);
+  Tick(*window);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(view.Fire().State().timeIndex, 1);
   EXPECT_EQ(view.RenderCount() - frames, 1);
   // What the step shows, for the reviewer.
@@ -1046,7 +1057,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   wxImage picture;
   // The picture of a step; the pixels of a colour around the point looked at.
   auto pixels = [&](const std::string& name, int half, bool (*test)(int, int, int)) {
-    galv::test::Pump(100);
+    Settle();
     Picture(*window, name);  // the background's colour shows from the second frame
     picture = Picture(*window, name);
     const VisualCamera::WindowPoint p = view.Camera().Project(branch.At(along, 0, 0));
@@ -1089,8 +1100,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   play->ProcessWindowEvent(toggle);
   EXPECT_TRUE(view.FirePlayback());
   EXPECT_TRUE(view.Settings().animation);
-  for (int wait = 0; wait < 50 && view.Fire().State().timeIndex < last; ++wait)
-    galv::test::Pump(100);
+  PumpUntil([&] { return view.Fire().State().timeIndex >= last; }, 60000);
   EXPECT_EQ(view.Fire().State().timeIndex, last);
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -1131,7 +1141,7 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ASSERT_GT(kinds->GetCount(), 3u);
   ChooseInList(*kinds, 3);
   EXPECT_EQ(plan.Settings().currentParam, ParamAirflow);
-  galv::test::Pump(100);
+  Settle();
   EXPECT_NE(Frame().GetStatusPaneText(1).utf8_string().find("TimeIndex : " + FormatInt(last)),
             std::string::npos)
       << Frame().GetStatusPaneText(1);
@@ -1145,7 +1155,7 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   EXPECT_EQ(view.Fire().State().fireResultMode, 2);
   EXPECT_EQ(view.Fire().State().timeIndex, last);
   ExpectTheStep(view.Branches(), last, "3-D view");
-  galv::test::Pump(100);
+  Settle();
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
   SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
 }
@@ -1225,7 +1235,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   Command(ID_TIME_INDEX_LAST);
   EXPECT_EQ(view.Fire().State().timeIndex, last);
   ExpectTheStep(view.Branches(), last, "3-D view, last time step");
-  galv::test::Pump(100);
+  Settle();
   const wxImage picture = Picture(*window, "view3d-fire-stopped-early-picture");
   SaveSnapshot(&Frame(), "view3d-fire-stopped-early-last-step", SnapshotInset{window, &picture});
 }
@@ -1243,7 +1253,7 @@ TEST_F(VisualFireWindowTest, TheStatusBarSaidResultsOutOfDateAfterASuccessfulRun
   // The panes of the status bar that read the words, after the idle pass.
   const std::string outOfDate = "Results out of date";
   auto panesSaying = [&] {
-    galv::test::Pump(100);
+    Settle();
     std::vector<int> panes;
     for (int pane = 0; pane < Frame().GetStatusPaneCount(); ++pane)
       if (Frame().GetStatusPaneText(pane).utf8_string() == outOfDate) panes.push_back(pane);
