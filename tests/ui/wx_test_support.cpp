@@ -92,7 +92,7 @@ constexpr long kQuietMs = 60;
 
 }  // namespace
 
-bool Settle(int milliseconds) {
+bool Settle(int milliseconds, bool failUnsettled) {
   WindowChanges changes;
   wxStopWatch watch;
   long quietSince = 0;
@@ -112,8 +112,9 @@ bool Settle(int milliseconds) {
       return true;
     }
     if (now >= milliseconds) {
-      ADD_FAILURE() << "the windows did not settle in " << milliseconds << " ms: " << seen
-                    << " paints and changes of size";
+      if (failUnsettled)
+        ADD_FAILURE() << "the windows did not settle in " << milliseconds << " ms: " << seen
+                      << " paints and changes of size";
       return false;
     }
     wxMilliSleep(5);
@@ -224,7 +225,7 @@ wxImage ScreenImage(wxWindow* window) {
 }
 
 std::string SaveSnapshot(wxWindow* window, const std::string& name, const SnapshotInset& inset) {
-  Settle();
+  Settle(2000, false);
   window->Update();
   const std::filesystem::path folder = GALV_SCREENSHOT_DIR;
   std::filesystem::create_directories(folder);

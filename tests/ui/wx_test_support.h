@@ -29,8 +29,8 @@ void Pump(int milliseconds = 50);
 // its counters and again after its action: it counts what the action caused, however late a busy
 // display delivers it. Timers go on meanwhile (a view's tick draws without a paint and is not
 // waited for). Fails the test, answering false, when the windows keep painting past the time
-// given.
-bool Settle(int milliseconds = 30000);
+// given; or only answers false, with failUnsettled false (a picture of a window that animates).
+bool Settle(int milliseconds = 30000, bool failUnsettled = true);
 // Runs the event loop until the condition holds, at most for the time given; answers whether it
 // holds. For what the window system delivers when it gets to it (a focus change, say), which a
 // busy display delivers later than a fixed pump waits.
@@ -41,9 +41,10 @@ void ClickButton(wxWindow& button);
 // An entry of the list chosen, as the user chooses it: the list shows it and its event goes out.
 void ChooseInList(wxChoice& list, int selection);
 
-// Saves what the window shows as <name>.png; answers the file's path. An OpenGL canvas shows
-// black in the toolkit's picture of it: give its picture, read back from OpenGL, as an inset
-// (pasted where that child window lies).
+// Saves what the window shows as <name>.png, once the windows have settled (a window that keeps
+// animating, a progress bar's pulse, is taken as it shows after 2 s); answers the file's path. An
+// OpenGL canvas shows black in the toolkit's picture of it: give its picture, read back from
+// OpenGL, as an inset (pasted where that child window lies).
 struct SnapshotInset {
   wxWindow* child = nullptr;
   const wxImage* picture = nullptr;
