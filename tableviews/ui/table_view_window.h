@@ -4,7 +4,8 @@
 // owns the view object, which it registers as its document view; menu commands and tool-bar
 // buttons reach the view's command handlers (each id of a command the view knows, as the
 // window system numbers it), the filter bar's group list its group choice, and activation its
-// bars and lists.
+// bars and lists. A command that reads or writes the model (Save, Close, another view) finds the
+// value being typed into a cell stored.
 //
 // Cases: tests/ui/branch_views_test.cpp.
 #include <memory>
@@ -35,6 +36,9 @@ class CTableViewWindow : private detail::TableViewHolder, public CKTRGridWindow,
   void OnInitialUpdate() override { tableView->OnInitialUpdate(); }
   void OnActivateView(bool active) override;
   void SetCaption(const std::string& caption) override;
+  // The value being typed into a cell is checked and stored; a value refused keeps its cell with
+  // the editor open, and the table's frame comes forward.
+  bool StoreBeforeCommand() override;
 
  private:
   // The resource id of a command as the window system numbers it, when the view (or the grid

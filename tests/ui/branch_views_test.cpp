@@ -212,6 +212,45 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   EXPECT_TRUE(resultsView.AreResultsStale());
 }
 
+// Mended fault: a value typed into a cell and not yet left was not in the file that Save wrote,
+// and Close or Exit went on without it: only leaving the cell stored it.
+TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  const std::filesystem::path file = dir_ / "mine.gmd";
+  const auto inFile = [&] {
+    return QueryFileText(
+        file, "SELECT Resistance FROM BranchData WHERE BranchID = " + FormatInt(loop_.middle));
+  };
+  // Types into the cell and stays in it, the editor open.
+  const auto typeAndStay = [&](const std::string& text) {
+    input->SetFocus();
+    input->SetCurrentCell(2, resistance);
+    Pump();
+    wxUIActionSimulator().Text(text.c_str());
+    EXPECT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == text; }))
+        << input->GetEditText();
+  };
+  typeAndStay("2.5");
+  wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return inFile() == "2.5"; })) << inFile();
+  EXPECT_FALSE(doc->IsModified());
+  typeAndStay("3.5");
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(inFile(), "3.5");
+  EXPECT_FALSE(doc->IsModified());
+  // A value the table refuses keeps its cell, and the file is not written.
+  typeAndStay("x");
+  AnswerNextDialog(wxID_OK, "typed-cell-refused-on-save");
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(inFile(), "3.5");
+  EXPECT_TRUE(input->IsEditing());
+}
+
 // Used to: a change that could not be written at all (no byte of the working copy could be
 // written) closed the model's tables as it was rolled back, so Branch Input showed empty cells,
 // even once there was room again, until the model was saved or opened again.
