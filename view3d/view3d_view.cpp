@@ -154,10 +154,13 @@ void CVisualView::FillGroupCombo() {
 
 // ---- timer and frames -------------------------------------------------------------------------
 
+bool CVisualView::WantsFrames() const {
+  return state_.redrawRequested || !state_.pass.scenePrepared || !state_.pass.coloursValid ||
+         settings_.animation;
+}
+
 void CVisualView::OnTimer() {
-  const bool render = state_.redrawRequested || !state_.pass.scenePrepared ||
-                      !state_.pass.coloursValid || settings_.animation;
-  if (render && window_ != nullptr) window_->RenderNow();
+  if (WantsFrames() && window_ != nullptr) window_->RenderNow();
   state_.redrawRequested = false;
 }
 

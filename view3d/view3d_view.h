@@ -122,8 +122,11 @@ class CVisualView : public CModelViewBase,
   void OnActivate();
   // The client area's new size (the window sets its viewport).
   void OnResize(int width, int height);
-  // The 100 ms tick: renders (through the window) when a frame was asked for, when the scene or
-  // its colours are out of date, or while the animation runs.
+  // Whether the view has frames to draw: one was asked for, the scene or its colours are out of
+  // date, or the animation runs (it moves the flow arrows, the fans, the fire's particles and
+  // the playback's steps at every frame). The window ticks only while its view has.
+  bool WantsFrames() const;
+  // The 100 ms tick: renders (through the window) while the view has frames to draw.
   void OnTimer();
   // A frame at a moment of the steady clock: the clock, the camera, the scene pass, the
   // chunks' detail, the labels and the band.

@@ -2,6 +2,7 @@
 // the camera's defaults, the caption and the bars; the 100 ms tick and the frames it draws;
 // the clock, the background and the labels of a frame.
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -73,32 +74,64 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
   EXPECT_NEAR(view.Camera().eye.z - view.Camera().target.z, 1000, 1e-2);
 }
 
+// The view says when it has frames to draw, and the window ticks only then: an idle view has
+// none (the window's tick kept an idle program busy).
 TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   CVisualView& view = OpenVisual();
   const int before = window3d_.renders;
   // Opening drew its frame (the window's first paint), which answered the frame it asked for:
   // the ticks after it draw nothing.
+  EXPECT_FALSE(view.WantsFrames());
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before);
   // A frame asked for after it (Escape in the view) is drawn by the next tick, once.
   view.OnKeyDown(27);
+  EXPECT_TRUE(view.WantsFrames());
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
+  EXPECT_FALSE(view.WantsFrames());
   view.OnTimer();
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 1);
   // A scene out of date draws once.
   ChangeState(view, [&](VisualViewState& s) { s.pass.coloursValid = false; });
+  EXPECT_TRUE(view.WantsFrames());
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
+  EXPECT_FALSE(view.WantsFrames());
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
-  // The animation draws at every tick.
+  // A drag, the wheel and a new size each ask for a frame, which the next tick draws.
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a drag",
+       [&] {
+         view.OnRButtonDown(10, 10);
+         view.OnMouseMove(30, 20);
+       }},
+      {"the drag's end", [&] { view.OnRButtonUp(30, 20); }},
+      {"the wheel", [&] { view.OnMouseWheel(120, 50, 50, ModifierKeys{}); }},
+      {"a new size", [&] { view.OnResize(640, 480); }},
+  };
+  int drawn = window3d_.renders;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_TRUE(view.WantsFrames());
+    view.OnTimer();
+    EXPECT_EQ(window3d_.renders, ++drawn);
+    EXPECT_FALSE(view.WantsFrames());
+  }
+  // The animation draws at every tick (it moves the arrows, the fans, the fire's particles).
   ChangeSettings(view, [](VisualSettings& s) { s.animation = true; });
   view.OnTimer();
   view.OnTimer();
-  EXPECT_EQ(window3d_.renders, before + 4);
+  EXPECT_EQ(window3d_.renders, drawn + 2);
+  EXPECT_TRUE(view.WantsFrames());
 }
 
 // Fault guarded: the frame time was taken from the processor clock in whole seconds (and on

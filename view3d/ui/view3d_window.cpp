@@ -95,12 +95,13 @@ void CVisualWindow::OnInitialUpdate() {
   const wxSize size = GetClientSize();
   visualView->OnResize(size.GetWidth(), size.GetHeight());
   visualView->OnInitialUpdate();
-  timer_.StartOnce(kTickMilliseconds);
+  WakeTick();
 }
 
 void CVisualWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
   if (active) visualView->OnActivate();
+  WakeTick();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -159,6 +160,8 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
   // bars laid out around it, its size set) draw one frame, once the events in hand are handled;
   // a frame drawn after the last of them (the view's tick) answers them all.
   drawnAtPaint_ = framesDrawn_;
+  // A window brought forward ticks again while its view has frames to draw (the animation).
+  WakeTick();
   if (framePending_) return;
   framePending_ = true;
   CallAfter([this] {
@@ -171,15 +174,26 @@ void CVisualWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
   visualView->OnResize(size.GetWidth(), size.GetHeight());
   Refresh(false);
+  WakeTick();
   event.Skip();
 }
 
+bool CVisualWindow::IsTicking() const { return timer_.IsRunning(); }
+
+void CVisualWindow::WakeTick() {
+  // Only a window on the screen whose view has frames to draw ticks: the ticks of a window with
+  // nothing to draw, or on a page behind another, kept the program's idle pass running.
+  if (!timer_.IsRunning() && IsShownOnScreen() && visualView->WantsFrames())
+    timer_.StartOnce(kTickMilliseconds);
+}
+
 void CVisualWindow::OnTimer(wxTimerEvent&) {
-  // The tick's timer is stopped while it runs and started again at its end. A frame that paints
-  // asked for and that is not drawn yet answers the tick too: a tick that drew one between the
-  // paints of a page brought forward left the later paints a frame of their own.
+  // The tick's timer is stopped while it runs, and started again at its end while the view has
+  // frames to draw. A frame that paints asked for and that is not drawn yet answers the tick
+  // too: a tick that drew one between the paints of a page brought forward left the later paints
+  // a frame of their own.
   if (!framePending_) visualView->OnTimer();
-  timer_.StartOnce(kTickMilliseconds);
+  WakeTick();
 }
 
 // ---- what the view asks -------------------------------------------------------------------------
@@ -315,12 +329,14 @@ void CVisualWindow::OnMouse(wxMouseEvent& event) {
     view.OnLButtonUp(x, y, ModifierKeys{event.ShiftDown(), event.ControlDown()});
   if (type == wxEVT_RIGHT_UP) view.OnRButtonUp(x, y);
   if (type == wxEVT_MIDDLE_UP) view.OnMButtonUp(x, y);
+  WakeTick();
   event.Skip();
 }
 
 void CVisualWindow::OnWheel(wxMouseEvent& event) {
   visualView->OnMouseWheel(event.GetWheelRotation(), event.GetX(), event.GetY(),
                            ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  WakeTick();
 }
 
 void CVisualWindow::OnKey(wxKeyEvent& event) {
@@ -329,9 +345,13 @@ void CVisualWindow::OnKey(wxKeyEvent& event) {
     case WXK_DELETE: visualView->OnKeyDown(46); break;
     default: event.Skip(); break;
   }
+  WakeTick();
 }
 
-void CVisualWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { visualView->OnCaptureLost(); }
+void CVisualWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {
+  visualView->OnCaptureLost();
+  WakeTick();
+}
 
 // ---- commands -----------------------------------------------------------------------------------
 
@@ -349,6 +369,7 @@ void CVisualWindow::OnMenu(wxCommandEvent& event) {
     return;
   }
   if (id == 0 || !visualView->OnCommand(id)) event.Skip();
+  WakeTick();
 }
 
 void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
@@ -367,11 +388,15 @@ void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
   if (state.text) event.SetText(wxString::FromUTF8(*state.text));
 }
 
-void CVisualWindow::OnLevelChoice(wxCommandEvent&) { visualView->OnLevelChanged(); }
+void CVisualWindow::OnLevelChoice(wxCommandEvent&) {
+  visualView->OnLevelChanged();
+  WakeTick();
+}
 
 void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
     if (event.GetId() == WxId(id)) visualView->Fire().OnFireResultChosen(id);
+  WakeTick();
 }
 
 // ---- the factory --------------------------------------------------------------------------------

@@ -4,8 +4,9 @@
 // frames drawn by the renderer (view3d/ui/view3d_renderer.h) at every paint and at the 100 ms
 // ticks that ask for one, the pointer, wheel and keys handed to the view, the view's commands
 // and the branch menu, the level bar's group list, and the copy of the picture to the
-// clipboard. The window owns the view and registers it as its document view; closing it
-// releases its display lists and its context.
+// clipboard. The window ticks only while it is on the screen and its view has frames to draw:
+// an idle program does nothing. The window owns the view and registers it as its document
+// view; closing it releases its display lists and its context.
 //
 // A display without a suitable pixel format, or a context that cannot be made, is said in a
 // message, and the frame shows that text instead of the view (view3d_unavailable.h).
@@ -59,6 +60,9 @@ class CVisualWindow : private detail::VisualViewHolder,
   const VisualRenderer& Renderer() const { return renderer_; }
   // Draws one frame and shows it.
   void Render();
+  // Whether the 100 ms tick is waiting to come: only while the window is on the screen and its
+  // view has frames to draw (CVisualView::WantsFrames).
+  bool IsTicking() const;
 
   wxWindow* GetViewWindow() override { return this; }
   CViewBase& GetDocumentView() override { return *visualView; }
@@ -95,6 +99,9 @@ class CVisualWindow : private detail::VisualViewHolder,
 
   // Makes the context current and, the first time, sets OpenGL's state and the glyphs.
   bool MakeCurrent();
+  // Starts the tick unless it waits already, when the window is on the screen and its view has
+  // frames to draw; each event the window hands the view, each paint and the tick itself ask.
+  void WakeTick();
   void DrawFrame();
   void OnCopy();
   unsigned CommandOf(int windowId);
