@@ -11,6 +11,7 @@
 
 #include "app/app_strings.h"
 #include "windowkit/child_frame.h"
+#include "windowkit/lock_keys.h"
 #include "windowkit/menu_update_on_show.h"
 #include "app/doc_template.h"
 #include "app/galvwin_app.h"
@@ -311,8 +312,10 @@ void CMainFrame::UpdateIndicators() {
         active->ProcessWindowEventLocally(update) && update.GetSetEnabled() && update.GetEnabled();
   }
   show(first, modified, ID_INDICATOR_MODIFIED);
-  show(first + 1, wxGetKeyState(WXK_CAPITAL), ID_INDICATOR_CAPS);
-  show(first + 2, wxGetKeyState(WXK_NUMLOCK), ID_INDICATOR_NUM);
+  // The lock keys as the toolkit knows them: no request to the display in each idle pass.
+  const LockKeys locks = CurrentLockKeys();
+  show(first + 1, locks.capsLock, ID_INDICATOR_CAPS);
+  show(first + 2, locks.numLock, ID_INDICATOR_NUM);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
