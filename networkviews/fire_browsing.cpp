@@ -38,6 +38,13 @@ const FireDialogCommand* FindDialogCommand(unsigned id) {
 
 int FireBrowsing::MaxTimeIndex() const { return MaxFireTimeIndex(view_.Doc()); }
 
+int FireBrowsing::KeptMaxTimeIndex() const {
+  const std::uint64_t announced = view_.Doc().UpdatesAnnounced();
+  if (!keptLast_.held || keptLast_.announced != announced)
+    keptLast_ = KeptLastStep{true, announced, MaxTimeIndex()};
+  return keptLast_.last;
+}
+
 bool FireBrowsing::OnCommand(unsigned id) {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
     if (browse->mode) {
@@ -80,11 +87,11 @@ bool FireBrowsing::OnCommand(unsigned id) {
 
 bool FireBrowsing::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
   if (const FireBrowseCommand* browse = FindFireBrowseCommand(id)) {
-    // The run's last step is read from the model only where it decides: a step while browsing
-    // by time step (the bar's buttons ask at every idle pass).
+    // The run's last step decides only a step while browsing by time step; the bar's buttons
+    // ask at every idle pass, and the step kept since the document's last change answers them.
     const bool stepping = !browse->mode && state_.fireResultMode == 1;
     UpdateFireBrowseCommand(*browse, state_.fireResultMode, state_.timeIndex,
-                            stepping ? MaxTimeIndex() : 0, state);
+                            stepping ? KeptMaxTimeIndex() : 0, state);
     return true;
   }
   const FireDialogCommand* command = FindDialogCommand(id);

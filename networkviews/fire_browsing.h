@@ -9,6 +9,7 @@
 //
 // Cases: tests/schematic/schematic_view_fire_test.cpp, tests/view3d/view3d_view_fire_test.cpp;
 // tests/ui/fire_schematic_window_test.cpp, view3d_window_test.cpp.
+#include <cstdint>
 #include <utility>
 
 #include "networkviews/fire_result_bar.h"
@@ -95,6 +96,10 @@ class FireBrowsing {
   void OnFireRunEnded();
   // "Max Time Index" of the model's last fire run (0 without one).
   int MaxTimeIndex() const;
+  // The same as the command updates read it at every idle pass: read once and kept until the
+  // document announces a change to its views (a fire run, an edit, an undo, a reload), so that an
+  // idle pass asks the model nothing.
+  int KeptMaxTimeIndex() const;
 
  private:
   // The run's last index and its increment (at least 1), kept in the view's settings too.
@@ -109,6 +114,14 @@ class FireBrowsing {
 
   IFireBrowsingView& view_;
   FireBrowsingState& state_;
+  // The last step the command updates keep, and the document's count of announcements when it
+  // was read.
+  struct KeptLastStep {
+    bool held = false;
+    std::uint64_t announced = 0;
+    int last = 0;
+  };
+  mutable KeptLastStep keptLast_;
 };
 
 }  // namespace galv

@@ -30,6 +30,7 @@ void CDocumentBase::RemoveView(CViewBase* view) {
 void CDocumentBase::UpdateAllViews(CViewBase* sender, long hint, CObject* hintObject) {
   // A view may close itself (or another view) while handling the update; walk a copy and skip
   // the views that left in the meantime.
+  ++updatesAnnounced_;
   const std::vector<CViewBase*> snapshot = views_;
   const unsigned generation = updateGeneration_;
   for (CViewBase* view : snapshot) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small document/view arrangement: a document keeps its attached views, its path and title
 // and a modified flag, and announces changes to every view but the sender.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class CDocumentBase {
   // Sends OnUpdate to every view except the sender, in the order they were attached. A view
   // removed during the pass is not called afterwards.
   void UpdateAllViews(CViewBase* sender, long hint = 0, CObject* hintObject = nullptr);
+  // How many announcements UpdateAllViews has begun. What a view keeps of the document's data
+  // between two idle passes stands while the count does: every change of the data is announced.
+  std::uint64_t UpdatesAnnounced() const { return updatesAnnounced_; }
 
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
@@ -80,6 +84,7 @@ class CDocumentBase {
   std::filesystem::path path_;
   std::string title_;
   unsigned updateGeneration_ = 0;
+  std::uint64_t updatesAnnounced_ = 0;
 };
 
 }  // namespace galv
