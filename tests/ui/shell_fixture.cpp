@@ -264,6 +264,14 @@ void ShellTest::Stop() {
 
 void ShellTest::Pump() { Settle(); }
 
+void ShellTest::WatchDialogs(bool on) {
+  if (g_watch == nullptr) return;
+  if (on)
+    g_watch->Start(50);
+  else
+    g_watch->Stop();
+}
+
 CMainFrame& ShellTest::Frame() { return *TheApp().GetMainFrame(); }
 
 namespace {

@@ -73,6 +73,9 @@ class ShellTest : public ::testing::Test {
   // Lets the windows settle (Settle in wx_test_support.h): the window system draws what waits and
   // the idle handlers run.
   void Pump();
+  // Stops or starts again the test's look for modal dialogs, which wakes the program every
+  // 50 ms: off while a test counts what the program does on its own.
+  void WatchDialogs(bool on);
 
   // The next modal dialogs get these answers, in order: the button with that id is pressed
   // (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL ...). A modal dialog without an answer is cancelled
