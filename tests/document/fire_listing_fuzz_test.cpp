@@ -278,7 +278,8 @@ TEST_F(FireRunTest, TheStatementThatStepsWereLeftOutIsReadOnlyAfterTheLastStep) 
   const std::string cut = listing.substr(0, afterStep5);
   const std::string steps = listing.substr(0, lastStepEnd);
   const Case cases[] = {
-      {"at the start of a cut listing", steadyFrom(6) + cut, 0, 1},
+      // The temperature part, step 0, is the first to follow.
+      {"at the start of a cut listing", steadyFrom(6) + cut, 0, 0},
       {"after the basic data of a cut listing",
        cut.substr(0, cut.find(" TIME AT")) + steadyFrom(6) + cut.substr(cut.find(" TIME AT")),
        cut.find(" TIME AT"), 1},
