@@ -202,24 +202,49 @@ std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData&
   return complaint;
 }
 
-// Whether a print file of its kind is whole, as far as its bytes tell: neither writer says when a
-// write fails (a full disk, a file-size limit), and a file cut there stops short of its last
-// line. A PDF ends with its end-of-file comment; PostScript as wxWidgets writes it, with its last
-// page's showpage (and a grestore when a clip was left set).
-bool IsWholePrintFile(std::string_view bytes, const std::string& kind) {
+// How many pages the printout made for the job: those of its page range that the job's pages
+// take in (all of them: 1 to kEveryPage), up to the first it does not have, as the printers
+// draw them. The printout has been prepared by the print.
+int PagesMade(wxPrintout& printout, const wxPrintDialogData& job) {
+  int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+  printout.GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+  const int first = std::max(job.GetFromPage(), minPage);
+  const int last = std::min(job.GetToPage(), maxPage);
+  int pages = 0;
+  for (int page = first; page <= last && printout.HasPage(page); ++page) ++pages;
+  return pages;
+}
+
+// Why a print file of its kind is not whole as far as its bytes tell, empty when it is: neither
+// writer says when a write fails (a full disk, a file-size limit), and a file cut there stops
+// short of its last line. A PDF ends with its end-of-file comment, which its writer puts after
+// every page. PostScript as wxWidgets writes it has a page comment ("%%Page:") before each page
+// and nothing after the last page's showpage (but a grestore when a clip was left set), so that
+// a file cut just after a page's end looks whole: it holds as many pages as the printout made.
+std::string WholePrintFileRefusal(std::string_view bytes, const std::string& kind, int pages) {
   const std::string_view start = kind == "pdf" ? "%PDF-" : "%!PS";
-  if (!bytes.starts_with(start)) return false;
+  const std::string_view refused = "the pages could not be written whole";
+  if (!bytes.starts_with(start)) return std::string(refused);
   const auto trim = [&bytes] {
     while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
       bytes.remove_suffix(1);
   };
+  if (kind == "pdf") {
+    trim();
+    return bytes.ends_with("%%EOF") ? std::string() : std::string(refused);
+  }
+  int written = 0;
+  for (std::size_t at = bytes.find("\n%%Page:"); at != std::string_view::npos;
+       at = bytes.find("\n%%Page:", at + 1))
+    ++written;
+  if (written != pages)
+    return std::to_string(written) + " of the " + std::to_string(pages) + " pages were written";
   trim();
-  if (kind == "pdf") return bytes.ends_with("%%EOF");
   if (bytes.ends_with("grestore")) {
     bytes.remove_suffix(std::string_view("grestore").size());
     trim();
   }
-  return bytes.ends_with("showpage");
+  return bytes.ends_with("showpage") ? std::string() : std::string(refused);
 }
 
 // The pages of the job, of that kind, into the file pages; answers the printer's complaint,
@@ -265,8 +290,8 @@ bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& jo
   }
   const std::filesystem::path pages = folder.Path() / ("pages." + kind);
   complaint = PrintPages(parent, printout, job, kind, pages);
-  // 3. Read back whole, and only a whole file is put at the name: written beside it and renamed
-  //    over it, so that a failure leaves what was there.
+  // 3. Read back whole, and only a whole file, with every page the printout made, is put at the
+  //    name: written beside it and renamed over it, so that a failure leaves what was there.
   if (complaint.empty()) {
     RegularFile written(pages, kMaxPrintFileBytes);
     std::string bytes;
@@ -274,10 +299,11 @@ bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& jo
       complaint = written.ReasonText();
     } else if (bytes.empty()) {
       complaint = "no page was written";
-    } else if (!IsWholePrintFile(bytes, kind)) {
-      complaint = "the pages could not be written whole";
-    } else if (const int error = ReplaceFileContents(file, bytes); error != 0) {
-      complaint = std::strerror(error);
+    } else {
+      complaint = WholePrintFileRefusal(bytes, kind, PagesMade(printout, job));
+      if (complaint.empty())
+        if (const int error = ReplaceFileContents(file, bytes); error != 0)
+          complaint = std::strerror(error);
     }
   }
   if (complaint.empty()) return true;

@@ -15,8 +15,9 @@
 // print operation, PostScript through wxWidgets' own writer; a file that cannot be written, or of
 // a kind not offered, is said in a message box and nothing is printed. The name takes a regular
 // file or a new one (a FIFO, a device or a folder there is refused before a page is drawn); the
-// pages are written into a private folder, read back, and put at the name only when whole
-// (written beside it and renamed over it): a failed print leaves what was there. A print to a printer goes
+// pages are written into a private folder, read back, and put at the name only when whole (a PDF
+// to its end, PostScript with every page the printout made; written beside the name and renamed
+// over it): a failed print leaves what was there and says why. A print to a printer goes
 // through wxPrinter; its failure is said too. Elsewhere (a print factory other than GTK's, as the
 // tests set) the dialog is wxPrintDialog and a file is PostScript.
 //

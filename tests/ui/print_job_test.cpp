@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "document/galvwin_doc.h"
 #include "platform/fs/file_strings.h"
@@ -252,6 +253,69 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     std::string end = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 16));
     while (!end.empty() && std::isspace(static_cast<unsigned char>(end.back()))) end.pop_back();
     EXPECT_TRUE(end.ends_with(c.end)) << "the file ends before its end: " << end;
+  }
+}
+
+// Where the pages of a print file end: the offsets just after each page's end (PostScript: before
+// the next page's comment, and the file's end; PDF: after each page's object).
+std::vector<std::size_t> PageEnds(const std::string& bytes, const std::string& kind) {
+  std::vector<std::size_t> ends;
+  if (kind == "ps") {
+    for (std::size_t at = bytes.find("\n%%Page:"); at != std::string::npos;
+         at = bytes.find("\n%%Page:", at + 1))
+      ends.push_back(at + 1);
+    if (ends.empty()) return ends;
+    ends.erase(ends.begin());  // the first page's comment ends no page
+    ends.push_back(bytes.size());
+    return ends;
+  }
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1)) {
+    if (bytes.compare(at, 12, "/Type /Pages") == 0) continue;
+    const std::size_t end = bytes.find("endobj\n", at);
+    if (end != std::string::npos) ends.push_back(end + 7);
+  }
+  return ends;
+}
+
+// Print to File took a file cut just after a page's end for whole (a file-size limit there): a
+// PostScript file that ends with a page's showpage passed, so that a printout of several pages
+// left one page at the name, replaced the file there and said nothing. The pages written are
+// counted against the printout's; a PDF cut there lacks its end and is refused too.
+TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  for (const std::string kind : {"ps", "pdf"}) {
+    SCOPED_TRACE(kind);
+    // The whole print, and where its first page ends.
+    const std::string whole = PrintInto(dir_ / ("whole." + kind), kind, "");
+    const std::vector<std::size_t> ends = PageEnds(whole, kind);
+    ASSERT_GE(ends.size(), 3u) << "the printout has too few pages";
+    const std::filesystem::path kept = dir_ / ("kept." + kind);
+    { std::ofstream(kept) << "the print before"; }
+    const std::set<std::string> before = Names(dir_.path());
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
+    // No file of this process may grow past the first page's end while it prints.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{ends.front(), limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    PrintToFile(kept, kind, "");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
+    EXPECT_NE(shownDialogs[0].message.find(kept.string()), std::string::npos)
+        << shownDialogs[0].message;
+    if (kind == "ps") {
+      EXPECT_NE(shownDialogs[0].message.find("1 of the " + std::to_string(ends.size()) +
+                                             " pages were written"),
+                std::string::npos)
+          << shownDialogs[0].message;
+    }
+    EXPECT_EQ(ReadWholeFile(kept), "the print before");
+    EXPECT_EQ(Names(dir_.path()), before) << "a file was left at or beside the name";
   }
 }
 
