@@ -72,10 +72,11 @@ void CGalvwinApp::OnRecentFile(wxCommandEvent& event) {
 }
 
 void CGalvwinApp::OnFilePrintSetup(wxCommandEvent&) {
-  // The print system's page setup, which also chooses the printer to format for.
-  wxPageSetupDialogData data(*printData_);
+  // The print system's page setup, which also chooses the printer to format for: the
+  // application's printer, which every print and preview starts from.
+  wxPageSetupDialogData data(GetPrintData());
   wxPageSetupDialog dialog(mainFrame_, &data);
-  if (dialog.ShowModal() == wxID_OK) *printData_ = dialog.GetPageSetupData().GetPrintData();
+  if (dialog.ShowModal() == wxID_OK) GetPrintData() = dialog.GetPageSetupData().GetPrintData();
 }
 
 void CGalvwinApp::OnAppAbout(wxCommandEvent&) {

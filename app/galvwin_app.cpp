@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/error_list_dialog.h"
 #include "windowkit/file_dialogs.h"
+#include "windowkit/print_job.h"
 #include "app/file_drop_target.h"
 #include "app/filter_bar_lists.h"
 #include "app/main_frame.h"
@@ -56,15 +57,17 @@ void CGalvwinApp::SetFileDialogs(IFileDialogs* dialogs) { fileDialogs_ = dialogs
 
 wxConfigBase* CGalvwinApp::GetConfig() const { return config_.get(); }
 
+wxPrintData& CGalvwinApp::GetPrintData() { return ApplicationPrintData(); }
+
 bool CGalvwinApp::OnInit() {
   // 1. The resource module: every menu, tool bar, layout, bitmap and text comes from it.
   if (!LoadResources()) return false;
   wxInitAllImageHandlers();
-  // The print data is made here, not with the application object: only now has the toolkit's
-  // print module installed its print factory, whose settings the print data must carry. Made
-  // before, it carries wxWidgets' own PostScript settings, which the toolkit's page setup takes
-  // for its own and crashes on.
-  printData_ = std::make_unique<wxPrintData>();
+  // The application's printer is made anew here, not with the application object: only now has
+  // the toolkit's print module installed its print factory, whose settings the print data must
+  // carry. Made before, it carries wxWidgets' own PostScript settings, which the toolkit's page
+  // setup takes for its own and crashes on.
+  ApplicationPrintData() = wxPrintData();
   wxXmlResource::Get()->InitAllHandlers();
 
   // 2. The column catalogue (from the module's captions and unit labels) and the colour table.

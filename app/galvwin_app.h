@@ -82,8 +82,9 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   bool IsSetDefaults() const { return setDefaults_; }
   // A fresh timer id: 1, 2, ... from the start-up on.
   int NextTimerID() { return timerId_++; }
-  // The page setup of the printer chosen last.
-  wxPrintData& GetPrintData() { return *printData_; }
+  // The application's printer: what File > Print Setup chose (windowkit/print_job.h), every print
+  // and preview's start.
+  wxPrintData& GetPrintData();
 
   // ---- Colour table and column catalogue --------------------------------------------------------
   const CColorTable& GetColorTable() const override { return colors_; }
@@ -186,7 +187,6 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   CColorTable colors_;
   std::unique_ptr<SettingsFile> config_;
   std::unique_ptr<wxFileHistory> recentFiles_;
-  std::unique_ptr<wxPrintData> printData_;
   wxString registryKey_;
   CMainFrame* mainFrame_ = nullptr;
   bool moduleLoaded_ = false;

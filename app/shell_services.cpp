@@ -6,7 +6,7 @@
 #include "app/main_frame.h"
 #include "app/printer_device.h"
 #include "app/system_printers.h"
-#include "gridkit/ui/grid_printout.h"
+#include "windowkit/print_job.h"
 
 namespace galv {
 
@@ -78,7 +78,7 @@ bool CShellServices::GetDefaultPrinterName(std::string& name) {
 std::vector<std::string> CShellServices::GetPrinterNames() { return ListSystemPrinters().names; }
 
 bool CShellServices::SetDefaultPrinter(const std::string& name) {
-  return GetPrinterDevice(name, ui::TablePrintData());
+  return GetPrinterDevice(name, ApplicationPrintData());
 }
 
 }  // namespace galv

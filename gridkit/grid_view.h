@@ -44,6 +44,9 @@ struct PrintMetrics {
   int footerDistance = 76;
   int fontSize = 8;
   bool landscape = false;
+  // Whether the view's page setup chooses the orientation (landscape); else the application's
+  // printer set-up does.
+  bool choosesOrientation = false;
   bool horizontalLines = true;
   bool verticalLines = true;
 };

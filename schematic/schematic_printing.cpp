@@ -57,6 +57,8 @@ void SchematicPrinting::LoadPageSetup() {
   pageSetup_.topMargin = settings.topMargin;
   pageSetup_.bottomMargin = settings.bottomMargin;
   pageSetup_.landscape = settings.orientation != 0;
+  // The view's page setup offers no orientation: a landscape page came with the model.
+  pageSetup_.choosesOrientation = ChoosesOrientation(settings, false);
 }
 
 void SchematicPrinting::OnFilePageSetup() {

@@ -68,10 +68,12 @@ struct SchematicPrintLayout {
   WorldTransform window;
 };
 
-// The view's page layout when printing: margins in inches, the orientation.
+// The view's page layout when printing: margins in inches, the orientation, and whether that
+// orientation is the page setup's choice (else the application's printer set-up decides).
 struct SchematicPageSetup {
   double leftMargin = 1.0, rightMargin = 1.0, topMargin = 1.0, bottomMargin = 1.0;
   bool landscape = false;
+  bool choosesOrientation = false;
 };
 
 class SchematicPrinting {

@@ -93,6 +93,9 @@ class CModelView : public CModelViewBase, public CDialogForm {
   double m_dBottomMargin = 1.0;
   int m_nLandscape = 0;
   int m_nPrintFontSize = 10;
+  // Whether the page setup chooses the orientation (m_nLandscape); else the application's
+  // printer set-up does.
+  bool SetsOrientation() const { return choosesOrientation_; }
 
  protected:
   void DoDataExchange() override;
@@ -124,6 +127,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool databaseClosed_ = false;
   unsigned refused_ = 0;  // the field last refused, until the user types again
   std::function<void()> onShow_;
+  bool choosesOrientation_ = false;
 };
 
 }  // namespace galv

@@ -313,6 +313,28 @@ bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& jo
 
 }  // namespace
 
+wxPrintData& ApplicationPrintData() {
+  static wxPrintData data;
+  return data;
+}
+
+wxPrintDialogData PrintJobFrom(std::optional<bool> landscape) {
+  wxPrintDialogData job(ApplicationPrintData());
+  TurnPrintJob(job, landscape);
+  return job;
+}
+
+void TurnPrintJob(wxPrintDialogData& job, std::optional<bool> landscape) {
+  if (landscape) job.GetPrintData().SetOrientation(*landscape ? wxLANDSCAPE : wxPORTRAIT);
+}
+
+void KeepPrinterChoice(const wxPrintData& chosen) {
+  wxPrintData& application = ApplicationPrintData();
+  const wxPrintOrientation orientation = application.GetOrientation();
+  application = chosen;
+  application.SetOrientation(orientation);
+}
+
 bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job) {
   job.GetPrintData().ConvertToNative();
   if (GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData()))

@@ -2,10 +2,18 @@
 // Printing a printout as the user chose it, shared by every window that prints (the tables, the
 // model information and the schematic):
 //
-//     wxPrintDialogData job = ...;            // the view's settings, the selection offered
-//     if (!AskPrintJob(this, job)) return;    // Cancel
-//     job.GetPrintData().SetOrientation(...); // what the view decides after the dialog
-//     RunPrintJob(this, printout, job);       // a failure has said why
+//     wxPrintDialogData job = PrintJobFrom(turn); // the application's printer, the view's page
+//                                                 // orientation when its page setup has one
+//     ...                                         // the selection offered
+//     if (!AskPrintJob(this, job)) return;        // Cancel
+//     KeepPrinterChoice(job.GetPrintData());      // the printer and paper, for every print after
+//     TurnPrintJob(job, turn);                    // the view's orientation over the dialog's
+//     RunPrintJob(this, printout, job);           // a failure has said why
+//
+// The application's printer (ApplicationPrintData) is what File > Print Setup chooses: the
+// printer, the paper and the orientation. Every print and preview starts from it; a view's own
+// page setup turns the page of that view's jobs (the paper and the printer stay the
+// application's, or the view's own printer where its page setup chose one).
 //
 // On GTK the print dialog is the toolkit's own, shown only to ask: the printer, the pages, the
 // copies, and for its "Print to File" printer the file and its kind. (The toolkit's dialog run
@@ -22,11 +30,29 @@
 // tests set) the dialog is wxPrintDialog and a file is PostScript.
 //
 // Cases: tests/ui/print_job_test.cpp.
-class wxPrintDialogData;
+#include <optional>
+
+#include <wx/cmndata.h>
+
 class wxPrintout;
 class wxWindow;
 
 namespace galv {
+
+// The application's printer: the printer, paper and orientation of File > Print Setup (and the
+// printer and paper a print dialog chose last). Made at its first use, which must come after the
+// toolkit's print module has installed its print factory (the application's start-up).
+wxPrintData& ApplicationPrintData();
+
+// The settings of one print job or preview: the application's printer, its page turned to
+// landscape (true) or portrait (false) when the view's page setup chooses the orientation;
+// nullopt leaves the application's orientation.
+wxPrintDialogData PrintJobFrom(std::optional<bool> landscape);
+// After the print dialog: the view's orientation, when it has one, whatever the dialog said.
+void TurnPrintJob(wxPrintDialogData& job, std::optional<bool> landscape);
+// What a print dialog chose that every print after starts from: its printer and paper. The
+// application's orientation stays as File > Print Setup chose it (a view's is the view's).
+void KeepPrinterChoice(const wxPrintData& chosen);
 
 // Shows the print dialog filled from job (the pages: all, the selection when the job enables
 // it, or a range); on Print answers true with job holding the choice, a file chosen as the print

@@ -7,6 +7,7 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/print_page_texts.h"
+#include "windowkit/print_job.h"
 #include "windowkit/wx_text.h"
 
 namespace galv::ui {
@@ -33,20 +34,15 @@ int Alignment(const GridCellStyle& style) {
 
 }  // namespace
 
-wxPrintData& TablePrintData() {
-  static wxPrintData data;
-  return data;
-}
-
 wxPrintDialogData TablePrintJob(CKTRGridView& view) {
   view.ApplyPrintSettings();
-  return PrintJobTurned(view.GetPrintMetrics().landscape);
+  return PrintJobFrom(TablePageTurn(view));
 }
 
-wxPrintDialogData PrintJobTurned(bool landscape) {
-  wxPrintData& data = TablePrintData();
-  data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
-  return wxPrintDialogData(data);
+std::optional<bool> TablePageTurn(const CKTRGridView& view) {
+  const PrintMetrics& metrics = view.GetPrintMetrics();
+  if (!metrics.choosesOrientation) return std::nullopt;
+  return metrics.landscape;
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)

@@ -6,6 +6,7 @@
 //
 // Cases: tests/ui/grid_print_test.cpp.
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include <wx/cmndata.h>
@@ -68,13 +69,11 @@ PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
 void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
                       wxPrintDialogData& data);
 
-// The print settings of every table print and preview (paper, printer, orientation).
-wxPrintData& TablePrintData();
-
-// The settings of one print job of the view: the table's own, turned as the view's page setup
-// says (before the job starts: a printer cannot be turned once it prints).
+// The settings of one print job of the view: the application's printer, turned as the view's
+// page setup says when it chooses the orientation (before the job starts: a printer cannot be
+// turned once it prints).
 wxPrintDialogData TablePrintJob(CKTRGridView& view);
-// The same for any view that prints: the shared print settings, turned as asked.
-wxPrintDialogData PrintJobTurned(bool landscape);
+// The orientation the view's page setup chooses; nullopt: the application's printer decides.
+std::optional<bool> TablePageTurn(const CKTRGridView& view);
 
 }  // namespace galv::ui

@@ -1,7 +1,7 @@
-// The table window's printing: the view's page setup decides the orientation of each job
-// (TablePrintJob), the job is asked and printed as every window prints (windowkit/print_job.h),
-// and the preview shows the same pages in a frame of its own. The printout is
-// the grid's unless the window makes another (MakePrintout).
+// The table window's printing: each job starts from the application's printer, turned as the
+// view's page setup says when it chooses the orientation (TablePrintJob); the job is asked and
+// printed as every window prints (windowkit/print_job.h), and the preview shows the same pages in
+// a frame of its own. The printout is the grid's unless the window makes another (MakePrintout).
 #include <memory>
 
 #include <wx/print.h>
@@ -27,9 +27,9 @@ void CKTRGridWindow::Print() {
   job.SetSelection(selection);
   if (!AskPrintJob(this, job)) return;
   // The printer and paper chosen are kept for the next print; the orientation is the view's,
-  // whatever the dialog said.
-  TablePrintData() = job.GetPrintData();
-  job.GetPrintData().SetOrientation(view->GetPrintMetrics().landscape ? wxLANDSCAPE : wxPORTRAIT);
+  // whatever the dialog said, when its page setup chooses one.
+  KeepPrinterChoice(job.GetPrintData());
+  TurnPrintJob(job, TablePageTurn(*view));
   std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && job.GetSelection()));
   RunPrintJob(this, *printout, job);
 }

@@ -17,6 +17,7 @@
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 #include "gridkit/ui/grid_printout.h"
+#include "windowkit/print_job.h"
 #include "gridkit/grid_strings.h"
 #include "windowkit/wx_text.h"
 
@@ -170,10 +171,11 @@ bool CKTRPageSetupDlg::TransferDataFromWindow() {
 
 void CKTRPageSetupDlg::OnPrinterProperties(wxCommandEvent&) {
   // The paper of table prints (the grid's margins stay the view's own).
-  wxPageSetupDialogData setup(TablePrintData());
+  wxPageSetupDialogData setup(ApplicationPrintData());
   setup.EnableMargins(false);
   wxPageSetupDialog dialog(this, &setup);
-  if (dialog.ShowModal() == wxID_OK) TablePrintData() = dialog.GetPageSetupData().GetPrintData();
+  if (dialog.ShowModal() == wxID_OK)
+    ApplicationPrintData() = dialog.GetPageSetupData().GetPrintData();
 }
 
 }  // namespace galv::ui

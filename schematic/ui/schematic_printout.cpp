@@ -4,6 +4,7 @@
 
 #include "schematic/schematic_view.h"
 #include "schematic/ui/wx_schematic_canvas.h"
+#include "windowkit/print_job.h"
 
 namespace galv::ui {
 
@@ -55,13 +56,17 @@ void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int
       everything);
 }
 
-wxPrintData SchematicPrintData(const CSchematicView& view) {
-  wxPrintData data;
+std::optional<bool> SchematicPageTurn(const CSchematicView& view) {
+  if (!view.Printing().PageSetup().choosesOrientation) return std::nullopt;
+  return view.Printing().PageSetup().landscape;
+}
+
+wxPrintDialogData SchematicPrintJob(const CSchematicView& view) {
+  wxPrintDialogData job = PrintJobFrom(SchematicPageTurn(view));
   // The printer the view's page setup chose, for this job only.
   if (!view.Settings().printerName.empty())
-    data.SetPrinterName(wxString::FromUTF8(view.Settings().printerName));
-  data.SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
-  return data;
+    job.GetPrintData().SetPrinterName(wxString::FromUTF8(view.Settings().printerName));
+  return job;
 }
 
 }  // namespace galv::ui

@@ -4,6 +4,8 @@
 // with the title block and the legend.
 //
 // Cases: tests/ui/schematic_drawing_test.cpp.
+#include <optional>
+
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
@@ -34,7 +36,10 @@ class SchematicPrintout : public wxPrintout {
 void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int ppiX, int ppiY,
                        bool everything, bool preview, bool colour);
 
-// The print settings of the view's print jobs: its printer, its page's orientation.
-wxPrintData SchematicPrintData(const CSchematicView& view);
+// The settings of the view's print jobs and previews: the application's printer, or the one the
+// view's page setup chose, turned as its page setup says when it chooses the orientation.
+wxPrintDialogData SchematicPrintJob(const CSchematicView& view);
+// The orientation the view's page setup chooses; nullopt: the application's printer decides.
+std::optional<bool> SchematicPageTurn(const CSchematicView& view);
 
 }  // namespace galv::ui

@@ -318,14 +318,13 @@ void CSchematicWindow::CopyToClipboard() {
 void CSchematicWindow::Print() {
   CSchematicView& view = *schematicView;
   view.Printing().LoadPageSetup();
-  wxPrintDialogData job(SchematicPrintData(view));
+  wxPrintDialogData job = SchematicPrintJob(view);
   // One page: the window shown (the selection, chosen at first) or the whole network.
   job.EnablePageNumbers(false);
   job.EnableSelection(true);
   job.SetSelection(true);
   if (!AskPrintJob(this, job)) return;
-  job.GetPrintData().SetOrientation(view.Printing().PageSetup().landscape ? wxLANDSCAPE
-                                                                          : wxPORTRAIT);
+  TurnPrintJob(job, SchematicPageTurn(view));
   SchematicPrintout printout(view, !job.GetSelection(), job.GetPrintData().GetColour());
   RunPrintJob(this, printout, job);
   Invalidate();
@@ -334,7 +333,7 @@ void CSchematicWindow::Print() {
 void CSchematicWindow::PrintPreview() {
   CSchematicView& view = *schematicView;
   view.Printing().LoadPageSetup();
-  wxPrintDialogData data(SchematicPrintData(view));
+  wxPrintDialogData data = SchematicPrintJob(view);
   const bool colour = data.GetPrintData().GetColour();
   auto* preview = new wxPrintPreview(new SchematicPrintout(view, false, colour),
                                      new SchematicPrintout(view, false, colour), &data);

@@ -147,21 +147,26 @@ void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {
   if (state.checked) event.Check(*state.checked);
 }
 
+std::optional<bool> CModelViewWindow::PageTurn() const {
+  if (!formView->SetsOrientation()) return std::nullopt;
+  return formView->m_nLandscape != 0;
+}
+
 void CModelViewWindow::Print() {
   formView->ApplyPrintSettings();
-  wxPrintDialogData job = PrintJobTurned(formView->m_nLandscape != 0);
+  wxPrintDialogData job = PrintJobFrom(PageTurn());
   // The whole report: no page range to choose.
   job.EnablePageNumbers(false);
   if (!AskPrintJob(this, job)) return;
-  TablePrintData() = job.GetPrintData();
-  job.GetPrintData().SetOrientation(formView->m_nLandscape != 0 ? wxLANDSCAPE : wxPORTRAIT);
+  KeepPrinterChoice(job.GetPrintData());
+  TurnPrintJob(job, PageTurn());
   ModelReportPrintout printout(*formView);
   RunPrintJob(this, printout, job);
 }
 
 void CModelViewWindow::PrintPreview() {
   formView->ApplyPrintSettings();
-  wxPrintDialogData data = PrintJobTurned(formView->m_nLandscape != 0);
+  wxPrintDialogData data = PrintJobFrom(PageTurn());
   ShowPrintPreview(this, new ModelReportPrintout(*formView), new ModelReportPrintout(*formView),
                    data);
 }

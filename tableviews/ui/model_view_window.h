@@ -10,6 +10,7 @@
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <memory>
+#include <optional>
 
 #include <wx/scrolwin.h>
 
@@ -61,6 +62,8 @@ class CModelViewWindow : private detail::ModelViewHolder,
   void Sync();
   // The form laid out anew; the frame fits it.
   void FitFrame();
+  // The orientation the form's page setup chooses; nullopt: the application's printer decides.
+  std::optional<bool> PageTurn() const;
   // The resource id of a command the window answers, as the window system numbers it; 0 for
   // any other.
   unsigned CommandOf(int windowId) const;

@@ -4,6 +4,7 @@
 
 #include "document/model_tables.h"
 #include "document/page_setup_dialog_data.h"
+#include "modeldb/page_settings.h"
 #include "modeldb/page_setup_set.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/print_pagination.h"
@@ -67,6 +68,42 @@ TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
   EXPECT_FALSE(metrics.landscape);
   // The row was added on the way, and is found the next time.
   EXPECT_TRUE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
+}
+
+// Print Setup's orientation was never used. A view whose page setup was never set up (its row
+// holds the table's defaults) leaves the orientation to the application's printer set-up; a page
+// setup turned to landscape, or set up with any value of its own, chooses it.
+TEST_F(GridViewTest, APageSetupOfTheViewsOwnChoosesTheOrientation) {
+  ASSERT_TRUE(view().ApplyPrintSettings());
+  EXPECT_FALSE(view().GetPrintMetrics().choosesOrientation) << "a row of the table's defaults";
+  const struct {
+    const char* name;
+    void (*change)(CPageSetupDlgData&);
+    bool landscape;
+  } cases[] = {
+      {"landscape", [](CPageSetupDlgData& d) { d.orientation = 1; }, true},
+      {"a margin", [](CPageSetupDlgData& d) { d.rightMargin = 0.75; }, false},
+      {"the font size", [](CPageSetupDlgData& d) { d.fontSizeIndex = 2; }, false},
+      {"the grid lines", [](CPageSetupDlgData& d) { d.horizontalLines = false; }, false},
+      {"nothing", [](CPageSetupDlgData&) {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPageSetupDlgData dialog;
+    c.change(dialog);
+    ASSERT_EQ(
+        doc().Tables().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, dialog), 1);
+    ASSERT_TRUE(view().ApplyPrintSettings());
+    const PrintMetrics& metrics = view().GetPrintMetrics();
+    EXPECT_EQ(metrics.choosesOrientation, std::string(c.name) != "nothing");
+    EXPECT_EQ(metrics.landscape, c.landscape);
+  }
+  // A page setup that does not offer the orientation (the schematic's) chooses only landscape.
+  PageSettings set;
+  set.leftMargin = 0.5;
+  EXPECT_FALSE(ChoosesOrientation(set, false));
+  set.orientation = 1;
+  EXPECT_TRUE(ChoosesOrientation(set, false));
 }
 
 TEST_F(GridViewTest, PageSetupCommandStoresTheDialogsValues) {

@@ -17,6 +17,7 @@
 
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
+#include "windowkit/print_job.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -104,7 +105,7 @@ class ModelViewWindowTest : public TableWindowTest {
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
     form.GetFormView().ApplyPrintSettings();
     ui::ModelReportPrintout printout(form.GetFormView());
-    std::string text = PrintToPostScript(ui::PrintJobTurned(form.GetFormView().m_nLandscape != 0),
+    std::string text = PrintToPostScript(PrintJobFrom(form.GetFormView().m_nLandscape != 0),
                                          printout, &form, dir_ / "report.ps");
     *pages = printout.PageCount();
     return text;

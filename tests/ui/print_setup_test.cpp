@@ -1,14 +1,22 @@
 // File > Print Setup as a user chooses it from the menu, with no model open and from the windows
 // of a model and of a fan-curve file: the toolkit's page setup opens, is answered and closes; its
-// answer becomes the program's print settings only on OK.
+// answer becomes the program's print settings only on OK, and every print and preview after it
+// starts from them (a view's own page setup choosing its orientation).
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtk/gtk.h>
 #include <wx/cmndata.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "app/galvwin_app.h"
+#include "gridkit/ui/page_setup_dlg.h"
 #include "platform/resources/command_ids.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_to_file.h"
@@ -37,6 +45,39 @@ class PrintSetupTest : public ShellTest {
     MakeMetricFanCurveFile(path, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}}}});
     files_.openAnswers.push_back(path);
     Command(ID_FILE_OPEN);
+  }  // File > Print of the active window into a PDF file, as the print dialog answers: the
+  // dialog's paper (its name) and orientation as it showed them, the sizes of the file's pages.
+  struct Printed {
+    std::string paper;
+    bool landscape = false;
+    std::vector<std::pair<int, int>> pages;
+  };
+  Printed PrintIntoPdf(const std::string& name, const std::string& pictureName = "") {
+    const std::filesystem::path pdf = dir_ / (name + ".pdf");
+    ToolkitPrintDialogAnswer answer(pdf, "pdf", pictureName);
+    Command(ID_FILE_PRINT);
+    Pump();
+    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+    return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(pdf))};
+  }
+  // File > Print Preview of the active window: the print settings of the preview it opened
+  // (closed again); null settings when none opened.
+  std::unique_ptr<wxPrintData> PreviewSettings() {
+    std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    Command(ID_FILE_PRINT_PREVIEW);
+    Pump();
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* frame = wxDynamicCast(window, wxPreviewFrame);
+      if (frame == nullptr || std::find(before.begin(), before.end(), window) != before.end())
+        continue;
+      auto data = std::make_unique<wxPrintData>(
+          frame->GetControlBar()->GetPrintPreview()->GetPrintDialogData().GetPrintData());
+      frame->Close(true);
+      Pump();
+      return data;
+    }
+    ADD_FAILURE() << "no preview opened";
+    return nullptr;
   }
 };
 
@@ -78,6 +119,88 @@ TEST_F(PrintSetupTest, ThePageSetupsAnswerBecomesTheProgramsPrintSettings) {
   Pump();
   EXPECT_EQ(answer.Answered(), 1) << "the page setup was not shown";
   EXPECT_EQ(App().GetPrintData().GetOrientation(), wxLANDSCAPE);
+}
+
+// Print Setup's choices were never used: with an envelope turned to landscape in File > Print
+// Setup, File > Print of any window still showed A4 portrait in the print dialog and wrote pages
+// of 595 x 842 pt, and the previews showed A4 portrait. Every print and preview starts from the
+// printer set-up; a view whose own Page Setup chose its orientation keeps it.
+TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
+  Start();
+  OpenModel();
+  {
+    ToolkitPageSetupAnswer answer(GTK_RESPONSE_OK, true, "", "na_number-10");
+    Command(ID_FILE_PRINT_SETUP);
+    Pump();
+    ASSERT_EQ(answer.Answered(), 1) << "the page setup was not shown";
+  }
+  ASSERT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_ENV_10);
+  ASSERT_EQ(App().GetPrintData().GetOrientation(), wxLANDSCAPE);
+  // An envelope #10 is 4 1/8 by 9 1/2 inches: 297 by 684 points.
+  const std::pair<int, int> landscape{684, 297}, portrait{297, 684};
+  const struct {
+    unsigned view;
+    const char* name;
+  } windows[] = {{ID_VIEW_SCHEMATIC, "schematic"},
+                 {ID_VIEW_BRANCH_INPUT, "branch-input"},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information"}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    Command(window.view);
+    Pump();
+    const Printed printed =
+        PrintIntoPdf(window.name, std::string("print-dialog-after-print-setup-") + window.name);
+    EXPECT_EQ(printed.paper, "na_number-10");
+    EXPECT_TRUE(printed.landscape);
+    ASSERT_FALSE(printed.pages.empty());
+    for (const auto& page : printed.pages) EXPECT_EQ(page, landscape);
+    const std::unique_ptr<wxPrintData> preview = PreviewSettings();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPaperId(), wxPAPER_ENV_10);
+    EXPECT_EQ(preview->GetOrientation(), wxLANDSCAPE);
+  }
+  // The print dialog's choice of paper is kept; the printer set-up's orientation stays.
+  EXPECT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_ENV_10);
+  EXPECT_EQ(App().GetPrintData().GetOrientation(), wxLANDSCAPE);
+
+  // The branch input's own Page Setup chooses portrait (and a margin of its own): its prints
+  // and previews are portrait on the envelope; the schematic's stay landscape.
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_PORTRAIT), wxRadioButton)->SetValue(true);
+        wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_LEFT), wxTextCtrl)->ChangeValue("0.5");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  Command(ID_FILE_PAGE_SETUP);
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 1u) << "the view's Page Setup was not shown";
+  shownDialogs.clear();
+  const Printed own = PrintIntoPdf("branch-input-own");
+  EXPECT_EQ(own.paper, "na_number-10");
+  EXPECT_FALSE(own.landscape);
+  ASSERT_FALSE(own.pages.empty());
+  for (const auto& page : own.pages) EXPECT_EQ(page, portrait);
+  const std::unique_ptr<wxPrintData> ownPreview = PreviewSettings();
+  ASSERT_NE(ownPreview, nullptr);
+  EXPECT_EQ(ownPreview->GetOrientation(), wxPORTRAIT);
+  Command(ID_VIEW_SCHEMATIC);
+  Pump();
+  const Printed schematic = PrintIntoPdf("schematic-after");
+  EXPECT_TRUE(schematic.landscape);
+
+  // A fan-curve file's window prints on the same page.
+  OpenFanCurveFile();
+  Pump();
+  const Printed fans = PrintIntoPdf("fan-curves");
+  EXPECT_EQ(fans.paper, "na_number-10");
+  EXPECT_TRUE(fans.landscape);
+  ASSERT_FALSE(fans.pages.empty());
+  for (const auto& page : fans.pages) EXPECT_EQ(page, landscape);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/ui/print_to_file.h"
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +116,19 @@ int PdfTextCount(const std::string& pdf) {
   return count;
 }
 
+std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf) {
+  std::vector<std::pair<int, int>> sizes;
+  for (std::size_t at = pdf.find("/MediaBox"); at != std::string::npos;
+       at = pdf.find("/MediaBox", at + 1)) {
+    std::istringstream box(pdf.substr(pdf.find('[', at) + 1, 80));
+    double left = 0, bottom = 0, right = 0, top = 0;
+    if (box >> left >> bottom >> right >> top)
+      sizes.emplace_back(static_cast<int>(std::lround(right - left)),
+                         static_cast<int>(std::lround(top - bottom)));
+  }
+  return sizes;
+}
+
 namespace {
 // The toolkit's name of its file printer, in the language it speaks.
 const char* FilePrinterName() { return g_dgettext("gtk30", "Print to File"); }
@@ -221,6 +235,9 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
       break;
     }
     if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
+    GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(dialog);
+    answer.shownPaper_ = gtk_paper_size_get_name(gtk_page_setup_get_paper_size(page));
+    answer.shownLandscape_ = gtk_page_setup_get_orientation(page) == GTK_PAGE_ORIENTATION_LANDSCAPE;
     answer.pressed_ = dialog;
     ++answer.answered_;
     // Pressed once this look is over (what the press opens is looked at again).
@@ -237,8 +254,9 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
 }
 
 ToolkitPageSetupAnswer::ToolkitPageSetupAnswer(int response, bool landscape,
-                                               const std::string& pictureName)
-    : response_(response), landscape_(landscape), pictureName_(pictureName) {
+                                               const std::string& pictureName,
+                                               const std::string& paper)
+    : response_(response), landscape_(landscape), pictureName_(pictureName), paper_(paper) {
   source_ = g_timeout_add(100, reinterpret_cast<GSourceFunc>(&ToolkitPageSetupAnswer::Look), this);
 }
 
@@ -260,9 +278,14 @@ int ToolkitPageSetupAnswer::Look(void* self) {
     // Answered once the toolkit has laid it out and drawn it (a few looks later).
     if (++answer.looks_ < 3) break;
     if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
-    if (answer.landscape_) {
+    if (answer.landscape_ || !answer.paper_.empty()) {
       GtkPageSetup* page = gtk_page_setup_copy(gtk_page_setup_unix_dialog_get_page_setup(dialog));
-      gtk_page_setup_set_orientation(page, GTK_PAGE_ORIENTATION_LANDSCAPE);
+      if (answer.landscape_) gtk_page_setup_set_orientation(page, GTK_PAGE_ORIENTATION_LANDSCAPE);
+      if (!answer.paper_.empty()) {
+        GtkPaperSize* paper = gtk_paper_size_new(answer.paper_.c_str());
+        gtk_page_setup_set_paper_size(page, paper);
+        gtk_paper_size_free(paper);
+      }
       gtk_page_setup_unix_dialog_set_page_setup(dialog, page);
       g_object_unref(page);
     }

@@ -3,6 +3,8 @@
 // with every page chosen does, and read back as text.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/cmndata.h>
 
@@ -32,6 +34,9 @@ int PostScriptPageCount(const std::string& postScript);
 std::string PdfDrawing(const std::string& pdf);
 // How many texts a PDF file's pages show (their "Tj" and "TJ" operators).
 int PdfTextCount(const std::string& pdf);
+// The sizes of a PDF file's pages in points, width by height rounded (its media boxes, in the
+// order they come).
+std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf);
 
 // Answers the toolkit's print dialog, as the program shows it, as a user who prints into a file
 // does: its "Print to File" printer chosen with the file's name and kind ("pdf", "ps"), and
@@ -47,9 +52,15 @@ class ToolkitPrintDialogAnswer {
   ToolkitPrintDialogAnswer& operator=(const ToolkitPrintDialogAnswer&) = delete;
   // How many print dialogs it answered.
   int Answered() const { return answered_; }
+  // The page the last dialog answered showed: its paper's name (the toolkit's, "iso_a4") and
+  // whether it was turned to landscape.
+  const std::string& ShownPaper() const { return shownPaper_; }
+  bool ShownLandscape() const { return shownLandscape_; }
 
  private:
   static int Look(void* self);
+  std::string shownPaper_;
+  bool shownLandscape_ = false;
   std::string uri_;
   std::string kind_;
   std::string pictureName_;
@@ -66,11 +77,13 @@ class ToolkitPrintDialogAnswer {
 
 // Answers the toolkit's page setup dialog, as the program shows it for File > Print Setup, with
 // a response of the toolkit's (GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL); with landscape, the page
-// is turned to landscape first, as a user who chooses that orientation does. Its picture is
-// saved as pictureName.
+// is turned to landscape first, as a user who chooses that orientation does, and with a paper's
+// name (the toolkit's, "na_number-10" an envelope) that paper is chosen. Its picture is saved as
+// pictureName.
 class ToolkitPageSetupAnswer {
  public:
-  ToolkitPageSetupAnswer(int response, bool landscape, const std::string& pictureName);
+  ToolkitPageSetupAnswer(int response, bool landscape, const std::string& pictureName,
+                         const std::string& paper = "");
   ~ToolkitPageSetupAnswer();
   ToolkitPageSetupAnswer(const ToolkitPageSetupAnswer&) = delete;
   ToolkitPageSetupAnswer& operator=(const ToolkitPageSetupAnswer&) = delete;
@@ -82,6 +95,7 @@ class ToolkitPageSetupAnswer {
   int response_;
   bool landscape_;
   std::string pictureName_;
+  std::string paper_;
   unsigned source_ = 0;
   const void* pressed_ = nullptr;
   // The dialog seen at the look before: answered at the next look, once the toolkit has drawn it.

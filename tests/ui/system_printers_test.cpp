@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/main_frame_services.h"
-#include "gridkit/ui/grid_printout.h"
+#include "windowkit/print_job.h"
 #include "tests/ui/shell_fixture.h"
 
 namespace galv {
@@ -37,12 +37,12 @@ class TablePrinterTest : public test::ShellTest {};
 
 TEST_F(TablePrinterTest, ThePrinterChosenForTablesIsTheOneTablesPrintOn) {
   Start();
-  const wxString before = ui::TablePrintData().GetPrinterName();
+  const wxString before = ApplicationPrintData().GetPrinterName();
   ASSERT_TRUE(MainFrame().SetDefaultPrinter("Office Laser"));
-  EXPECT_EQ(ui::TablePrintData().GetPrinterName(), "Office Laser");
+  EXPECT_EQ(ApplicationPrintData().GetPrinterName(), "Office Laser");
   EXPECT_FALSE(MainFrame().SetDefaultPrinter("")) << "no name chooses no printer";
-  EXPECT_EQ(ui::TablePrintData().GetPrinterName(), "Office Laser");
-  ui::TablePrintData().SetPrinterName(before);
+  EXPECT_EQ(ApplicationPrintData().GetPrinterName(), "Office Laser");
+  ApplicationPrintData().SetPrinterName(before);
 }
 
 }  // namespace
