@@ -18,6 +18,8 @@ inline constexpr unsigned IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC = 643;
 inline constexpr unsigned IDS_UNIT_CONTAMINANT_PRODUCTION_IMPERIAL = 644;
 inline constexpr unsigned IDS_UNIT_HEAT_PRODUCTION_METRIC = 645;
 inline constexpr unsigned IDS_UNIT_HEAT_PRODUCTION_IMPERIAL = 646;
+// Minutes, in either unit system.
+inline constexpr unsigned IDS_UNIT_MINUTES = 647;
 
 // ---- the time table -----------------------------------------------------------------------------
 // The names of the event types 0 to 6 (IDS_SORVA_EVENT_TYPE + type).

@@ -36,7 +36,8 @@ class CFanFileView : public CEditTableView {
 
   // ==== The grid framework's questions ========================================================
   bool BuildColumnList() override;
-  int GetHeaderLineCount() override { return 2; }
+  // Three lines: the air density's two words and its unit.
+  int GetHeaderLineCount() override { return 3; }
   std::string GetColumnCaption(const std::string& name, bool withUnits) override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;

@@ -86,6 +86,7 @@ struct GridDialogData {
   int planX = 0, planY = 0;    // the plan's window extents
   int longX = 0, longZ = 0;    // the long section's
   int crossY = 0, crossZ = 0;  // the cross section's
+  int units = 1;               // the model's: origins and spacings in m (1) or ft (0)
 };
 
 // Pen widths (0 to 20) and the highlight applied to the selection: 0 none, 1 the branches of

@@ -106,7 +106,9 @@ Parts GridAxis(unsigned show, const std::string& label, unsigned origin, unsigne
 }
 
 Parts GridRows() {
-  Parts rows = {Item(Label(0, "")), Item(Label(0, "Origin")), Item(Label(0, "Spacing"))};
+  // The captions name the unit of the model when the dialog shows (the form sets them).
+  Parts rows = {Item(Label(0, "")), Item(Label(id::kOriginCaption, "Origin", 90)),
+                Item(Label(id::kSpacingCaption, "Spacing", 90))};
   for (const Parts& axis : {GridAxis(id::kShowX, "X gridlines", id::kXOrigin, id::kXSpacing),
                             GridAxis(id::kShowY, "Y gridlines", id::kYOrigin, id::kYSpacing),
                             GridAxis(id::kShowZ, "Z gridlines", id::kZOrigin, id::kZSpacing)})

@@ -17,6 +17,7 @@ const galvres::StringEntry kEntries[] = {
     {IDS_UNIT_CONTAMINANT_PRODUCTION_IMPERIAL, "(ft\u00b3/min)"},
     {IDS_UNIT_HEAT_PRODUCTION_METRIC, "(kW)"},
     {IDS_UNIT_HEAT_PRODUCTION_IMPERIAL, "(Btu/min)"},
+    {IDS_UNIT_MINUTES, "(min)"},
     {IDS_SORVA_EVENT_TYPE, "Resistance change"},
     {IDS_SORVA_EVENT_TYPE_FAN, "Fan characteristic"},
     {IDS_SORVA_EVENT_TYPE_CONTAMINATION, "Contamination"},

@@ -1,5 +1,6 @@
 #include "schematic/display_dialog_forms.h"
 
+#include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
@@ -79,6 +80,11 @@ void CLabelPositionsForm::DoDataExchange() {
 
 void CGridSettingsForm::Initialise() {
   CDataForm::Initialise();
+  // The origins and spacings are coordinates of the drawing: the model's lengths.
+  const std::string unit =
+      LoadResString(m_.units == 1 ? IDS_UNIT_LENGTH_METRIC : IDS_UNIT_LENGTH_IMPERIAL);
+  SetText(sid::kOriginCaption, "Origin " + unit);
+  SetText(sid::kSpacingCaption, "Spacing " + unit);
   EnableAxes();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the schematic's display dialogs without their windows: the zoom window (each
 // minimum below its maximum, spans of 50 to 2000000000, the labels of the axes the view shows),
-// the positions of the printed title and legend, the drawing grid (an axis's origin and spacing
-// editable only while its gridlines are on; at most twenty lines across any view that shows the
-// axis), the pen widths and the highlight, and a notice with a box that stops it being shown.
+// the positions of the printed title and legend, the drawing grid (an axis's origin and spacing,
+// in the model's length unit, editable only while its gridlines are on; at most twenty lines
+// across any view that shows the axis), the pen widths and the highlight, and a notice with a box that stops it being shown.
 //
 // Cases: tests/schematic/schematic_dialog_ranges_test.cpp.
 #include "dialogs/dialog_form.h"
@@ -36,6 +36,9 @@ inline constexpr unsigned kYOrigin = 1148;
 inline constexpr unsigned kShowZ = 1149;
 inline constexpr unsigned kZSpacing = 1150;
 inline constexpr unsigned kZOrigin = 1151;
+// The captions of the origins' and the spacings' column, with their unit.
+inline constexpr unsigned kOriginCaption = 1153;
+inline constexpr unsigned kSpacingCaption = 1154;
 // The pen widths and the highlight (a group of three radio buttons).
 inline constexpr unsigned kScreenWidth = 1259;
 inline constexpr unsigned kPrintWidth = 1260;

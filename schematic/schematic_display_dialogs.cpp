@@ -194,6 +194,7 @@ void SchematicDisplayDialogs::OnGridSettings() {
   grid.longZ = extent(ViewSlot::LongSection, true);
   grid.crossY = extent(ViewSlot::CrossSection, false);
   grid.crossZ = extent(ViewSlot::CrossSection, true);
+  grid.units = view_.Doc().GetUnits();
   if (DoModalDialog(IDD_GRID_SETTINGS, grid) != IDOK) return;
   auto flag = [](int value) { return value != 0 ? 1 : 0; };
   TakeInt(view_.Doc(), "SnapToGrid", s.snapToGrid, flag(grid.snapToGrid));

@@ -29,7 +29,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kShownOnly = {"Branch Number", "RecordID", "From", "To",
                                                         "Description"};
 
-// The unit lines of the value columns, metric and imperial.
+// The unit lines of the value columns, metric and imperial: those of the source's dialog.
 struct ColumnUnit {
   std::string_view name;
   unsigned metric;
@@ -42,6 +42,9 @@ constexpr ColumnUnit kColumnUnits[] = {
     {"Contaminant Production", IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC,
      IDS_UNIT_CONTAMINANT_PRODUCTION_IMPERIAL},
     {"Heat Production", IDS_UNIT_HEAT_PRODUCTION_METRIC, IDS_UNIT_HEAT_PRODUCTION_IMPERIAL},
+    {"Concentration", IDS_UNIT_CONCENTRATION, IDS_UNIT_CONCENTRATION},
+    {"O2 Concentration", IDS_UNIT_CONCENTRATION, IDS_UNIT_CONCENTRATION},
+    {"Lead Time", IDS_UNIT_MINUTES, IDS_UNIT_MINUTES},
 };
 
 std::string_view Trimmed(std::string_view text) {

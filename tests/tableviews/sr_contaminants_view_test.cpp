@@ -58,6 +58,11 @@ TEST_F(SRContaminantsViewTest, AModelWithoutSourcesShowsTheThirteenColumns) {
   // The model is metric: the values' unit lines say so.
   EXPECT_EQ(view().GetColumnHeader(Col("Heat Production")), "Heat\nProduction\n(kW)");
   EXPECT_EQ(view().GetColumnHeader(Col("Flow Rate")), "Flow\nRate\n(m\u00b3/s)");
+  // The concentrations and the lead time were headed without a unit: the source dialog's per
+  // cent and minutes, in either unit system.
+  EXPECT_EQ(view().GetColumnHeader(Col("Concentration")), "Concentration\n(%)");
+  EXPECT_EQ(view().GetColumnHeader(Col("O2 Concentration")), "O2\nConcentration\n(%)");
+  EXPECT_EQ(view().GetColumnHeader(Col("Lead Time")), "Lead\nTime\n(min)");
   EXPECT_EQ(view().GetColumnHeader(Col("Branch Number")), "Branch\nNumber");
   EXPECT_TRUE(Enabled(ID_SORVA_CONTAMINANT_ADD));
   EXPECT_FALSE(Enabled(ID_SORVA_CONTAMINANT_EDIT));

@@ -79,6 +79,38 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
   EXPECT_EQ(StoredHeat(*doc), "2500.0");
 }
 
+// The fire sources' concentration, O2 concentration and lead time were headed without a unit,
+// though the source's dialog shows them in per cent and minutes: every value column names its
+// unit, whole in its header.
+TEST_F(FireResultsWindowTest, EveryValueColumnOfTheFireContaminantsNamesItsUnit) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  PlaceFireSource(*doc);
+  Command(ID_SORVA_CONTAMINANTS_VIEW);
+  galv::test::Pump(200);
+  ui::CTableViewWindow* table = ActiveTable();
+  ASSERT_NE(table, nullptr);
+  auto* view = dynamic_cast<CSRContaminantsView*>(&table->GetTableView());
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* column;
+    const char* label;
+  } columns[] = {{"Concentration", "Concentration\n(%)"},
+                 {"O2 Concentration", "O2\nConcentration\n(%)"},
+                 {"Lead Time", "Lead\nTime\n(min)"}};
+  for (const auto& column : columns) {
+    SCOPED_TRACE(column.column);
+    const int col = view->FindColumnByName(column.column);
+    ASSERT_GT(col, 0);
+    EXPECT_EQ(table->GetColLabelValue(col - 1).utf8_string(), column.label);
+  }
+  for (const std::string& cut : ColumnLabelsCutShort(*table)) ADD_FAILURE() << cut;
+  // The picture shows the table's last columns.
+  table->MakeCellVisible(0, table->GetNumberCols() - 1);
+  galv::test::Pump(100);
+  SaveSnapshot(&Frame(), "fire-contaminants-units");
+}
+
 TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwards) {
   const std::int32_t fireBranch = RunFireOnMine();
   ASSERT_NE(fireBranch, 0);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/choice.h>
 #include <wx/fontdlg.h>
@@ -274,6 +275,37 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
   const wxImage picture = window->GetPicture().ConvertToImage();
   EXPECT_EQ(wxColour(picture.GetRed(3, 3), picture.GetGreen(3, 3), picture.GetBlue(3, 3)),
             *wxBLACK);
+}
+
+// The Drawing Grid dialog showed its origins and spacings without a unit: they are coordinates of
+// the drawing, in the model's length unit, metres in a metric model and feet in an imperial one.
+TEST_F(SchematicDialogsTest, TheDrawingGridNamesTheUnitOfItsOriginsAndSpacings) {
+  ASSERT_NE(OpenLoop(), nullptr);
+  const auto captions = [this](const std::string& picture) {
+    std::vector<std::string> shown;
+    HandleNextDialog(
+        [&](wxDialog& dialog) {
+          dialog.Layout();
+          for (unsigned id : {sid::kOriginCaption, sid::kSpacingCaption})
+            shown.push_back(Control<wxStaticText>(dialog, id)->GetLabel().utf8_string());
+          for (const std::string& cut : TextsCutShort(dialog)) ADD_FAILURE() << cut;
+          Picture(dialog, picture);
+          Click(dialog, 2);
+        },
+        "");
+    Command(ID_GRID_SETTINGS);
+    Pump();
+    return shown;
+  };
+  EXPECT_EQ(captions("schematic-grid-dialog-metric"),
+            (std::vector<std::string>{"Origin (m)", "Spacing (m)"}));
+  // An imperial model's schematic.
+  files_.openAnswers.push_back(ModelFile("imperial.gmd"));
+  Command(ID_FILE_OPEN);
+  Command(ID_VIEW_SCHEMATIC);
+  Pump();
+  EXPECT_EQ(captions("schematic-grid-dialog-imperial"),
+            (std::vector<std::string>{"Origin (ft)", "Spacing (ft)"}));
 }
 
 TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {

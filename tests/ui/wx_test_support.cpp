@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
@@ -332,6 +333,32 @@ std::vector<std::string> CellsCutShort(wxGrid& grid) {
                       text.utf8_string() + "\": text " + std::to_string(width) +
                       " in a column of " + std::to_string(room));
     }
+  return cut;
+}
+
+std::vector<std::string> ColumnLabelsCutShort(wxGrid& grid) {
+  std::vector<std::string> cut;
+  const wxFont font = grid.GetLabelFont();
+  for (int col = 0; col < grid.GetNumberCols(); ++col) {
+    const int room = grid.GetColSize(col);
+    const wxString label = grid.GetColLabelValue(col);
+    if (room <= 0 || label.empty()) continue;
+    // Each line beside the other, a few pixels of margin beside the text; the lines under each
+    // other in the label row.
+    wxCoord widest = 0, high = 0;
+    for (const wxString& line : wxSplit(label, '\n', '\0')) {
+      wxCoord width = 0, height = 0;
+      grid.GetGridColLabelWindow()->GetTextExtent(line.empty() ? wxString(" ") : line, &width,
+                                                  &height, nullptr, nullptr, &font);
+      widest = std::max(widest, width);
+      high += height;
+    }
+    if (widest + 4 > room || high > grid.GetColLabelSize())
+      cut.push_back("column " + std::to_string(col + 1) + " \"" + label.utf8_string() +
+                    "\": text " + std::to_string(widest) + " x " + std::to_string(high) +
+                    " in a label of " + std::to_string(room) + " x " +
+                    std::to_string(grid.GetColLabelSize()));
+  }
   return cut;
 }
 

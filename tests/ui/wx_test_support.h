@@ -67,6 +67,10 @@ std::vector<std::string> TextsCutShort(wxWindow& window);
 // The cells of a grid whose text, in the cell's font, is wider than its column. Each as "cell
 // <row>, <column> "<text>": text W in a column of W" (rows and columns from 1).
 std::vector<std::string> CellsCutShort(wxGrid& grid);
+// The column labels of a grid whose text, in the label font, is wider than its column or, line
+// under line, higher than the label row. Each as "column <column> "<label>": text W x H in a
+// label of W x H" (columns from 1).
+std::vector<std::string> ColumnLabelsCutShort(wxGrid& grid);
 
 class WxTest : public ::testing::Test {
  protected:
