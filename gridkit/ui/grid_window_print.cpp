@@ -1,7 +1,8 @@
 // The table window's printing: each job starts from the application's printer, turned as the
 // view's page setup says when it chooses the orientation (TablePrintJob); the job is asked and
 // printed as every window prints (windowkit/print_job.h), and the preview shows the same pages in
-// a frame of its own. The printout is the grid's unless the window makes another (MakePrintout).
+// a frame of its own titled after the job. The printout is the grid's unless the window makes
+// another (MakePrintout).
 #include <memory>
 
 #include <wx/print.h>
@@ -49,7 +50,8 @@ void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(owner), owner->GetName());
+  // Titled after the print job, as the print system names it.
+  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(owner), shown->GetTitle());
   frame->Initialize();
   frame->Show();
 }

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <wx/print.h>
+
 #include "document/galvwin_doc.h"
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -316,6 +318,32 @@ TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
     }
     EXPECT_EQ(ReadWholeFile(kept), "the print before");
     EXPECT_EQ(Names(dir_.path()), before) << "a file was left at or beside the name";
+  }
+}
+
+// The print previews were titled with the name of the window they were made from ("panel",
+// "grid"): they are titled after their print job, as the print system names it.
+TEST_F(PrintJobTest, APrintPreviewIsTitledAfterItsPrintJob) {
+  Start();
+  OpenLoop();
+  const std::string title = OnlyDocument()->GetTitle();
+  for (const unsigned view : {ID_VIEW_SCHEMATIC, ID_VIEW_BRANCH_INPUT, ID_VIEW_MODEL_INFORMATION}) {
+    SCOPED_TRACE(view);
+    Command(view);
+    Pump();
+    std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    Command(ID_FILE_PRINT_PREVIEW);
+    Pump();
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (std::find(before.begin(), before.end(), window) == before.end())
+        if (auto* frame = wxDynamicCast(window, wxPreviewFrame)) preview = frame;
+    ASSERT_NE(preview, nullptr) << "no preview opened";
+    const wxString job = preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetTitle();
+    EXPECT_EQ(preview->GetTitle(), job);
+    EXPECT_NE(job.utf8_string().find(title), std::string::npos) << job;
+    preview->Close(true);
+    Pump();
   }
 }
 
