@@ -522,6 +522,9 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
   // The generic print dialogs of wxWidgets, not the toolkit's: the test answers them like any
   // other dialog.
   wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+  // The application's printer, made at the start with the toolkit's settings, made anew with
+  // theirs: every print starts from it, and the toolkit's settings would bring up its own dialog.
+  App().GetPrintData() = wxPrintData();
   if (c.kind != IDR_MAINFRAME) {
     window_ = OpenWindow(c);
     ASSERT_NE(window_, nullptr);
