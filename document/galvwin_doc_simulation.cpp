@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "document/branch_area.h"
 #include "platform/text/format_string.h"
@@ -77,7 +78,17 @@ void CGalvwinDoc::OnExecuteSimulation() {
     const std::unique_ptr<SimulationRun> run = NewSimulationRun();
     try {
       ran = run->Execute(std::time(nullptr));
-      if (ran) m_lastRun = run->Outcome();
+      if (ran) {
+        // Inside a batch of another's (the form's, stored before the run) the results are
+        // written with that batch: its rollback brings the run before back as the last one, and
+        // takes the run's word that it completed off the status bar.
+        if (CDaoDatabase* db = GetDatabase())
+          db->AtRollback([this, before = m_lastRun]() mutable {
+            m_lastRun = std::move(before);
+            Host().SetStatusText(std::string());
+          });
+        m_lastRun = run->Outcome();
+      }
     } catch (const CDaoException& e) {
       // The run's batch was rolled back: the model is as it was.
       AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);

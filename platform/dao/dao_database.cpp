@@ -141,6 +141,7 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
   exclusive_ = exclusive;
   readOnly_ = readOnly;
   transactionDepth_ = 0;
+  rollbackUndo_.clear();
   recordsAffected_ = 0;
   AddOpen(this);
 }
@@ -162,6 +163,7 @@ void CDaoDatabase::Close() {
   exclusive_ = false;
   readOnly_ = false;
   transactionDepth_ = 0;
+  rollbackUndo_.clear();
 }
 
 void CDaoDatabase::Exec(std::string_view sql) {

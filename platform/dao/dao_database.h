@@ -11,9 +11,11 @@
 // Transactions nest: the outermost BeginTrans starts a transaction, inner ones set savepoints;
 // CommitTrans and Rollback end the innermost. Rollback requeries every open recordset of the
 // database (each is positioned on its first record again), since rows it added or deleted may
-// have come back or gone.
+// have come back or gone; then it takes the steps its callers asked for (AtRollback) to put back
+// what they keep in memory of the level's changes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +76,12 @@ class CDaoDatabase {
   void Rollback();
   // 0 when no transaction is open.
   int GetTransactionDepth() const { return transactionDepth_; }
+  // A step that puts back what the caller keeps in memory of a change made in the innermost open
+  // transaction level: taken should that level, or one around it, be rolled back (after the
+  // recordsets were requeried; the latest step first), forgotten once the outermost level is
+  // committed or the database closed. Without an open transaction nothing is kept. The step
+  // must not throw.
+  void AtRollback(std::function<void()> undo);
 
   // Whether a table of that name (case-insensitive) exists.
   bool TableExists(std::string_view name);
@@ -119,6 +127,9 @@ class CDaoDatabase {
   void RegisterRecordset(CDaoRecordset* recordset);
   void UnregisterRecordset(CDaoRecordset* recordset);
   void NotifyRowDeleted(const CDaoRecordset* source, std::string_view tableKey, int64_t key);
+  // The innermost `count` transaction levels are gone (rolled back by the engine or by us): the
+  // record of writes told, the recordsets requeried, the steps of those levels taken.
+  void LevelsRolledBack(std::size_t count);
   void RequeryAfterRollback();
   // FindTableSchema's schema in the cache, or null.
   const TableSchema* CachedSchema(std::string_view name);
@@ -129,6 +140,8 @@ class CDaoDatabase {
   bool exclusive_ = false;
   bool readOnly_ = false;
   int transactionDepth_ = 0;
+  // The AtRollback steps of each open transaction level, the outermost first.
+  std::vector<std::vector<std::function<void()>>> rollbackUndo_;
   long recordsAffected_ = 0;
   std::vector<CDaoRecordset*> recordsets_;
   // FindTableSchema's schemas by folded table name, as of the schema version schemasVersion_.

@@ -212,9 +212,13 @@ void CDaoRecordset::TakeKeyset() {
   SqliteStatement query(m_pDatabase->Connection(), sql);
   for (size_t i = 0; i < filter.params.size(); ++i)
     query.Bind(static_cast<int>(i + 1), filter.params[i]);
-  state_->keyset.Clear();
   ++keysetGeneration_;
-  while (query.Step()) state_->keyset.AppendTaken(query.ColumnInt64(0));
+  // Taken whole before it replaces the rows the set holds: a database that cannot be read
+  // leaves them (they count the set's rows while they are pending).
+  DynasetKeyset taken;
+  while (query.Step()) taken.AppendTaken(query.ColumnInt64(0));
+  state_->keyset = std::move(taken);
+  state_->pendingRows.reset();
 }
 
 // No member stands for NULL. (A value kept for a member is read only while its mark is set.)
@@ -329,7 +333,9 @@ bool CDaoRecordset::IsEOF() const {
 }
 
 long CDaoRecordset::GetRecordCount() const {
-  return state_->open ? static_cast<long>(state_->keyset.LiveCount()) : 0;
+  if (!state_->open) return 0;
+  if (state_->rowsPending && state_->pendingRows) return static_cast<long>(*state_->pendingRows);
+  return static_cast<long>(state_->keyset.LiveCount());
 }
 
 bool CDaoRecordset::IsDeleted() const {
@@ -385,22 +391,26 @@ DaoBookmark CDaoRecordset::GetLastModifiedBookmark() const {
 }
 
 void CDaoRecordset::OnRowDeletedElsewhere(int64_t key) {
-  if (std::optional<size_t> position = state_->keyset.PositionOf(key))
+  if (std::optional<size_t> position = state_->keyset.PositionOf(key)) {
+    KeepBeforeLevel();
     state_->keyset.MarkDeleted(*position);
+  }
 }
 
-void CDaoRecordset::OnRollback() {
+void CDaoRecordset::OnRollback(std::uint64_t level) {
   try {
     state_->lastModified.reset();
     Requery();
+    ForgetLevel(level, false);
   } catch (const CDaoException& e) {
     if (IsUnreadableDatabase(e)) {
       // The database answers no query until it can put back what it could not write: the set
-      // stays open, on no record (its members may hold a change rolled back), and takes its
-      // rows at its next use.
+      // stays open, on no record, with the members it held before the level's changes, and
+      // takes its rows at its next use.
       state_->rowsPending = true;
       state_->where = State::Where::kBeforeFirst;
       state_->bothEnds = false;
+      ForgetLevel(level, true);
       return;
     }
     // The table itself was rolled back (created inside the transaction): nothing is left to

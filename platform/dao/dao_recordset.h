@@ -174,7 +174,15 @@ class CDaoRecordset {
   // Calls from the database.
   const std::string& TableKey() const;
   void OnRowDeletedElsewhere(int64_t key);
-  void OnRollback();
+  // The transaction level numbered `level` (and every level inside it) rolled back.
+  void OnRollback(std::uint64_t level);
+  // The members and the count of rows as they stand before the set's first change inside the
+  // innermost open transaction level (`members`: the members then), kept for a rollback of that
+  // level; and, after a rollback of `level`, what was kept for it put back (when `putBack`) and
+  // forgotten.
+  void KeepBeforeLevel(const std::vector<SqlValue>& members);
+  void KeepBeforeLevel();
+  void ForgetLevel(std::uint64_t level, bool putBack);
 
   void RequireOpen() const;
   void RequireUpdatable() const;

@@ -68,6 +68,7 @@ void CDaoRecordset::AddNew() {
   State::TakePendingRows(*this);
   DiscardPending();
   state_->beforeAdd = ReadMembers(state_->fields);
+  KeepBeforeLevel(state_->beforeAdd);
   state_->beforeAddNulls = state_->nulls;
   state_->beforeAddNullValues = state_->nullValues;
   for (const FieldBinding& field : state_->fields)
@@ -87,11 +88,45 @@ void CDaoRecordset::Edit() {
   // A second Edit keeps the first one's starting values, so that no change is lost.
   if (state_->editMode == dbEditInProgress) return;
   state_->editStart = ReadMembers(state_->fields);
+  KeepBeforeLevel(state_->editStart);
   state_->nulls.resize(state_->fields.size(), false);
   state_->nullValues.resize(state_->fields.size());
   state_->editStartNulls = state_->nulls;
   state_->editStartNullValues = state_->nullValues;
   state_->editMode = dbEditInProgress;
+}
+
+void CDaoRecordset::KeepBeforeLevel() { KeepBeforeLevel(ReadMembers(state_->fields)); }
+
+void CDaoRecordset::KeepBeforeLevel(const std::vector<SqlValue>& members) {
+  const TableWriteRecord& levels = m_pDatabase->writes_;
+  std::vector<State::BeforeLevel>& kept = state_->beforeLevels;
+  const std::uint64_t level = levels.InnermostLevel();
+  // What was kept for transactions that have ended (their levels are numbered below the
+  // outermost open one, and were kept before this one's): done with.
+  const std::uint64_t outermost = levels.OutermostLevel();
+  const auto current = std::find_if(kept.begin(), kept.end(), [&](const State::BeforeLevel& copy) {
+    return copy.level >= outermost;
+  });
+  kept.erase(kept.begin(), level == 0 ? kept.end() : current);
+  if (level == 0 || (!kept.empty() && kept.back().level == level)) return;
+  kept.push_back({level, members, state_->keyset.LiveCount()});
+}
+
+void CDaoRecordset::ForgetLevel(std::uint64_t level, bool putBack) {
+  if (level == 0) return;
+  std::vector<State::BeforeLevel>& kept = state_->beforeLevels;
+  // Every copy made since the level began has its number or a higher one (a level begun later
+  // lies inside it while it is open); the first of them is the set before its changes.
+  const auto first = std::find_if(kept.begin(), kept.end(), [&](const State::BeforeLevel& copy) {
+    return copy.level >= level;
+  });
+  if (first == kept.end()) return;
+  if (putBack) {
+    WriteMembers(state_->fields, first->members);
+    state_->pendingRows = first->liveRows;
+  }
+  kept.erase(first, kept.end());
 }
 
 int CDaoRecordset::FieldIndexOf(const void* member) const {
@@ -154,6 +189,7 @@ void CDaoRecordset::AddRows(size_t count, const std::function<void(size_t)>& fil
   RequireUpdatable();
   State::TakePendingRows(*this);
   DiscardPending();
+  KeepBeforeLevel();
   State& s = *state_;
   // The members go back to what they held, as after each Update of an AddNew.
   struct RestoreMembers {
@@ -384,6 +420,7 @@ void CDaoRecordset::Delete() {
   State::TakePendingRows(*this);
   DiscardPending();
   RequireCurrent();
+  KeepBeforeLevel();
   State& s = *state_;
   const int64_t rowKey = s.keyset.KeyAt(s.position);
   s.remove.Bind(1, rowKey);

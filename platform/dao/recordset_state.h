@@ -1,6 +1,7 @@
 #pragma once
 // The private state of an open recordset.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,19 @@ struct CDaoRecordset::State {
   // until it can write again (a full disk, a file-size limit): the next use of the set takes them
   // first (Requery), and fails as the database does until then.
   bool rowsPending = false;
+  // The members and the count of live rows before the set's first change inside each
+  // transaction level (by the level's number, in the order of the changes), while the outermost
+  // level is open: a rollback after which the rows cannot be taken again puts back those before
+  // the earliest change inside the levels rolled back, so that the set shows what the database
+  // will hold again (a table of one row read through its members; the count of rows), not a
+  // change that was rolled back. The count stands for the set's rows while they are pending.
+  struct BeforeLevel {
+    std::uint64_t level = 0;
+    std::vector<SqlValue> members;
+    std::size_t liveRows = 0;
+  };
+  std::vector<BeforeLevel> beforeLevels;
+  std::optional<std::size_t> pendingRows;
   TableSchema schema;
   int schemaVersion = 0;  // the database's schema version when the schema was read
   std::string tableKey;   // the table's name folded, to compare with other recordsets'

@@ -97,6 +97,21 @@ void TableWriteRecord::Detach() {
   lastTable_ = nullptr;
   lastName_.clear();
   lastSlot_ = 0;
+  openLevels_.clear();
+  levelsBegun_ = 0;
+  lastRolledBack_ = 0;
+}
+
+void TableWriteRecord::LevelCommitted() {
+  if (!openLevels_.empty()) openLevels_.pop_back();
+}
+
+void TableWriteRecord::LevelsRolledBack(std::size_t count) {
+  count = std::min(count, openLevels_.size());
+  if (count == 0) return;
+  // The outermost of them stands for all: the inner ones lay inside it.
+  lastRolledBack_ = openLevels_[openLevels_.size() - count];
+  openLevels_.resize(openLevels_.size() - count);
 }
 
 std::size_t TableWriteRecord::SlotOf(const char* table) {

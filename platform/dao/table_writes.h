@@ -109,6 +109,17 @@ class TableWriteRecord {
   // prepared.
   void RowWritten(int operation, const char* table, std::int64_t rowid);
   void SchemaStatementPrepared() { ++schemaChanges_; }
+  // The database's transaction levels: one begun; the innermost committed (its writes now the
+  // level's around it); the innermost `count` rolled back (their writes undone).
+  void LevelBegun() { openLevels_.push_back(++levelsBegun_); }
+  void LevelCommitted();
+  void LevelsRolledBack(std::size_t count);
+  // The number of the innermost and of the outermost open level (levels are numbered as they
+  // begin, from 1; a level inside another has a higher number), 0 when none is open; and that of
+  // the outermost level the last LevelsRolledBack rolled back.
+  std::uint64_t InnermostLevel() const { return openLevels_.empty() ? 0 : openLevels_.back(); }
+  std::uint64_t OutermostLevel() const { return openLevels_.empty() ? 0 : openLevels_.front(); }
+  std::uint64_t LastRolledBack() const { return lastRolledBack_; }
   // The rows placed so far; and a statement that ran to its end or failed, with the rows the
   // engine counted for it and what Placed() answered before it: rows counted but not placed (a
   // DELETE without WHERE empties its table at once, unseen by the hook), or placed by a
@@ -133,6 +144,11 @@ class TableWriteRecord {
   std::int64_t placed_ = 0;
   std::int64_t schemaChanges_ = 0;
   std::int64_t unplaced_ = 0;
+  // The open transaction levels' numbers (outermost first), the levels begun so far, and the
+  // number of the level rolled back last.
+  std::vector<std::uint64_t> openLevels_;
+  std::uint64_t levelsBegun_ = 0;
+  std::uint64_t lastRolledBack_ = 0;
   // The last table the hook named (the engine passes the same text for each row of a table).
   const char* lastTable_ = nullptr;
   std::string lastName_;

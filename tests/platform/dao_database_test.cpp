@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -232,7 +233,7 @@ TEST_F(DaoTransactionTest, ASetWhoseRowsCouldNotBeTakenAfterAFailedCommitUsedToC
     db_.Rollback();
     EXPECT_EQ(db_.GetTransactionDepth(), 0);
     ASSERT_TRUE(set.IsOpen());
-    // The set stands on no record: its members may hold the change rolled back.
+    // The set stands on no record.
     EXPECT_TRUE(set.IsBOF());
     // It answers as the engine does while it cannot read.
     EXPECT_THROW(set.MoveFirst(), CDaoException);
@@ -250,6 +251,100 @@ TEST_F(DaoTransactionTest, ASetWhoseRowsCouldNotBeTakenAfterAFailedCommitUsedToC
   set.m_Description = "written";
   set.Update();
   EXPECT_EQ(Scalar("SELECT Description FROM \"Sample Data\" WHERE [Row] = 1"), "written");
+}
+
+// Used to: a set read through its members (a table of one row) kept the changes of a rollback
+// whose rows it could not take again: it showed them, and counted the rows added, until the
+// engine answered again and something moved it.
+TEST_F(DaoTransactionTest, ASetWhoseRowsArePendingShowsItsRowAsBeforeTheLevelsRolledBack) {
+  db_.Close();
+  db_.Open(file_, true, false);  // as the working copy is opened
+  SampleSet set(&db_);
+  set.Open();
+  AddRow(set, 1, 1, 2, "stored");
+  set.MoveFirst();
+  db_.BeginTrans();
+  set.Edit();
+  set.m_Description = "outer";
+  set.Update();
+  db_.BeginTrans();
+  set.Edit();
+  set.m_Description = "inner";
+  set.m_CostOfPower = 0.25;
+  set.Update();
+  db_.CommitTrans();
+  AddRow(set, 2, 2, 3, "added");
+  set.MoveFirst();
+  ASSERT_EQ(set.m_Description, "inner");
+  ASSERT_EQ(set.GetRecordCount(), 2);
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_THROW(db_.CommitTrans(), CDaoException);
+    db_.Rollback();
+    ASSERT_TRUE(set.IsOpen());
+    EXPECT_TRUE(set.IsBOF());
+    EXPECT_THROW(set.MoveFirst(), CDaoException);
+    // While the engine cannot read: the row and the count as before the transaction.
+    EXPECT_EQ(set.m_Description, "stored");
+    EXPECT_EQ(set.m_CostOfPower, 0.04);
+    EXPECT_EQ(set.GetRecordCount(), 1);
+  }
+  set.MoveFirst();
+  EXPECT_EQ(set.m_Description, "stored");
+  EXPECT_EQ(set.GetRecordCount(), 1);
+}
+
+// Steps that put back what a caller keeps in memory of a level's changes: taken, the latest
+// first and after the sets were taken again, when the level or one around it is rolled back;
+// handed to the level around it by a commit; forgotten by the outermost commit.
+TEST_F(DaoTransactionTest, TheStepsOfALevelAreTakenWhenItIsRolledBack) {
+  SampleSet set(&db_);
+  set.Open();
+  std::vector<std::string> taken;
+  const auto step = [&](const std::string& name) {
+    db_.AtRollback(
+        [&, name] { taken.push_back(name + ":" + std::to_string(set.GetRecordCount())); });
+  };
+  step("none");  // no transaction: nothing is kept
+  db_.BeginTrans();
+  AddRow(set, 1, 0, 0, "outer");
+  step("outer");
+  db_.BeginTrans();
+  AddRow(set, 2, 0, 0, "inner");
+  step("inner");
+  db_.Rollback();
+  EXPECT_EQ(taken, std::vector<std::string>{"inner:1"});
+  db_.BeginTrans();
+  step("released");
+  db_.CommitTrans();
+  EXPECT_EQ(taken.size(), 1u);
+  db_.Rollback();
+  EXPECT_EQ(taken, (std::vector<std::string>{"inner:1", "released:0", "outer:0"}));
+  taken.clear();
+  db_.BeginTrans();
+  step("committed");
+  db_.CommitTrans();
+  db_.BeginTrans();
+  db_.Rollback();
+  EXPECT_TRUE(taken.empty());
+  // A commit the engine rolled back by itself takes every open level's steps.
+  db_.Close();
+  db_.Open(file_, true, false);
+  SampleSet again(&db_);
+  again.Open();
+  db_.BeginTrans();
+  AddRow(again, 3, 0, 0, "lost");
+  db_.AtRollback([&] { taken.push_back("outermost"); });
+  db_.BeginTrans();
+  db_.AtRollback([&] { taken.push_back("innermost"); });
+  db_.CommitTrans();
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_THROW(db_.CommitTrans(), CDaoException);
+    db_.Rollback();
+  }
+  EXPECT_EQ(taken, (std::vector<std::string>{"innermost", "outermost"}));
+  EXPECT_EQ(db_.GetTransactionDepth(), 0);
 }
 
 TEST_F(DaoTransactionTest, ClosingWithAnOpenTransactionRollsItBack) {

@@ -1,7 +1,7 @@
 // The model-information form in its window, as the first view of an opened model: a title
 // typed and stored when the focus moves, undone from the menu; the results going out of date
-// after an edit and fresh again after a run from the form; the model report printed to a
-// PostScript file and read back.
+// after an edit and fresh again after a run from the form, and as they were after a run whose
+// results could not be written; the model report printed to a PostScript file and read back.
 #include <regex>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include <wx/panel.h>
 #include <wx/prntbase.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -21,6 +22,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
+#include "document/simulation_strings.h"
 #include "modeldb/error_set.h"
 #include "modeldb/page_settings.h"
 #include "modeldb/page_setup_set.h"
@@ -31,6 +33,7 @@
 #include "tableviews/ui/model_report_printout.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -183,6 +186,66 @@ TEST_F(ModelViewWindowTest, ARunFromTheFormStoresItAndEndsTheStaleResults) {
   EXPECT_NE(Shown(*form, ids::kErrorCount), "0");
   EXPECT_FALSE(doc->IsModifiedSinceSimulation());
   SaveSnapshot(&Frame(), "model-view-after-run");
+}
+
+// Used to: F5 from the form while nothing could be written showed the error, then the form said
+// the model had run (its time, its iterations, results up to date) though the run was rolled
+// back, and the document kept the run as its last one.
+TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsTheyWere) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  const std::vector<unsigned> runFields = {ids::kExecuteDate, ids::kExecuteTime, ids::kIterations,
+                                           ids::kResultsStatus, ids::kErrorCount};
+  std::vector<std::string> shown;
+  for (unsigned id : runFields) shown.push_back(Shown(*form, id));
+  const std::string stamp =
+      "SELECT [Execute Date] || '|' || [Execute Time] || '|' || [Number of Iterations] || '|' || "
+      "Modified FROM ModelInfo";
+  const std::string stored = QueryText(*doc->GetDatabase(), stamp);
+  const int lastRun = doc->GetLastRun().iterations;
+  // A cost typed into the form, stored with the run (in the form's batch around it).
+  auto* cost = Control<wxTextCtrl>(*form, ids::kCostOfPower);
+  ASSERT_NE(cost, nullptr);
+  FocusInto(*cost);
+  cost->SelectAll();
+  wxUIActionSimulator sim;
+  sim.Text("0.25");
+  Pump();
+  {
+    FileSizeLimit nothing(0);
+    AnswerNextDialog(wxID_OK);
+    Command(ID_EXECUTE_SIMULATION);
+    Pump();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[0].message;
+  SaveSnapshot(&Frame(), "model-view-after-a-run-not-written");
+  for (std::size_t i = 0; i < runFields.size(); ++i)
+    EXPECT_EQ(Shown(*form, runFields[i]), shown[i]) << "field " << runFields[i];
+  EXPECT_EQ(doc->GetLastRun().iterations, lastRun);
+  // Nor does the status bar say that the run completed.
+  const std::string done = LoadResString(IDS_RUN_DONE);
+  ASSERT_NE(Frame().GetStatusBar(), nullptr);
+  EXPECT_EQ(
+      Frame().GetStatusBar()->GetStatusText(0).utf8_string().find(done.substr(0, done.find('%'))),
+      std::string::npos);
+  // Once the file can be written, the model saves as it stood before the run.
+  shownDialogs.clear();
+  CloseUnscriptedDialogs();
+  Command(ID_FILE_SAVE);
+  Pump();
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", stamp), stored);
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT count(*) FROM BranchResults"), "0");
+  // And runs from the form as before.
+  Command(ID_EXECUTE_SIMULATION);
+  Pump();
+  EXPECT_NE(Shown(*form, ids::kIterations), shown[2]);
+  EXPECT_GT(doc->GetLastRun().iterations, 0);
 }
 
 TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueStopsIt) {
