@@ -23,8 +23,10 @@
 // branch rows written since; and the run takes over what the last run loaded, with that run's
 // flows as its starting ones, loading anew only the parts whose tables were written since (of
 // the branches, only the rows written, when rows were only changed). What the record cannot
-// place (another model opened, a schema change, a table emptied at once) makes the run load and
-// write everything.
+// place (another model opened, a schema change, a table emptied at once, the rollback of a batch
+// that was open when the last run ended) makes the run load and write everything; a batch of
+// another's around the run (the model form's, which stores the form first) does not: the record
+// tells what was written in it.
 //
 // Steps (in the command's order):
 //   run/simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions

@@ -48,10 +48,10 @@ bool SimulationRun::Execute(std::time_t stamp) {
   previous_ = std::exchange(kept, SimulationCache{});
   next_ = SimulationCache{};
   CDaoDatabase* db = model_->GetDatabase();
-  // A run inside a batch of another's is committed, or rolled back, after it: it leaves nothing.
-  const bool ownBatch = model_->GetChangeSet().BatchDepth() == 0;
-  const TableWrites since =
-      db != nullptr && ownBatch ? db->WritesSince(previous_.mark) : TableWrites::All();
+  // The record of writes tells what was written since, also in a batch of another's around the
+  // run (the model form's): should a batch that was open when the run before ended be rolled
+  // back since, it answers everything.
+  const TableWrites since = db != nullptr ? db->WritesSince(previous_.mark) : TableWrites::All();
   ForgetWritten(since);
   Host().SetStatusText(LoadResString(IDS_RUN_LOADING));
   if (!ReuseInput(since)) {
@@ -89,7 +89,7 @@ bool SimulationRun::Execute(std::time_t stamp) {
     batch.Commit();
   }
   times.write = SecondsBetween(solved, Clock::now());
-  if (db != nullptr && ownBatch) {
+  if (db != nullptr) {
     KeepInput();
     next_.mark = db->TablesMark();
     kept = std::move(next_);

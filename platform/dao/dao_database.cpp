@@ -231,6 +231,8 @@ TableWritesMark CDaoDatabase::TablesMark() const { return writes_.Mark(WriteMark
 
 TableWrites CDaoDatabase::WritesSince(const TableWritesMark& mark) const {
   if (!IsOpen()) return TableWrites::All();
+  // The engine rolled the open transaction back by itself after an error, unseen so far.
+  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) return TableWrites::All();
   return writes_.Since(mark, WriteMark());
 }
 

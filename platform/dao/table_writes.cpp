@@ -99,6 +99,8 @@ void TableWriteRecord::Detach() {
   lastSlot_ = 0;
   openLevels_.clear();
   levelsBegun_ = 0;
+  rolledBack_.clear();
+  rollbackStart_ = 0;
   lastRolledBack_ = 0;
 }
 
@@ -112,6 +114,13 @@ void TableWriteRecord::LevelsRolledBack(std::size_t count) {
   // The outermost of them stands for all: the inner ones lay inside it.
   lastRolledBack_ = openLevels_[openLevels_.size() - count];
   openLevels_.resize(openLevels_.size() - count);
+  // A few dozen rollbacks are kept; a mark older than those learns that anything was written.
+  constexpr std::size_t kKept = 64;
+  if (rolledBack_.size() == 2 * kKept) {
+    rolledBack_.erase(rolledBack_.begin(), rolledBack_.begin() + kKept);
+    rollbackStart_ += static_cast<std::int64_t>(kKept);
+  }
+  rolledBack_.push_back(lastRolledBack_);
 }
 
 std::size_t TableWriteRecord::SlotOf(const char* table) {
@@ -151,7 +160,13 @@ TableWritesMark TableWriteRecord::Mark(const DatabaseWriteMark& where) const {
   std::vector<std::int64_t> counts;
   counts.reserve(tables_.size());
   for (const Table& table : tables_) counts.push_back(table.count);
-  return {where, placed_, schemaChanges_, unplaced_, std::move(counts)};
+  return {where,
+          placed_,
+          schemaChanges_,
+          unplaced_,
+          levelsBegun_,
+          rollbackStart_ + static_cast<std::int64_t>(rolledBack_.size()),
+          std::move(counts)};
 }
 
 TableWrites TableWriteRecord::Since(const TableWritesMark& mark,
@@ -163,6 +178,12 @@ TableWrites TableWriteRecord::Since(const TableWritesMark& mark,
     return TableWrites::All();
   // Every row the engine counted must have been placed in its table.
   if (now.changes - mark.mark.changes != placed_ - mark.placed) return TableWrites::All();
+  // A level open at the mark (begun before it) and rolled back since took writes from before the
+  // mark with it, which the counts cannot show.
+  if (mark.rollbacks < rollbackStart_) return TableWrites::All();
+  for (std::size_t i = static_cast<std::size_t>(mark.rollbacks - rollbackStart_);
+       i < rolledBack_.size(); ++i)
+    if (rolledBack_[i] <= mark.levels) return TableWrites::All();
   std::vector<TouchedTable> touched;
   for (std::size_t slot = 0; slot < tables_.size(); ++slot) {
     const Table& table = tables_[slot];

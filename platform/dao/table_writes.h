@@ -10,7 +10,10 @@
 // did not place (a DELETE without WHERE emptying the table at once, a table without row ids),
 // checked for each statement the database runs by its Execute and for the whole stretch since a
 // mark; rows placed by a statement that failed; a schema statement, a change of the schema's
-// version, a commit by another connection to the same file, another connection.
+// version, a commit by another connection to the same file, another connection; and a rollback
+// of a transaction level that was open at the mark (its writes from before the mark are gone,
+// while the record still counts what it had placed), which the database reports to the record
+// with the levels it begins and commits.
 //
 // Tests: tests/platform/dao_table_writes_test.cpp.
 #include <cstdint>
@@ -44,6 +47,8 @@ struct TableWritesMark {
   std::int64_t placed = 0;           // rows the record placed in a table
   std::int64_t schemaChanges = 0;    // schema statements prepared
   std::int64_t unplaced = 0;         // statements that wrote rows the record could not place
+  std::uint64_t levels = 0;          // transaction levels begun before the mark
+  std::int64_t rollbacks = 0;        // levels rolled back before the mark
   std::vector<std::int64_t> counts;  // by the record's table slot
 };
 
@@ -145,9 +150,12 @@ class TableWriteRecord {
   std::int64_t schemaChanges_ = 0;
   std::int64_t unplaced_ = 0;
   // The open transaction levels' numbers (outermost first), the levels begun so far, and the
-  // number of the level rolled back last.
+  // latest rollbacks: the number of each level rolled back (rollbackStart_ counts those before
+  // the first kept).
   std::vector<std::uint64_t> openLevels_;
   std::uint64_t levelsBegun_ = 0;
+  std::vector<std::uint64_t> rolledBack_;
+  std::int64_t rollbackStart_ = 0;
   std::uint64_t lastRolledBack_ = 0;
   // The last table the hook named (the engine passes the same text for each row of a table).
   const char* lastTable_ = nullptr;

@@ -7,7 +7,9 @@
 // branches of negative flow reversed; each of those undone, and redone; a blank branch inserted
 // at the top of the table, a row moved, a branch left out of a run and then deleted;
 // contaminants calculated; the model saved; a fan curve's point, a branch row or a result table
-// written by SQL (a table emptied at once among them); and a run that fails keeps nothing.
+// written by SQL (a table emptied at once among them); and a run that fails keeps nothing, nor
+// does a run in a batch that is rolled back after it. (The rerun from the model form, in its
+// batch around the run, is checked with the form: tests/tableviews/rerun_from_the_form_test.cpp.)
 #include <algorithm>
 #include <span>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "document/branch_area.h"
 #include "document/junction_area.h"
 #include "document/model_tables.h"
+#include "document/update_batch.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/table_rows.h"
@@ -218,6 +221,38 @@ TEST_F(SimulationRerunTest, AFailedRunKeepsNothingForTheNext) {
   for (CGalvwinDoc* doc : {&keeping_, &fresh_}) doc->GetDatabase()->Execute("DROP TRIGGER refuse");
   RunBoth();
   ExpectSameTables();
+  RunBoth();
+  ExpectSameTables();
+}
+
+// A run in a batch of another's (as the model form runs it) that the batch's owner then abandons:
+// the run's results and everything it wrote go with the batch, and the next run must not take
+// what the record of writes saw before the rollback as the tables' rows.
+TEST_F(SimulationRerunTest, ARunInABatchAbandonedAfterItLeavesNothingForTheNext) {
+  Open();
+  BuildMine();
+  OpenBoth();
+  RunBoth();
+  RunBoth();
+  for (CGalvwinDoc* doc : {&keeping_, &fresh_}) {
+    ASSERT_GE(doc->Branches().SetBranchCellText("Resistance", edited_, "1.35"), 1);
+    CUpdateBatch batch(*doc);
+    doc->OnExecuteSimulation();
+    batch.Abandon();
+  }
+  ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  RunBoth();
+  ExpectSameTables();
+  // The same with the run's batch ended inside a level that is rolled back.
+  for (CGalvwinDoc* doc : {&keeping_, &fresh_}) {
+    ASSERT_GE(doc->Branches().SetBranchCellText("Resistance", edited_, "0.4"), 1);
+    CUpdateBatch outer(*doc);
+    {
+      CUpdateBatch inner(*doc);
+      doc->OnExecuteSimulation();
+      inner.Abandon();
+    }
+  }
   RunBoth();
   ExpectSameTables();
 }

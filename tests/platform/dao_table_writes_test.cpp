@@ -254,6 +254,90 @@ TEST_F(TableWritesTest, WhatTheRecordCannotPlaceAnswersEverything) {
   }
 }
 
+// A mark taken inside a transaction stands while the levels open at the mark are not rolled
+// back: a rollback of one of them takes writes from before the mark with it.
+TEST_F(TableWritesTest, ARollbackOfALevelOpenAtTheMarkAnswersEverything) {
+  const auto update = [&](const char* table) {
+    db_.Execute(std::string("UPDATE [") + table + "] SET [Type] = [Type] + 1");
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TableWritesMark&)> act;
+    bool all;
+  };
+  const Case cases[] = {
+      {"the transaction around the mark rolled back",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         update("Sample Data");
+         mark = db_.TablesMark();
+         db_.Rollback();
+       },
+       true},
+      {"the savepoint around the mark rolled back, the transaction committed",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         db_.BeginTrans();
+         update("Sample Data");
+         mark = db_.TablesMark();
+         db_.Rollback();
+         db_.CommitTrans();
+       },
+       true},
+      {"the savepoint around the mark committed, then the transaction rolled back",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         db_.BeginTrans();
+         mark = db_.TablesMark();
+         db_.CommitTrans();
+         db_.Rollback();
+       },
+       true},
+      {"the transaction around the mark committed",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         update("Sample Data");
+         mark = db_.TablesMark();
+         update("Other Data");
+         db_.CommitTrans();
+       },
+       false},
+      {"a savepoint begun after the mark rolled back",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         update("Sample Data");
+         mark = db_.TablesMark();
+         db_.BeginTrans();
+         update("Other Data");
+         db_.Rollback();
+         db_.CommitTrans();
+       },
+       false},
+      {"a transaction rolled back before the mark",
+       [&](TableWritesMark& mark) {
+         db_.BeginTrans();
+         update("Sample Data");
+         db_.Rollback();
+         mark = db_.TablesMark();
+         db_.BeginTrans();
+         update("Other Data");
+         db_.Rollback();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableWritesMark mark;
+    c.act(mark);
+    const TableWrites writes = db_.WritesSince(mark);
+    EXPECT_EQ(writes.IsAll(), c.all);
+    if (!c.all) {
+      EXPECT_FALSE(writes.Touched("Sample Data"));
+      EXPECT_TRUE(writes.Touched("Other Data"));
+    }
+  }
+}
+
 TEST_F(TableWritesTest, ATableWithoutRowIdsWrittenAnswersEverything) {
   db_.Execute("CREATE TABLE Keyed (K INTEGER PRIMARY KEY, V) WITHOUT ROWID");
   const TableWritesMark mark = db_.TablesMark();
