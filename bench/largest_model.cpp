@@ -48,6 +48,24 @@ bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path)
   return doc.OnOpenDocument(path);
 }
 
+bool CreateLargestRerunModel(const std::filesystem::path& path) {
+  CreateLargestModel(path);
+  CGalvwinDoc doc;
+  if (!OpenThroughTheDocument(doc, path)) return false;
+  CDaoDatabase& db = *doc.GetDatabase();
+  db.BeginTrans();
+  for (int i = 1; i <= kRerunFixedQuantities; ++i) {
+    const std::string branch = std::to_string(i * kRerunFixedQuantitySpacing);
+    db.Execute("UPDATE BranchData SET Flag = 2 WHERE BranchID = " + branch);
+    db.Execute(
+        "INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) SELECT "
+        "BranchID, " +
+        std::to_string(i) + ", [From], [To], 20.0 FROM BranchData WHERE BranchID = " + branch);
+  }
+  db.CommitTrans();
+  return doc.OnSaveDocument(path);
+}
+
 OpenLargestModel::OpenLargestModel()
     : OpenLargestModel(kLargestBranchCount, kLargestJunctionCount) {}
 

@@ -21,6 +21,14 @@ void CreateGridModel(const std::filesystem::path& path, int branchCount, int jun
 // File Open of a model file.
 bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path);
 
+// The largest model with twenty fixed quantities, so that a run moves air (some 900 branches
+// carry it) and leaves no errors: the model of the rerun benchmarks. False when it was not made.
+bool CreateLargestRerunModel(const std::filesystem::path& path);
+// The branches given a fixed quantity: every 497th. Every 500th would end at junction 1 or 3501
+// (the grid joins branch i to junction 1 + 7i mod 7,000), where every branch would then have
+// one: the solver leaves such quantities out, and the air flowed in 14 branches of 10,000.
+inline constexpr int kRerunFixedQuantities = 20, kRerunFixedQuantitySpacing = 497;
+
 // The largest model made in a scratch folder and opened through File Open, for the benchmarks
 // that work on one open model.
 class OpenLargestModel {

@@ -4,13 +4,15 @@
 // the run: loading the records and closing the network, solving, writing every result (the
 // commit included); the whole command; and what load and write together add to the solve, as a
 // ratio. The first run starts from no flows; a rerun starts from the flows of the run before,
-// with nothing changed since or after one branch's resistance was edited.
+// with nothing changed since or after one branch's resistance was edited; and the first rerun on
+// the largest model of the rerun benchmarks, after its first run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include "bench/generated_mine.h"
+#include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
@@ -18,6 +20,7 @@
 #include "fantables/fan_curve_point_table.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/table_writes.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
@@ -209,6 +212,62 @@ void BM_SimulationRerunAfterEdit(benchmark::State& state) {
   Report(state, sum, total, sweeps);
 }
 BENCHMARK(BM_SimulationRerunAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The largest model of the rerun benchmarks (10,000 branches, twenty fixed quantities moving air
+// through some 900 of them), made once; its stored resistances do not follow from their inputs,
+// so that its first run recalculates and writes every one.
+const std::filesystem::path& RerunModelFile() {
+  static ScratchFolder folder;
+  static const std::filesystem::path file = [] {
+    const std::filesystem::path path = folder.File("largest-rerun.gmd");
+    return CreateLargestRerunModel(path) ? path : std::filesystem::path();
+  }();
+  return file;
+}
+
+// The first rerun after a first run on a model just opened: it takes over what the first run
+// loaded, the rows the first run's recalculation of the resistances wrote included. Each
+// repetition checks that the first run recalculated resistances (its rows written) and that
+// the rerun ran.
+void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
+  if (RerunModelFile().empty()) {
+    state.SkipWithError("the model was not made");
+    return;
+  }
+  SimulationTimes sum;
+  double total = 0.0;
+  int sweeps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<CGalvwinDoc>();
+    if (!doc->OnOpenDocument(RerunModelFile())) {
+      state.SkipWithError("the model did not open");
+      return;
+    }
+    CDaoDatabase& db = *doc->GetDatabase();
+    const TableWritesMark before = db.TablesMark();
+    SimulationTimes untimed;
+    TimedRun(*doc, untimed);
+    if (!db.WritesSince(before).Touched("BranchData")) {
+      state.SkipWithError("the first run wrote no resistance");
+      return;
+    }
+    const double firstRun = untimed.load + untimed.solve + untimed.write;
+    state.ResumeTiming();
+    total += TimedRun(*doc, sum);
+    state.PauseTiming();
+    const SimulationTimes& times = doc->GetLastRun().times;
+    if (times.load + times.solve + times.write == firstRun) {
+      state.SkipWithError("the rerun did not run");
+      return;
+    }
+    sweeps = doc->GetLastRun().iterations;
+    doc.reset();
+    state.ResumeTiming();
+  }
+  Report(state, sum, total, sweeps);
+}
+BENCHMARK(BM_SimulationFirstRerunOfTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace galv

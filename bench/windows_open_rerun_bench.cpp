@@ -93,10 +93,6 @@ namespace rerun_window_bench {
 namespace {
 
 constexpr int kClientWidth = 1200, kClientHeight = 800;
-// The branches given a fixed quantity: every 497th. Every 500th would end at junction 1 or 3501
-// (the grid joins branch i to junction 1 + 7i mod 7,000), where every branch would then have
-// one: the solver leaves such quantities out, and the air flowed in 14 branches of 10,000.
-constexpr int kFixedQuantities = 20, kFixedQuantitySpacing = 497;
 // A run of the model moves air in this many branches at least, and leaves no errors.
 constexpr int kLeastBranchesWithAir = 500;
 // The branches whose results are compared with what the views show.
@@ -106,27 +102,11 @@ constexpr int kEdited = 4000;
 
 CMainFrame* Main() { return TheApp().GetMainFrame(); }
 
-// The largest model with its fixed quantities, made once.
+// The largest model with its fixed quantities, made once for each use.
 class RerunModelFile {
  public:
-  RerunModelFile() {
-    path_ = folder_.File("largest-rerun.gmd");
-    CreateLargestModel(path_);
-    CGalvwinDoc doc;
-    if (!OpenThroughTheDocument(doc, path_)) return;
-    CDaoDatabase& db = *doc.GetDatabase();
-    db.BeginTrans();
-    for (int i = 1; i <= kFixedQuantities; ++i) {
-      const std::string branch = FormatInt(i * kFixedQuantitySpacing);
-      db.Execute("UPDATE BranchData SET Flag = 2 WHERE BranchID = " + branch);
-      db.Execute(
-          "INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) SELECT "
-          "BranchID, " +
-          FormatInt(i) + ", [From], [To], 20.0 FROM BranchData WHERE BranchID = " + branch);
-    }
-    db.CommitTrans();
-    ok_ = doc.OnSaveDocument(path_);
-  }
+  RerunModelFile()
+      : path_(folder_.File("largest-rerun.gmd")), ok_(CreateLargestRerunModel(path_)) {}
   const std::filesystem::path& Path() const { return path_; }
   bool ok() const { return ok_; }
 

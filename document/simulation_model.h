@@ -28,10 +28,11 @@ struct SimulationInput;
 // What a run leaves for the next one, with where each table stood when the run ended (its
 // write mark): the result rows it wrote with every value in them, good while their table was
 // not written since (a later run compares each value and writes the rows that differ); whether
-// its recalculation of the branch resistances found every one standing (in those units), good
-// for every branch whose row was not written since; and what it loaded for the solver, when
-// nothing it wrote afterwards changed that (simulation_input.h), good for each part whose
-// tables were not written since.
+// its recalculation of the branch resistances left every one standing (in those units: each
+// stored as worked out from its row's inputs), good for every branch whose row was not written
+// since; and what it loaded for the solver, when nothing it wrote afterwards changed that or the
+// rows it wrote were read again (simulation_input.h), good for each part whose tables were not
+// written since.
 struct SimulationCache {
   TableWritesMark mark;
   bool resistancesStanding = false;

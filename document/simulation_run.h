@@ -19,14 +19,16 @@
 // was not written since and the run has the same branches in the same order, a run writes only
 // its rows where a column's value changed (every column but the key is compared: the computed
 // numbers and what the row copies of its branch, such as its ends, description and row); the
-// recalculation of the resistances, when the last one found them standing, looks only at the
-// branch rows written since; and the run takes over what the last run loaded, with that run's
-// flows as its starting ones, loading anew only the parts whose tables were written since (of
-// the branches, only the rows written, when rows were only changed). What the record cannot
-// place (another model opened, a schema change, a table emptied at once, the rollback of a batch
-// that was open when the last run ended) makes the run load and write everything; a batch of
-// another's around the run (the model form's, which stores the form first) does not: the record
-// tells what was written in it.
+// recalculation of the resistances, after the last one (which leaves them standing), looks only
+// at the branch rows written since; and the run takes over what the last run loaded, with that
+// run's flows as its starting ones, loading anew only the parts whose tables were written since
+// (of the branches, only the rows written, when rows were only changed). The branch rows a run's
+// recalculation wrote are read again into what it leaves, so that the run after a first run over
+// stored resistances that do not follow from their inputs takes that over too. What the record
+// cannot place (another model opened, a schema change, a table emptied at once, the rollback of
+// a batch that was open when the last run ended) makes the run load and write everything; a
+// batch of another's around the run (the model form's, which stores the form first) does not:
+// the record tells what was written in it.
 //
 // Steps (in the command's order):
 //   run/simulation_load.cpp    LoadBranches, LoadFans, CheckJunctions
@@ -41,6 +43,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -124,7 +127,8 @@ class SimulationRun : public ISolverCallback {
   // writes cannot tell), and notes the branch rows written since.
   void ForgetWritten(const TableWrites& since);
   // Every branch resistance recalculated from its inputs, unless the last run's recalculation
-  // found them standing: then only those of the branch rows written since, if any.
+  // left them standing: then only those of the branch rows written since, if any. The rows it
+  // writes are read again into what this run loaded (RereadWrittenBranches).
   void RecalcResistances();
   // The records of the run before taken over (true), when the network's structure stands: each
   // part whose tables were written since is loaded anew (the branch rows written since alone,
@@ -132,8 +136,19 @@ class SimulationRun : public ISolverCallback {
   bool ReuseInput(const TableWrites& since);
   // The taken-over branch records of the rows written since read again; false when that cannot
   // stand for a load of every branch (a row added, deleted, moved in the table's order or given
-  // other ends; more rows written than the record holds).
+  // other ends; more rows written than the record holds or than are read one by one).
   bool ReloadBranchRows();
+  // The loaded branch records of the rows the run's recalculation of the resistances wrote read
+  // again (one by one, or the whole table past a few hundred rows), so that they stand for the
+  // table for the next run; false as for ReloadBranchRows.
+  bool RereadWrittenBranches(const TableRowWrites& rows);
+  // The records of those rows read and put in the place of input_'s; false as above.
+  bool ReloadBranchRowsOf(std::span<const std::int64_t> rowIds);
+  // A branch's record as read again put in the place of the kept one, with what the load took
+  // from the other tables (its type, starting quantity and emission rate) kept.
+  static void TakeReadBranch(CBranch& kept, CBranch& read);
+  // Each row read alone costs a look-up: past a few hundred the table is read whole for less.
+  static constexpr std::size_t kMostRowsReadAlone = 512;
   // What this run loaded, put in input_.
   void KeepLoadedBranches();
   void KeepLoadedFans();

@@ -147,14 +147,23 @@ void SimulationRun::RecalcResistances() {
     return;
   }
   CDaoDatabase* db = model_->GetDatabase();
-  const DatabaseWriteMark before = db != nullptr ? db->WriteMark() : DatabaseWriteMark{};
-  if (standing)
-    branches->RecalcResistancesOfRows(branchRowsWritten_.rows, units_);
-  else
-    branches->RecalcAllResistances(units_);
-  next_.resistancesStanding = db != nullptr && db->WriteMark() == before;
-  resistancesWritten_ = !next_.resistancesStanding;
+  const TableWritesMark before = db != nullptr ? db->TablesMark() : TableWritesMark{};
+  const int done = standing ? branches->RecalcResistancesOfRows(branchRowsWritten_.rows, units_)
+                            : branches->RecalcAllResistances(units_);
+  // The recalculation stores each value as it works it out from the row's inputs: a second one
+  // would store nothing, until inputs are written.
+  next_.resistancesStanding = db != nullptr && done != 0;
   next_.resistanceUnits = units_;
+  if (db == nullptr) {
+    resistancesWritten_ = true;
+    return;
+  }
+  // The records this run loaded stand for the branch table again once the rows the
+  // recalculation wrote are read anew (a first run over stored resistances that do not follow
+  // from their inputs writes every row).
+  if (db->WriteMark() != before.mark)
+    resistancesWritten_ =
+        !RereadWrittenBranches(db->WritesSince(before).RowsOf(branches->TableName()));
 }
 
 bool SimulationRun::ReuseInput(const TableWrites& since) {
@@ -203,14 +212,49 @@ bool SimulationRun::ReuseInput(const TableWrites& since) {
 
 bool SimulationRun::ReloadBranchRows() {
   const TableRowWrites& rows = branchRowsWritten_;
-  // Each row read alone costs a look-up: past a few hundred the table is read whole for less.
-  constexpr std::size_t kMostRowsReadAlone = 512;
   if (!rows.known || !rows.onlyChanges || rows.rows.size() > kMostRowsReadAlone) return false;
-  if (rows.rows.empty()) return true;
+  return ReloadBranchRowsOf(rows.rows);
+}
+
+bool SimulationRun::RereadWrittenBranches(const TableRowWrites& rows) {
+  if (!input_) return false;
+  if (rows.known && rows.onlyChanges && rows.rows.size() <= kMostRowsReadAlone)
+    return ReloadBranchRowsOf(rows.rows);
+  // Read whole (also when the record of writes no longer holds which rows were written): the
+  // same branches in the same order, each with its ends and row, else the records are not kept.
   CBranchInputDataSet* set = model_->GetBranchInputDataSet();
   if (set == nullptr) return false;
   std::vector<CBranch> loaded;
-  if (!set->LoadBranchRows(rows.rows, loaded)) return false;
+  std::vector<std::int32_t> leftOut;
+  set->LoadBranches(loaded, &leftOut);
+  std::vector<CBranch>& branches = input_->branches;
+  if (loaded.size() != branches.size() || leftOut.size() != input_->leftOutBranchIds.size())
+    return false;
+  for (std::size_t b = 0; b < loaded.size(); ++b) {
+    const CBranch& before = branches[b];
+    const CBranch& branch = loaded[b];
+    if (branch.m_nBranchID != before.m_nBranchID || branch.m_nRow != before.m_nRow ||
+        branch.m_nFrom != before.m_nFrom || branch.m_nTo != before.m_nTo)
+      return false;
+  }
+  for (std::size_t b = 0; b < loaded.size(); ++b) TakeReadBranch(branches[b], loaded[b]);
+  return true;
+}
+
+void SimulationRun::TakeReadBranch(CBranch& kept, CBranch& read) {
+  // What the load takes from the other tables, which were not written since.
+  read.m_nType = kept.m_nType;
+  read.m_dStartQuantity = kept.m_dStartQuantity;
+  read.m_dEmissionRate = kept.m_dEmissionRate;
+  kept = std::move(read);
+}
+
+bool SimulationRun::ReloadBranchRowsOf(std::span<const std::int64_t> rowIds) {
+  if (rowIds.empty()) return true;
+  CBranchInputDataSet* set = model_->GetBranchInputDataSet();
+  if (set == nullptr) return false;
+  std::vector<CBranch> loaded;
+  if (!set->LoadBranchRows(rowIds, loaded)) return false;
   std::vector<CBranch>& branches = input_->branches;
   std::unordered_map<std::int32_t, std::size_t> positions;
   positions.reserve(branches.size());
@@ -229,14 +273,7 @@ bool SimulationRun::ReloadBranchRows() {
       return false;
     at.push_back(position->second);
   }
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    CBranch& before = branches[at[i]];
-    // What the load takes from the other tables, which were not written since.
-    loaded[i].m_nType = before.m_nType;
-    loaded[i].m_dStartQuantity = before.m_dStartQuantity;
-    loaded[i].m_dEmissionRate = before.m_dEmissionRate;
-    before = std::move(loaded[i]);
-  }
+  for (std::size_t i = 0; i < loaded.size(); ++i) TakeReadBranch(branches[at[i]], loaded[i]);
   return true;
 }
 

@@ -8,8 +8,10 @@
 // at the top of the table, a row moved, a branch left out of a run and then deleted;
 // contaminants calculated; the model saved; a fan curve's point, a branch row or a result table
 // written by SQL (a table emptied at once among them); and a run that fails keeps nothing, nor
-// does a run in a batch that is rolled back after it. (The rerun from the model form, in its
-// batch around the run, is checked with the form: tests/tableviews/rerun_from_the_form_test.cpp.)
+// does a run in a batch that is rolled back after it. The first rerun after a first run that
+// recalculated stored resistances takes over that run's load. (The rerun from the model form, in
+// its batch around the run, is checked with the form:
+// tests/tableviews/rerun_from_the_form_test.cpp.)
 #include <algorithm>
 #include <span>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "document/junction_area.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "modeldb/contaminants_data_set.h"
 #include "modeldb/table_rows.h"
@@ -28,6 +31,7 @@
 #include "tests/support/sql_query.h"
 #include "platform/dao/column_types.h"
 #include "platform/dao/dao_field_info.h"
+#include "platform/dao/table_writes.h"
 
 namespace galv::test {
 namespace {
@@ -253,6 +257,49 @@ TEST_F(SimulationRerunTest, ARunInABatchAbandonedAfterItLeavesNothingForTheNext)
       inner.Abandon();
     }
   }
+  RunBoth();
+  ExpectSameTables();
+}
+
+// The first run over stored resistances that do not follow from their inputs (a branch typed
+// by K factor whose resistance was stored from other numbers, one whose stored resistance is not
+// its typed one) recalculates and writes them; the rerun after it takes over what that run
+// loaded, those rows read again, and leaves every table as a run from the tables does. It used
+// to load every branch, fan and junction again, and recalculate every resistance once more.
+TEST_F(SimulationRerunTest, TheFirstRerunTakesOverTheFirstRunsLoadWithTheResistancesItWrote) {
+  Open();
+  BuildMine();
+  doc_.GetDatabase()->Execute(
+      "UPDATE BranchData SET Type = 2, KFactor = 0.012, Length = 250, Perimeter = 13, "
+      "[Calculated Resistance] = 0.9 WHERE BranchID = " +
+      std::to_string(edited_));
+  doc_.GetDatabase()->Execute(
+      "UPDATE BranchData SET [Calculated Resistance] = 0.77 WHERE BranchID = " +
+      std::to_string(retyped_));
+  OpenBoth();
+  CDaoDatabase& db = *keeping_.GetDatabase();
+  const TableWritesMark beforeFirst = db.TablesMark();
+  RunBoth();
+  ASSERT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  ASSERT_TRUE(db.WritesSince(beforeFirst).Touched("BranchData"));
+  for (const std::int32_t branch : {edited_, retyped_})
+    EXPECT_NE(QueryText(db,
+                        "SELECT [Calculated Resistance] IN (0.9, 0.77) FROM BranchData "
+                        "WHERE BranchID = " +
+                            std::to_string(branch)),
+              "1");
+  ExpectSameTables();
+  // The rerun reads no branch row (the set of branches is not taken anew).
+  const CBranchInputDataSet& branches = *keeping_.Tables().GetBranchInputDataSet();
+  const std::uint64_t taken = branches.GetKeysetGeneration();
+  const TableWritesMark beforeRerun = db.TablesMark();
+  RunBoth();
+  EXPECT_EQ(branches.GetKeysetGeneration(), taken);
+  EXPECT_FALSE(db.WritesSince(beforeRerun).Touched("BranchData"));
+  ExpectSameTables();
+  // And an edit of the branch after it is read as typed.
+  for (CGalvwinDoc* doc : {&keeping_, &fresh_})
+    ASSERT_GE(doc->Branches().SetBranchCellText("KFactor", edited_, "0.015"), 1);
   RunBoth();
   ExpectSameTables();
 }
