@@ -37,8 +37,16 @@
 //   schematic's picture is on the screen. Each repetition checks that the run happened and the
 //   picture was drawn again with its texts.
 //
-// Beside each, in the same run, the machine's reference: a plain loop drawing the lines the
-// schematic shows (bench/plain_lines.h), and the ratio.
+// - RerunFromTheModelForm: F5 as the program takes it when it has just opened a model: another
+//   copy of the model opened on its model-information form alone, run three times from the form
+//   (untimed); then F5 chosen from the form's menu bar (the form's handler stores the form and
+//   runs in one batch around the run) until the form's picture is on the screen. Each repetition
+//   checks that the run happened and left no errors, and that the form shows the model's last
+//   run (its time and iterations) on the screen.
+//
+// Beside each, in the same run, the run's own time (load, solve and write as the run measured
+// them: the in-run anchor), and for the schematic's the machine's reference: a plain loop drawing
+// the lines the schematic shows (bench/plain_lines.h), and the ratio.
 //
 // These need a display with OpenGL: run them under the virtual one, for example
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/galv_bench --benchmark_filter=Rerun
@@ -57,6 +65,7 @@
 #include <wx/app.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 
 #include "app/error_list_dialog.h"
 #include "app/galvwin_app.h"
@@ -81,6 +90,8 @@
 #include "schematic/schematic_view.h"
 #include "schematic/ui/schematic_window.h"
 #include "schematic/ui/text_bitmap_cache.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/ui/model_view_window.h"
 #include "tableviews/ui/table_view_window.h"
 #include "tests/support/sql_query.h"
 #include "windowkit/child_frame.h"
@@ -319,6 +330,7 @@ struct RerunTimes {
   int frames = 0;            // the 3-D view's frames drawn
   int paints = 0;            // the schematic's pictures drawn
   double rowsWritten = 0.0;  // result rows the runs wrote
+  double run = 0.0;          // the runs' own time (load, solve, write), as each measured itself
   double back = 0.0;         // the schematic brought back until its picture is shown
   int backPictures = 0;      // the schematic's pictures drawn as it was brought back
   int errorLists = 0;        // the error lists the runs opened
@@ -432,6 +444,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
     // The check, untimed: the run happened, each view drew again and shows the model's results.
     state.PauseTiming();
     times.rowsWritten += ResultRowsWritten(windows.Doc(), before);
+    times.run += 1e3 * LastRunSeconds(windows.Doc());
     times.errorLists += ErrorLists(false);
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
@@ -458,6 +471,7 @@ void RerunLoop(benchmark::State& state, bool edit) {
   state.counters["3-D frames per rerun"] = times.frames / steps;
   state.counters["schematic pictures per rerun"] = times.paints / steps;
   state.counters["result rows written per rerun"] = times.rowsWritten / steps;
+  state.counters["run's own ms"] = times.run / steps;
   state.counters["error lists opened per rerun"] = times.errorLists / steps;
   state.counters["schematic back ms"] = times.back / steps;
   state.counters["schematic back pictures"] = times.backPictures / steps;
@@ -488,7 +502,7 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
   plan.Settings().currentParam = ParamQuantity;
   plan.ValuesChanged();
   ToTheScreen(schematic);
-  double milliseconds = 0.0, cpu = 0.0;
+  double milliseconds = 0.0, cpu = 0.0, run = 0.0;
   std::vector<double> paints;
   std::size_t texts = 0;
   for (auto _ : state) {
@@ -509,6 +523,7 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
     // The check, untimed: the run happened, the picture was drawn again with its texts.
     state.PauseTiming();
     texts = schematic.TextBitmaps().Size();
+    run += 1e3 * LastRunSeconds(windows.Doc());
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
       fault = "the run did not happen";
@@ -524,6 +539,7 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
   state.counters["median ms"] = paints.empty() ? 0.0 : paints[paints.size() / 2];
   state.counters["cpu ms per rerun"] = cpu / steps;
   state.counters["texts drawn anew"] = static_cast<double>(texts);
+  state.counters["run's own ms"] = run / steps;
   Finish(state, windows, milliseconds);
   plan.Settings().currentParam = kParameterNone;
   plan.ValuesChanged();
@@ -532,6 +548,138 @@ BENCHMARK(BM_FirstSchematicPaintAfterRerun)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
+
+// ---- F5 from the model form -----------------------------------------------------------------
+
+// Another copy of the model, opened as the program opens a model: on its model-information form,
+// with no other view; run once from no flows and twice more from the form (untimed).
+class FormWindow {
+ public:
+  FormWindow() { ok_ = Open(); }
+  bool ok() const { return ok_; }
+  const std::string& Why() const { return why_; }
+  CGalvwinDoc& Doc() { return *doc_; }
+  ui::CModelViewWindow& Form() { return *form_; }
+
+ private:
+  bool Fail(const std::string& why) {
+    why_ = why;
+    return false;
+  }
+
+  bool Open() {
+    static RerunModelFile file;
+    if (!file.ok()) return Fail("the model with fixed quantities was not made");
+    if (BenchProgram() == nullptr)
+      return Fail("needs a display with OpenGL: run under xvfb-run (see its file's opening)");
+    doc_ = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(file.Path(), "gmd"));
+    if (doc_ == nullptr) return Fail("the model did not open");
+    SettleProgram();
+    if ((form_ = ActiveView<ui::CModelViewWindow>()) == nullptr)
+      return Fail("the model did not open on its form");
+    for (int run = 0; run < 3; ++run)
+      if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION)) return Fail("F5 is off in the form's menu");
+    CDaoDatabase& db = *doc_->GetDatabase();
+    const std::string carrying =
+        test::QueryText(db, "SELECT count(*) FROM BranchResults WHERE Quantity <> 0");
+    if (carrying.empty() || std::stoi(carrying) < kLeastBranchesWithAir)
+      return Fail("the air flows in " + carrying + " branches only");
+    if (ErrorLists(true) != 0 || test::QueryText(db, "SELECT count(*) FROM ExecutionErrors") != "0")
+      return Fail("the runs leave errors");
+    return true;
+  }
+
+  bool ok_ = false;
+  std::string why_;
+  CGalvwinDoc* doc_ = nullptr;
+  ui::CModelViewWindow* form_ = nullptr;
+};
+
+// The label of the form's field of that id (null when there is none).
+wxStaticText* FormLabel(ui::CModelViewWindow& form, unsigned id) {
+  return dynamic_cast<wxStaticText*>(form.FindWindow(WxId(id)));
+}
+
+// Where the form shows other than the model holds of the last run, or its labels of the last
+// run are not on the screen; empty when it shows them.
+std::string ShownRunFault(FormWindow& window) {
+  ui::CModelViewWindow& form = window.Form();
+  CDaoDatabase& db = *window.Doc().GetDatabase();
+  const struct {
+    unsigned id;
+    const char* column;
+  } fields[] = {{model_view_ids::kExecuteTime, "Execute Time"},
+                {model_view_ids::kIterations, "Number of Iterations"}};
+  for (const auto& field : fields) {
+    wxStaticText* label = FormLabel(form, field.id);
+    if (label == nullptr) return std::string("the form has no field ") + field.column;
+    const std::string stored =
+        test::QueryText(db, std::string("SELECT [") + field.column + "] FROM ModelInfo");
+    if (label->GetLabel().utf8_string() != stored)
+      return std::string("the form shows another ") + field.column + " than the model's";
+    const wxRect shown(label->GetScreenPosition(), label->GetSize());
+    if (DarkPixelsOnScreen(shown.x, shown.y, shown.width, shown.height) <= 0)
+      return std::string("the screen does not show the form's ") + field.column;
+  }
+  return std::string();
+}
+
+// F5 chosen from the form's menu bar (the form's own handler: it stores the form and runs in one
+// batch), until the form's picture is on the screen, on the largest model opened on its form.
+// Each repetition checks that the run happened and left no errors, that the form shows what the
+// model holds of it and that those labels are on the screen. Beside it: the run's own time
+// (load, solve, write) as the run measured itself, and the result rows written.
+void BM_RerunFromTheModelForm(benchmark::State& state) {
+  static FormWindow* window = new FormWindow;
+  if (!window->ok()) return state.SkipWithError(window->Why().c_str());
+  ui::CModelViewWindow& form = window->Form();
+  CGalvwinDoc& doc = window->Doc();
+  if (!ActivateFrameOf(form)) return state.SkipWithError("the form could not be brought forward");
+  ToTheScreen(form);
+  if (const std::string fault = ShownRunFault(*window); !fault.empty())
+    return state.SkipWithError(("before the reruns: " + fault).c_str());
+  std::vector<double> reruns;
+  double total = 0.0, cpu = 0.0, run = 0.0, rows = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double lastRun = LastRunSeconds(doc);
+    const TableWritesMark before = doc.GetDatabase()->TablesMark();
+    state.ResumeTiming();
+    const double started = ThreadCpuMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
+    if (!ChooseFromMenuBar(ID_EXECUTE_SIMULATION, false))
+      return state.SkipWithError("F5 is off in the form's menu");
+    ToTheScreen(form);
+    const double milliseconds = MillisecondsSince(start);
+    cpu += ThreadCpuMilliseconds() - started;
+    state.SetIterationTime(milliseconds / 1e3);
+    // The check, untimed: the run happened, the form shows it on the screen.
+    state.PauseTiming();
+    total += milliseconds;
+    reruns.push_back(milliseconds);
+    run += 1e3 * LastRunSeconds(doc);
+    rows += ResultRowsWritten(doc, before);
+    std::string fault;
+    if (LastRunSeconds(doc) == lastRun)
+      fault = "the run did not happen";
+    else if (ErrorLists(true) != 0)
+      fault = "the run left errors";
+    else
+      fault = ShownRunFault(*window);
+    state.ResumeTiming();
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
+  }
+  const double steps = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  std::sort(reruns.begin(), reruns.end());
+  state.counters["median ms"] = reruns.empty() ? 0.0 : reruns[reruns.size() / 2];
+  state.counters["fastest ms"] = reruns.empty() ? 0.0 : reruns.front();
+  state.counters["slowest ms"] = reruns.empty() ? 0.0 : reruns.back();
+  state.counters["F5 to form ms"] = total / steps;
+  state.counters["cpu ms per rerun"] = cpu / steps;
+  state.counters["run's own ms"] = run / steps;
+  state.counters["result rows written per rerun"] = rows / steps;
+}
+BENCHMARK(BM_RerunFromTheModelForm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 }  // namespace rerun_window_bench
