@@ -5,7 +5,7 @@
 
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
-#include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -19,10 +19,8 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-// The engine's reason a batch's changes were not written.
-void ShowWriteFailure(const CDaoException& e) {
-  AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-}
+// The engine's reason a batch's changes were not written (once for the user's action).
+void ShowWriteFailure(const CDaoException& e) { ReportDatabaseFault(e); }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
       level.transaction = true;
     } catch (const CDaoException& e) {
       // The batch goes on without its transaction: each change is then written at once.
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
     }
   }
   batchLevels_.push_back(level);
@@ -94,6 +92,20 @@ int ChangeSet::CommitBatch() {
   return 0;
 }
 
+ChangeBatch::~ChangeBatch() {
+  if (done_) return;
+  // A destructor lets no database error out: EndBatch shows a failure to write (and a view's
+  // that could not read the changes), any other that reaches here is shown too.
+  try {
+    if (std::uncaught_exceptions() > exceptions_)
+      changes_.AbortBatch();
+    else
+      changes_.EndBatch();
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+  }
+}
+
 bool ChangeBatch::End() {
   if (done_) return true;
   done_ = true;
@@ -125,7 +137,7 @@ void ChangeSet::RollBack(const BatchLevel& level) {
     try {
       db->Rollback();
     } catch (const CDaoException& e) {
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
     }
   }
   if (batch_) batch_->Truncate(level.records);

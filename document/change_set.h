@@ -21,7 +21,8 @@
 // disk, a file-size limit) is abandoned as AbortBatch abandons it. CommitBatch raises that
 // failure to its caller, so that an operation that reports its outcome or keeps what it stored
 // (a run's results, an import, a cell's new value) hears that nothing was stored; EndBatch, the
-// end a scope takes without asking, shows the engine's message instead.
+// end a scope takes without asking, shows the engine's message instead (once for the user's
+// action: platform/dao/fault_reports.h).
 //
 // Undo levels nest the same way: operations called inside another's recording add their
 // elements to the same action. The end of the outermost level keeps the action on the undo stack
@@ -183,13 +184,8 @@ class ChangeBatch {
       : changes_(changes), exceptions_(std::uncaught_exceptions()) {
     changes_.BeginBatch(sender, secondView, actionId);
   }
-  ~ChangeBatch() {
-    if (done_) return;
-    if (std::uncaught_exceptions() > exceptions_)
-      changes_.AbortBatch();
-    else
-      changes_.EndBatch();
-  }
+  // EndBatch; AbortBatch while an exception unwinds. No database error leaves it.
+  ~ChangeBatch();
   ChangeBatch(const ChangeBatch&) = delete;
   ChangeBatch& operator=(const ChangeBatch&) = delete;
 

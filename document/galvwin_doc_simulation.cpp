@@ -16,6 +16,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/model_info_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 
 namespace galv {
@@ -91,7 +92,7 @@ void CGalvwinDoc::OnExecuteSimulation() {
       }
     } catch (const CDaoException& e) {
       // The run's batch was rolled back: the model is as it was.
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
     }
   }
   // A run that went no further leaves no progress text behind.

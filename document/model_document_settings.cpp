@@ -3,7 +3,7 @@
 #include "document/model_tables.h"
 #include "modeldb/misc_data_set.h"
 #include "platform/dao/dao.h"
-#include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -26,7 +26,7 @@ bool ModelDocument::SetMiscString(std::string_view name, std::string_view value,
     changed = set->SetItem(name, value, addIfMissing);
   } catch (const CDaoException& e) {
     set->CancelUpdate();
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return false;
   }
   if (changed) SettingsChanged();
@@ -55,7 +55,7 @@ bool ModelDocument::GetMiscText(std::string_view name, std::string& text,
     return set->GetItem(name, text, defaultText);
   } catch (const CDaoException& e) {
     set->CancelUpdate();
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return false;
   }
 }

@@ -6,7 +6,7 @@
 #include "document/update_batch.h"
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
-#include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -39,7 +39,7 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
       ++replayed;
     } catch (const CDaoException& e) {
       // The element's batch rolled its changes back; the walk goes on with the next element.
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
     }
   }
   m_pUndoRedo->Push(std::move(action), !undo);

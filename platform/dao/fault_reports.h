@@ -1,0 +1,86 @@
+#pragma once
+// How the user hears of the database's faults (a working copy that can be neither written nor
+// read: a full disk, a file-size limit, a file made read-only): once for each action of theirs.
+//
+// An action is what the user asks for with a click, a key or a command, for as long as the
+// program answers it, with the message boxes and dialogs it shows meanwhile. The first fault
+// reported inside an action is shown; the later ones are not, so that a change that could not be
+// written, the rollback that follows it and the views that then cannot read say so once. Work the
+// user did not ask for at that moment (a paint, the idle pass, a timer's tick, a window brought
+// forward) shows no fault at all: the picture it could not draw stays as it was, and the action
+// that met the fault, or the next one that meets it, says so. A fault reported outside both is
+// shown, each time.
+//
+// The drawing views run their handlers through RunUserAction and RunQuietly, which end the
+// handler at a fault; the model side reports through ReportDatabaseFault where it shows the
+// engine's message and goes on.
+//
+// Tests: tests/platform/fault_reports_test.cpp.
+#include <string>
+
+#include "platform/dao/dao_exception.h"
+
+namespace galv {
+
+// Shows the engine's message of a database fault in a message box, unless the action under way
+// has shown one already or the fault came in work the user did not ask for (see above).
+void ReportDatabaseFault(const std::string& message);
+inline void ReportDatabaseFault(const CDaoException& e) {
+  ReportDatabaseFault(e.GetErrorMessage());
+}
+
+// A user's action for the extent of a scope. An action begun inside another is part of it.
+class FaultReportAction {
+ public:
+  FaultReportAction();
+  ~FaultReportAction();
+  FaultReportAction(const FaultReportAction&) = delete;
+  FaultReportAction& operator=(const FaultReportAction&) = delete;
+};
+
+// Work the user did not ask for, for the extent of a scope: a fault reported inside is not shown.
+class QuietFaultReports {
+ public:
+  QuietFaultReports();
+  ~QuietFaultReports();
+  QuietFaultReports(const QuietFaultReports&) = delete;
+  QuietFaultReports& operator=(const QuietFaultReports&) = delete;
+};
+
+// Runs what a user's action asks (a click, a key, a command) as that action: a database fault
+// ends the work there and is reported. False when it did.
+template <class Work>
+bool RunUserAction(Work&& work) {
+  FaultReportAction action;
+  try {
+    work();
+    return true;
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    return false;
+  }
+}
+
+// Runs work the user did not ask for at that moment: a database fault ends the work there, and
+// nobody is shown it. False when it did.
+template <class Work>
+bool RunQuietly(Work&& work) {
+  QuietFaultReports quiet;
+  try {
+    work();
+    return true;
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    return false;
+  }
+}
+
+// How many faults were reported and how many of them shown since the program started (the tests
+// count them).
+struct FaultReportCounts {
+  int reported = 0;
+  int shown = 0;
+};
+FaultReportCounts FaultReportsSoFar();
+
+}  // namespace galv
