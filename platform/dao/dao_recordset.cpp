@@ -411,6 +411,9 @@ void CDaoRecordset::OnRollback(std::uint64_t level) {
       state_->where = State::Where::kBeforeFirst;
       state_->bothEnds = false;
       ForgetLevel(level, true);
+      // What a caller derived from the rows it had (rows the rollback took back among them) is
+      // no longer valid, as after any requery after a rollback.
+      ++keysetGeneration_;
       return;
     }
     // The table itself was rolled back (created inside the transaction): nothing is left to

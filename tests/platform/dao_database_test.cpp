@@ -347,6 +347,27 @@ TEST_F(DaoTransactionTest, TheStepsOfALevelAreTakenWhenItIsRolledBack) {
   EXPECT_EQ(db_.GetTransactionDepth(), 0);
 }
 
+// Used to: a set whose rows could not be taken after a failed commit kept the generation of its
+// rows, so what a caller had derived from them (the junction numbers in use) still counted the
+// rows the rollback took back: a new junction skipped the number of the one never written.
+TEST_F(DaoTransactionTest, ASetWhoseRowsCouldNotBeTakenAfterAFailedCommitTellsItsRowsChanged) {
+  db_.Close();
+  db_.Open(file_, true, false);  // as the working copy is opened
+  SampleSet set(&db_);
+  set.Open();
+  AddRow(set, 1, 1, 2, "kept");
+  db_.BeginTrans();
+  AddRow(set, 2, 0, 0, "dropped");
+  const std::uint64_t generation = set.GetKeysetGeneration();
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_THROW(db_.CommitTrans(), CDaoException);
+    db_.Rollback();
+  }
+  EXPECT_NE(set.GetKeysetGeneration(), generation);
+  EXPECT_EQ(Keys(set).size(), 1u);
+}
+
 TEST_F(DaoTransactionTest, ClosingWithAnOpenTransactionRollsItBack) {
   db_.BeginTrans();
   db_.Execute("INSERT INTO [Sample Data] ([Row]) VALUES (1)");
