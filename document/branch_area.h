@@ -64,7 +64,8 @@ class BranchArea {
   bool DeleteBranches(const std::vector<std::int32_t>& branches);
   // Swaps the ends of the first branch running from -> to, and of its fan and fixed quantity,
   // as one undoable change. notify: the views are also told to reload (HINT_RELOAD_MAPS). True
-  // when notify is set and a row was reversed.
+  // when notify is set and a row was reversed; a reversal that cannot be written is shown,
+  // abandoned and answers false, and the views are told nothing.
   bool ReverseBranch(int from, int to, bool notify);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
   // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"

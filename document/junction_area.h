@@ -79,7 +79,8 @@ class JunctionArea {
   //
   // A new junction numbered by "UseLeastJunctionNumber" / "NextJunctionNumber", in the active
   // group at its height (undo action 10026). Its number; -1 after message 808 when the model
-  // has MAX_JUNCTIONS junctions, or when no number is free.
+  // has MAX_JUNCTIONS junctions, or when no number is free. A junction that cannot be written
+  // raises the database's error (CDaoException), the model left as it was.
   int CreateJunction();
   // A branch end arrives: 1 counted at an existing junction, 2 junction created, 0 number 0.
   int AttachBranchToJunction(int number, bool noCount);

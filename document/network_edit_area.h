@@ -34,7 +34,8 @@ class NetworkEditArea {
   // draws the move over its picture): the move from where the drag began (`origin`: the plane's
   // two coordinates then) to `point`, recorded with the automatic lengths of the branches at the
   // junction, so that one undo puts both back. A place stored unrecorded on the way (MoveJunction
-  // mode 0) is put back to `origin` first. True when the junction moved.
+  // mode 0) is put back to `origin` first. True when the junction moved; a drop that cannot be
+  // written is shown and abandoned, and answers false.
   bool DropDraggedJunction(int number, const double (&origin)[2], const JunctionPoint& point,
                            int plane);
 

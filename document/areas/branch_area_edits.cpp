@@ -225,17 +225,22 @@ bool BranchArea::ReverseBranch(int from, int to, bool notify) {
     // Reversed in the model like any other edit: undoable, the model marked modified and its
     // results out of date (every flow of the branch changes sign).
     CUpdateBatch batch(doc_);
-    CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH);
-    const std::int32_t branch = branches->FindBranchByJunctions(from, to);
-    if (branch > 0 && branches->ReverseBranch(from, to)) {
-      std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-      element->Append("From", LogText(std::int64_t{from}), LogText(std::int64_t{to}));
-      element->Append("To", LogText(std::int64_t{to}), LogText(std::int64_t{from}));
-      doc_.RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
-      doc_.AddUndoElement(std::move(element));
-      FollowBranchEnds(branch);
-      reversed = true;
+    {
+      CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH);
+      const std::int32_t branch = branches->FindBranchByJunctions(from, to);
+      if (branch > 0 && branches->ReverseBranch(from, to)) {
+        std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
+        element->Append("From", LogText(std::int64_t{from}), LogText(std::int64_t{to}));
+        element->Append("To", LogText(std::int64_t{to}), LogText(std::int64_t{from}));
+        doc_.RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
+        doc_.AddUndoElement(std::move(element));
+        FollowBranchEnds(branch);
+        reversed = true;
+      }
     }
+    // Reversed only once written: a reversal that cannot be is shown and abandoned, and the
+    // views keep the records they hold.
+    if (!batch.End()) return false;
   }
   if (!reversed || !notify) return false;
   doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);

@@ -51,22 +51,28 @@ int JunctionArea::CreateJunction() {
         IDS_TOO_MANY_JUNCTIONS);
     return -1;
   }
-  int useLeast = 1;
-  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
-  std::int32_t start = 1;
-  if (useLeast == 0) doc_.GetMiscLong(settings::kNextJunctionNumber, start, true);
-
+  // The numbering settings a model lacks are written with their defaults inside the batch: a
+  // junction that cannot be written leaves no setting behind either.
   CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
-  std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_ADDED, -1);
-  const std::int32_t number = junctions->AddJunctionLogged(start, *element, doc_.GetUnits());
-  if (number == -1) return -1;
-  doc_.RecordChange(CHANGE_JUNCTION_ADDED, number, -1);
-  if (useLeast == 0)
-    doc_.SetMiscLong(settings::kNextJunctionNumber, std::min(number + 1, MAX_JUNCTION_NUMBER),
-                     true);
-  element->m_nID1 = number;
-  doc_.AddUndoElement(std::move(element));
+  std::int32_t number = -1;
+  {
+    CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
+    int useLeast = 1;
+    doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
+    std::int32_t start = 1;
+    if (useLeast == 0) doc_.GetMiscLong(settings::kNextJunctionNumber, start, true);
+    std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_ADDED, -1);
+    number = junctions->AddJunctionLogged(start, *element, doc_.GetUnits());
+    if (number == -1) return -1;
+    doc_.RecordChange(CHANGE_JUNCTION_ADDED, number, -1);
+    if (useLeast == 0)
+      doc_.SetMiscLong(settings::kNextJunctionNumber, std::min(number + 1, MAX_JUNCTION_NUMBER),
+                       true);
+    element->m_nID1 = number;
+    doc_.AddUndoElement(std::move(element));
+  }
+  // The number answers a junction written: one that cannot be raises the database's error.
+  batch.Commit();
   return number;
 }
 

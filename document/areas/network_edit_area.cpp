@@ -152,16 +152,20 @@ bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
                                           const JunctionPoint& point, int plane) {
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
-  // Back to the place before the drag, unrecorded, so that the action holds the whole move even
-  // when a caller stored places on the way (the schematic's drag stores none).
-  const auto [first, second] = PlaneAxes(plane);
-  junctions->SetCoordinate(number, first, origin[0]);
-  junctions->SetCoordinate(number, second, origin[1]);
   CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
-  if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
-  doc_.Branches().RecalcAutoLengths(number);
-  return true;
+  {
+    // Back to the place before the drag, unrecorded, so that the action holds the whole move
+    // even when a caller stored places on the way (the schematic's drag stores none); inside the
+    // batch, so that a drop that cannot be written leaves the junction where it was.
+    const auto [first, second] = PlaneAxes(plane);
+    junctions->SetCoordinate(number, first, origin[0]);
+    junctions->SetCoordinate(number, second, origin[1]);
+    CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
+    if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
+    doc_.Branches().RecalcAutoLengths(number);
+  }
+  // Moved only once written: a drop that cannot be is shown and abandoned.
+  return batch.End();
 }
 
 }  // namespace galv
