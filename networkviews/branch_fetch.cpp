@@ -47,11 +47,12 @@ void TakeGasValues(const GasResults& gasResults, BranchRecord& record) {
 }  // namespace
 
 bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
-  records.Clear();
   CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
-  if (branches == nullptr) return false;
   std::vector<CBranch> loaded;
-  if (!branches->LoadBranchesByRow(loaded)) return false;
+  if (branches == nullptr || !branches->LoadBranchesByRow(loaded)) {
+    records.Clear();
+    return false;
+  }
   if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet()) {
     std::unordered_map<std::int32_t, CBranch*> byId;
     byId.reserve(loaded.size());
@@ -67,12 +68,16 @@ bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records) {
   CContaminantsDataSet* gases = doc.Tables().GetContaminantsDataSet();
   if (gases != nullptr && !gases->IsEmptySet()) gases->LoadGasResults(gasResults);
   const int units = doc.GetUnits();
+  // The records are replaced only once everything is read: a read the database refuses (it
+  // raises its error) leaves the records as they were.
+  BranchRecordMap fetched;
   for (CBranch& branch : loaded) {
-    BranchRecord* record = records.Add(std::move(branch));
+    BranchRecord* record = fetched.Add(std::move(branch));
     if (record == nullptr) continue;
     TakeGasValues(gasResults, *record);
     TakeFireValues(*record, units);
   }
+  records = std::move(fetched);
   return true;
 }
 

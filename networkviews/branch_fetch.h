@@ -18,6 +18,7 @@ class ModelDocument;
 // Empties the records and fills them with every branch in [Row] order, the fire run's common
 // data merged in (read from its table first when the document holds none) and taken as each
 // record's fire values. False when the branch table cannot be read (the records are then empty).
+// A read the database refuses (CDaoException) leaves the records as they were.
 bool FetchBranchData(ModelDocument& doc, BranchRecordMap& records);
 
 // The fire values of a record's branch as the views read them (units 1: metric).

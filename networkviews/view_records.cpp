@@ -23,8 +23,9 @@ void ReloadJunctions(ModelDocument& doc, JunctionRecordMap& junctions) {
 
 void ReloadGroups(ModelDocument& doc, GroupStatusMap& groups) {
   CWaitCursor wait;
-  groups.clear();
-  doc.Groups().GetGroupStatusMap(groups);
+  GroupStatusMap loaded;
+  doc.Groups().GetGroupStatusMap(loaded);
+  groups = std::move(loaded);
 }
 
 bool AddBranch(ModelDocument& doc, BranchRecordMap& branches, int branchId) {

@@ -15,6 +15,7 @@ class ModelDocument;
 
 namespace view_records {
 
+// Each map read whole again; a read the database refuses (CDaoException) leaves it as it was.
 void ReloadBranches(ModelDocument& doc, BranchRecordMap& branches);
 void ReloadJunctions(ModelDocument& doc, JunctionRecordMap& junctions);
 void ReloadGroups(ModelDocument& doc, GroupStatusMap& groups);

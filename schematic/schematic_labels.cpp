@@ -28,18 +28,23 @@ std::array<LabelPoint, 4> GetLabelBoxCorners(int angle, int x, int y, int farX, 
 }
 
 bool SchematicLabels::Load(ModelDocument& doc) {
-  labels_.clear();
   CLabelSet* set = doc.Tables().GetLabelSet();
-  if (set == nullptr) return false;
+  if (set == nullptr) {
+    labels_.clear();
+    return false;
+  }
   std::vector<std::int32_t> ids;
   set->GetLabelIDs(ids);
-  labels_.reserve(ids.size());
+  // Replaced once all are read: a read the database refuses leaves the labels as they were.
+  std::vector<SchematicLabel> loaded;
+  loaded.reserve(ids.size());
   for (std::int32_t id : ids) {
     if (id <= 0) continue;
     SchematicLabel entry;
     entry.id = id;
-    if (set->GetLabel(id, entry.label)) labels_.push_back(std::move(entry));
+    if (set->GetLabel(id, entry.label)) loaded.push_back(std::move(entry));
   }
+  labels_ = std::move(loaded);
   return true;
 }
 
