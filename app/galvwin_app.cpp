@@ -28,6 +28,7 @@
 #include "app/shell_services.h"
 #include "windowkit/wx_dialog_host.h"
 #include "app/wx_host.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/fs/working_folder.h"
 #include "platform/fs/program_folder.h"
 #include "platform/resources/resource_strings.h"
@@ -239,6 +240,19 @@ int CGalvwinApp::OnExit() {
   if (moduleLoaded_) FreeResourceModule();
   moduleLoaded_ = false;
   return wxApp::OnExit();
+}
+
+bool CGalvwinApp::OnExceptionInMainLoop() {
+  // Called while the error is being handled: rethrown, it is told apart here.
+  try {
+    throw;
+  } catch (const CDaoException& e) {
+    // The handler's work stopped at the fault; the model's batch, if any, was rolled back.
+    ReportDatabaseFault(e);
+    return true;
+  } catch (...) {
+    return wxApp::OnExceptionInMainLoop();
+  }
 }
 
 std::string CGalvwinApp::GetColumnCaption(const std::string& column, int units) const {

@@ -56,6 +56,9 @@ class CGalvwinApp : public wxApp, public IWindowShell {
 
   bool OnInit() override;
   int OnExit() override;
+  // The last net for a database error (CDaoException) that a handler let out: it is shown and
+  // the program goes on; any other error ends the program as the toolkit ends it.
+  bool OnExceptionInMainLoop() override;
 
   // ---- Before OnInit (tests) ------------------------------------------------------------------
   // The resource module's file (by default the one beside the executable).

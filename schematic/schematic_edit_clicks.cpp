@@ -165,6 +165,8 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
     const JunctionPoint at = RoundedJunctionPoint(World(point));
     const int made = Doc().NetworkEdits().SplitBranchAtPoint(branch, at.x, at.y);
     if (made == -1) return -1;
+    // The junction answered is one written: one that cannot be raises the database's error.
+    batch.Commit();
     branchSplitDuringAdd_ = true;
     if (view_.EditMarks().currentJunction < 1) view_.EditMarks().currentJunction = made;
     view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
@@ -174,19 +176,23 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
   // 3. Empty space makes a junction only for the end of a new branch.
   if (view_.Modes().editMode == EditModeAddJunction) return -1;
   const int axis = view_.Geometry().AxisView();
-  CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
-  const int made = Doc().Junctions().CreateJunction();
-  if (made == -1) return -1;
-  Doc().Junctions().MoveJunction(made, RoundedJunctionPoint(SnappedWorld(point)), axis, 1);
-  // The coordinate the view does not show: the start junction's in a section, the active
-  // group's height in the plan.
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (depthSourceJunction_ > 0 &&
-      Doc().Junctions().GetJunctionPosition(depthSourceJunction_, x, y, z)) {
-    if (axis == AxisCross) Doc().Junctions().SetJunctionX(made, x);
-    if (axis == AxisLong) Doc().Junctions().SetJunctionY(made, y);
+  int made = -1;
+  {
+    CUndoRecording undo(Doc(), IDS_UNDO_ADD_JUNCTION);
+    made = Doc().Junctions().CreateJunction();
+    if (made == -1) return -1;
+    Doc().Junctions().MoveJunction(made, RoundedJunctionPoint(SnappedWorld(point)), axis, 1);
+    // The coordinate the view does not show: the start junction's in a section, the active
+    // group's height in the plan.
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (depthSourceJunction_ > 0 &&
+        Doc().Junctions().GetJunctionPosition(depthSourceJunction_, x, y, z)) {
+      if (axis == AxisCross) Doc().Junctions().SetJunctionX(made, x);
+      if (axis == AxisLong) Doc().Junctions().SetJunctionY(made, y);
+    }
+    if (axis == AxisPlan) Doc().Junctions().SetJunctionDefaultZ(made);
   }
-  if (axis == AxisPlan) Doc().Junctions().SetJunctionDefaultZ(made);
+  batch.Commit();
   view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
   Repaint();
   return made;
@@ -262,7 +268,10 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   } else {
     added = ForBranch([&] {
       CUpdateBatch batch(Doc());
-      return Doc().Branches().AddBranch(start, end);
+      const int id = Doc().Branches().AddBranch(start, end);
+      // A branch that cannot be written raises the database's error.
+      batch.Commit();
+      return id;
     });
   }
   view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;

@@ -187,10 +187,11 @@ void SchematicEditor::DropJunction(JunctionDrag& drag) {
   const int junction = drag.junction;
   drag.moved = false;
   UnstageJunction();
-  // One undo action: the whole move, with the lengths of the branches at the junction.
-  Doc().NetworkEdits().DropDraggedJunction(junction, drag.origin, RoundedJunctionPoint(drag.point),
-                                           view_.Geometry().AxisView());
-  view_.Records().ReloadJunctionRecord(junction);
+  // One undo action: the whole move, with the lengths of the branches at the junction. A drop
+  // that cannot be written leaves the junction, and its record, where they were.
+  if (Doc().NetworkEdits().DropDraggedJunction(
+          junction, drag.origin, RoundedJunctionPoint(drag.point), view_.Geometry().AxisView()))
+    view_.Records().ReloadJunctionRecord(junction);
 }
 
 void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop) {

@@ -183,6 +183,22 @@ void SchematicEditor::OnClose() {
   window_ = nullptr;
 }
 
+void SchematicEditor::OnFault() {
+  if (JunctionDrag* drag = In<JunctionDrag>()) drag->moved = false;
+  if (LabelDrag* drag = In<LabelDrag>()) drag->moved = false;
+  if (branchInProgress_) {
+    branchInProgress_ = false;
+    branchStart_ = -1;
+    depthSourceJunction_ = 0;
+    branchActions_.clear();
+  }
+  // A pan gives the mode back; a rotation ends unstored.
+  if (In<Rotation>() != nullptr) Begin(std::monostate{});
+  OnMiddleUp();
+  EndGesture();
+  Repaint();
+}
+
 // ---- modes -------------------------------------------------------------------------------------
 
 void SchematicEditor::SetMode(int mode) {

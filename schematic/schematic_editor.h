@@ -160,6 +160,10 @@ class SchematicEditor {
   void OnCaptureLost();
   // The view closes: a gesture under way ends, a new branch is abandoned.
   void OnClose();
+  // A database fault ended an event's work (the model answers no read, takes no write): the
+  // gesture under way ends where it stands without touching the model. A drag drops nothing; a
+  // new branch stops, what was made for it staying in the model as its own undo steps.
+  void OnFault();
 
   // ==== Modes (schematic_editor.cpp) ===========================================================
   // A mode command: the mode set (a branch being drawn abandoned, the first junction of a join

@@ -119,6 +119,7 @@ class CSchematicView : public CModelViewBase,
   std::string GetCaption() const;
 
   // ==== Document updates (schematic_view_updates.cpp) ========================================
+  // No database error leaves it: an update that cannot read keeps the records read last.
   void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
 
   // ==== Commands (schematic_view_commands.cpp) ===============================================
@@ -211,6 +212,8 @@ class CSchematicView : public CModelViewBase,
   // Clears the values-current flag and asks the window for a repaint.
   void Repaint() override;
   void ShowCaption();
+  // The work of OnUpdate.
+  void ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject);
 
   // What the parts read of the view and may change in it (their contexts).
   ModelDocument& Doc() override { return doc_; }

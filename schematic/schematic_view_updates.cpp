@@ -1,11 +1,23 @@
 // The schematic view: the document's updates, handed to the parts that follow them.
 #include "document/model_document.h"
 #include "document/undo_element.h"
+#include "platform/dao/fault_reports.h"
 #include "schematic/schematic_view.h"
 
 namespace galv {
 
 void CSchematicView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  // An update the model cannot answer (it answers no read) leaves the records as they were read
+  // last and the picture as it is; the fault is the action's that sent the update.
+  try {
+    ApplyUpdate(sender, hint, hintObject);
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    Repaint();
+  }
+}
+
+void CSchematicView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject) {
   auto* batch = dynamic_cast<const CKTRMultiAction*>(hintObject);
   if (sender == nullptr && hint == HINT_RELOAD_MAPS) {
     // 1. Everything again.

@@ -139,6 +139,7 @@ class CVisualView : public CModelViewBase,
   void FillGroupCombo();
 
   // ==== Document updates (view3d_view_updates.cpp) ===========================================
+  // No database error leaves it: an update that cannot read keeps the records read last.
   void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
   // One change record of a batch; whether the view is affected.
   bool ApplyChange(const CKTRAction& change);
@@ -258,6 +259,8 @@ class CVisualView : public CModelViewBase,
   // The frame is to be drawn: invalidate the window.
   void Invalidate() override;
   void InitCamera();
+  // The work of OnUpdate.
+  void ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject);
   void ApplyBatch(const CKTRMultiAction& batch);
   void CommonTail();
   // The scene pass of the current state (a frame or a selection pass).

@@ -1,6 +1,7 @@
 // The three-dimensional view: the document's updates and the record operations they use.
 #include "document/model_document.h"
 #include "document/update_batch.h"
+#include "platform/dao/fault_reports.h"
 #include "schematic/schematic_settings.h"
 #include "view3d/view3d_view.h"
 #include "networkviews/view_records.h"
@@ -8,6 +9,17 @@
 namespace galv {
 
 void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  // An update the model cannot answer (it answers no read) leaves the records as they were read
+  // last and the picture as it is; the fault is the action's that sent the update.
+  try {
+    ApplyUpdate(sender, hint, hintObject);
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    Invalidate();
+  }
+}
+
+void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject) {
   auto* batch = dynamic_cast<const CKTRMultiAction*>(hintObject);
   if (sender == nullptr && hint == HINT_RELOAD_MAPS) {
     // 1. Everything again.

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "platform/dao/fault_reports.h"
 #include "windowkit/lay_out_now.h"
 #include "windowkit/menu_update_on_show.h"
 #include "windowkit/resource_ui.h"
@@ -60,17 +61,24 @@ bool CChildFrame::TryBefore(wxEvent& event) {
   if (!routing_ && (command || type == wxEVT_CHOICE) && view_) {
     // The view's event would come back up to this frame: route once.
     routing_ = true;
-    bool handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
-    if (!handled && command && document_) {
-      // A handler of the view that passed the event on marked it skipped; the document's answer
-      // is the event's answer. (Left marked, a command the document ran counted as not handled,
-      // and the states it set on an update event, such as a check mark, never reached the menu
-      // item or the tool-bar button.)
-      event.Skip(false);
-      handled = WindowShell().ProcessDocumentEvent(*document_, event);
-    }
+    bool handled = false;
+    const auto route = [&] {
+      handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
+      if (!handled && command && document_) {
+        // A handler of the view that passed the event on marked it skipped; the document's
+        // answer is the event's answer. (Left marked, a command the document ran counted as not
+        // handled, and the states it set on an update event, such as a check mark, never reached
+        // the menu item or the tool-bar button.)
+        event.Skip(false);
+        handled = WindowShell().ProcessDocumentEvent(*document_, event);
+      }
+    };
+    // A command or a choice is the user's action, the state the idle pass asks for is not: a
+    // database error either lets out ends it here (shown once for the action, never for a
+    // state), and the next event is routed again.
+    const bool ended = type == wxEVT_UPDATE_UI ? !RunQuietly(route) : !RunUserAction(route);
     routing_ = false;
-    if (handled) return true;
+    if (handled || ended) return true;
   }
   return wxMDIChildFrame::TryBefore(event);
 }

@@ -3,6 +3,7 @@
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
 
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/ui/schematic_picture.h"
@@ -83,8 +84,30 @@ void SchematicEditInput::Close() {
   if (editor_ == nullptr) return;
   SchematicEditor* editor = editor_;
   editor_ = nullptr;
-  editor->OnClose();
+  // Closing (the window's destructor among others) lets no database error out: a gesture that
+  // cannot be ended in the model ends where it stands, without a message box in the closing.
+  RunQuietly([&] {
+    try {
+      editor->OnClose();
+    } catch (const CDaoException&) {
+      editor->OnFault();
+      throw;
+    }
+  });
   if (window_.HasCapture()) window_.ReleaseMouse();
+}
+
+void SchematicEditInput::RunEvent(const std::function<void()>& work) {
+  // A user's action: a database fault ends the gesture where it stands, before the fault is
+  // shown (the message box would take the pointer from a gesture still under way).
+  FaultReportAction action;
+  try {
+    work();
+  } catch (const CDaoException& e) {
+    if (editor_ != nullptr) RunQuietly([&] { editor_->OnFault(); });
+    if (window_.HasCapture()) window_.ReleaseMouse();
+    ReportDatabaseFault(e);
+  }
 }
 
 void SchematicEditInput::OnMouse(wxMouseEvent& event) {
@@ -110,7 +133,7 @@ void SchematicEditInput::OnMouse(wxMouseEvent& event) {
   } else {
     pointer.action = PointerAction::Move;
   }
-  editor_->OnPointer(pointer);
+  RunEvent([&] { editor_->OnPointer(pointer); });
 }
 
 void SchematicEditInput::OnKey(wxKeyEvent& event, bool down) {
@@ -122,16 +145,18 @@ void SchematicEditInput::OnKey(wxKeyEvent& event, bool down) {
   key.key = KeyOf(event.GetKeyCode());
   if (key.key == EditKey::Letter) key.letter = static_cast<char>(std::toupper(event.GetKeyCode()));
   key.keys = KeysOf(event);
-  if (down)
-    editor_->OnKeyDown(key);
-  else
-    editor_->OnKeyUp(key);
+  RunEvent([&] {
+    if (down)
+      editor_->OnKeyDown(key);
+    else
+      editor_->OnKeyUp(key);
+  });
   // Letters and other keys go on to the menus' accelerators and the frame.
   if (key.key == EditKey::Other || key.key == EditKey::Letter) event.Skip();
 }
 
 void SchematicEditInput::OnCaptureLost(wxMouseCaptureLostEvent&) {
-  if (editor_ != nullptr) editor_->OnCaptureLost();
+  if (editor_ != nullptr) RunEvent([&] { editor_->OnCaptureLost(); });
 }
 
 // ---- what the editor asks ------------------------------------------------------------------------

@@ -50,6 +50,8 @@ class SchematicEditInput : public ISchematicEditWindow {
   void OnMouse(wxMouseEvent& event);
   void OnKey(wxKeyEvent& event, bool down);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  // Runs an event's work for the editor as the user's action (platform/dao/fault_reports.h).
+  void RunEvent(const std::function<void()>& work);
 
   wxWindow& window_;
   SchematicEditor* editor_;

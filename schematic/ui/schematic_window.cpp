@@ -21,6 +21,7 @@
 #include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/view_command_ids.h"
 #include "schematic/ui/schematic_picture.h"
@@ -76,18 +77,24 @@ bool CSchematicWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnable
 
 void CSchematicWindow::OnInitialUpdate() {
   const wxSize size = GetClientSize();
-  schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
-  schematicView->OnInitialUpdate();
+  // Opened while the model answers no read, the view shows what it could read.
+  RunUserAction([&] {
+    schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
+    schematicView->OnInitialUpdate();
+  });
 }
 
 void CSchematicWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
-  if (active) {
+  if (!active) return;
+  // Brought forward while the model answers no read, the window keeps its bars as they were:
+  // the action that met the fault has said so.
+  RunQuietly([&] {
     schematicView->Display().ShowParameterStatus();
     schematicView->GroupSelection().FillLevelCombo();
     // The bar is shared by every schematic: it shows this view's fire results.
     schematicView->FireBrowsing().ShowFireResultBar();
-  }
+  });
 }
 
 // ---- what the view asks ----------------------------------------------------------------------
@@ -95,6 +102,7 @@ void CSchematicWindow::OnActivateView(bool active) {
 void CSchematicWindow::Invalidate() {
   backingValid_ = false;
   onlyMoved_ = false;
+  stagedShown_ = false;
   Refresh(false);
 }
 
@@ -102,6 +110,7 @@ void CSchematicWindow::InvalidateMoved() {
   // A move after another change still paints everything.
   if (backingValid_) onlyMoved_ = true;
   backingValid_ = false;
+  stagedShown_ = false;
   Refresh(false);
 }
 
@@ -165,24 +174,47 @@ void CSchematicWindow::SetParameterStatus(const std::string& text) {
 // ---- painting --------------------------------------------------------------------------------
 
 const wxBitmap& CSchematicWindow::GetPicture() {
-  RenderBacking();
-  return backing_;
+  // A picture that cannot be painted anew (the model answers no read) is the one kept.
+  RunQuietly([&] { RenderBacking(); });
+  return ShownPicture();
 }
+
+const wxBitmap& CSchematicWindow::ShownPicture() const { return stagedShown_ ? staged_ : backing_; }
 
 void CSchematicWindow::RenderBacking() {
   const wxSize size = GetClientSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
   const WorldTransform now = schematicView->Transform();
+  if (schematicView->Marks().draggedJunction != -1) {
+    RenderStaged(size, now);
+    return;
+  }
+  stagedShown_ = false;
   if (backingValid_ && backing_.IsOk() && backing_.GetSize() == size && now == backingTransform_)
     return;
   const bool moved = onlyMoved_ && backing_.IsOk() && backing_.GetSize() == size;
   onlyMoved_ = false;
   if (!moved || !ScrollBacking(now)) {
-    RenderPicture(*schematicView, backing_, size, texts_);
+    // Painted aside: a paint that cannot read the model (it raises the database's error) leaves
+    // the picture as it was.
+    RenderPicture(*schematicView, spare_, size, texts_);
+    std::swap(backing_, spare_);
     ++pictureRenders_;
   }
   backingTransform_ = now;
   backingValid_ = true;
+}
+
+void CSchematicWindow::RenderStaged(const wxSize& size, const WorldTransform& now) {
+  // While a junction is dragged, the picture of the rest is painted apart from the whole
+  // picture, which stays for the drop: a drop that cannot be written, when the picture cannot be
+  // painted anew either, shows the network as it was.
+  if (stagedShown_ && staged_.IsOk() && staged_.GetSize() == size && now == stagedTransform_)
+    return;
+  RenderPicture(*schematicView, staged_, size, texts_);
+  ++pictureRenders_;
+  stagedTransform_ = now;
+  stagedShown_ = true;
 }
 
 bool CSchematicWindow::ScrollBacking(const WorldTransform& now) {
@@ -207,7 +239,13 @@ bool CSchematicWindow::ScrollBacking(const WorldTransform& now) {
   if (dx < 0) exposed.Union(size.GetWidth() + dx, 0, -dx, size.GetHeight());
   if (dy > 0) exposed.Union(0, 0, size.GetWidth(), dy);
   if (dy < 0) exposed.Union(0, size.GetHeight() + dy, size.GetWidth(), -dy);
-  RenderExposed(*schematicView, backing_, exposed, before, texts_);
+  try {
+    RenderExposed(*schematicView, backing_, exposed, before, texts_);
+  } catch (const CDaoException&) {
+    // The strip could not be painted: the picture as it was, where it was.
+    std::swap(backing_, spare_);
+    throw;
+  }
   return true;
 }
 
@@ -220,14 +258,16 @@ void CSchematicWindow::RefreshOverlay() { Refresh(false); }
 
 void CSchematicWindow::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  RenderBacking();
+  // A picture that cannot be painted anew (the model answers no read) stays as it was, and the
+  // paint says nothing of it: the action that met the fault has said so.
+  RunQuietly([&] { RenderBacking(); });
   // What moves over the drawing is drawn over this copy, never into it.
-  ComposeFrame(dc, backing_, overlay_, schematicView->Transform());
+  ComposeFrame(dc, ShownPicture(), overlay_, schematicView->Transform());
 }
 
 void CSchematicWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
+  RunQuietly([&] { schematicView->OnClientResized(size.GetWidth(), size.GetHeight()); });
   // The picture kept stands while the window has the size and the view of the world it was drawn
   // at (a page hidden while other bars gave it another size, then shown again).
   Refresh(false);
@@ -249,16 +289,22 @@ void CSchematicWindow::OnScrollWin(wxScrollWinEvent& event) {
   if (type == wxEVT_SCROLLWIN_LINEDOWN) request = Request::LineDown;
   if (type == wxEVT_SCROLLWIN_PAGEUP) request = Request::PageUp;
   if (type == wxEVT_SCROLLWIN_PAGEDOWN) request = Request::PageDown;
-  schematicView->Navigation().OnScroll(vertical, request, event.GetPosition());
+  RunUserAction(
+      [&] { schematicView->Navigation().OnScroll(vertical, request, event.GetPosition()); });
 }
 
 void CSchematicWindow::OnMouseWheel(wxMouseEvent& event) {
-  schematicView->Navigation().OnMouseWheel(event.GetWheelRotation(),
-                                           ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  RunUserAction([&] {
+    schematicView->Navigation().OnMouseWheel(event.GetWheelRotation(),
+                                             ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  });
 }
 
 void CSchematicWindow::OnMotion(wxMouseEvent& event) {
-  schematicView->Navigation().ShowCoordinates(DevicePoint{event.GetX(), event.GetY()});
+  // Every move of the pointer: nothing the user asked for at that moment.
+  RunQuietly([&] {
+    schematicView->Navigation().ShowCoordinates(DevicePoint{event.GetX(), event.GetY()});
+  });
   event.Skip();
 }
 
@@ -278,15 +324,17 @@ unsigned CSchematicWindow::WindowCommandOf(int windowId) const {
 }
 
 void CSchematicWindow::OnMenu(wxCommandEvent& event) {
-  switch (WindowCommandOf(event.GetId())) {
-    case ID_EDIT_COPY: CopyToClipboard(); return;
-    case ID_FILE_PRINT: Print(); return;
-    case ID_FILE_PRINT_PREVIEW: PrintPreview(); return;
-    case ID_FILE_PAGE_SETUP: schematicView->Printing().OnFilePageSetup(); return;
-    default: break;
-  }
-  const unsigned id = CommandOf(event.GetId());
-  if (id == 0 || !schematicView->OnCommand(id)) event.Skip();
+  RunUserAction([&] {
+    switch (WindowCommandOf(event.GetId())) {
+      case ID_EDIT_COPY: CopyToClipboard(); return;
+      case ID_FILE_PRINT: Print(); return;
+      case ID_FILE_PRINT_PREVIEW: PrintPreview(); return;
+      case ID_FILE_PAGE_SETUP: schematicView->Printing().OnFilePageSetup(); return;
+      default: break;
+    }
+    const unsigned id = CommandOf(event.GetId());
+    if (id == 0 || !schematicView->OnCommand(id)) event.Skip();
+  });
 }
 
 void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
@@ -294,15 +342,18 @@ void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
     event.Enable(true);
     return;
   }
-  const unsigned id = CommandOf(event.GetId());
-  SchematicCommandState state;
-  if (id == 0 || !schematicView->OnUpdateCommand(id, state)) {
-    event.Skip();
-    return;
-  }
-  event.Enable(state.enabled);
-  if (state.checked) event.Check(*state.checked);
-  if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+  // A state that cannot be read leaves the item as it was.
+  RunQuietly([&] {
+    const unsigned id = CommandOf(event.GetId());
+    SchematicCommandState state;
+    if (id == 0 || !schematicView->OnUpdateCommand(id, state)) {
+      event.Skip();
+      return;
+    }
+    event.Enable(state.enabled);
+    if (state.checked) event.Check(*state.checked);
+    if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+  });
 }
 
 // ---- copying and printing ------------------------------------------------------------------
@@ -350,7 +401,7 @@ void CSchematicWindow::PrintPreview() {
 }
 
 void CSchematicWindow::OnLevelChoice(wxCommandEvent&) {
-  schematicView->GroupSelection().OnLevelChanged();
+  RunUserAction([&] { schematicView->GroupSelection().OnLevelChanged(); });
 }
 
 CShellView* MakeSchematicView(CChildFrame& frame) {

@@ -8,7 +8,10 @@
 // The backing bitmap is painted again only when the view asks for it; what moves over the
 // drawing (the overlay of a drag) is drawn over a copy of it in each frame. When only the window
 // moved over the world (a scroll, a pan) the picture is moved by whole pixels and only the
-// strip that came into view is painted. The window also
+// strip that came into view is painted. While a junction is dragged, the picture of the rest is
+// painted apart from the whole picture, which stays for the drop. A paint that cannot read the
+// model (the database answers no read) leaves the picture as it was and says nothing: the
+// action that met the fault said so (platform/dao/fault_reports.h). The window also
 // prints the view (File > Print with the window shown or the whole network, Print Preview,
 // Page Setup) and copies its picture to the clipboard (Edit > Copy).
 //
@@ -48,7 +51,8 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   ~CSchematicWindow() override;
 
   CSchematicView& GetSchematicView() const { return *schematicView; }
-  // The picture the window shows (the backing bitmap, painted when out of date).
+  // The picture the window shows (the backing bitmap, painted when out of date; the one it has
+  // when the model answers no read).
   const wxBitmap& GetPicture();
   // What a drag draws over the picture (null: nothing); the window shows it from the next
   // frame on. RefreshOverlay: the overlay changed, the picture did not.
@@ -98,8 +102,13 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   void BindFireResultBar();
   void OnFireResultChoice(wxCommandEvent& event);
 
-  // Paints the view into the backing bitmap when it is out of date.
+  // Paints the view into the backing bitmap when it is out of date (into the staged picture while
+  // a junction is dragged). Raises the database's error when the model answers no read; the
+  // pictures painted before stay.
   void RenderBacking();
+  void RenderStaged(const wxSize& size, const WorldTransform& now);
+  // The picture the window shows: the staged one while it stands for a drag, else the backing.
+  const wxBitmap& ShownPicture() const;
   // The backing bitmap moved by the window's move since it was painted, and the strip that came
   // into view painted; false when the move cannot be shown so (another scale, a move as large
   // as the window).
@@ -123,8 +132,14 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   bool onlyMoved_ = false;
   // The mapping the backing was painted with.
   WorldTransform backingTransform_;
-  // The bitmap a moved picture is copied into; the two change places.
+  // The bitmap a moved picture is copied into, and a whole picture painted; it changes places
+  // with the backing.
   wxBitmap spare_;
+  // The picture of the rest while a junction is dragged (the view's draggedJunction), the mapping
+  // it was painted with, and whether it is the picture shown.
+  wxBitmap staged_;
+  WorldTransform stagedTransform_;
+  bool stagedShown_ = false;
   TextBitmapCache texts_;
   ISchematicOverlay* overlay_ = nullptr;
   int pictureRenders_ = 0;

@@ -1,5 +1,6 @@
 // The schematic window's part of the fire-result bar: the bar's lists read and set through the
 // main frame, and their choices handed to the view.
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "schematic/ui/schematic_window.h"
 #include "windowkit/view_bars.h"
@@ -46,7 +47,8 @@ void CSchematicWindow::BindFireResultBar() {
 
 void CSchematicWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
-    if (event.GetId() == WxId(id)) schematicView->FireBrowsing().OnFireResultChosen(id);
+    if (event.GetId() == WxId(id))
+      RunUserAction([&] { schematicView->FireBrowsing().OnFireResultChosen(id); });
 }
 
 }  // namespace galv::ui

@@ -14,6 +14,7 @@
 #include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
@@ -93,14 +94,18 @@ bool CVisualWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnabled()
 
 void CVisualWindow::OnInitialUpdate() {
   const wxSize size = GetClientSize();
-  visualView->OnResize(size.GetWidth(), size.GetHeight());
-  visualView->OnInitialUpdate();
+  // Opened while the model answers no read, the view shows what it could read.
+  RunUserAction([&] {
+    visualView->OnResize(size.GetWidth(), size.GetHeight());
+    visualView->OnInitialUpdate();
+  });
   WakeTick();
 }
 
 void CVisualWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
-  if (active) visualView->OnActivate();
+  // Brought forward while the model answers no read, the window keeps its bars as they were.
+  if (active) RunQuietly([&] { visualView->OnActivate(); });
   WakeTick();
 }
 
@@ -118,7 +123,13 @@ bool CVisualWindow::MakeCurrent() {
   return true;
 }
 
-void CVisualWindow::DrawFrame() { renderer_.Draw(visualView->PrepareFrame(SteadySeconds())); }
+void CVisualWindow::DrawFrame() {
+  // A frame that cannot read the model (the database raises its error) draws the frame before
+  // it again: the picture stays as it was, and nobody is shown the fault for a frame.
+  const VisualFrame* frame = &visualView->Frame();
+  RunQuietly([&] { frame = &visualView->PrepareFrame(SteadySeconds()); });
+  renderer_.Draw(*frame);
+}
 
 void CVisualWindow::Render() {
   if (!MakeCurrent()) return;
@@ -172,7 +183,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
 
 void CVisualWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  visualView->OnResize(size.GetWidth(), size.GetHeight());
+  RunQuietly([&] { visualView->OnResize(size.GetWidth(), size.GetHeight()); });
   Refresh(false);
   WakeTick();
   event.Skip();
@@ -192,7 +203,7 @@ void CVisualWindow::OnTimer(wxTimerEvent&) {
   // frames to draw. A frame that paints asked for and that is not drawn yet answers the tick
   // too: a tick that drew one between the paints of a page brought forward left the later paints
   // a frame of their own.
-  if (!framePending_) visualView->OnTimer();
+  if (!framePending_) RunQuietly([&] { visualView->OnTimer(); });
   WakeTick();
 }
 
@@ -318,31 +329,48 @@ void CVisualWindow::OnMouse(wxMouseEvent& event) {
     SetFocus();
     if (!HasCapture()) CaptureMouse();
   }
-  if (type == wxEVT_LEFT_DOWN) view.OnLButtonDown(x, y);
-  if (type == wxEVT_RIGHT_DOWN) view.OnRButtonDown(x, y);
-  if (type == wxEVT_MIDDLE_DOWN) view.OnMButtonDown(x, y);
-  if (type == wxEVT_MOTION) view.OnMouseMove(x, y);
-  // The capture ends before a button's action, which may open a menu or a dialog.
-  const bool up = type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP;
-  if (up && HasCapture() && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) ReleaseMouse();
-  if (type == wxEVT_LEFT_UP)
-    view.OnLButtonUp(x, y, ModifierKeys{event.ShiftDown(), event.ControlDown()});
-  if (type == wxEVT_RIGHT_UP) view.OnRButtonUp(x, y);
-  if (type == wxEVT_MIDDLE_UP) view.OnMButtonUp(x, y);
+  RunPointerAction([&] {
+    if (type == wxEVT_LEFT_DOWN) view.OnLButtonDown(x, y);
+    if (type == wxEVT_RIGHT_DOWN) view.OnRButtonDown(x, y);
+    if (type == wxEVT_MIDDLE_DOWN) view.OnMButtonDown(x, y);
+    if (type == wxEVT_MOTION) view.OnMouseMove(x, y);
+    // The capture ends before a button's action, which may open a menu or a dialog.
+    const bool up = type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP;
+    if (up && HasCapture() && !event.ButtonIsDown(wxMOUSE_BTN_ANY)) ReleaseMouse();
+    if (type == wxEVT_LEFT_UP)
+      view.OnLButtonUp(x, y, ModifierKeys{event.ShiftDown(), event.ControlDown()});
+    if (type == wxEVT_RIGHT_UP) view.OnRButtonUp(x, y);
+    if (type == wxEVT_MIDDLE_UP) view.OnMButtonUp(x, y);
+  });
   WakeTick();
   event.Skip();
 }
 
+void CVisualWindow::RunPointerAction(const std::function<void()>& work) {
+  // A user's action: a database fault lets every button go and the pointer free before it is
+  // shown (the message box would take the pointer from a drag still under way).
+  FaultReportAction action;
+  try {
+    work();
+  } catch (const CDaoException& e) {
+    visualView->OnCaptureLost();
+    if (HasCapture()) ReleaseMouse();
+    ReportDatabaseFault(e);
+  }
+}
+
 void CVisualWindow::OnWheel(wxMouseEvent& event) {
-  visualView->OnMouseWheel(event.GetWheelRotation(), event.GetX(), event.GetY(),
-                           ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  RunUserAction([&] {
+    visualView->OnMouseWheel(event.GetWheelRotation(), event.GetX(), event.GetY(),
+                             ModifierKeys{event.ShiftDown(), event.ControlDown()});
+  });
   WakeTick();
 }
 
 void CVisualWindow::OnKey(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
-    case WXK_ESCAPE: visualView->OnKeyDown(27); break;
-    case WXK_DELETE: visualView->OnKeyDown(46); break;
+    case WXK_ESCAPE: RunPointerAction([&] { visualView->OnKeyDown(27); }); break;
+    case WXK_DELETE: RunPointerAction([&] { visualView->OnKeyDown(46); }); break;
     default: event.Skip(); break;
   }
   WakeTick();
@@ -363,39 +391,45 @@ unsigned CVisualWindow::CommandOf(int windowId) {
 }
 
 void CVisualWindow::OnMenu(wxCommandEvent& event) {
-  const unsigned id = CommandOf(event.GetId());
-  if (id == ID_EDIT_COPY) {
-    OnCopy();
-    return;
-  }
-  if (id == 0 || !visualView->OnCommand(id)) event.Skip();
+  RunUserAction([&] {
+    const unsigned id = CommandOf(event.GetId());
+    if (id == ID_EDIT_COPY) {
+      OnCopy();
+      return;
+    }
+    if (id == 0 || !visualView->OnCommand(id)) event.Skip();
+  });
   WakeTick();
 }
 
 void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
-  const unsigned id = CommandOf(event.GetId());
-  if (id == ID_EDIT_COPY) {
-    event.Enable(contextOk_);
-    return;
-  }
-  ViewCommandState state;
-  if (id == 0 || !visualView->OnUpdateCommand(id, state)) {
-    event.Skip();
-    return;
-  }
-  event.Enable(state.enabled);
-  if (state.checked) event.Check(*state.checked);
-  if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+  // A state that cannot be read leaves the item as it was.
+  RunQuietly([&] {
+    const unsigned id = CommandOf(event.GetId());
+    if (id == ID_EDIT_COPY) {
+      event.Enable(contextOk_);
+      return;
+    }
+    ViewCommandState state;
+    if (id == 0 || !visualView->OnUpdateCommand(id, state)) {
+      event.Skip();
+      return;
+    }
+    event.Enable(state.enabled);
+    if (state.checked) event.Check(*state.checked);
+    if (state.text) event.SetText(wxString::FromUTF8(*state.text));
+  });
 }
 
 void CVisualWindow::OnLevelChoice(wxCommandEvent&) {
-  visualView->OnLevelChanged();
+  RunUserAction([&] { visualView->OnLevelChanged(); });
   WakeTick();
 }
 
 void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
-    if (event.GetId() == WxId(id)) visualView->Fire().OnFireResultChosen(id);
+    if (event.GetId() == WxId(id))
+      RunUserAction([&] { visualView->Fire().OnFireResultChosen(id); });
   WakeTick();
 }
 

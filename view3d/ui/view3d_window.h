@@ -109,6 +109,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   void OnSize(wxSizeEvent& event);
   void OnTimer(wxTimerEvent& event);
   void OnMouse(wxMouseEvent& event);
+  // Runs a pointer's or a key's work as the user's action (platform/dao/fault_reports.h).
+  void RunPointerAction(const std::function<void()>& work);
   void OnWheel(wxMouseEvent& event);
   void OnKey(wxKeyEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);

@@ -1,0 +1,400 @@
+// The drawing views in front while the model's working copy can be written no more (a file-size
+// limit of nothing, as a full disk): on the example model (examples/hongshagang.gmd) F5, a click
+// of Add Branch on empty space and a junction dragged in the schematic each show the engine's
+// message once, the program lives, the view keeps the picture it has and its tab can be brought
+// forward; once there is room again the same work is done and File Save writes it.
+#include <gtk/gtk.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "document/junction_area.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/resources/command_ids.h"
+#include "platform/text/number_text.h"
+#include "schematic/schematic_editor.h"
+#include "schematic/schematic_view.h"
+#include "schematic/ui/schematic_window.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/picture_pixels.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "view3d/ui/view3d_window.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/wx_ids.h"
+
+namespace galv::test {
+namespace {
+
+using ui::CSchematicWindow;
+using ui::CVisualWindow;
+
+class DrawingViewsFaultTest : public TableWindowTest {
+ protected:
+  // The program started on a copy of the example, as `scripts/run examples/hongshagang.gmd`
+  // starts it: the model form in front.
+  CGalvwinDoc* StartOnTheExample() {
+    file_ = dir_ / "hongshagang.gmd";
+    std::filesystem::copy_file(
+        std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
+            "hongshagang.gmd",
+        file_);
+    Start({file_.string()});
+    doc_ = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+    form_ = ActiveFrame();
+    return doc_;
+  }
+  CChildFrame* ActiveFrame() { return dynamic_cast<CChildFrame*>(Frame().GetActiveChild()); }
+  // A drawing view opened from the View menu, its first pictures drawn.
+  CChildFrame* OpenView(unsigned command) {
+    Command(command);
+    galv::test::Pump(300);
+    return ActiveFrame();
+  }
+  CSchematicWindow* OpenSchematic() {
+    CChildFrame* frame = OpenView(ID_VIEW_SCHEMATIC);
+    return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
+  }
+
+  // What the user sees of the view: the toolkit's drawing of the schematic's window (its paint
+  // handler runs for it); the 3-D view's frame, drawn and read back from OpenGL.
+  static wxImage Seen(wxWindow& window) {
+    if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
+    return DrawnImage(&window);
+  }
+
+  // What the screen shows of the view (a page brought forward by its tab is drawn on the screen
+  // before the toolkit will draw it apart).
+  static wxImage OnScreen(wxWindow& window) {
+    if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
+    return ScreenImage(&window);
+  }
+
+  // Brings the frame forward as a click on its tab does: the notebook of the main frame's
+  // client area turns to the frame's page, and the toolkit's page change activates it.
+  void ClickTabOf(CChildFrame& frame) {
+    GtkNotebook* tabs = GTK_NOTEBOOK(Frame().GetClientWindow()->m_widget);
+    gtk_notebook_set_current_page(tabs, gtk_notebook_page_num(tabs, frame.m_widget));
+    PumpUntil([&] { return ActiveFrame() == &frame; }, 3000);
+  }
+
+  // One action of the user while nothing can be written: the engine's message is expected once,
+  // and answered after the view behind it has been drawn again (its picture then kept in
+  // duringBox); a second message box fails the test as unexpected.
+  void UnderTheFault(wxWindow& view, const std::function<void()>& action, wxImage* duringBox) {
+    shownDialogs.clear();
+    HandleNextDialog(
+        [&view, duringBox](wxDialog& box) {
+          view.Refresh(false);
+          if (duringBox != nullptr) *duringBox = Seen(view);
+          PressButton(box, wxID_OK);
+        },
+        "");
+    {
+      FileSizeLimit nothing(0);
+      action();
+      galv::test::Pump(100);
+    }
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+  }
+
+  // File Save, as the user chooses it, writes the model without a word.
+  void SaveWritesTheFile() {
+    shownDialogs.clear();
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_FALSE(doc_->IsModified());
+  }
+  std::string InFile(const std::string& sql) { return QueryFileText(file_, sql); }
+  std::string InModel(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
+
+  std::filesystem::path file_;
+  CGalvwinDoc* doc_ = nullptr;
+  CChildFrame* form_ = nullptr;
+};
+
+// The last net: a database error that a handler of any window lets out is shown once and the
+// program goes on. Used to: any such error ended the program (status 255).
+TEST_F(DrawingViewsFaultTest, ADatabaseErrorAHandlerLetsOutIsShownAndTheProgramGoesOn) {
+  Start();
+  // Kept where the handler may still run after the test (the frame outlives it).
+  auto calls = std::make_shared<int>(0);
+  auto failing = std::make_shared<bool>(true);
+  Frame().Bind(
+      wxEVT_MENU,
+      [calls, failing](wxCommandEvent& event) {
+        if (!*failing) {
+          event.Skip();
+          return;
+        }
+        ++*calls;
+        throw CDaoException(dao_error::kEngineError, "disk I/O error");
+      },
+      WxId(ID_APP_ABOUT));
+  AnswerNextDialog(wxID_OK);
+  std::string refusal;
+  ChooseAsUser(ID_APP_ABOUT, refusal);
+  EXPECT_EQ(*calls, 1);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, "disk I/O error");
+  // The program goes on: the same command, without the fault, shows its own dialog.
+  *failing = false;
+  shownDialogs.clear();
+  AnswerNextDialog(wxID_OK);
+  Command(ID_APP_ABOUT);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+}
+
+// ---- F5 in front of either drawing view -----------------------------------------------------------
+
+struct DrawingView {
+  const char* name;
+  unsigned command;
+};
+
+class DrawingViewF5Test : public DrawingViewsFaultTest,
+                          public ::testing::WithParamInterface<DrawingView> {};
+
+// Used to: the failed run's message box let the schematic repaint, its paint read the model,
+// which answered no read, and the database's error left the paint: the program ended (status
+// 255) with the user's unsaved work; after such a fault each click on the schematic's tab
+// brought the message back, again and again, and the tab never came forward.
+TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture) {
+  ASSERT_NE(StartOnTheExample(), nullptr);
+  ASSERT_NE(form_, nullptr);
+  CChildFrame* frame = OpenView(GetParam().command);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame, form_);
+  wxWindow& view = *frame->GetView()->GetViewWindow();
+  const wxImage before = Seen(view);
+  ASSERT_TRUE(before.IsOk());
+  const std::string name = GetParam().name;
+
+  // Twice, from the menu and with the key: each run is an action of its own, and says so once.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    wxImage duringBox;
+    UnderTheFault(
+        view,
+        [&] {
+          if (run == 0) {
+            Command(ID_EXECUTE_SIMULATION);
+            return;
+          }
+          view.SetFocus();
+          PumpUntil([&] { return view.HasFocus(); }, 3000);
+          wxUIActionSimulator().Char(WXK_F5);
+          PumpUntil([&] { return !shownDialogs.empty(); }, 10000);
+        },
+        &duringBox);
+    ASSERT_TRUE(duringBox.IsOk());
+    EXPECT_EQ(DifferingPixels(duringBox, before), 0);
+    EXPECT_EQ(ActiveFrame(), frame);
+  }
+  // Still without room: the model form's tab and the view's own, as the user clicks them.
+  const wxSize size = view.GetClientSize();
+  wxImage brought;
+  {
+    FileSizeLimit nothing(0);
+    shownDialogs.clear();
+    ClickTabOf(*form_);
+    ClickTabOf(*frame);
+    // The screen shows the view's picture once the frame's bars are laid out around it.
+    PumpUntil(
+        [&] {
+          brought = OnScreen(view);
+          return view.GetClientSize() == size && DifferingPixels(brought, before) == 0;
+        },
+        5000);
+    EXPECT_EQ(ActiveFrame(), frame);
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  }
+  SaveSnapshot(&Frame(), "fault-" + name + "-kept-after-f5");
+  EXPECT_EQ(DifferingPixels(brought, before), 0);
+
+  // Room again: the run writes its results and the model saves with them.
+  shownDialogs.clear();
+  Command(ID_EXECUTE_SIMULATION);
+  galv::test::Pump(200);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(doc_->IsModifiedSinceSimulation(), 0);
+  EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"),
+            InModel("SELECT COUNT(*) FROM BranchData"));
+  SaveWritesTheFile();
+  EXPECT_EQ(InFile("SELECT COUNT(*) FROM BranchResults"),
+            InFile("SELECT COUNT(*) FROM BranchData"));
+  SaveSnapshot(&Frame(), "fault-" + name + "-after-the-run");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothViews, DrawingViewF5Test,
+                         ::testing::Values(DrawingView{"schematic", ID_VIEW_SCHEMATIC},
+                                           DrawingView{"3d", ID_VIEW_3D}),
+                         [](const ::testing::TestParamInfo<DrawingView>& info) {
+                           return std::string(info.param.name == std::string("3d") ? "Visual"
+                                                                                   : "Schematic");
+                         });
+
+// ---- the schematic's gestures -----------------------------------------------------------------
+
+class SchematicGestureFaultTest : public DrawingViewsFaultTest {
+ protected:
+  void SetUp() override {
+    DrawingViewsFaultTest::SetUp();
+    ASSERT_NE(StartOnTheExample(), nullptr);
+    window_ = OpenSchematic();
+    ASSERT_NE(window_, nullptr);
+    window_->GetPicture();
+  }
+  CSchematicView& View() { return window_->GetSchematicView(); }
+  // The window's mouse events, as the window system delivers them to it.
+  void Mouse(wxEventType type, const wxPoint& at, bool leftDown) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetLeftDown(leftDown);
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+  }
+  void ClickAt(const wxPoint& at) {
+    Mouse(wxEVT_MOTION, at, false);
+    Mouse(wxEVT_LEFT_DOWN, at, true);
+    Mouse(wxEVT_LEFT_UP, at, false);
+    galv::test::Pump(30);
+  }
+  void DragFromTo(const wxPoint& from, const wxPoint& to) {
+    Mouse(wxEVT_MOTION, from, false);
+    Mouse(wxEVT_LEFT_DOWN, from, true);
+    for (int step = 1; step <= 6; ++step) {
+      Mouse(wxEVT_MOTION, from + (to - from) * step / 6, true);
+      galv::test::Pump(10);
+    }
+    Mouse(wxEVT_LEFT_UP, to, false);
+    galv::test::Pump(50);
+  }
+  // A point of the window with no junction or branch within 20 pixels, at least 20 pixels
+  // from the edges.
+  wxPoint EmptyPoint(int after = 0) {
+    const wxSize size = window_->GetClientSize();
+    int found = 0;
+    for (int y = 20; y < size.GetHeight() - 20; y += 10)
+      for (int x = 20; x < size.GetWidth() - 20; x += 10) {
+        bool clear = true;
+        for (int dy = -20; dy <= 20 && clear; dy += 5)
+          for (int dx = -20; dx <= 20 && clear; dx += 5) {
+            const DevicePoint p{x + dx, y + dy};
+            clear = View().HitTests().HitTestJunction(p) == -1 &&
+                    View().HitTests().HitTestBranch(p) == -1;
+          }
+        if (clear && found++ == after) return wxPoint(x, y);
+      }
+    ADD_FAILURE() << "no empty point in the schematic";
+    return wxPoint(0, 0);
+  }
+  wxPoint JunctionPoint(int junction) {
+    const CJunction& j = View().Junctions().at(junction).data;
+    const DevicePoint p = View().Transform().ToDevice(j.m_dXCoord, j.m_dYCoord);
+    return wxPoint(p.x, p.y);
+  }
+  int Count(const std::string& table) {
+    return static_cast<int>(Atol(InModel("SELECT COUNT(*) FROM " + table)));
+  }
+  // The editor took the fault in its stride: no gesture, no branch half drawn, the pointer free.
+  void ExpectTheEditorAtRest() {
+    EXPECT_FALSE(View().Editor().HasCapture());
+    EXPECT_FALSE(View().Editor().BranchInProgress());
+    EXPECT_FALSE(window_->HasCapture());
+  }
+
+  CSchematicWindow* window_ = nullptr;
+};
+
+// Used to: the new junction's batch could not be written, its message box let the schematic
+// repaint while the model answered no read, and the error left the noexcept end of the batch:
+// the program was aborted (SIGABRT) with the user's unsaved work.
+TEST_F(SchematicGestureFaultTest, AnAddBranchClickOnEmptySpaceShowsTheFaultOnceAndAddsNothing) {
+  Command(ID_MODE_ADD_BRANCH);
+  const wxPoint start = EmptyPoint(), end = EmptyPoint(25);
+  const int branches = Count("BranchData"), junctions = Count("JunctionData");
+  const wxImage before = Seen(*window_);
+  wxImage duringBox, afterClick;
+  UnderTheFault(
+      *window_,
+      [&] {
+        ClickAt(start);
+        afterClick = Seen(*window_);
+      },
+      &duringBox);
+  EXPECT_EQ(DifferingPixels(duringBox, before), 0);
+  EXPECT_EQ(DifferingPixels(afterClick, before), 0);
+  ExpectTheEditorAtRest();
+  EXPECT_EQ(Count("BranchData"), branches);
+  EXPECT_EQ(Count("JunctionData"), junctions);
+  EXPECT_EQ(View().Junctions().size(), static_cast<std::size_t>(junctions));
+  SaveSnapshot(&Frame(), "fault-schematic-after-add-branch");
+
+  // Room again: two clicks make the branch and its two junctions, and the model saves them.
+  shownDialogs.clear();
+  ClickAt(start);
+  ClickAt(end);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(Count("BranchData"), branches + 1);
+  EXPECT_EQ(Count("JunctionData"), junctions + 2);
+  SaveWritesTheFile();
+  EXPECT_EQ(Atol(InFile("SELECT COUNT(*) FROM BranchData")), branches + 1);
+  SaveSnapshot(&Frame(), "fault-schematic-branch-added-after");
+}
+
+// Used to: the drop's batch could not be written and the schematic, repainting in its message
+// box, let the database's error out of its paint; the junction's branches, left out of the
+// picture while it was dragged, were not drawn again.
+TEST_F(SchematicGestureFaultTest, AJunctionDroppedWhileNothingCanBeWrittenStaysWhereItWas) {
+  const int junction = View().Junctions().begin()->first;
+  const std::string where =
+      "SELECT [X Coord] || ',' || [Y Coord] FROM JunctionData WHERE "
+      "[Junction Number] = " +
+      FormatInt(junction);
+  const std::string place = InModel(where);
+  const wxPoint from = JunctionPoint(junction), to = EmptyPoint();
+  const wxImage before = Seen(*window_);
+  wxImage duringBox, afterDrop;
+  UnderTheFault(
+      *window_,
+      [&] {
+        DragFromTo(from, to);
+        afterDrop = Seen(*window_);
+      },
+      &duringBox);
+  // Behind the message, the whole picture from before the drag: the junction where it was, with
+  // its branches.
+  EXPECT_EQ(DifferingPixels(duringBox, before), 0);
+  EXPECT_EQ(DifferingPixels(afterDrop, before), 0);
+  ExpectTheEditorAtRest();
+  EXPECT_EQ(InModel(where), place);
+  EXPECT_EQ(JunctionPoint(junction), from);
+  SaveSnapshot(&Frame(), "fault-schematic-after-the-drop");
+
+  // Room again: the same drag moves it, and the model saves the place.
+  shownDialogs.clear();
+  DragFromTo(from, to);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_NE(InModel(where), place);
+  const std::string moved = InModel(where);
+  EXPECT_NE(DifferingPixels(Seen(*window_), before), 0);
+  SaveWritesTheFile();
+  EXPECT_EQ(InFile(where), moved);
+  SaveSnapshot(&Frame(), "fault-schematic-dropped-after");
+}
+
+}  // namespace
+}  // namespace galv::test
