@@ -11,6 +11,7 @@
 #include "modeldb/error_set.h"
 #include "modeldb/page_settings.h"
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -48,7 +49,8 @@ bool Guarded(Operation&& operation) {
     operation();
     return true;
   } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    // Once for the user's action: the batch's own failure to begin may have said so already.
+    ReportDatabaseFault(e);
     return false;
   }
 }

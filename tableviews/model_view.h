@@ -68,6 +68,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Save As, Close, Exit, another view) store the form first: false when a refused value stops
   // them.
   bool StoreBeforeCommand();
+  // Whether the last store stopped at a value the form refused (not at the database's error).
+  bool RefusedValue() const { return refused_ != 0; }
   void OnReverseNegativeBranches();
   void OnPageSetup();
   void OnEditUndo();

@@ -12,6 +12,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/grid_command_ids.h"
@@ -70,8 +71,10 @@ void CModelViewWindow::OnInitialUpdate() {
 bool CModelViewWindow::StoreBeforeCommand() {
   if (formView->GetDocument() == nullptr) return true;
   const bool stored = formView->StoreBeforeCommand();
-  // The user mends a refused value where it was typed.
-  if (!stored)
+  // The user mends a refused value where it was typed. A store the database refused (a working
+  // copy that cannot be written) has nothing to mend there: the window the user chose comes
+  // forward (brought back, the form stored again at each click, and said so, for ever).
+  if (!stored && formView->RefusedValue())
     if (CChildFrame* frame = GetFrame()) frame->Activate();
   Sync();
   return stored;
@@ -87,6 +90,8 @@ void CModelViewWindow::OnActivateView(bool active) {
     if (frame == nullptr || frame->GetDocument() == nullptr) return;
     if (frame->GetMDIParent() != nullptr && frame->GetMDIParent()->GetActiveChild() == frame)
       return;
+    // Part of the user's choice of the other window: a store the database refuses says so once.
+    FaultReportAction action;
     StoreBeforeCommand();
   });
 }

@@ -66,18 +66,24 @@ class DrawingViewsFaultTest : public TableWindowTest {
     return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
   }
 
-  // What the user sees of the view: the toolkit's drawing of the schematic's window (its paint
-  // handler runs for it); the 3-D view's frame, drawn and read back from OpenGL.
+  // What the user sees of the view's drawing: the toolkit's drawing of the schematic's client
+  // area (its paint handler runs for it), without the scroll bars; the 3-D view's frame, drawn
+  // and read back from OpenGL.
   static wxImage Seen(wxWindow& window) {
     if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
-    return DrawnImage(&window);
+    return ClientPart(window, DrawnImage(&window));
   }
 
-  // What the screen shows of the view (a page brought forward by its tab is drawn on the screen
+  // The same as the screen shows it (a page brought forward by its tab is drawn on the screen
   // before the toolkit will draw it apart).
   static wxImage OnScreen(wxWindow& window) {
     if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
-    return ScreenImage(&window);
+    return ClientPart(window, ScreenImage(&window));
+  }
+  static wxImage ClientPart(wxWindow& window, const wxImage& picture) {
+    const wxRect client(window.GetClientSize());
+    if (!picture.IsOk() || !wxRect(picture.GetSize()).Contains(client)) return picture;
+    return picture.GetSubImage(client);
   }
 
   // Brings the frame forward as a click on its tab does: the notebook of the main frame's
@@ -203,13 +209,18 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
     EXPECT_EQ(DifferingPixels(duringBox, before), 0);
     EXPECT_EQ(ActiveFrame(), frame);
   }
-  // Still without room: the model form's tab and the view's own, as the user clicks them.
+  // Still without room: the model form's tab and the view's own, as the user clicks them. The
+  // form, left, stores what it shows and may say once that it could not; the view comes forward
+  // all the same and says nothing.
   const wxSize size = view.GetClientSize();
   wxImage brought;
   {
     FileSizeLimit nothing(0);
     shownDialogs.clear();
     ClickTabOf(*form_);
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    // From here the form's message, if it has one, is closed as a user closes it (and counted).
+    CloseUnscriptedDialogs();
     ClickTabOf(*frame);
     // The screen shows the view's picture once the frame's bars are laid out around it.
     PumpUntil(
@@ -219,7 +230,9 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
         },
         5000);
     EXPECT_EQ(ActiveFrame(), frame);
-    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_LE(shownDialogs.size(), 1u);
+    for (const ShownDialog& shown : shownDialogs)
+      EXPECT_NE(shown.message.find("disk I/O error"), std::string::npos) << shown.message;
   }
   SaveSnapshot(&Frame(), "fault-" + name + "-kept-after-f5");
   EXPECT_EQ(DifferingPixels(brought, before), 0);
