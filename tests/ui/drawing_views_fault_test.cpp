@@ -58,7 +58,7 @@ class DrawingViewsFaultTest : public TableWindowTest {
   // A drawing view opened from the View menu, its first pictures drawn.
   CChildFrame* OpenView(unsigned command) {
     Command(command);
-    galv::test::Pump(300);
+    Settle();
     return ActiveFrame();
   }
   CSchematicWindow* OpenSchematic() {
@@ -109,7 +109,7 @@ class DrawingViewsFaultTest : public TableWindowTest {
     {
       FileSizeLimit nothing(0);
       action();
-      galv::test::Pump(100);
+      Settle();
     }
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
@@ -240,7 +240,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
   // Room again: the run writes its results and the model saves with them.
   shownDialogs.clear();
   Command(ID_EXECUTE_SIMULATION);
-  galv::test::Pump(200);
+  Settle();
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   EXPECT_EQ(doc_->IsModifiedSinceSimulation(), 0);
   EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"),
@@ -283,17 +283,17 @@ class SchematicGestureFaultTest : public DrawingViewsFaultTest {
     Mouse(wxEVT_MOTION, at, false);
     Mouse(wxEVT_LEFT_DOWN, at, true);
     Mouse(wxEVT_LEFT_UP, at, false);
-    galv::test::Pump(30);
+    Settle();
   }
   void DragFromTo(const wxPoint& from, const wxPoint& to) {
     Mouse(wxEVT_MOTION, from, false);
     Mouse(wxEVT_LEFT_DOWN, from, true);
     for (int step = 1; step <= 6; ++step) {
       Mouse(wxEVT_MOTION, from + (to - from) * step / 6, true);
-      galv::test::Pump(10);
+      Settle();
     }
     Mouse(wxEVT_LEFT_UP, to, false);
-    galv::test::Pump(50);
+    Settle();
   }
   // A point of the window with no junction or branch within 20 pixels, at least 20 pixels
   // from the edges.
