@@ -1,5 +1,7 @@
 #include "tableviews/model_view.h"
 
+#include <optional>
+
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_info_area.h"
@@ -53,6 +55,13 @@ bool Guarded(Operation&& operation) {
     ReportDatabaseFault(e);
     return false;
   }
+}
+
+// Whether the fields the user edits hold the same values.
+bool SameTyped(const ModelInfoFields& a, const ModelInfoFields& b) {
+  return a.title == b.title && a.comments == b.comments && a.avgAirDensity == b.avgAirDensity &&
+         a.avgFanEfficiency == b.avgFanEfficiency && a.costOfPower == b.costOfPower &&
+         a.referenceJunction == b.referenceJunction;
 }
 
 }  // namespace
@@ -123,6 +132,7 @@ void CModelView::DoDataExchange() {
 void CModelView::Refill() {
   if (databaseClosed_) return;
   doc_.ModelInfo().GetModelSummary(m_);
+  read_ = m_;
   Exchange(false);
   SetText(ids::kDensityUnit,
           LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
@@ -145,6 +155,8 @@ bool CModelView::StoreFields() {
   return Guarded([&] {
     CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
     doc_.ModelInfo().ChangeModelInfo(m_);
+    // A store that cannot be written is not taken for stored.
+    batch.Commit();
   });
 }
 
@@ -152,23 +164,53 @@ bool CModelView::StoreForm() {
   if (busy_) return true;
   busy_ = true;
   refused_ = 0;
-  const bool stored = TakeControls() && StoreFields();
+  // A store is the user's action (the focus moved, a command chosen): its fault is told once.
+  FaultReportAction action;
+  bool stored = TakeControls();
+  if (stored && SameTyped(m_, read_) && m_.units == read_.units) {
+    // Nothing new to store: the model is not asked (nor told to do what it cannot).
+    unwritten_ = false;
+  } else if (stored) {
+    const ModelInfoFields typed = m_;
+    stored = StoreFields();
+    if (stored)
+      unwritten_ = false;
+    else
+      KeepTyped(typed);
+  }
   busy_ = false;
   return stored;
+}
+
+void CModelView::KeepTyped(const ModelInfoFields& typed) {
+  if (!SameTyped(m_, typed)) {
+    m_.title = typed.title;
+    m_.comments = typed.comments;
+    m_.avgAirDensity = typed.avgAirDensity;
+    m_.avgFanEfficiency = typed.avgFanEfficiency;
+    m_.costOfPower = typed.costOfPower;
+    m_.referenceJunction = typed.referenceJunction;
+    Exchange(false);
+    if (onShow_) onShow_();
+  }
+  unwritten_ = true;
 }
 
 // ---- what the user does --------------------------------------------------------------------------
 
 void CModelView::OnSetFocus(unsigned id) {
-  // After a refusal the focus moves by itself (the message box, the way back to the field):
-  // nothing is stored until the user has typed again.
-  if (StoresOnFocus(id) && refused_ == 0) StoreForm();
+  // After a refusal, or a store the database could not write, the focus moves by itself (the
+  // message box, the way back to the field): nothing is stored until the user has typed again.
+  if (StoresOnFocus(id) && refused_ == 0 && !unwritten_) StoreForm();
 }
 
-void CModelView::OnTextChanged(unsigned) { refused_ = 0; }
+void CModelView::OnTextChanged(unsigned) {
+  refused_ = 0;
+  unwritten_ = false;
+}
 
 void CModelView::OnKillFocus(unsigned id) {
-  if (id == ids::kComments && refused_ == 0) StoreForm();
+  if (id == ids::kComments && refused_ == 0 && !unwritten_) StoreForm();
 }
 
 void CModelView::OnClicked(unsigned id) {
@@ -181,6 +223,7 @@ void CModelView::OnSelectionChanged(unsigned id) {
 
 void CModelView::OnUnitsChanged() {
   if (busy_) return;
+  FaultReportAction action;
   const int previous = m_.units;
   busy_ = true;
   refused_ = 0;
@@ -195,6 +238,7 @@ void CModelView::OnUnitsChanged() {
   if (Guarded([&] {
         CUpdateBatch batch(doc_);
         doc_.ModelInfo().ChangeModelInfo(m_);
+        batch.Commit();
       })) {
     // After the batch, whose update shows the fields again: the converted density rounded as
     // the unit system shows it.
@@ -214,10 +258,15 @@ void CModelView::OnEditComments() {
 }
 
 void CModelView::OnExecuteSimulation() {
+  std::optional<ModelInfoFields> typed;
   Guarded([&] {
     CUpdateBatch batch(doc_);
-    if (StoreForm()) doc_.OnExecuteSimulation();
+    if (!StoreForm()) return;
+    typed = m_;
+    doc_.OnExecuteSimulation();
   });
+  // A run that could not be written rolled the form's store back with it.
+  if (typed && !SameTyped(m_, *typed)) KeepTyped(*typed);
 }
 
 bool CModelView::StoreBeforeCommand() { return StoreForm(); }

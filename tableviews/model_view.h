@@ -121,13 +121,21 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool TakeControls();
   // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
   bool StoreFields();
+  // A store the database refused was rolled back, and the update of the rollback showed the
+  // model's values: the fields the user edits show what was typed again.
+  void KeepTyped(const ModelInfoFields& typed);
 
   CGalvwinDoc& doc_;  // its life: the imported-model mark, the path and the title
   ModelDocument& model_;
   ModelInfoFields m_;
+  // The fields as last read from the model.
+  ModelInfoFields read_;
   bool busy_ = false;
   bool databaseClosed_ = false;
   unsigned refused_ = 0;  // the field last refused, until the user types again
+  // The last store could not be written: until the user types again, the focus moving by itself
+  // (the message box, the way back to the field) stores nothing; a command stores again.
+  bool unwritten_ = false;
   std::function<void()> onShow_;
   bool choosesOrientation_ = false;
 };

@@ -86,12 +86,22 @@ class DrawingViewsFaultTest : public TableWindowTest {
     return picture.GetSubImage(client);
   }
 
-  // Brings the frame forward as a click on its tab does: the notebook of the main frame's
-  // client area turns to the frame's page, and the toolkit's page change activates it.
+  // Brings the frame forward with a click of the pointer on its tab, as the window system
+  // delivers it (the click gives the notebook the focus, which passes to the page shown).
   void ClickTabOf(CChildFrame& frame) {
     GtkNotebook* tabs = GTK_NOTEBOOK(Frame().GetClientWindow()->m_widget);
-    gtk_notebook_set_current_page(tabs, gtk_notebook_page_num(tabs, frame.m_widget));
-    PumpUntil([&] { return ActiveFrame() == &frame; }, 3000);
+    GtkWidget* tab = gtk_notebook_get_tab_label(tabs, frame.m_widget);
+    ASSERT_NE(tab, nullptr);
+    GtkWidget* top = gtk_widget_get_toplevel(tab);
+    int x = 0, y = 0, left = 0, up = 0;
+    gtk_widget_translate_coordinates(tab, top, 0, 0, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(top), &left, &up);
+    wxUIActionSimulator sim;
+    sim.MouseMove(left + x + gtk_widget_get_allocated_width(tab) / 2,
+                  up + y + gtk_widget_get_allocated_height(tab) / 2);
+    sim.MouseClick();
+    PumpUntil([&] { return ActiveFrame() == &frame; }, 10000);
+    Settle();
   }
 
   // One action of the user while nothing can be written: the engine's message is expected once,

@@ -87,6 +87,30 @@ class ModelViewWindowTest : public TableWindowTest {
     Pump();
     Pump();
   }
+  // A click of the pointer in the middle of a control, as the window system delivers it.
+  static void ClickOnScreen(wxWindow& control) {
+    const wxRect area = control.GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    sim.MouseClick();
+  }
+  // The next message is answered by a click on its OK button once it has the focus, as the user
+  // answers it; the click reaches the message's own loop (a message left standing fails the test).
+  void AnswerMessageByClick() {
+    HandleNextDialog(
+        [](wxDialog& box) {
+          PumpUntil(
+              [&] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return focus != nullptr && wxGetTopLevelParent(focus) == &box;
+              },
+              kFormEffectWait);
+          wxWindow* ok = box.FindWindow(wxID_OK);
+          ASSERT_NE(ok, nullptr);
+          ClickOnScreen(*ok);
+        },
+        "");
+  }
   // Types a text over a field's text as a user does; the focus stays in the field.
   void TypeOver(wxTextCtrl& field, const std::string& text) {
     FocusInto(field);
@@ -190,7 +214,8 @@ TEST_F(ModelViewWindowTest, ARunFromTheFormStoresItAndEndsTheStaleResults) {
 
 // Used to: F5 from the form while nothing could be written showed the error, then the form said
 // the model had run (its time, its iterations, results up to date) though the run was rolled
-// back, and the document kept the run as its last one.
+// back, and the document kept the run as its last one; the cost typed before the run was gone
+// from its field and from the file saved after.
 TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsTheyWere) {
   Start();
   CGalvwinDoc* doc = OpenMine();
@@ -228,6 +253,8 @@ TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsThey
   for (std::size_t i = 0; i < runFields.size(); ++i)
     EXPECT_EQ(Shown(*form, runFields[i]), shown[i]) << "field " << runFields[i];
   EXPECT_EQ(doc->GetLastRun().iterations, lastRun);
+  // The cost typed stays in its field, though its store went back with the run.
+  EXPECT_EQ(cost->GetValue().utf8_string(), "0.25");
   // Nor does the status bar say that the run completed.
   const std::string done = LoadResString(IDS_RUN_DONE);
   ASSERT_NE(Frame().GetStatusBar(), nullptr);
@@ -241,11 +268,104 @@ TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsThey
   Pump();
   EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", stamp), stored);
   EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT count(*) FROM BranchResults"), "0");
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT [Cost of Power] FROM ModelInfo"), "0.25");
   // And runs from the form as before.
   Command(ID_EXECUTE_SIMULATION);
   Pump();
   EXPECT_NE(Shown(*form, ids::kIterations), shown[2]);
   EXPECT_GT(doc->GetLastRun().iterations, 0);
+}
+
+// Used to: a value typed was stored at the next field, the model could not write it, and the
+// form showed the model's value again in its place; the focus, back in the field once the
+// message was answered, stored the form again and brought the message back, for as long as
+// nothing could be written, so that the user could leave neither the message nor the form.
+TEST_F(ModelViewWindowTest,
+       AStoreThatCannotBeWrittenKeepsWhatWasTypedAndTheFocusBackStoresNothing) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  const std::string before = Stored(*doc, "Title");
+  TypeOver(*title, "Unwritten");
+  {
+    FileSizeLimit nothing(0);
+    AnswerMessageByClick();
+    // The user clicks into the next field: the form is stored there.
+    ClickOnScreen(*density);
+    PumpUntil([&] { return !shownDialogs.empty(); }, kFormEffectWait);
+    // Answered, the message gives the focus back to the field.
+    PumpUntil([&] { return wxWindow::FindFocus() == density; }, kFormEffectWait);
+    Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), density);
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[0].message;
+  EXPECT_EQ(Stored(*doc, "Title"), before);
+  // What was typed is still there, and is what Save writes once the file can be written.
+  EXPECT_EQ(title->GetValue().utf8_string(), "Unwritten");
+  shownDialogs.clear();
+  PressKey('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Title") == "Unwritten" && !doc->IsModified(); },
+                        kFormEffectWait));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT Title FROM ModelInfo"), "Unwritten");
+}
+
+// Used to: after a run that could not be written the model answers no read either; a field
+// taking the focus stored the form though nothing had been typed, and each store showed the
+// engine's message three times (the store, its rollback, the form's refill).
+TEST_F(ModelViewWindowTest, AfterARunThatCannotBeWrittenTheFormTellsAStoreOnceAndOnlyWhenTyped) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  Pump();
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  {
+    FileSizeLimit nothing(0);
+    AnswerNextDialog(wxID_OK);
+    Command(ID_EXECUTE_SIMULATION);
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    shownDialogs.clear();
+
+    // Into a field with nothing typed: nothing to store, nothing to say.
+    ClickOnScreen(*title);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == title; }, kFormEffectWait));
+    Pump();
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+
+    // A title typed, then the next field clicked: the message once.
+    title->SelectAll();
+    wxUIActionSimulator().Text("Unwritten");
+    EXPECT_TRUE(PumpUntil([&] { return title->GetValue() == "Unwritten"; }, kFormEffectWait));
+    AnswerMessageByClick();
+    ClickOnScreen(*density);
+    PumpUntil([&] { return !shownDialogs.empty(); }, kFormEffectWait);
+    Pump();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[0].message;
+  EXPECT_EQ(title->GetValue().utf8_string(), "Unwritten");
+  // Once the file can be written, File Save stores it and writes it.
+  shownDialogs.clear();
+  Command(ID_FILE_SAVE);
+  Pump();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(dir_ / "mine.gmd", "SELECT Title FROM ModelInfo"), "Unwritten");
 }
 
 TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueStopsIt) {
