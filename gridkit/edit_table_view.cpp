@@ -16,9 +16,7 @@ namespace galv {
 
 namespace cmd = grid_commands;
 
-void CEditTableView::ShowDatabaseError(const CDaoException& e) {
-  AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-}
+void CEditTableView::ShowDatabaseError(const CDaoException& e) { ReportDatabaseFault(e); }
 
 void CEditTableView::CommitRecordChange(const std::function<void()>& change, unsigned actionId,
                                         bool recordUndo) {

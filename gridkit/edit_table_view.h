@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
 #include "gridkit/grid_view.h"
 
 namespace galv {
@@ -81,6 +82,9 @@ class CEditTableView : public CKTRGridView {
   // its batch) is shown to the user and answers `failed`.
   template <class Change, class Result>
   static Result ShowingDatabaseErrors(Change&& change, Result failed) {
+    // The user's change: the fault it meets is told once, however many of its parts meet it
+    // (the store, the end of its batch, the views that then read).
+    FaultReportAction action;
     try {
       return change();
     } catch (const CDaoException& e) {

@@ -251,6 +251,39 @@ TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   EXPECT_TRUE(input->IsEditing());
 }
 
+// Used to: after a run that could not be written the model answers no read either, and a value
+// typed into a cell then showed the engine's message twice for the one change (the store, then
+// the end of its batch).
+TEST_F(BranchViewsTest, AfterARunThatCannotBeWrittenACellTypedTellsTheFaultOnce) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  ASSERT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
+  {
+    FileSizeLimit nothing(0);
+    AnswerNextDialog(wxID_OK);
+    Command(ID_EXECUTE_SIMULATION);
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    shownDialogs.clear();
+    // From here each message is answered as a user who does not want it (and counted).
+    CloseUnscriptedDialogs();
+    TypeInto(*input, 2, resistance, "2.5");
+    Pump();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[0].message;
+  // Room again: the table takes the value.
+  shownDialogs.clear();
+  TypeInto(*input, 2, resistance, "2.5");
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "2.5");
+}
+
 // Used to: a change that could not be written at all (no byte of the working copy could be
 // written) closed the model's tables as it was rolled back, so Branch Input showed empty cells,
 // even once there was room again, until the model was saved or opened again.
