@@ -264,11 +264,7 @@ TEST_F(BranchViewsTest, AfterARunThatCannotBeWrittenACellTypedTellsTheFaultOnce)
   ASSERT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
   {
     FileSizeLimit nothing(0);
-    AnswerNextDialog(wxID_OK);
-    Command(ID_EXECUTE_SIMULATION);
-    Pump();
-    ASSERT_EQ(shownDialogs.size(), 1u);
-    shownDialogs.clear();
+    RunThatCannotBeWritten();
     // From here each message is answered as a user who does not want it (and counted).
     CloseUnscriptedDialogs();
     TypeInto(*input, 2, resistance, "2.5");

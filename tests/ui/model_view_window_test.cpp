@@ -65,6 +65,14 @@ class ModelViewWindowTest : public TableWindowTest {
     Command(ID_FILE_OPEN);
     return dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   }
+  // The program started on the fan loop's form, drawn: the form's window (null when it failed).
+  CModelViewWindow* StartOnTheForm(CGalvwinDoc*& doc) {
+    Start();
+    doc = OpenMine();
+    CModelViewWindow* form = doc != nullptr ? ActiveForm() : nullptr;
+    Pump();
+    return form;
+  }
   CModelViewWindow* ActiveForm() {
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame ? dynamic_cast<CModelViewWindow*>(frame->GetView()) : nullptr;
@@ -282,12 +290,9 @@ TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsThey
 // nothing could be written, so that the user could leave neither the message nor the form.
 TEST_F(ModelViewWindowTest,
        AStoreThatCannotBeWrittenKeepsWhatWasTypedAndTheFocusBackStoresNothing) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  CModelViewWindow* form = ActiveForm();
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
   ASSERT_NE(form, nullptr);
-  Pump();
   auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
   auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
   ASSERT_NE(title, nullptr);
@@ -323,23 +328,16 @@ TEST_F(ModelViewWindowTest,
 // taking the focus stored the form though nothing had been typed, and each store showed the
 // engine's message three times (the store, its rollback, the form's refill).
 TEST_F(ModelViewWindowTest, AfterARunThatCannotBeWrittenTheFormTellsAStoreOnceAndOnlyWhenTyped) {
-  Start();
-  CGalvwinDoc* doc = OpenMine();
-  ASSERT_NE(doc, nullptr);
-  CModelViewWindow* form = ActiveForm();
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
   ASSERT_NE(form, nullptr);
-  Pump();
   auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
   auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
   ASSERT_NE(title, nullptr);
   ASSERT_NE(density, nullptr);
   {
     FileSizeLimit nothing(0);
-    AnswerNextDialog(wxID_OK);
-    Command(ID_EXECUTE_SIMULATION);
-    Pump();
-    ASSERT_EQ(shownDialogs.size(), 1u);
-    shownDialogs.clear();
+    RunThatCannotBeWritten();
 
     // Into a field with nothing typed: nothing to store, nothing to say.
     ClickOnScreen(*title);

@@ -9,6 +9,7 @@
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
+#include "platform/resources/command_ids.h"
 #include "tableviews/ui/table_view_window.h"
 #include "tests/ui/shell_fixture.h"
 
@@ -41,6 +42,16 @@ class TableWindowTest : public ShellTest {
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     wxMenuItem* item = frame->GetMenuBar()->FindItem(WxId(command));
     return item ? item->GetItemLabelText().utf8_string() : std::string();
+  }
+  // Execute Simulation chosen while the working copy can be written no more (under a file-size
+  // limit of the caller's): its one message answered. The model then answers no read either,
+  // until there is room again.
+  void RunThatCannotBeWritten() {
+    AnswerNextDialog(wxID_OK);
+    Command(ID_EXECUTE_SIMULATION);
+    Pump();
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    shownDialogs.clear();
   }
   // Whether a menu item of the active frame is enabled, as the idle pass left it.
   bool MenuEnabled(unsigned command) {
