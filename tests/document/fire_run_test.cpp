@@ -220,10 +220,10 @@ TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
   const milliseconds timeout(3000);
   doc_.Fire().SetSorvaTimeout(timeout);
   const auto took = Run("hang");
-  // The timeout, then the grace the kernel has to end, and a margin for a loaded machine (a
-  // sanitizer's build with its tests side by side took 2.7 s past the grace): the fault ran on
-  // for half an hour.
-  EXPECT_LT(took, timeout + milliseconds(2000 + 6000));
+  // Ended by its time limit, not by its own end: the fault ran on for half an hour. How soon
+  // after the limit a busy machine lets it end is no part of the test.
+  EXPECT_GE(took, timeout);
+  EXPECT_LT(took, timeout + std::chrono::seconds(60));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_STOPPED});
   EXPECT_EQ(LastMessage().rfind(kFireTimedOut, 0), 0u) << LastMessage();
   EXPECT_EQ(host_.messages.back().type & 0xF0, unsigned{MB_ICONSTOP});

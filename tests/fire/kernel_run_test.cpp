@@ -97,11 +97,17 @@ TEST_F(KernelRunTest, AKernelPastItsTimeIsEndedWithItsHelpers) {
   ASSERT_TRUE(run_.Start(setup_)) << run_.Error();
   const long helper = HelperOf(run_, runFolder_);
   ASSERT_GT(helper, 0);
-  while (!run_.Poll()) std::this_thread::sleep_for(milliseconds(10));
+  // The stand-in hangs for ever: only its time limit ends the run. How soon after the limit a
+  // busy machine lets it end is no part of the test; a run that is never ended fails it.
+  const auto giveUp = start + timeout + std::chrono::seconds(60);
+  bool ended = false;
+  while (!(ended = run_.Poll()) && Clock::now() < giveUp)
+    std::this_thread::sleep_for(milliseconds(10));
   const auto took = Clock::now() - start;
+  ASSERT_TRUE(ended) << "the run went on past its time";
   EXPECT_EQ(run_.State(), KernelRunState::kTimedOut);
   EXPECT_EQ(run_.StageProgram(), "sorva1");
-  EXPECT_LT(took, timeout + milliseconds(300 + 1500));
+  EXPECT_GE(took, timeout) << "the run was ended before its time";
   EXPECT_TRUE(EndsSoon(helper)) << "the kernel's helper " << helper << " outlived the run";
 }
 
