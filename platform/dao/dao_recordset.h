@@ -182,6 +182,9 @@ class CDaoRecordset {
   // forgotten.
   void KeepBeforeLevel(const std::vector<SqlValue>& members);
   void KeepBeforeLevel();
+  // The innermost open level when the set has kept nothing for it yet, else 0; what was kept for
+  // transactions that have ended is dropped.
+  std::uint64_t LevelToKeep();
   void ForgetLevel(std::uint64_t level, bool putBack);
 
   void RequireOpen() const;

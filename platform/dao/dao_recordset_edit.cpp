@@ -96,9 +96,19 @@ void CDaoRecordset::Edit() {
   state_->editMode = dbEditInProgress;
 }
 
-void CDaoRecordset::KeepBeforeLevel() { KeepBeforeLevel(ReadMembers(state_->fields)); }
+void CDaoRecordset::KeepBeforeLevel() {
+  // The members are read only for the first change of a level (each row of a long delete asks).
+  if (const std::uint64_t level = LevelToKeep())
+    state_->beforeLevels.push_back(
+        {level, ReadMembers(state_->fields), state_->keyset.LiveCount()});
+}
 
 void CDaoRecordset::KeepBeforeLevel(const std::vector<SqlValue>& members) {
+  if (const std::uint64_t level = LevelToKeep())
+    state_->beforeLevels.push_back({level, members, state_->keyset.LiveCount()});
+}
+
+std::uint64_t CDaoRecordset::LevelToKeep() {
   const TableWriteRecord& levels = m_pDatabase->writes_;
   std::vector<State::BeforeLevel>& kept = state_->beforeLevels;
   const std::uint64_t level = levels.InnermostLevel();
@@ -109,8 +119,8 @@ void CDaoRecordset::KeepBeforeLevel(const std::vector<SqlValue>& members) {
     return copy.level >= outermost;
   });
   kept.erase(kept.begin(), level == 0 ? kept.end() : current);
-  if (level == 0 || (!kept.empty() && kept.back().level == level)) return;
-  kept.push_back({level, members, state_->keyset.LiveCount()});
+  if (level == 0 || (!kept.empty() && kept.back().level == level)) return 0;
+  return level;
 }
 
 void CDaoRecordset::ForgetLevel(std::uint64_t level, bool putBack) {

@@ -47,32 +47,38 @@ class QuietFaultReports {
   QuietFaultReports& operator=(const QuietFaultReports&) = delete;
 };
 
-// Runs what a user's action asks (a click, a key, a command) as that action: a database fault
-// ends the work there and is reported. False when it did.
-template <class Work>
-bool RunUserAction(Work&& work) {
-  FaultReportAction action;
+// Runs work inside a Scope (FaultReportAction or QuietFaultReports): a database fault ends the
+// work there, atFault runs (what must be undone before a message box shows), and the fault is
+// reported as the scope has it. False when the work ended at a fault.
+template <class Scope, class Work, class AtFault>
+bool RunReportingFaults(Work&& work, AtFault&& atFault) {
+  Scope scope;
   try {
     work();
     return true;
   } catch (const CDaoException& e) {
+    atFault();
     ReportDatabaseFault(e);
     return false;
   }
+}
+
+// Runs what a user's action asks (a click, a key, a command) as that action: a database fault
+// ends the work there and is reported, after atFault (a gesture ended, the pointer let go).
+template <class Work, class AtFault>
+bool RunUserAction(Work&& work, AtFault&& atFault) {
+  return RunReportingFaults<FaultReportAction>(work, atFault);
+}
+template <class Work>
+bool RunUserAction(Work&& work) {
+  return RunUserAction(work, [] {});
 }
 
 // Runs work the user did not ask for at that moment: a database fault ends the work there, and
 // nobody is shown it. False when it did.
 template <class Work>
 bool RunQuietly(Work&& work) {
-  QuietFaultReports quiet;
-  try {
-    work();
-    return true;
-  } catch (const CDaoException& e) {
-    ReportDatabaseFault(e);
-    return false;
-  }
+  return RunReportingFaults<QuietFaultReports>(work, [] {});
 }
 
 // How many faults were reported and how many of them shown since the program started (the tests

@@ -100,14 +100,10 @@ void SchematicEditInput::Close() {
 void SchematicEditInput::RunEvent(const std::function<void()>& work) {
   // A user's action: a database fault ends the gesture where it stands, before the fault is
   // shown (the message box would take the pointer from a gesture still under way).
-  FaultReportAction action;
-  try {
-    work();
-  } catch (const CDaoException& e) {
+  RunUserAction(work, [&] {
     if (editor_ != nullptr) RunQuietly([&] { editor_->OnFault(); });
     if (window_.HasCapture()) window_.ReleaseMouse();
-    ReportDatabaseFault(e);
-  }
+  });
 }
 
 void SchematicEditInput::OnMouse(wxMouseEvent& event) {

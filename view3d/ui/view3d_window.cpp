@@ -349,14 +349,10 @@ void CVisualWindow::OnMouse(wxMouseEvent& event) {
 void CVisualWindow::RunPointerAction(const std::function<void()>& work) {
   // A user's action: a database fault lets every button go and the pointer free before it is
   // shown (the message box would take the pointer from a drag still under way).
-  FaultReportAction action;
-  try {
-    work();
-  } catch (const CDaoException& e) {
+  RunUserAction(work, [&] {
     visualView->OnCaptureLost();
     if (HasCapture()) ReleaseMouse();
-    ReportDatabaseFault(e);
-  }
+  });
 }
 
 void CVisualWindow::OnWheel(wxMouseEvent& event) {
