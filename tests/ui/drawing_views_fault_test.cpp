@@ -74,6 +74,17 @@ class DrawingViewsFaultTest : public TableWindowTest {
     return ClientPart(window, DrawnImage(&window));
   }
 
+  // A picture of the main frame, with the 3-D view's frame read back from OpenGL set into it
+  // (the window system's copy of the frame shows a GL window empty).
+  void SaveFrameSnapshot(wxWindow& view, const std::string& name) {
+    if (auto* visual = dynamic_cast<CVisualWindow*>(&view)) {
+      const wxImage picture = visual->ReadPicture();
+      SaveSnapshot(&Frame(), name, SnapshotInset{visual, &picture});
+      return;
+    }
+    SaveSnapshot(&Frame(), name);
+  }
+
   // The same as the screen shows it (a page brought forward by its tab is drawn on the screen
   // before the toolkit will draw it apart).
   static wxImage OnScreen(wxWindow& window) {
@@ -244,7 +255,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
     for (const ShownDialog& shown : shownDialogs)
       EXPECT_NE(shown.message.find("disk I/O error"), std::string::npos) << shown.message;
   }
-  SaveSnapshot(&Frame(), "fault-" + name + "-kept-after-f5");
+  SaveFrameSnapshot(view, "fault-" + name + "-kept-after-f5");
   EXPECT_EQ(DifferingPixels(brought, before), 0);
 
   // Room again: the run writes its results and the model saves with them.
@@ -258,7 +269,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
   SaveWritesTheFile();
   EXPECT_EQ(InFile("SELECT COUNT(*) FROM BranchResults"),
             InFile("SELECT COUNT(*) FROM BranchData"));
-  SaveSnapshot(&Frame(), "fault-" + name + "-after-the-run");
+  SaveFrameSnapshot(view, "fault-" + name + "-after-the-run");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, DrawingViewF5Test,
