@@ -120,6 +120,23 @@ class RerunModelFile {
       : path_(folder_.File("largest-rerun.gmd")), ok_(CreateLargestRerunModel(path_)) {}
   const std::filesystem::path& Path() const { return path_; }
   bool ok() const { return ok_; }
+  // The model opened in the running program through File Open's road, the windows settled;
+  // null, with why, when it could not be.
+  CGalvwinDoc* OpenInProgram(std::string& why) const {
+    why.clear();
+    if (!ok_)
+      why = "the model with fixed quantities was not made";
+    else if (BenchProgram() == nullptr)
+      why = "needs a display with OpenGL: run under xvfb-run (see its file's opening)";
+    if (!why.empty()) return nullptr;
+    auto* doc = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(path_, "gmd"));
+    if (doc == nullptr) {
+      why = "the model did not open";
+      return nullptr;
+    }
+    SettleProgram();
+    return doc;
+  }
 
  private:
   ScratchFolder folder_;
@@ -194,12 +211,7 @@ class RerunWindows {
 
   bool Open() {
     static RerunModelFile file;
-    if (!file.ok()) return Fail("the model with fixed quantities was not made");
-    if (BenchProgram() == nullptr)
-      return Fail("needs a display with OpenGL: run under xvfb-run (see its file's opening)");
-    doc_ = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(file.Path(), "gmd"));
-    if (doc_ == nullptr) return Fail("the model did not open");
-    SettleProgram();
+    if ((doc_ = file.OpenInProgram(why_)) == nullptr) return false;
     if (!ChooseFromMenuBar(ID_VIEW_SCHEMATIC) ||
         (schematic_ = ActiveView<ui::CSchematicWindow>()) == nullptr)
       return Fail("the schematic did not open");
@@ -569,12 +581,7 @@ class FormWindow {
 
   bool Open() {
     static RerunModelFile file;
-    if (!file.ok()) return Fail("the model with fixed quantities was not made");
-    if (BenchProgram() == nullptr)
-      return Fail("needs a display with OpenGL: run under xvfb-run (see its file's opening)");
-    doc_ = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(file.Path(), "gmd"));
-    if (doc_ == nullptr) return Fail("the model did not open");
-    SettleProgram();
+    if ((doc_ = file.OpenInProgram(why_)) == nullptr) return false;
     if ((form_ = ActiveView<ui::CModelViewWindow>()) == nullptr)
       return Fail("the model did not open on its form");
     for (int run = 0; run < 3; ++run)
