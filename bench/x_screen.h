@@ -1,7 +1,11 @@
 #pragma once
-// The X server as the window benchmarks see it: waiting until it has drawn what it was sent, and
-// reading back what the screen shows. Kept in a file of its own, compiled apart from the other
-// benchmarks: Xlib's macros would spoil the headers of the files compiled with it.
+// The X server as the window benchmarks see it: waiting until it has drawn what it was sent,
+// reading back what the screen shows, and the keyboard and the mouse a user works (through the
+// server's XTEST extension, so that the program gets them as it gets a user's). Kept in a file of
+// its own, compiled apart from the other benchmarks: Xlib's macros would spoil the headers of the
+// files compiled with it.
+#include <cstdint>
+
 class wxWindow;
 
 namespace galv {
@@ -23,5 +27,19 @@ bool MappedOnTheScreen(const wxWindow& window);
 // (the toolkit's simulator sleeps on the program's thread after each key); false when the server
 // cannot.
 bool PressReturnOnTheKeyboard();
+// The same for the Escape key.
+bool PressEscapeOnTheKeyboard();
+
+// Moves the pointer to a point of the screen, as a mouse does, through XTEST; false when the
+// server cannot.
+bool MovePointerOnTheScreen(int x, int y);
+// One notch of the mouse's wheel where the pointer is, through XTEST (away from the user: X's
+// button 4, towards: button 5); false when the server cannot.
+bool TurnTheWheelOneNotch(bool away);
+
+// A fingerprint of what the screen's rectangle (screen coordinates; the part of it on the
+// screen) shows: two pictures that differ in a pixel differ in it (but by chance). 0 when the
+// screen cannot be read.
+std::uint64_t ScreenFingerprint(int x, int y, int width, int height);
 
 }  // namespace galv
