@@ -154,9 +154,8 @@ void CVisualView::FillGroupCombo() {
 
 // ---- timer and frames -------------------------------------------------------------------------
 
-bool CVisualView::WantsFrames() const {
-  return state_.redrawRequested || !state_.pass.scenePrepared || !state_.pass.coloursValid ||
-         settings_.animation;
+bool CVisualView::FrameAsked() const {
+  return state_.redrawRequested || !state_.pass.scenePrepared || !state_.pass.coloursValid;
 }
 
 void CVisualView::OnTimer() {

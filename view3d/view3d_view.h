@@ -8,8 +8,8 @@
 // status), reads its "VV_" settings when it opens, follows the document's change batches record
 // by record, and decides every frame: the camera, the scene pass, the chunks and their detail,
 // the labels, the band. The window (view3d/ui) draws what a frame holds with OpenGL, runs the
-// selection passes the view asks for, and hands the view the pointer, the keys, the size and the
-// 100 ms timer.
+// selection passes the view asks for, and hands the view the pointer, the keys, the size and,
+// while it animates, the 100 ms timer.
 //
 // The view writes nothing of the model but its settings, and those only from the commands that
 // store them; every change of the model goes through the document's operations.
@@ -122,10 +122,15 @@ class CVisualView : public CModelViewBase,
   void OnActivate();
   // The client area's new size (the window sets its viewport).
   void OnResize(int width, int height);
-  // Whether the view has frames to draw: one was asked for, the scene or its colours are out of
-  // date, or the animation runs (it moves the flow arrows, the fans, the fire's particles and
-  // the playback's steps at every frame). The window ticks only while its view has.
-  bool WantsFrames() const;
+  // Whether a frame was asked for and is not drawn yet: by the pointer, a key or a command, or
+  // the scene or its colours out of date. The window paints for it.
+  bool FrameAsked() const;
+  // Whether the view has frames to draw: one was asked for, or it animates.
+  bool WantsFrames() const { return FrameAsked() || Animates(); }
+  // Whether the view animates: the animation runs (it moves the flow arrows, the fans, the
+  // fire's particles and the playback's steps, which turn it on, at every frame). The window
+  // ticks only then.
+  bool Animates() const { return settings_.animation; }
   // The 100 ms tick: renders (through the window) while the view has frames to draw.
   void OnTimer();
   // A frame at a moment of the steady clock: the clock, the camera, the scene pass, the

@@ -2,7 +2,8 @@
 // schematic, the 3-D view, the 3-D view on a page behind another), once the window has settled,
 // the program goes through no idle pass, its 3-D view does not tick and the model is asked
 // nothing; an idle pass, when something brings one, asks neither the model nor the display.
-// The 3-D view's animation ticks while it is on the screen. While a fire run's results are
+// The 3-D view's animation ticks while it is on the screen; the frame its wheel, keys and
+// pointer ask for comes with a paint at once and starts no tick. While a fire run's results are
 // browsed by time step, the run's last step the bar's buttons follow is kept between the idle
 // passes and follows every change of the model: a fire run, an edit, an undo, the model opened
 // again.
@@ -14,9 +15,11 @@
 // for each of the eight step commands).
 #include <time.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,9 +321,11 @@ TEST_F(IdleProgramTest, A3DViewInFrontOrBehindTicksOnlyWhileItsAnimationIsShown)
   ExpectIdle(*doc->GetDatabase(), "the 3-D view in front, its animation off");
 }
 
-// The 3-D view's pointer and wheel still move the camera: a drag turns it and the wheel brings it
-// closer, each drawn by the tick that follows, after which the view is idle again.
-TEST_F(IdleProgramTest, TheTickDrawsWhatThePointerAndTheWheelDo) {
+// Fault guarded: a wheel notch, a key, a click or a drag in the 3-D view started its 100 ms tick,
+// and the frame it asked for came only with the tick, 100 ms after the input was handled. The
+// frame comes with a paint once the input is handled; no tick starts, and the program is idle
+// after it.
+TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndNoTick) {
   CGalvwinDoc* doc = OpenModel();
   ASSERT_NE(doc, nullptr);
   Command(ID_VIEW_3D);
@@ -328,42 +333,90 @@ TEST_F(IdleProgramTest, TheTickDrawsWhatThePointerAndTheWheelDo) {
   ASSERT_NE(visual, nullptr);
   CVisualView& view = visual->GetVisualView();
   ASSERT_TRUE(Settle(Frame().GetActiveChild(), {visual}));
-  auto mouse = [&](wxEventType type, int x, int y, int rotation = 0) {
+  // Counted where the handler may still run after the test (the window outlives it).
+  auto paints = std::make_shared<int>(0);
+  visual->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+    ++*paints;
+    event.Skip();
+  });
+  auto mouse = [&](wxEventType type, const wxPoint& at, int rotation = 0) {
     wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
+    event.SetPosition(at);
     event.m_wheelRotation = rotation;
     event.m_wheelDelta = 120;
     event.SetEventObject(visual);
     visual->ProcessWindowEvent(event);
   };
+  // Where the last frame shows the middle of the first branch, from junction 1 at (0, 0, 0) to
+  // junction 2 at (200, 0, 0).
+  auto firstBranch = [&] {
+    const SceneOrigin& o = view.Origin();
+    const VisualCamera::WindowPoint p = view.Camera().Project(C3DVector(
+        static_cast<float>(100 - o.x), static_cast<float>(-o.y), static_cast<float>(-o.z)));
+    EXPECT_TRUE(p.visible);
+    return wxPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+  };
+  auto selected = [&] {
+    int count = 0;
+    for (const auto& [branch, on] : view.SelectedBranches()) count += on ? 1 : 0;
+    return count;
+  };
+  const wxPoint middle(visual->GetClientSize().GetWidth() / 2,
+                       visual->GetClientSize().GetHeight() / 2);
   struct Case {
     const char* name;
     std::function<void()> act;
-    bool moves;  // the camera
+    bool moves;     // the camera
+    int selection;  // branches selected after it
   };
   const Case cases[] = {
+      {"a wheel notch", [&] { mouse(wxEVT_MOUSEWHEEL, middle, 120); }, true, 0},
+      {"a click on a branch",
+       [&] {
+         const wxPoint at = firstBranch();
+         mouse(wxEVT_LEFT_DOWN, at);
+         mouse(wxEVT_LEFT_UP, at);
+       },
+       false, 1},
+      {"the Escape key, pressed on the keyboard",
+       [&] {
+         visual->SetFocus();
+         ASSERT_TRUE(PumpUntil([&] { return visual->HasFocus(); }));
+         wxUIActionSimulator keys;
+         keys.Char(WXK_ESCAPE);
+       },
+       false, 0},
       {"a drag with the right button",
        [&] {
-         mouse(wxEVT_RIGHT_DOWN, 100, 100);
-         mouse(wxEVT_MOTION, 140, 120);
+         mouse(wxEVT_RIGHT_DOWN, middle);
+         mouse(wxEVT_MOTION, middle + wxPoint(40, 20));
        },
-       true},
-      {"the end of the drag", [&] { mouse(wxEVT_RIGHT_UP, 140, 120); }, false},
-      {"the wheel", [&] { mouse(wxEVT_MOUSEWHEEL, 100, 100, 120); }, true},
+       true, 0},
+      {"the end of the drag", [&] { mouse(wxEVT_RIGHT_UP, middle + wxPoint(40, 20)); }, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const VisualCamera before = view.Camera();
-    const int frames = view.RenderCount();
-    c.act();
-    EXPECT_TRUE(visual->IsTicking());
-    EXPECT_TRUE(PumpUntil([&] { return view.RenderCount() > frames && !visual->IsTicking(); }));
-    EXPECT_FALSE(view.WantsFrames());
-    if (c.moves) {
-      EXPECT_NE(view.Frame().modelView, before.ModelView());
+    ASSERT_TRUE(galv::test::Settle());
+    const GlMatrix camera = view.Frame().modelView;
+    const int frames = view.RenderCount(), paintsBefore = *paints;
+    const int starts = visual->TicksStarted();
+    IdleCounts counts;
+    {
+      EventCounter events(counts);
+      c.act();
+      EXPECT_TRUE(PumpUntil([&] { return view.RenderCount() > frames; }));
+      ASSERT_TRUE(galv::test::Settle());
     }
+    EXPECT_EQ(view.RenderCount() - frames, 1);
+    EXPECT_GE(*paints - paintsBefore, 1);
+    EXPECT_EQ(visual->TicksStarted() - starts, 0);
+    EXPECT_EQ(counts.ticks, 0);
+    EXPECT_FALSE(visual->IsTicking());
+    EXPECT_FALSE(view.WantsFrames());
+    EXPECT_EQ(view.Frame().modelView != camera, c.moves);
+    EXPECT_EQ(selected(), c.selection);
   }
-  ExpectIdle(*doc->GetDatabase(), "the 3-D view after the pointer");
+  ExpectIdle(*doc->GetDatabase(), "the 3-D view after the pointer and the keys");
 }
 
 // The status bar's CAP and NUM follow the lock keys, which the idle pass no longer asks the

@@ -74,8 +74,9 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
   EXPECT_NEAR(view.Camera().eye.z - view.Camera().target.z, 1000, 1e-2);
 }
 
-// The view says when it has frames to draw, and the window ticks only then: an idle view has
-// none (the window's tick kept an idle program busy).
+// The view says when a frame was asked for, which the window paints at once, and when it
+// animates, which is when the window ticks: an idle view has neither (the window's tick kept an
+// idle program busy). Its tick draws whatever frame is still to draw.
 TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   CVisualView& view = OpenVisual();
   const int before = window3d_.renders;
@@ -102,7 +103,8 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   EXPECT_FALSE(view.WantsFrames());
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, before + 2);
-  // A drag, the wheel and a new size each ask for a frame, which the next tick draws.
+  // A drag, the wheel and a new size each ask for a frame, which a tick would draw; none of them
+  // animates.
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -121,7 +123,8 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.act();
-    EXPECT_TRUE(view.WantsFrames());
+    EXPECT_TRUE(view.FrameAsked());
+    EXPECT_FALSE(view.Animates());
     view.OnTimer();
     EXPECT_EQ(window3d_.renders, ++drawn);
     EXPECT_FALSE(view.WantsFrames());
@@ -132,6 +135,8 @@ TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   view.OnTimer();
   EXPECT_EQ(window3d_.renders, drawn + 2);
   EXPECT_TRUE(view.WantsFrames());
+  EXPECT_TRUE(view.Animates());
+  EXPECT_FALSE(view.FrameAsked());
 }
 
 // Fault guarded: the frame time was taken from the processor clock in whole seconds (and on

@@ -99,14 +99,14 @@ void CVisualWindow::OnInitialUpdate() {
     visualView->OnResize(size.GetWidth(), size.GetHeight());
     visualView->OnInitialUpdate();
   });
-  WakeTick();
+  FollowView();
 }
 
 void CVisualWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
   // Brought forward while the model answers no read, the window keeps its bars as they were.
   if (active) RunQuietly([&] { visualView->OnActivate(); });
-  WakeTick();
+  FollowView();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -171,7 +171,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
   // bars laid out around it, its size set) draw one frame, once the events in hand are handled;
   // a frame drawn after the last of them (the view's tick) answers them all.
   drawnAtPaint_ = framesDrawn_;
-  // A window brought forward ticks again while its view has frames to draw (the animation).
+  // A window brought forward ticks again while its view animates.
   WakeTick();
   if (framePending_) return;
   framePending_ = true;
@@ -191,18 +191,27 @@ void CVisualWindow::OnSize(wxSizeEvent& event) {
 
 bool CVisualWindow::IsTicking() const { return timer_.IsRunning(); }
 
+void CVisualWindow::FollowView() {
+  // A frame asked for is painted once the events in hand are handled: drawn at the next tick, it
+  // came 100 ms after the wheel, the key or the drag that asked for it.
+  if (visualView->FrameAsked()) Refresh(false);
+  WakeTick();
+}
+
 void CVisualWindow::WakeTick() {
-  // Only a window on the screen whose view has frames to draw ticks: the ticks of a window with
-  // nothing to draw, or on a page behind another, kept the program's idle pass running.
-  if (!timer_.IsRunning() && IsShownOnScreen() && visualView->WantsFrames())
+  // Only a window on the screen whose view animates ticks: the ticks of a window with nothing to
+  // draw, or on a page behind another, kept the program's idle pass running.
+  if (!timer_.IsRunning() && IsShownOnScreen() && visualView->Animates()) {
+    ++ticksStarted_;
     timer_.StartOnce(kTickMilliseconds);
+  }
 }
 
 void CVisualWindow::OnTimer(wxTimerEvent&) {
-  // The tick's timer is stopped while it runs, and started again at its end while the view has
-  // frames to draw. A frame that paints asked for and that is not drawn yet answers the tick
-  // too: a tick that drew one between the paints of a page brought forward left the later paints
-  // a frame of their own.
+  // The tick's timer is stopped while it runs, and started again at its end while the view
+  // animates. A frame that paints asked for and that is not drawn yet answers the tick too: a
+  // tick that drew one between the paints of a page brought forward left the later paints a
+  // frame of their own.
   if (!framePending_) RunQuietly([&] { visualView->OnTimer(); });
   WakeTick();
 }
@@ -342,7 +351,7 @@ void CVisualWindow::OnMouse(wxMouseEvent& event) {
     if (type == wxEVT_RIGHT_UP) view.OnRButtonUp(x, y);
     if (type == wxEVT_MIDDLE_UP) view.OnMButtonUp(x, y);
   });
-  WakeTick();
+  FollowView();
   event.Skip();
 }
 
@@ -360,7 +369,7 @@ void CVisualWindow::OnWheel(wxMouseEvent& event) {
     visualView->OnMouseWheel(event.GetWheelRotation(), event.GetX(), event.GetY(),
                              ModifierKeys{event.ShiftDown(), event.ControlDown()});
   });
-  WakeTick();
+  FollowView();
 }
 
 void CVisualWindow::OnKey(wxKeyEvent& event) {
@@ -369,12 +378,12 @@ void CVisualWindow::OnKey(wxKeyEvent& event) {
     case WXK_DELETE: RunPointerAction([&] { visualView->OnKeyDown(46); }); break;
     default: event.Skip(); break;
   }
-  WakeTick();
+  FollowView();
 }
 
 void CVisualWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {
   visualView->OnCaptureLost();
-  WakeTick();
+  FollowView();
 }
 
 // ---- commands -----------------------------------------------------------------------------------
@@ -395,7 +404,7 @@ void CVisualWindow::OnMenu(wxCommandEvent& event) {
     }
     if (id == 0 || !visualView->OnCommand(id)) event.Skip();
   });
-  WakeTick();
+  FollowView();
 }
 
 void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
@@ -419,14 +428,14 @@ void CVisualWindow::OnUpdateUI(wxUpdateUIEvent& event) {
 
 void CVisualWindow::OnLevelChoice(wxCommandEvent&) {
   RunUserAction([&] { visualView->OnLevelChanged(); });
-  WakeTick();
+  FollowView();
 }
 
 void CVisualWindow::OnFireResultChoice(wxCommandEvent& event) {
   for (unsigned id : {IDC_RESULT_MODE, IDC_RESULT_KIND, IDC_RESULT_TIME, IDC_RESULT_PARAM})
     if (event.GetId() == WxId(id))
       RunUserAction([&] { visualView->Fire().OnFireResultChosen(id); });
-  WakeTick();
+  FollowView();
 }
 
 // ---- the factory --------------------------------------------------------------------------------

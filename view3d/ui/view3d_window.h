@@ -1,12 +1,13 @@
 #pragma once
 // The window of the three-dimensional view in its child frame: an OpenGL canvas with a context
 // of its own (a 32-bit depth buffer, or 24 bits where the display offers no 32), the view's
-// frames drawn by the renderer (view3d/ui/view3d_renderer.h) at every paint and at the 100 ms
-// ticks that ask for one, the pointer, wheel and keys handed to the view, the view's commands
-// and the branch menu, the level bar's group list, and the copy of the picture to the
-// clipboard. The window ticks only while it is on the screen and its view has frames to draw:
-// an idle program does nothing. The window owns the view and registers it as its document
-// view; closing it releases its display lists and its context.
+// frames drawn by the renderer (view3d/ui/view3d_renderer.h) at the paints that ask for one and
+// at the 100 ms ticks of its animation, the pointer, wheel and keys handed to the view, the
+// view's commands and the branch menu, the level bar's group list, and the copy of the picture
+// to the clipboard. The frame an event asks for comes with a paint once the event is handled;
+// the window ticks only while it is on the screen and its view animates: an idle program does
+// nothing. The window owns the view and registers it as its document view; closing it releases
+// its display lists and its context.
 //
 // A display without a suitable pixel format, or a context that cannot be made, is said in a
 // message, and the frame shows that text instead of the view (view3d_unavailable.h).
@@ -61,8 +62,10 @@ class CVisualWindow : private detail::VisualViewHolder,
   // Draws one frame and shows it.
   void Render();
   // Whether the 100 ms tick is waiting to come: only while the window is on the screen and its
-  // view has frames to draw (CVisualView::WantsFrames).
+  // view animates (CVisualView::Animates).
   bool IsTicking() const;
+  // How many times the tick was started (the tests count them).
+  int TicksStarted() const { return ticksStarted_; }
 
   wxWindow* GetViewWindow() override { return this; }
   CViewBase& GetDocumentView() override { return *visualView; }
@@ -99,8 +102,12 @@ class CVisualWindow : private detail::VisualViewHolder,
 
   // Makes the context current and, the first time, sets OpenGL's state and the glyphs.
   bool MakeCurrent();
-  // Starts the tick unless it waits already, when the window is on the screen and its view has
-  // frames to draw; each event the window hands the view, each paint and the tick itself ask.
+  // What the view asks for after an event was handed to it: the frame it has to draw comes with
+  // a paint (which the toolkit merges with the paints that come with it), and the tick runs
+  // while it animates.
+  void FollowView();
+  // Starts the tick unless it waits already, when the window is on the screen and its view
+  // animates; each event the window hands the view, each paint and the tick itself ask.
   void WakeTick();
   void DrawFrame();
   void OnCopy();
@@ -125,6 +132,7 @@ class CVisualWindow : private detail::VisualViewHolder,
   int depthBits_ = 0;
   VisualRenderer renderer_;
   wxTimer timer_;
+  int ticksStarted_ = 0;
   // The frames shown, and how many had been shown at the last paint; whether a paint's frame is
   // still to be drawn.
   int framesDrawn_ = 0;
