@@ -33,8 +33,8 @@ class ViewSettingsArea {
   // read.
   int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
                       const std::vector<int>& widths);
-  // The view's page settings (a row with the table's defaults is added for a view without
-  // one): 1, or -1 when they cannot be read.
+  // The view's page settings (the table's defaults for a view without a row; nothing is
+  // written): 1, or -1 when they cannot be read.
   int GetPageSetup(std::string_view view, PageSettings& settings);
   // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
   // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be

@@ -118,8 +118,8 @@ class CFanfileDoc : public CDocumentBase {
 
   // ==== Page setup (fanfile_doc.cpp) ===========================================================
   // The file keeps the print settings of its view under the view's name, as model files keep
-  // theirs; a view never set up gets the table's defaults (its row is added, which is no change
-  // of the file). GetPageSetup and FillPageSetupDialog answer 1, or -1 when the table cannot be
+  // theirs; a view never set up gets the table's defaults, and nothing is written until its page
+  // is set up. GetPageSetup and FillPageSetupDialog answer 1, or -1 when the table cannot be
   // read; StorePageSetup (after OK of the page-setup dialog) writes the dialog's values and
   // marks the document modified: 1, or -1.
   int GetPageSetup(std::string_view viewName, PageSettings& settings);

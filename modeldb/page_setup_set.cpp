@@ -35,7 +35,11 @@ bool CPageSetupSet::FindOrAddView(std::string_view name) {
 }
 
 int CPageSetupSet::FillDialog(std::string_view name, CPageSetupDlgData& dialog) {
-  if (!FindOrAddView(name)) return -1;
+  if (name.empty()) return -1;
+  if (!FindView(name)) {
+    dialog = CPageSetupDlgData();
+    return 1;
+  }
   dialog.horizontalLines = m_bHorizontalLines;
   dialog.verticalLines = m_bVerticalLines;
   dialog.leftMargin = m_dLeftMargin;
@@ -64,7 +68,11 @@ int CPageSetupSet::UpdateFromDialog(std::string_view name, const CPageSetupDlgDa
 }
 
 int CPageSetupSet::GetForView(std::string_view name, PageSettings& settings) {
-  if (!FindOrAddView(name)) return -1;
+  if (name.empty()) return -1;
+  if (!FindView(name)) {
+    settings = PageSettings();
+    return 1;
+  }
   settings.leftMargin = m_dLeftMargin;
   settings.rightMargin = m_dRightMargin;
   settings.topMargin = m_dTopMargin;

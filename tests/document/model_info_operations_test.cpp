@@ -1,5 +1,5 @@
-// The model-information view's summary and edits, the Branch Codes command and the page setup's
-// choice of the table printer.
+// The model-information view's summary and edits, the Branch Codes command, the page setup's
+// choice of the table printer and the page settings read without a write.
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
@@ -18,6 +18,8 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/model_snapshot.h"
 
 namespace galv::test {
 namespace {
@@ -218,6 +220,50 @@ TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnoth
     }
   }
   EXPECT_EQ(doc_.m_strGridPrinterName, "Plotter");
+}
+
+// Used to: a view never set up got its page-setup row added as its settings were read, which
+// every print and preview does first; with a working copy that could not be written the insert
+// failed, said so, and left the model answering no read, so that the print then drew empty rows
+// or ended the program. Reading answers the table's defaults and writes nothing; only the page
+// setup's OK adds the row.
+TEST_F(ModelInfoOperationsTest, ReadingThePageSetupOfAViewWithoutARowWritesNothing) {
+  ASSERT_EQ(Scalar("SELECT count(*) FROM PageSetupData WHERE [View Name] = 'SchematicView'"), "0");
+  doc_.SetModifiedFlag(false);
+  const TablesText before = SnapshotModel(*doc_.GetDatabase());
+  const PageSettings defaults;
+  {
+    // Nothing may be written while it reads.
+    FileSizeLimit nothing(0);
+    for (int read = 0; read < 2; ++read) {
+      PageSettings settings;
+      settings.leftMargin = 9.0;
+      settings.fontSize = 0;
+      ASSERT_EQ(doc_.ViewSettings().GetPageSetup("SchematicView", settings), 1);
+      EXPECT_EQ(settings.leftMargin, defaults.leftMargin);
+      EXPECT_EQ(settings.fontSize, defaults.fontSize);
+      EXPECT_EQ(settings.orientation, defaults.orientation);
+      EXPECT_EQ(settings.horizontalLines, defaults.horizontalLines);
+    }
+  }
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+  EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
+  EXPECT_FALSE(doc_.IsModified());
+
+  // The page setup shows the defaults; Cancel writes nothing, OK writes the row.
+  for (const int answer : {IDCANCEL, IDOK}) {
+    host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [&](PageSetupDialogData& dialog) {
+      EXPECT_EQ(dialog.layout.fontSizeIndex, CPageSetupDlgData().fontSizeIndex);
+      EXPECT_EQ(dialog.layout.leftMargin, defaults.leftMargin);
+      dialog.layout.leftMargin = 0.5;
+      return answer;
+    });
+    EXPECT_EQ(doc_.ViewSettings().DoPageSetup("SchematicView", false, false),
+              answer == IDOK ? 1 : 0);
+  }
+  EXPECT_EQ(Scalar("SELECT [Left Margin] FROM PageSetupData WHERE [View Name] = 'SchematicView'"),
+            "0.5");
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 }  // namespace

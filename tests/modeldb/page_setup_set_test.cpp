@@ -1,4 +1,5 @@
-// The page setup table: a row per view made on first use, the dialog's font-size position.
+// The page setup table: a row per view made when its page is set up, the dialog's font-size
+// position.
 #include "modeldb/page_setup_set.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ class PageSetupTest : public ModelTablesTest {
   CPageSetupSet pages_{&db_};
 };
 
-TEST_F(PageSetupTest, AViewNeverSetUpGetsTheTableDefaultsOnce) {
+TEST_F(PageSetupTest, AViewNeverSetUpGetsTheTableDefaultsAndNoRow) {
   PageSettings settings;
   settings.leftMargin = 9.0;
   settings.fontSize = 0;
@@ -29,9 +30,8 @@ TEST_F(PageSetupTest, AViewNeverSetUpGetsTheTableDefaultsOnce) {
   EXPECT_EQ(settings.fontSize, 10);
   EXPECT_TRUE(settings.horizontalLines);
   EXPECT_TRUE(settings.verticalLines);
-  pages_.Requery();
-  ASSERT_EQ(pages_.GetForView("BranchInputView", settings), 1);
-  EXPECT_EQ(Scalar("SELECT count(*) FROM PageSetupData"), "1");
+  // Read, not written: the row comes with the page setup's OK.
+  EXPECT_EQ(Scalar("SELECT count(*) FROM PageSetupData"), "0");
   EXPECT_EQ(pages_.GetForView("", settings), -1);
 }
 

@@ -66,8 +66,8 @@ TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
   EXPECT_EQ(metrics.fontSize, 10);
   EXPECT_EQ(metrics.leftMargin, 72);
   EXPECT_FALSE(metrics.landscape);
-  // The row was added on the way, and is found the next time.
-  EXPECT_TRUE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
+  // Read, not written: the view has no row until its page is set up.
+  EXPECT_FALSE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
 }
 
 // Print Setup's orientation was never used. A view whose page setup was never set up (its row

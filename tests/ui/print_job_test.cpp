@@ -219,8 +219,6 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
   OpenLoop();
   Command(ID_VIEW_SCHEMATIC);
   Pump();
-  // A first print keeps the view's page settings with the model, as every print after finds them.
-  PrintInto(dir_ / "first.pdf", "pdf", "");
   const std::filesystem::path kept = dir_ / "kept.pdf";
   { std::ofstream(kept) << "the print before"; }
   const struct {
