@@ -100,11 +100,7 @@ bool CFanFileView::GetColumnStyle(const std::string& name, GridCellStyle& style)
 }
 
 bool CFanFileView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
-  if (curves_ == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
-  CellValue cell;
-  if (!curves_->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
-  ApplyCellValue(cell, style);
-  return true;
+  return GetRecordsetCell(curves_, row, name, style);
 }
 
 bool CFanFileView::SetDefaultColumnWidths() {

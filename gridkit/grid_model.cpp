@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/text/number_text.h"
 
@@ -213,6 +214,18 @@ void CGridModel::SetZoom(int zoom) {
 
 // ---- cell supply -------------------------------------------------------------------------------
 
+template <class Read>
+bool CGridModel::ReadCell(Read&& read) {
+  // Whatever reads the cell reports quietly: a paint, or a reader that says so itself.
+  QuietFaultReports quiet;
+  try {
+    return read();
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    return false;
+  }
+}
+
 GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   GridCellStyle style;
   if (col < 0 || col > GetColCount() || row < 0) return style;
@@ -222,7 +235,10 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   }
   if (col == 0) {
     style.value = FormatInt(row);
-    if (RowCellsAvailable() && row <= GetRowCount()) GetRowHeaderStyle(row, style);
+    GridCellStyle header = style;
+    if (RowCellsAvailable() && row <= GetRowCount() &&
+        ReadCell([&] { return GetRowHeaderStyle(row, header); }))
+      style = header;
     return style;
   }
   style = standardStyle_;
@@ -231,7 +247,8 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   // A hidden row yields no values.
   if (!RowCellsAvailable() || row > GetRowCount() || IsRowHidden(row)) return style;
   GridCellStyle cell;
-  if (GetCellStyle(row, m_columnNames[col], cell)) style.ChangeStyle(cell);
+  if (ReadCell([&] { return GetCellStyle(row, m_columnNames[col], cell); }))
+    style.ChangeStyle(cell);
   if (allCellsStatic_) style.control = GridControl::kStatic;
   return style;
 }

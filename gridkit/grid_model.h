@@ -103,7 +103,11 @@ class CGridModel {
 
   // ==== Cell supply ===========================================================================
   // The composed style of any cell: the standard style, the column's style, the cell's own.
-  // Header cells carry their captions.
+  // Header cells carry their captions. A cell the document cannot give (a database fault: the
+  // model answers no read) keeps the column's style without a value, and shows its value again
+  // once the document answers. The fault is reported quietly (fault_reports.h): not shown here,
+  // where the grid draws (the action that met it says so), but counted, so that what reads every
+  // cell (a print) can tell whether it read them whole.
   GridCellStyle GetStyleRowCol(int row, int col);
   // The text the grid shows in a cell.
   std::string GetCellText(int row, int col);
@@ -240,6 +244,10 @@ class CGridModel {
  private:
   // The rows of the selection (whole rows only, or all), ascending and distinct.
   std::vector<int> SelectedRowList(bool wholeRowsOnly) const;
+  // Runs one read of a cell (GetCellStyle, GetRowHeaderStyle) quietly: its answer, or false at
+  // a database fault.
+  template <class Read>
+  bool ReadCell(Read&& read);
 
   IGridKit* kit_ = nullptr;
   std::vector<int> widths_;                  // per column, at 100 percent

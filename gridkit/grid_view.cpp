@@ -5,7 +5,6 @@
 
 #include "document/model_document.h"
 #include "modeldb/model_recordset.h"
-#include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/column_catalog.h"
 
@@ -100,13 +99,10 @@ bool CKTRGridView::GetRecordsetCell(CModelRecordset* set, int row, const std::st
                                     GridCellStyle& style) {
   if (set == nullptr || row < 1 || row > static_cast<int>(m_rowRecordIDs.size())) return false;
   CellValue cell;
-  try {
-    if (!set->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
-  } catch (const CDaoException&) {
-    // The database answers no query for now (it could not put back a change it failed to
-    // write): the cell stays empty, and shows its value again once the database answers.
-    return false;
-  }
+  // A database that answers no query for now (it could not put back a change it failed to
+  // write) raises its error to the cell supply (CGridModel::GetStyleRowCol), which leaves the
+  // cell empty until the database answers again.
+  if (!set->GetCellValue(name, m_rowRecordIDs[row - 1], cell)) return false;
   ApplyCellValue(cell, style);
   return true;
 }

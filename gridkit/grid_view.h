@@ -204,7 +204,7 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // the grid (nothing is asked of the grid while no row is or was hidden).
   void ApplyRowFilters();
   // The cell of a column in the record of a row, as the recordset gives it; false when the row
-  // or the record is not there.
+  // or the record is not there. A database fault is raised (the cell supply reports it quietly).
   bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
                         GridCellStyle& style);
   // Grey (stale) or black text for the whole table.

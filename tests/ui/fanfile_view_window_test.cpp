@@ -1,7 +1,7 @@
 // The fan-curve file's view in the running program: a real file opened with File Open, a curve
 // appended through the curve editor with points typed into it, a row dragged to a new place, a
 // row deleted, the file saved, closed and opened again; the older fan database imported with
-// its command; the printed catalogue's pages.
+// its command; the printed catalogue's pages; a name typed while the file cannot be written.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "fancurves/ui/fanfile_view_window.h"
 #include "platform/resources/command_ids.h"
 #include "tests/fancurves/legacy_fixtures.h"
+#include "tests/support/file_faults.h"
 #include "platform/text/number_text.h"
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/fan_curve_files.h"
@@ -253,6 +254,66 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
   selection.OnPreparePrinting();
   EXPECT_EQ(selection.LineHeight(), printout.LineHeight());
   EXPECT_EQ(selection.PageStarts(), (std::vector<int>{2}));
+}
+
+// Used to: while the file's working copy could not be written, a name typed into the list and
+// Enter said "disk I/O error", and then the list's paint read the file, which answered no read:
+// the engine's message came again from every paint, after every OK, without end, some boxes
+// drawn blank (the list read its cells without the guard the model's tables have). The Enter
+// says so once, the list draws what it can without a word, a print of the list that cannot be
+// read says so once and leaves the file printed before as it was, and once the file can be
+// written the same name is kept.
+TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
+  const std::filesystem::path file = CurveFile("curves.fdb");
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  const std::filesystem::path printed = dir_ / "curves.pdf";
+  std::ofstream(printed) << "the print before";
+  const auto typeAndEnter = [&](const char* text) {
+    view->SetFocus();
+    view->SetCurrentCell(1, 1);
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    Pump();
+    sim.Char(WXK_RETURN);
+    Pump();
+  };
+  {
+    ReadOnlyPath readOnly(doc->GetWorkingCopyPath());
+    ASSERT_TRUE(readOnly.Active());
+    AnswerNextDialog(wxID_OK, "fanfile_view_fault_message");
+    typeAndEnter("Omega");
+    // Drawn again while the file still cannot be written: nothing more is said.
+    view->ForceRefresh();
+    Pump();
+    SaveSnapshot(frame_, "fanfile_view_fault");
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    // Ctrl+P: the catalogue cannot be read.
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
+    ToolkitPrintDialogAnswer answer(printed, "pdf", "");
+    view->SetFocus();
+    Pump();
+    wxUIActionSimulator().Char('P', wxMOD_CONTROL);
+    PumpUntil([&] { return !shownDialogs.empty(); }, 20000);
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_EQ(ReadWholeFile(printed), "the print before");
+  }
+  EXPECT_EQ(Shown(*view), (Names{"Alpha", "Beta", "Gamma"}));
+  shownDialogs.clear();
+  typeAndEnter("Omega");
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(Shown(*view), (Names{"Omega", "Beta", "Gamma"}));
+  EXPECT_TRUE(doc->IsModified());
 }
 
 }  // namespace
