@@ -20,6 +20,7 @@
 #include "schematic/schematic_strings.h"
 #include "schematic/schematic_window_host.h"
 #include "schematic/schematic_navigation.h"
+#include "schematic/unseen_canvas.h"
 
 namespace galv {
 
@@ -173,6 +174,18 @@ void SchematicPrinting::PrintPage(ISchematicCanvas& canvas, const DeviceRect& re
   DrawTitle(painter, state);
   if (!state.legendRows.empty()) DrawLegend(painter, state);
   canvas.ClearClip();
+}
+
+void SchematicPrinting::ReadPage(bool everything, bool colour) {
+  constexpr int kLetterWidth = 612, kLetterHeight = 792, kPointsPerInch = 72;
+  const int width = pageSetup_.landscape ? kLetterHeight : kLetterWidth;
+  const int height = pageSetup_.landscape ? kLetterWidth : kLetterHeight;
+  CanvasDevice device;
+  device.pixelsPerInch = kPointsPerInch;
+  device.printing = true;
+  device.colourCount = colour ? (1 << 24) : 2;
+  UnseenCanvas canvas(DeviceRect{0, 0, width, height}, device);
+  PrintPage(canvas, PrintRect(width, height, kPointsPerInch, kPointsPerInch), everything);
 }
 
 void SchematicPrinting::FillPrintedBlocks(PaintState& state) {

@@ -84,8 +84,8 @@ class SchematicPrinting {
   explicit SchematicPrinting(ISchematicPrintingContext& view) : view_(view) {}
 
   const SchematicPageSetup& PageSetup() const { return pageSetup_; }
-  // Reads the view's page settings (added with their defaults when missing); kept as they
-  // were when they cannot be read.
+  // Reads the view's page settings (the defaults when the view has none; nothing is written);
+  // kept as they were when they cannot be read.
   void LoadPageSetup();
   // File > Page Setup: the page-setup dialog over the view's page settings and the printers,
   // the view's printer chosen; on OK the settings are stored and a printer chosen becomes the
@@ -106,6 +106,11 @@ class SchematicPrinting {
   // the page's background, the network clipped to its part of the page, then the title block
   // and the legend.
   void PrintPage(ISchematicCanvas& canvas, const DeviceRect& page, bool everything);
+  // A page painted once onto a canvas that keeps nothing (a letter page at 72 pixels an inch,
+  // turned as the page setup says, on a printer with or without colours), so that every read
+  // of the model a page makes is made before a printer asks for the page: a database fault
+  // raises its error.
+  void ReadPage(bool everything, bool colour);
   // The printed legend's rows in the colour mode of a page: the colour ranges of the parameter
   // shown (when its branches take them) with their limits in the decimals of its values, or
   // the branch codes; none otherwise.

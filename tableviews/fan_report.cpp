@@ -48,24 +48,33 @@ int FanReportBlockHeight(bool hasCurve, int pointCount, int lineHeight) {
 CFanReport::CFanReport(ModelDocument& doc, std::vector<std::int32_t> fanIds)
     : doc_(doc), fanIds_(std::move(fanIds)) {}
 
-void CFanReport::Paginate(const FanReportLayout& layout, int firstRow, int lastRow) {
+void CFanReport::Read(int firstRow, int lastRow) {
+  firstRow_ = std::max(firstRow, 0);
+  lastRow = std::min(lastRow, static_cast<int>(fanIds_.size()) - 1);
+  blocks_.clear();
+  units_ = doc_.GetUnits();
+  for (int row = firstRow_; row <= lastRow; ++row) {
+    const std::int32_t fan = fanIds_[row];
+    Block block;
+    doc_.Fans().FormatFanRow(fan, block.texts);
+    block.curve = doc_.Fans().GetFanCurveID(fan);
+    if (block.curve >= 1) {
+      doc_.FanCurves().GetFanCurveNames(block.curve, block.name, block.setting, block.comments);
+      doc_.FanCurves().LoadFanCurvePoints(block.curve, block.points);
+    }
+    blocks_.push_back(std::move(block));
+  }
+}
+
+void CFanReport::Paginate(const FanReportLayout& layout) {
   layout_ = layout;
   layout_.lineHeight = std::max(layout.lineHeight, 1);
   layout_.charWidth = std::max(layout.charWidth, 1);
-  firstRow_ = std::max(firstRow, 0);
-  lastRow = std::min(lastRow, static_cast<int>(fanIds_.size()) - 1);
   pageStarts_.clear();
-  curveIds_.clear();
-  pointCounts_.clear();
   std::vector<int> heights;
-  for (int row = firstRow_; row <= lastRow; ++row) {
-    const std::int32_t curve = doc_.Fans().GetFanCurveID(fanIds_[row]);
-    const bool hasCurve = curve >= 1;
-    const int points = hasCurve ? doc_.FanCurves().GetFanCurvePointCount(curve) : 0;
-    curveIds_.push_back(curve);
-    pointCounts_.push_back(points);
-    heights.push_back(FanReportBlockHeight(hasCurve, points, layout_.lineHeight));
-  }
+  for (const Block& block : blocks_)
+    heights.push_back(FanReportBlockHeight(
+        block.curve >= 1, static_cast<int>(block.points.m_points.size()), layout_.lineHeight));
   const ReportRect& r = layout_.rect;
   for (int start : PaginateBlocks(heights, layout_.lineHeight, r.top, r.bottom))
     pageStarts_.push_back(firstRow_ + start);
@@ -89,13 +98,12 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
   const ReportRect& r = layout_.rect;
   const int d = layout_.lineHeight;
   const std::size_t index = static_cast<std::size_t>(row - firstRow_);
-  assert(index < curveIds_.size());
-  const std::int32_t curve = curveIds_[index];
-  const bool hasCurve = curve >= 1;
-  const int points = pointCounts_[index];
+  assert(index < blocks_.size());
+  const Block& block = blocks_[index];
+  const bool hasCurve = block.curve >= 1;
+  const int points = static_cast<int>(block.points.m_points.size());
   const int height = FanReportBlockHeight(hasCurve, points, d);
   const int blockBottom = y + height;
-  const std::int32_t fan = fanIds_[row];
 
   // 1. The frame, or a rule along the top.
   if (layout_.verticalLines)
@@ -104,9 +112,8 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
     canvas.Line(r.left, y, r.right, y);
 
   // 2. The fan's lines.
-  std::array<std::string, 7> texts;
-  doc_.Fans().FormatFanRow(fan, texts);
-  const bool metric = doc_.GetUnits() == 1;
+  const std::array<std::string, 7>& texts = block.texts;
+  const bool metric = units_ == 1;
   const std::string pressureUnit = metric ? "kPa" : "in.w.g.";
   const std::string powerUnit = metric ? "kW" : "hp";
   const int x = r.left + layout_.charWidth;
@@ -128,30 +135,27 @@ int CFanReport::DrawFan(IReportCanvas& canvas, int row, int y) {
   // 3. The curve: a rule, then from half a line below it its names and number of points.
   canvas.Line(r.left, lineY, r.right, lineY);
   lineY += d / 2;
-  std::string name, setting, comments;
-  doc_.FanCurves().GetFanCurveNames(curve, name, setting, comments);
   for (const std::string& text :
-       {FormatString1(LoadResString(IDS_PRINT_FAN_NAME), name),
-        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
-        LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
+       {FormatString1(LoadResString(IDS_PRINT_FAN_NAME), block.name),
+        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), block.setting),
+        LoadResString(IDS_PRINT_COMMENTS) + ": " + block.comments,
         FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
     canvas.TextLeft(text, x, lineY);
     lineY += d;
   }
   // 4. - 5. The point table, or for a curve without points the closing rule.
   if (points > 0)
-    DrawPointTable(canvas, curve, lineY, blockBottom);
+    DrawPointTable(canvas, block.points, lineY, blockBottom);
   else if (!layout_.verticalLines)
     canvas.Line(r.left, blockBottom, r.right, blockBottom);
   return height;
 }
 
-void CFanReport::DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int y,
-                                int blockBottom) {
+void CFanReport::DrawPointTable(IReportCanvas& canvas, const CFan& fan, int y, int blockBottom) {
   const ReportRect& r = layout_.rect;
   const int d = layout_.lineHeight;
   const int w = layout_.charWidth;
-  const int units = doc_.GetUnits();
+  const int units = units_;
   const bool metric = units == 1;
   const int x1 = r.left + 12 * w;
   const int x2 = x1 + 12 * w;
@@ -182,8 +186,6 @@ void CFanReport::DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int
 
   // 3. A line per point. The input power is the curve editor's: quantity x pressure /
   //    (efficiency / 100), in hp for an imperial model.
-  CFan fan;
-  doc_.FanCurves().LoadFanCurvePoints(curveId, fan);
   for (std::size_t i = 0; i < fan.m_points.size(); ++i, y += d) {
     const CFanCurvePoint& point = fan.m_points[i];
     if (layout_.horizontalLines && i > 0) canvas.Line(r.left, y, r.right, y);

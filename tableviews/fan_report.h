@@ -5,17 +5,21 @@
 // power, description). Blocks fill the pages from the top of the drawing rectangle, a line
 // apart; every page has the report's header and footer (print_report.h).
 //
-// The layout is worked out here, without a display: the page break pass (Paginate) and the
-// drawing of one page on an IReportCanvas in the printer's units. The printout measures the
-// font and the page and draws on the printer's DC (tableviews/ui/fan_report_printout.h).
+// The layout is worked out here, without a display: the read of the fans printed (Read), the
+// page break pass (Paginate) and the drawing of one page on an IReportCanvas in the printer's
+// units, from what was read. The printout reads before the toolkit asks for a page, then
+// measures the font and the page and draws on the printer's DC
+// (tableviews/ui/fan_report_printout.h).
 //
 // Cases: tests/tableviews/fan_report_test.cpp.
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "gridkit/print_report.h"
+#include "network/fan_record.h"
 
 namespace galv {
 
@@ -40,9 +44,17 @@ class CFanReport {
   // The fans in the table's row order (the view's row record ids).
   CFanReport(ModelDocument& doc, std::vector<std::int32_t> fanIds);
 
-  // The page break pass over rows first..last (0-based; none when last < first): the pages and
-  // the row each begins with. Opens each printed fan's curve once to count its points.
-  void Paginate(const FanReportLayout& layout, int firstRow, int lastRow);
+  // Reads what the pages draw of rows first..last (0-based; none when last < first): each
+  // fan's values and its curve with its points, and the model's unit system. A database fault
+  // raises its error.
+  void Read(int firstRow, int lastRow);
+  // The page break pass over the rows read: the pages and the row each begins with.
+  void Paginate(const FanReportLayout& layout);
+  // Both, one after the other.
+  void Paginate(const FanReportLayout& layout, int firstRow, int lastRow) {
+    Read(firstRow, lastRow);
+    Paginate(layout);
+  }
 
   int PageCount() const {
     return pageStarts_.empty() ? 0 : static_cast<int>(pageStarts_.size()) - 1;
@@ -61,20 +73,28 @@ class CFanReport {
   void PrintPage(IReportCanvas& canvas, int page, const ReportPageFrame& frame);
 
  private:
+  // A printed fan as read: its lines' values (FormatFanRow), and with a curve (id 1 and above)
+  // the curve's names and points.
+  struct Block {
+    std::array<std::string, 7> texts;
+    std::int32_t curve = 0;
+    std::string name, setting, comments;
+    CFan points;
+  };
+
   // Draws the fan of row (0-based) with its block's top at y; answers the block's height.
   int DrawFan(IReportCanvas& canvas, int row, int y);
-  // The point table of a curve of pointCount points, below the rule at y of a block ending at
-  // blockBottom.
-  void DrawPointTable(IReportCanvas& canvas, std::int32_t curveId, int y, int blockBottom);
+  // The point table of a curve's points, below the rule at y of a block ending at blockBottom.
+  void DrawPointTable(IReportCanvas& canvas, const CFan& curve, int y, int blockBottom);
 
   ModelDocument& doc_;
   std::vector<std::int32_t> fanIds_;
   FanReportLayout layout_;
   int firstRow_ = 0;
+  int units_ = 0;
   std::vector<int> pageStarts_;
-  // Per printed row from firstRow_: the fan's curve (below 1: none) and its point count.
-  std::vector<std::int32_t> curveIds_;
-  std::vector<int> pointCounts_;
+  // Per printed row from firstRow_.
+  std::vector<Block> blocks_;
 };
 
 }  // namespace galv

@@ -332,9 +332,9 @@ ModelReportData CModelView::GetReportData() {
   ModelReportData data;
   data.info = m_;
   data.commentLines = SplitCommentLines(Text(ids::kComments));
+  // Read whole or not at all: a database fault raises its error to the printout.
   if (!databaseClosed_)
-    if (CErrorSet* errors = doc_.Tables().GetErrorSet())
-      Guarded([&] { errors->GetAllErrors(data.errors); });
+    if (CErrorSet* errors = doc_.Tables().GetErrorSet()) errors->GetAllErrors(data.errors);
   return data;
 }
 

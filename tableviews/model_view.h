@@ -86,6 +86,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Reads the print settings of "ModelView" into the print fields; false when there are none.
   bool ApplyPrintSettings();
   // The report's contents: the fields as shown, the comment box's lines, every execution error.
+  // A database fault reading the errors raises its error.
   ModelReportData GetReportData();
 
   // Print fields (inches, points).

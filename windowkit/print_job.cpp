@@ -26,6 +26,7 @@
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
+#include "windowkit/document_printout.h"
 #include "windowkit/windowkit_strings.h"
 
 namespace galv {
@@ -153,21 +154,38 @@ std::string FileKindOf(wxPrintData& data, const std::filesystem::path& file) {
 struct ExportRun {
   wxGtkPrinter* printer;
   wxPrintout* printout;
+  // Something left a call of the toolkit's (which the printout's own calls never let happen).
+  bool broken = false;
 };
+
+// Runs a call the toolkit makes from its C code, which nothing may leave: whatever comes out of
+// it all the same stops the print.
+template <class Call>
+void FromToolkit(GtkPrintOperation* operation, ExportRun& run, Call&& call) {
+  try {
+    call();
+  } catch (...) {
+    run.broken = true;
+    gtk_print_operation_cancel(operation);
+  }
+}
 
 void BeginExport(GtkPrintOperation* operation, GtkPrintContext* context, gpointer run) {
   auto* job = static_cast<ExportRun*>(run);
-  job->printer->BeginPrint(job->printout, operation, context);
+  FromToolkit(operation, *job,
+              [&] { job->printer->BeginPrint(job->printout, operation, context); });
 }
 
 void DrawExportedPage(GtkPrintOperation* operation, GtkPrintContext* context, gint page,
                       gpointer run) {
   auto* job = static_cast<ExportRun*>(run);
-  job->printer->DrawPage(job->printout, operation, context, page);
+  FromToolkit(operation, *job,
+              [&] { job->printer->DrawPage(job->printout, operation, context, page); });
 }
 
-void EndExport(GtkPrintOperation*, GtkPrintContext*, gpointer run) {
-  static_cast<ExportRun*>(run)->printout->OnEndPrinting();
+void EndExport(GtkPrintOperation* operation, GtkPrintContext*, gpointer run) {
+  auto* job = static_cast<ExportRun*>(run);
+  FromToolkit(operation, *job, [&] { job->printout->OnEndPrinting(); });
 }
 
 // The pages as a PDF file through the toolkit's export of a print operation, drawn by
@@ -196,7 +214,7 @@ std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData&
   std::string complaint;
   if (result == GTK_PRINT_OPERATION_RESULT_ERROR)
     complaint = error != nullptr ? error->message : "the toolkit gave no reason";
-  else if (result != GTK_PRINT_OPERATION_RESULT_APPLY)
+  else if (result != GTK_PRINT_OPERATION_RESULT_APPLY || run.broken)
     complaint = "the print was stopped";
   if (error != nullptr) g_error_free(error);
   return complaint;
@@ -263,7 +281,7 @@ std::string PrintPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData
                                                           : "the pages were not written";
 }
 
-bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job) {
+bool PrintIntoFile(wxWindow* parent, DocumentPrintout& printout, wxPrintDialogData& job) {
   wxPrintData& data = job.GetPrintData();
   const std::filesystem::path file(data.GetFilename().utf8_string());
   const std::string kind = FileKindOf(data, file);
@@ -290,6 +308,12 @@ bool PrintIntoFile(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& jo
   }
   const std::filesystem::path pages = folder.Path() / ("pages." + kind);
   complaint = PrintPages(parent, printout, job, kind, pages);
+  // A page the document could not be read for all the same: nothing at the name, as for a cut
+  // file.
+  if (printout.Faulted()) {
+    printout.ReportFault(true);
+    return false;
+  }
   // 3. Read back whole, and only a whole file, with every page the printout made, is put at the
   //    name: written beside it and renamed over it, so that a failure leaves what was there.
   if (complaint.empty()) {
@@ -345,7 +369,10 @@ bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job) {
   return true;
 }
 
-bool RunPrintJob(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData& chosen) {
+bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDialogData& chosen) {
+  // What the pages draw, read before the toolkit asks for a page: a printout that cannot be read
+  // has said so.
+  if (!printout.ReadDocument()) return false;
   wxPrintDialogData job(chosen);
   // What the view changed after the dialog (the orientation) into the toolkit's settings.
   job.GetPrintData().ConvertToNative();
@@ -365,7 +392,12 @@ bool RunPrintJob(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData
       !job.GetPrintData().GetFilename().empty())
     return PrintIntoFile(parent, printout, job);
   wxPrinter printer(&job);
-  if (printer.Print(parent, &printout, false)) return true;
+  const bool printed = printer.Print(parent, &printout, false);
+  if (printout.Faulted()) {
+    printout.ReportFault(false);
+    return false;
+  }
+  if (printed) return true;
   if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
     Refuse(IDS_PRINT_FAILED, job.GetPrintData().GetPrinterName().utf8_string());
   return false;

@@ -29,15 +29,21 @@
 // through wxPrinter; its failure is said too. Elsewhere (a print factory other than GTK's, as the
 // tests set) the dialog is wxPrintDialog and a file is PostScript.
 //
+// The printout reads what its pages draw from its document before the toolkit asks for a page
+// (document_printout.h): one that cannot be read is refused with a message and nothing is
+// printed; one whose pages a fault cut all the same leaves no file at the name either, as a cut
+// file does, and says so.
+//
 // Cases: tests/ui/print_job_test.cpp.
 #include <optional>
 
 #include <wx/cmndata.h>
 
-class wxPrintout;
 class wxWindow;
 
 namespace galv {
+
+class DocumentPrintout;
 
 // The application's printer: the printer, paper and orientation of File > Print Setup (and the
 // printer and paper a print dialog chose last). Made at its first use, which must come after the
@@ -59,11 +65,11 @@ void KeepPrinterChoice(const wxPrintData& chosen);
 // data's file name in wxPRINT_MODE_FILE.
 bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job);
 
-// Prints every page of the printout as job says (a selection is the printout's to make: its
-// pages are all printed), into the file of a job in wxPRINT_MODE_FILE (a PDF when the dialog
-// chose that kind or the name ends in ".pdf" and the toolkit is GTK, PostScript otherwise) or on
-// the printer. Answers whether it printed; a failure has shown a message box saying why (a print
-// the user cancelled shows none).
-bool RunPrintJob(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData& job);
+// Reads the printout's document, then prints every page of the printout as job says (a
+// selection is the printout's to make: its pages are all printed), into the file of a job in
+// wxPRINT_MODE_FILE (a PDF when the dialog chose that kind or the name ends in ".pdf" and the
+// toolkit is GTK, PostScript otherwise) or on the printer. Answers whether it printed; a failure
+// has shown a message box saying why (a print the user cancelled shows none).
+bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDialogData& job);
 
 }  // namespace galv

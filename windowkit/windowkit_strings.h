@@ -27,5 +27,9 @@ inline constexpr unsigned IDS_DIALOG_NOT_AVAILABLE = 10102;
 inline constexpr unsigned IDS_PRINT_FAILED = 10106;
 inline constexpr unsigned IDS_PRINT_FILE_FAILED = 10107;
 inline constexpr unsigned IDS_PRINT_FILE_KIND = 10108;
+// A printout whose pages could not be read from its document ("%1": the printout's title, "%2":
+// the engine's description): refused before a page was printed; cut while the printer drew it.
+inline constexpr unsigned IDS_PRINT_NOT_READ = 10109;
+inline constexpr unsigned IDS_PRINT_NOT_WHOLE = 10125;
 
 }  // namespace galv

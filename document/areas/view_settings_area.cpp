@@ -8,6 +8,7 @@
 #include "modeldb/column_data_set.h"
 #include "modeldb/page_setup_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 
@@ -24,7 +25,7 @@ int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
     return operation();
   } catch (const CDaoException& e) {
     set.CancelUpdate();
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return failed;
   }
 }

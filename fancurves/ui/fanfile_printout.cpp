@@ -21,7 +21,7 @@
 namespace galv::ui {
 
 FanFilePrintout::FanFilePrintout(CFanFileView& view, int firstRow, int lastRow)
-    : wxPrintout(ToWx(view.GetFanDoc().GetTitle())),
+    : DocumentPrintout(ToWx(view.GetFanDoc().GetTitle())),
       view_(view),
       firstRow_(firstRow),
       lastRow_(lastRow) {}
@@ -36,13 +36,24 @@ void FanFilePrintout::Prepare(wxDC& dc) {
   charWidth_ = measures.charWidth;
 }
 
-void FanFilePrintout::OnPreparePrinting() {
+void FanFilePrintout::ReadPages() {
   view_.ApplyPrintSettings();
-  Prepare(*GetDC());
   CFanfileDoc& doc = view_.GetFanDoc();
+  curves_.clear();
   pointCounts_.clear();
-  for (int row = firstRow_; row <= lastRow_ && row < view_.GetRowCount(); ++row)
-    pointCounts_.push_back(doc.GetPointCount(view_.m_rowRecordIDs[row]));
+  for (int row = firstRow_; row <= lastRow_ && row < view_.GetRowCount(); ++row) {
+    const std::int32_t id = view_.m_rowRecordIDs[row];
+    Curve curve;
+    std::vector<std::string> efficiencies;
+    doc.GetCurveNames(id, curve.name, curve.setting, curve.comments);
+    doc.GetPointStrings(id, curve.pressures, curve.quantities, efficiencies, curve.descriptions);
+    pointCounts_.push_back(static_cast<int>(curve.quantities.size()));
+    curves_.push_back(std::move(curve));
+  }
+}
+
+void FanFilePrintout::PreparePages() {
+  Prepare(*GetDC());
   pageStarts_.clear();
   for (int start : PaginateFanCurves(pointCounts_, lineHeight_, top_, bottom_))
     pageStarts_.push_back(firstRow_ + start);
@@ -59,7 +70,7 @@ void FanFilePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, 
 
 bool FanFilePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
 
-bool FanFilePrintout::OnPrintPage(int page) {
+bool FanFilePrintout::PrintPage(int page) {
   if (!HasPage(page)) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
@@ -80,10 +91,9 @@ void FanFilePrintout::DrawHeaderAndFooter(wxDC& dc, int page) {
 }
 
 int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
-  CFanfileDoc& doc = view_.GetFanDoc();
   DcReportCanvas canvas(dc);
   const PrintMetrics& metrics = view_.GetPrintMetrics();
-  const std::int32_t id = view_.m_rowRecordIDs[row];
+  const Curve& curve = curves_[row - firstRow_];
   const int d = lineHeight_;
   const int points = pointCounts_[row - firstRow_];
   const int height = FanCurveBlockHeight(points, d);
@@ -96,15 +106,13 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
     dc.DrawLine(left_, y, right_, y);
 
   // 2. - 3. The names, one per line.
-  std::string name, setting, comments;
-  doc.GetCurveNames(id, name, setting, comments);
   const int x = left_ + charWidth_;
   int lineY = y + d / 2;
   for (const std::string& text :
        {FormatString1(LoadResString(IDS_PRINT_CURVE_NUMBER), FormatInt(row + 1)),
-        FormatString1(LoadResString(IDS_PRINT_FAN_NAME), name),
-        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), setting),
-        LoadResString(IDS_PRINT_COMMENTS) + ": " + comments,
+        FormatString1(LoadResString(IDS_PRINT_FAN_NAME), curve.name),
+        FormatString1(LoadResString(IDS_PRINT_FAN_SETTING), curve.setting),
+        LoadResString(IDS_PRINT_COMMENTS) + ": " + curve.comments,
         FormatString1(LoadResString(IDS_PRINT_POINT_COUNT), FormatInt(points))}) {
     canvas.TextLeft(text, x, lineY);
     lineY += d;
@@ -115,7 +123,7 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   }
 
   // 4. The table's headings between its column bounds.
-  const bool metric = doc.GetUnits() == 1;
+  const bool metric = view_.GetFanDoc().GetUnits() == 1;
   const int x1 = left_ + 12 * charWidth_;
   const int x2 = left_ + 24 * charWidth_;
   dc.DrawLine(left_, lineY, right_, lineY);
@@ -136,13 +144,11 @@ int FanFilePrintout::DrawCurve(wxDC& dc, int row, int y) {
   dc.DrawLine(left_, lineY, right_, lineY);
 
   // 5. The points in quantity order; efficiency is not printed.
-  std::vector<std::string> pressures, quantities, efficiencies, descriptions;
-  doc.GetPointStrings(id, pressures, quantities, efficiencies, descriptions);
-  for (std::size_t i = 0; i < quantities.size(); ++i, lineY += d) {
+  for (std::size_t i = 0; i < curve.quantities.size(); ++i, lineY += d) {
     if (metrics.horizontalLines && i > 0) dc.DrawLine(left_, lineY, right_, lineY);
-    canvas.TextRight(quantities[i], x1 - 1, lineY);
-    canvas.TextRight(pressures[i], x2 - 1, lineY);
-    canvas.TextLeft(descriptions[i], x2 + 2 * charWidth_, lineY);
+    canvas.TextRight(curve.quantities[i], x1 - 1, lineY);
+    canvas.TextRight(curve.pressures[i], x2 - 1, lineY);
+    canvas.TextLeft(curve.descriptions[i], x2 + 2 * charWidth_, lineY);
   }
   // 6. The closing line.
   if (!metrics.verticalLines) dc.DrawLine(left_, lineY, right_, lineY);

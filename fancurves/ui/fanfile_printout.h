@@ -3,8 +3,9 @@
 // number of points, then a table of its points in quantity order), blocks filling pages from the
 // top of the drawing rectangle (PaginateFanCurves), a header with the program, the file and its
 // time of last change above every page and a footer with the print time and the page number
-// below it. The view's page setup (margins, font size, grid lines) is read when printing begins;
-// the print time is taken then too, so every page of a job shows the same time.
+// below it. The view's page setup (margins, font size, grid lines) and the curves are read before
+// the toolkit asks for a page (DocumentPrintout); the print time is taken when the pages are cut,
+// so every page of a job shows the same time.
 //
 // Cases: tests/ui/fanfile_view_window_test.cpp.
 #include <ctime>
@@ -13,21 +14,21 @@
 
 #include <wx/print.h>
 
+#include "windowkit/document_printout.h"
+
 namespace galv {
 class CFanFileView;
 }
 
 namespace galv::ui {
 
-class FanFilePrintout : public wxPrintout {
+class FanFilePrintout : public DocumentPrintout {
  public:
   // Prints the view's rows first..last (0-based); none when last < first.
   FanFilePrintout(CFanFileView& view, int firstRow, int lastRow);
 
-  void OnPreparePrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override;
-  bool OnPrintPage(int page) override;
 
   int PageCount() const { return static_cast<int>(pageStarts_.size()); }
   // The (0-based) row each page begins with.
@@ -35,7 +36,18 @@ class FanFilePrintout : public wxPrintout {
   // The height of a printed line, in the printout's units.
   int LineHeight() const { return lineHeight_; }
 
+ protected:
+  void ReadPages() override;
+  void PreparePages() override;
+  bool PrintPage(int page) override;
+
  private:
+  // A curve as read: its names and its points' texts in quantity order.
+  struct Curve {
+    std::string name, setting, comments;
+    std::vector<std::string> pressures, quantities, descriptions;
+  };
+
   // Logical units are screen pixels on paper; sets the font and measures the line.
   void Prepare(wxDC& dc);
   void DrawHeaderAndFooter(wxDC& dc, int page);
@@ -46,6 +58,7 @@ class FanFilePrintout : public wxPrintout {
   int firstRow_;
   int lastRow_;
   std::vector<int> pageStarts_;
+  std::vector<Curve> curves_;     // by row from firstRow_
   std::vector<int> pointCounts_;  // by row from firstRow_
   std::tm printTime_{};
   wxFont font_;

@@ -61,7 +61,7 @@ void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const 
   }
 }
 
-wxPrintout* CFanFileViewWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
+DocumentPrintout* CFanFileViewWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
   int first = 0, last = -1;
   PrintRows(selectionOnly, first, last);
   return new FanFilePrintout(*fanView, first, last);

@@ -60,7 +60,7 @@ class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow {
 
  protected:
   // The catalogue of curves in place of the grid's pages.
-  wxPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
+  DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView&) override { return HasSelectedRows(); }
 };
 

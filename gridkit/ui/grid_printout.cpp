@@ -46,7 +46,7 @@ std::optional<bool> TablePageTurn(const CKTRGridView& view) {
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)
-    : wxPrintout(ToWx(view.TableDocument().Document().GetTitle())), view_(view) {}
+    : DocumentPrintout(ToWx(view.TableDocument().Document().GetTitle())), view_(view) {}
 
 PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc) {
   int ppiScreenX = 0, ppiScreenY = 0, ppiPrinterX = 0, ppiPrinterY = 0;
@@ -70,9 +70,42 @@ void GridPrintout::PrepareScale() {
   pageHeight_ = page.height;
 }
 
-void GridPrintout::OnPreparePrinting() {
-  // The page setup of the view as it is now.
+void GridPrintout::ReadPages() {
+  // 1. The page setup of the view as it is now.
   view_.ApplyPrintSettings();
+  // 2. The headers, and the columns shown.
+  const int colCount = view_.GetColCount();
+  headers_.clear();
+  columns_.clear();
+  columnIndex_.assign(colCount + 1, -1);
+  for (int col = 0; col <= colCount; ++col) {
+    headers_.push_back(view_.GetColumnHeader(col));
+    if (col == 0 || view_.IsColumnHidden(col)) continue;
+    columnIndex_[col] = static_cast<int>(columns_.size());
+    columns_.push_back(col);
+  }
+  // 3. Every row's header and printed cells (a cell the document could not give is reported
+  //    quietly, which refuses the printout).
+  const int rowCount = view_.GetRowCount();
+  rowHeaders_.clear();
+  cells_.clear();
+  cells_.reserve(static_cast<std::size_t>(rowCount) * columns_.size());
+  for (int row = 1; row <= rowCount; ++row) {
+    rowHeaders_.push_back(view_.GetRowHeaderText(row));
+    for (int col : columns_) {
+      const GridCellStyle style = view_.GetStyleRowCol(row, col);
+      cells_.push_back(
+          {style.DisplayText(), style.textColour.value_or(kBlackText), Alignment(style)});
+    }
+  }
+}
+
+const GridPrintout::Cell& GridPrintout::CellAt(int row, int col) const {
+  return cells_[static_cast<std::size_t>(row - 1) * columns_.size() +
+                static_cast<std::size_t>(columnIndex_[col])];
+}
+
+void GridPrintout::PreparePages() {
   const PrintMetrics& metrics = view_.GetPrintMetrics();
   PrepareScale();
   wxDC& dc = *GetDC();
@@ -86,22 +119,21 @@ void GridPrintout::OnPreparePrinting() {
   const int screenCharWidth = view_.GetKit() ? std::max(view_.GetKit()->CharWidth(), 1) : 8;
   const double perPixel = printCharWidth / screenCharWidth;
   TablePrintGeometry geometry;
-  columnWidths_.assign(view_.GetColCount() + 1, 0.0);
+  columnWidths_.assign(headers_.size(), 0.0);
   int headerLines = 1;
-  for (int col = 0; col <= view_.GetColCount(); ++col) {
-    headerLines = std::max(headerLines, LineCount(view_.GetColumnHeader(col)));
-    if (col > 0 && view_.IsColumnHidden(col)) continue;
+  for (const std::string& header : headers_) headerLines = std::max(headerLines, LineCount(header));
+  if (!columnWidths_.empty()) columnWidths_[0] = view_.GetColumnWidth(0) * perPixel;
+  for (int col : columns_) {
     columnWidths_[col] = view_.GetColumnWidth(col) * perPixel;
-    if (col == 0) continue;
     geometry.columns.push_back(col);
     geometry.widths.push_back(columnWidths_[col]);
   }
-  rowHeaderWidth_ = columnWidths_[0];
+  rowHeaderWidth_ = columnWidths_.empty() ? 0.0 : columnWidths_[0];
   headerHeight_ = headerLines * lineHeight_ + 2 * kCellPadding;
   geometry.rowHeaderWidth = rowHeaderWidth_;
   geometry.headerHeight = headerHeight_;
   geometry.rowHeight = rowHeight_;
-  geometry.rowCount = view_.GetRowCount();
+  geometry.rowCount = static_cast<int>(rowHeaders_.size());
   geometry.pageWidth = pageWidth_ - metrics.leftMargin - metrics.rightMargin;
   geometry.pageHeight = pageHeight_ - metrics.topMargin - metrics.bottomMargin;
   pages_ = PaginateTable(geometry);
@@ -119,8 +151,8 @@ void GridPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int
 
 bool GridPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
 
-bool GridPrintout::OnPrintPage(int page) {
-  if (!HasPage(page)) return false;
+bool GridPrintout::PrintPage(int page) {
+  if (!HasPage(page) || headers_.empty()) return false;
   PrepareScale();
   wxDC& dc = *GetDC();
   dc.SetFont(font_);
@@ -186,25 +218,22 @@ void GridPrintout::DrawTable(wxDC& dc, const PrintPageRange& page) {
   };
 
   // Headers: the row-header caption and the column captions, centred.
-  drawCell(left, top, rowHeaderWidth_, headerHeight_, ToWx(view_.GetColumnHeader(0)),
-           wxALIGN_CENTRE);
+  drawCell(left, top, rowHeaderWidth_, headerHeight_, ToWx(headers_[0]), wxALIGN_CENTRE);
   double x = left + rowHeaderWidth_;
   for (int col : page.columns) {
-    drawCell(x, top, columnWidths_[col], headerHeight_, ToWx(view_.GetColumnHeader(col)),
-             wxALIGN_CENTRE);
+    drawCell(x, top, columnWidths_[col], headerHeight_, ToWx(headers_[col]), wxALIGN_CENTRE);
     x += columnWidths_[col];
   }
   // Rows.
   double y = top + headerHeight_;
   for (int row = page.firstRow; rows > 0 && row <= page.lastRow; ++row, y += rowHeight_) {
-    drawCell(left, y, rowHeaderWidth_, rowHeight_, ToWx(view_.GetRowHeaderText(row)),
-             wxALIGN_CENTRE);
+    drawCell(left, y, rowHeaderWidth_, rowHeight_, ToWx(rowHeaders_[row - 1]), wxALIGN_CENTRE);
     x = left + rowHeaderWidth_;
     for (int col : page.columns) {
-      const GridCellStyle style = view_.GetStyleRowCol(row, col);
-      const std::uint32_t rgb = style.textColour.value_or(kBlackText);
+      const Cell& cell = CellAt(row, col);
+      const std::uint32_t rgb = cell.colour;
       dc.SetTextForeground(wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-      drawCell(x, y, columnWidths_[col], rowHeight_, ToWx(style.DisplayText()), Alignment(style));
+      drawCell(x, y, columnWidths_[col], rowHeight_, ToWx(cell.text), cell.alignment);
       x += columnWidths_[col];
     }
     dc.SetTextForeground(*wxBLACK);

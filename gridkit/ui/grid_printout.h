@@ -2,17 +2,21 @@
 // A table view printed: the view's cells at its print font size, cut into pages across and
 // down (PaginateTable), with the column headers and row headers on every page, the grid lines
 // the page setup asks for, and the view's header and footer texts with their tokens expanded.
-// The view's print settings are read when printing begins.
+// The view's print settings and every printed cell are read before the toolkit asks for a page
+// (DocumentPrintout): a table with a cell that cannot be read is not printed.
 //
 // Cases: tests/ui/grid_print_test.cpp.
+#include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
 #include "gridkit/print_pagination.h"
+#include "windowkit/document_printout.h"
 
 namespace galv {
 class CKTRGridView;
@@ -20,18 +24,29 @@ class CKTRGridView;
 
 namespace galv::ui {
 
-class GridPrintout : public wxPrintout {
+class GridPrintout : public DocumentPrintout {
  public:
   explicit GridPrintout(CKTRGridView& view);
 
-  void OnPreparePrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override;
-  bool OnPrintPage(int page) override;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
+ protected:
+  void ReadPages() override;
+  void PreparePages() override;
+  bool PrintPage(int page) override;
+
  private:
+  // A data cell as read: its text, colour and alignment.
+  struct Cell {
+    std::string text;
+    std::uint32_t colour = 0;
+    int alignment = 0;
+  };
+  const Cell& CellAt(int row, int col) const;
+
   // Logical units of the DC per point, and the scale that makes screen-sized units fit it.
   void PrepareScale();
   double Points(double points) const { return points * unitsPerPoint_; }
@@ -41,6 +56,13 @@ class GridPrintout : public wxPrintout {
   void DrawTable(wxDC& dc, const PrintPageRange& page);
 
   CKTRGridView& view_;
+  // What was read: the column headers (by grid column), the columns printed, the row headers
+  // (by row) and the cells, a row of the printed columns after another.
+  std::vector<std::string> headers_;
+  std::vector<int> columns_;
+  std::vector<int> columnIndex_;  // by grid column: its place in columns_, -1 when not printed
+  std::vector<std::string> rowHeaders_;
+  std::vector<Cell> cells_;
   std::vector<PrintPageRange> pages_;
   std::vector<double> columnWidths_;  // by grid column, in points
   double rowHeaderWidth_ = 0.0;
@@ -65,8 +87,9 @@ struct PrintoutPage {
 PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
 
 // A print preview of two printouts (the one shown, the one the preview prints from) in a frame
-// of its own above owner; nothing when the printer cannot preview.
-void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+// of its own above owner, the one shown read first; nothing when it cannot be read (said once
+// for the user's action) or the printer cannot preview. Takes both printouts.
+void ShowPrintPreview(wxWindow* owner, DocumentPrintout* shown, DocumentPrintout* printed,
                       wxPrintDialogData& data);
 
 // The settings of one print job of the view: the application's printer, turned as the view's

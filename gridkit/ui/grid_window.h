@@ -19,12 +19,12 @@
 #include "gridkit/grid_kit.h"
 
 class wxFindDialogEvent;
-class wxPrintout;
 class wxUpdateUIEvent;
 
 namespace galv {
 class CGridModel;
 class CKTRGridView;
+class DocumentPrintout;
 }  // namespace galv
 
 namespace galv::ui {
@@ -84,7 +84,7 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   // The printout of one print or preview of the table view: the grid's pages unless the view
   // prints a report of its own; selectionOnly when the print dialog's Selection range was
   // chosen (a preview takes it whenever it is offered).
-  virtual wxPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly);
+  virtual DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly);
   // Whether the print dialog offers (and has chosen) the Selection range.
   virtual bool OffersPrintSelection(CKTRGridView& view) { return false; }
 

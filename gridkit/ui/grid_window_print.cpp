@@ -15,7 +15,7 @@
 
 namespace galv::ui {
 
-wxPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
+DocumentPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
   return new GridPrintout(view);
 }
 
@@ -31,7 +31,7 @@ void CKTRGridWindow::Print() {
   // whatever the dialog said, when its page setup chooses one.
   KeepPrinterChoice(job.GetPrintData());
   TurnPrintJob(job, TablePageTurn(*view));
-  std::unique_ptr<wxPrintout> printout(MakePrintout(*view, selection && job.GetSelection()));
+  std::unique_ptr<DocumentPrintout> printout(MakePrintout(*view, selection && job.GetSelection()));
   RunPrintJob(this, *printout, job);
 }
 
@@ -43,9 +43,16 @@ void CKTRGridWindow::PrintPreview() {
   ShowPrintPreview(this, MakePrintout(*view, selection), MakePrintout(*view, selection), data);
 }
 
-void ShowPrintPreview(wxWindow* owner, wxPrintout* shown, wxPrintout* printed,
+void ShowPrintPreview(wxWindow* owner, DocumentPrintout* shown, DocumentPrintout* printed,
                       wxPrintDialogData& data) {
-  auto* preview = new wxPrintPreview(shown, printed, &data);
+  // The pages shown are read before the preview asks for one; a printout that cannot be read
+  // has said so, and there is no preview. The one printed is read when its Print is chosen.
+  if (!shown->ReadDocument()) {
+    delete shown;
+    delete printed;
+    return;
+  }
+  auto* preview = new DocumentPrintPreview(shown, printed, &data);
   if (!preview->IsOk()) {
     delete preview;
     return;

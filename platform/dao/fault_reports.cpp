@@ -24,6 +24,7 @@ FaultReportState& State() {
 void ReportDatabaseFault(const std::string& message) {
   FaultReportState& state = State();
   ++state.counts.reported;
+  state.counts.lastMessage = message;
   if (state.quietDepth > 0) return;
   if (state.actionDepth > 0) {
     if (state.shownInAction) return;

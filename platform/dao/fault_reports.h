@@ -82,10 +82,12 @@ bool RunQuietly(Work&& work) {
 }
 
 // How many faults were reported and how many of them shown since the program started (the tests
-// count them).
+// count them, and so does work that must tell whether a fault met it on the way: a print), and
+// the message of the last one reported.
 struct FaultReportCounts {
   int reported = 0;
   int shown = 0;
+  std::string lastMessage;
 };
 FaultReportCounts FaultReportsSoFar();
 

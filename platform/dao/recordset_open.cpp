@@ -1,7 +1,7 @@
 #include "platform/dao/recordset_open.h"
 
 #include "platform/dao/dao.h"
-#include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -12,7 +12,7 @@ bool OpenRecordsetIfClosed(CDaoRecordset& set) {
     if (!set.IsEOF()) set.MoveLast();
   } catch (const CDaoException& e) {
     set.Close();
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return false;
   }
   return true;

@@ -6,8 +6,8 @@ class CDaoRecordset;
 
 // Opens a recordset that is not open yet, with its default type and source and no options, and
 // moves to its last record when it has records. When the engine refuses (a table or column
-// missing), shows the engine's description in an exclamation box and answers false; the owner
-// then drops the object.
+// missing, a working copy that answers no read), reports the engine's description
+// (ReportDatabaseFault) and answers false; the owner then drops the object.
 bool OpenRecordsetIfClosed(CDaoRecordset& set);
 
 }  // namespace galv

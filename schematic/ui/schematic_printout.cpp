@@ -9,21 +9,21 @@
 namespace galv::ui {
 
 SchematicPrintout::SchematicPrintout(CSchematicView& view, bool everything, bool colour)
-    : wxPrintout(wxString::FromUTF8(view.GetCaption())),
+    : DocumentPrintout(wxString::FromUTF8(view.GetCaption())),
       view_(view),
       everything_(everything),
       colour_(colour) {}
 
-void SchematicPrintout::OnBeginPrinting() {
-  wxPrintout::OnBeginPrinting();
+void SchematicPrintout::ReadPages() {
   view_.Printing().LoadPageSetup();
+  view_.Printing().ReadPage(everything_, colour_);
 }
 
 void SchematicPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
   *minPage = *maxPage = *selPageFrom = *selPageTo = 1;
 }
 
-bool SchematicPrintout::OnPrintPage(int page) {
+bool SchematicPrintout::PrintPage(int page) {
   wxDC* dc = GetDC();
   if (dc == nullptr || page != 1) return false;
   // The device context's pixels; the preview draws the page smaller than the printer would.

@@ -1,7 +1,9 @@
 #pragma once
 // The schematic printed, and in the print preview: one page with the drawing between the
 // view's margins, the window shown on the screen or (printing everything) the whole network,
-// with the title block and the legend.
+// with the title block and the legend. The view's page settings are read, and the page painted
+// once unseen (SchematicPrinting::ReadPage), before the toolkit asks for the page
+// (DocumentPrintout): a schematic whose page cannot be read is not printed.
 //
 // Cases: tests/ui/schematic_drawing_test.cpp.
 #include <optional>
@@ -9,21 +11,26 @@
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
+#include "windowkit/document_printout.h"
+
 namespace galv {
 class CSchematicView;
 }
 
 namespace galv::ui {
 
-class SchematicPrintout : public wxPrintout {
+class SchematicPrintout : public DocumentPrintout {
  public:
   // everything: the whole network, else the window shown; colour: the printer prints colours.
   SchematicPrintout(CSchematicView& view, bool everything, bool colour);
 
-  void OnBeginPrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override { return page == 1; }
-  bool OnPrintPage(int page) override;
+
+ protected:
+  void ReadPages() override;
+  void PreparePages() override {}
+  bool PrintPage(int page) override;
 
  private:
   CSchematicView& view_;

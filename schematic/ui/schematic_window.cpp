@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include <wx/clipbrd.h>
@@ -386,8 +387,12 @@ void CSchematicWindow::PrintPreview() {
   view.Printing().LoadPageSetup();
   wxPrintDialogData data = SchematicPrintJob(view);
   const bool colour = data.GetPrintData().GetColour();
-  auto* preview = new wxPrintPreview(new SchematicPrintout(view, false, colour),
-                                     new SchematicPrintout(view, false, colour), &data);
+  // The page shown is read before the preview asks for it; a schematic that cannot be read has
+  // said so, and there is no preview.
+  auto shown = std::make_unique<SchematicPrintout>(view, false, colour);
+  if (!shown->ReadDocument()) return;
+  auto* preview =
+      new DocumentPrintPreview(shown.release(), new SchematicPrintout(view, false, colour), &data);
   if (!preview->IsOk()) {
     delete preview;
     return;

@@ -13,7 +13,7 @@ CFanInputView& CFanInputWindow::GetFanInputView() const {
   return static_cast<CFanInputView&>(GetTableView());
 }
 
-wxPrintout* CFanInputWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
+DocumentPrintout* CFanInputWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {
   int first = 0, last = -1;
   GetFanInputView().GetPrintRows(selectionOnly, first, last);
   return new FanReportPrintout(GetFanInputView(), first, last);

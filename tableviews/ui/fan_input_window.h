@@ -21,7 +21,7 @@ class CFanInputWindow : public CTableViewWindow {
   CFanInputView& GetFanInputView() const;
 
  protected:
-  wxPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
+  DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView& view) override;
 };
 

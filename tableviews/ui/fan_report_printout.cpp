@@ -7,7 +7,7 @@
 namespace galv::ui {
 
 FanReportPrintout::FanReportPrintout(CFanInputView& view, int firstRow, int lastRow)
-    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())),
+    : DocumentPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())),
       view_(view),
       report_(view.GetDoc(), view.m_rowRecordIDs),
       firstRow_(firstRow),
@@ -25,10 +25,15 @@ FanReportLayout FanReportPrintout::Prepare() {
   return layout;
 }
 
-void FanReportPrintout::OnPreparePrinting() {
-  // The page setup of the view as it is now, then the page break pass.
+void FanReportPrintout::ReadPages() {
+  // The page setup of the view as it is now, and the fans.
   view_.ApplyPrintSettings();
-  report_.Paginate(Prepare(), firstRow_, lastRow_);
+  report_.Read(firstRow_, lastRow_);
+}
+
+void FanReportPrintout::PreparePages() {
+  // The page break pass.
+  report_.Paginate(Prepare());
   const std::time_t now = std::time(nullptr);
   localtime_r(&now, &printTime_);
 }
@@ -43,7 +48,7 @@ void FanReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom
 
 bool FanReportPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
 
-bool FanReportPrintout::OnPrintPage(int page) {
+bool FanReportPrintout::PrintPage(int page) {
   if (!HasPage(page)) return false;
   Prepare();
   wxDC& dc = *GetDC();

@@ -1,8 +1,9 @@
 #pragma once
-// The fan table printed as the fan report (tableviews/fan_report.h): the report's pages
-// worked out when printing begins, at the view's page setup (margins, print font size, line
-// options), each page drawn on the printer's DC. The print time is taken when printing begins,
-// so every page of a run shows the same time.
+// The fan table printed as the fan report (tableviews/fan_report.h): the view's page setup and
+// the fans read before the toolkit asks for a page (DocumentPrintout), the report's pages worked
+// out when printing begins at that page setup (margins, print font size, line options), each
+// page drawn on the printer's DC. The print time is taken when printing begins, so every page of
+// a run shows the same time.
 //
 // Cases: tests/ui/fan_report_print_test.cpp.
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <wx/print.h>
 
 #include "tableviews/fan_report.h"
+#include "windowkit/document_printout.h"
 
 namespace galv {
 class CFanInputView;
@@ -18,18 +20,21 @@ class CFanInputView;
 
 namespace galv::ui {
 
-class FanReportPrintout : public wxPrintout {
+class FanReportPrintout : public DocumentPrintout {
  public:
   // Prints the fans of the view's rows first..last (0-based); none when last < first.
   FanReportPrintout(CFanInputView& view, int firstRow, int lastRow);
 
-  void OnPreparePrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override;
-  bool OnPrintPage(int page) override;
 
   int PageCount() const { return report_.PageCount(); }
   const CFanReport& Report() const { return report_; }
+
+ protected:
+  void ReadPages() override;
+  void PreparePages() override;
+  bool PrintPage(int page) override;
 
  private:
   // The DC scaled and the font selected; answers the page's measures.

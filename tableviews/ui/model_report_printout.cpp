@@ -13,7 +13,7 @@
 namespace galv::ui {
 
 ModelReportPrintout::ModelReportPrintout(CModelView& view)
-    : wxPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())), view_(view) {}
+    : DocumentPrintout(wxString::FromUTF8(view.GetDoc().GetTitle())), view_(view) {}
 
 void ModelReportPrintout::Prepare(wxDC& dc) {
   // The form's margins in inches as the report pages take them, in points.
@@ -33,10 +33,13 @@ void ModelReportPrintout::Prepare(wxDC& dc) {
   lineHeight_ = measures.lineHeight;
 }
 
-void ModelReportPrintout::OnPreparePrinting() {
+void ModelReportPrintout::ReadPages() {
   view_.ApplyPrintSettings();
-  Prepare(*GetDC());
   data_ = view_.GetReportData();
+}
+
+void ModelReportPrintout::PreparePages() {
+  Prepare(*GetDC());
   // The comment's lines break where the page ends, not only where the user broke them.
   wxDC& dc = *GetDC();
   data_.commentLines =
@@ -61,7 +64,7 @@ void ModelReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFr
 
 bool ModelReportPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
 
-bool ModelReportPrintout::OnPrintPage(int page) {
+bool ModelReportPrintout::PrintPage(int page) {
   if (!HasPage(page)) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);

@@ -1,8 +1,9 @@
 #pragma once
 // The model report of the model-information form printed (tableviews/model_report.h):
-// the page setup of "ModelView" (margins, orientation, font size) read when printing begins, an
-// "Arial" font of the print font size, the comment's lines broken to the page's width, the pages
-// cut as the report says, each with the reports' header and footer (gridkit/print_report.h).
+// the page setup of "ModelView" (margins, orientation, font size) and the report's data read
+// before the toolkit asks for a page (DocumentPrintout), an "Arial" font of the print font size,
+// the comment's lines broken to the page's width, the pages cut as the report says, each with
+// the reports' header and footer (gridkit/print_report.h).
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <ctime>
@@ -10,6 +11,7 @@
 #include <wx/print.h>
 
 #include "tableviews/model_report.h"
+#include "windowkit/document_printout.h"
 
 namespace galv {
 class CModelView;
@@ -17,17 +19,20 @@ class CModelView;
 
 namespace galv::ui {
 
-class ModelReportPrintout : public wxPrintout {
+class ModelReportPrintout : public DocumentPrintout {
  public:
   explicit ModelReportPrintout(CModelView& view);
 
-  void OnPreparePrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override;
-  bool OnPrintPage(int page) override;
 
   int PageCount() const { return pages_.pageCount; }
   const ModelReportPagination& Pages() const { return pages_; }
+
+ protected:
+  void ReadPages() override;
+  void PreparePages() override;
+  bool PrintPage(int page) override;
 
  private:
   // Scales the DC, sets the font and measures the page, its margins and a line.

@@ -1,0 +1,76 @@
+#pragma once
+// A printout of a document (a model, a fan-curve file), the base of every printout the windows
+// make. The toolkit asks a printout for its pages from its own code (a print operation's
+// begin-print and draw-page, the preview's paint), where no database error may go, and a page
+// the document could not be read for is no page to keep. So:
+//
+// 1. ReadDocument reads what the pages draw before the toolkit asks for a page, as part of the
+//    user's action (RunPrintJob and the previews call it): a printout that cannot be read (a read
+//    raised the database's error, or reported one on its way) is refused, said once for the
+//    action through the one reporter (IDS_PRINT_NOT_READ), and nothing is printed or previewed.
+// 2. The pages are measured and drawn from what was read (PreparePages, PrintPage).
+// 3. The toolkit's calls (OnPreparePrinting, OnPrintPage) run quietly: a database fault that
+//    comes there all the same ends that call and is not shown, the page keeps what it drew, and
+//    the printout remembers the fault (Faulted), so that the print job keeps no file of it and
+//    says why. A printout the toolkit prepares without a read (a print started from the
+//    preview's own Print button reads first: DocumentPrintPreview) reads there, quietly.
+//
+// Cases: tests/ui/print_fault_test.cpp.
+#include <string>
+
+#include <wx/print.h>
+
+namespace galv {
+
+class DocumentPrintout : public wxPrintout {
+ public:
+  explicit DocumentPrintout(const wxString& title) : wxPrintout(title) {}
+
+  // Reads what the pages draw. False after a database fault, which has been reported.
+  bool ReadDocument();
+  // Whether a database fault met the printout, reading or drawing: its pages are not whole.
+  bool Faulted() const { return !fault_.empty(); }
+  // Reports the fault met (the printout named, the engine's description) through the one
+  // reporter, once for the user's action: with nothingPrinted, as a printout refused
+  // (IDS_PRINT_NOT_READ), else as one that reached the printer cut (IDS_PRINT_NOT_WHOLE).
+  void ReportFault(bool nothingPrinted) const;
+
+  // The toolkit's calls.
+  void OnPreparePrinting() final;
+  bool OnPrintPage(int page) final;
+
+ protected:
+  // Reads from the document what the pages draw; a database fault raises its error.
+  virtual void ReadPages() = 0;
+  // Measures and cuts the pages on the toolkit's device context from what was read.
+  virtual void PreparePages() = 0;
+  // Draws a page from what was read; false for a page the printout has not.
+  virtual bool PrintPage(int page) = 0;
+
+ private:
+  // Runs work; true when a database fault met it (raised, or reported on the way), which is kept.
+  template <class Work>
+  bool Met(Work&& work);
+  // Runs one call of the toolkit quietly; false when a database fault met it.
+  template <class Work>
+  bool Quietly(Work&& work);
+
+  bool read_ = false;
+  std::string fault_;
+};
+
+// A print preview of document printouts: its Print button is the user's action, which reads
+// the printout it prints first (a printout that cannot be read is refused with its message) and
+// says so when a fault cut its pages.
+class DocumentPrintPreview : public wxPrintPreview {
+ public:
+  DocumentPrintPreview(DocumentPrintout* shown, DocumentPrintout* printed, wxPrintDialogData* data)
+      : wxPrintPreview(shown, printed, data), printed_(printed) {}
+
+  bool Print(bool interactive) override;
+
+ private:
+  DocumentPrintout* printed_;
+};
+
+}  // namespace galv
