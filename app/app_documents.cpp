@@ -82,8 +82,7 @@ CDocumentBase* CGalvwinApp::OpenDocumentFile(const std::filesystem::path& file,
   if (document->GetPathName().empty()) NameUntitled(*document);
   CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
   AddToRecentFileList(path);
-  if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
-  return &added;
+  return ShowInItsFirstWindow(added, *docTemplate);
 }
 
 CDocumentBase* CGalvwinApp::NewDocument(unsigned templateId) {
@@ -94,8 +93,15 @@ CDocumentBase* CGalvwinApp::NewDocument(unsigned templateId) {
   if (!kind->NewDocument(*document)) return nullptr;
   NameUntitled(*document);
   CDocumentBase& added = documents_.Add(std::move(document), *docTemplate, *kind);
-  if (mainFrame_) docTemplate->CreateFrame(*mainFrame_, added);
-  return &added;
+  return ShowInItsFirstWindow(added, *docTemplate);
+}
+
+CDocumentBase* CGalvwinApp::ShowInItsFirstWindow(CDocumentBase& document,
+                                                 const CDocTemplate& docTemplate) {
+  if (!mainFrame_ || docTemplate.CreateFrame(*mainFrame_, document) != nullptr) return &document;
+  // The window was given up (its view could not read the model): the document closes with it.
+  CloseDocument(document, false);
+  return nullptr;
 }
 
 void CGalvwinApp::NameUntitled(CDocumentBase& document) {

@@ -3,24 +3,45 @@
 #include "app/main_frame.h"
 #include "windowkit/child_frame.h"
 #include "windowkit/shell_view.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
 
 CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
   if (!factory_) return nullptr;
-  auto* frame = new CChildFrame(parent, *this, document);
-  CShellView* view = factory_(*frame);
-  frame->SetView(view);
-  document.AddView(&view->GetDocumentView());
-  {
-    // What the view stores of its settings as it opens is not the user's change.
-    CDocumentBase::ViewOpening opening(document);
-    view->OnInitialUpdate();
-  }
-  frame->Show();
-  frame->Activate();
-  return frame;
+  CChildFrame* frame = nullptr;
+  CShellView* view = nullptr;
+  // Opening a view is the user's action: a fault of the model's file it meets is said once, after
+  // the window is made or given up (a message box shown while it is half made runs the
+  // toolkit's idle work on it); a fault that stops the view's first update (a model that answers
+  // no read) gives the window up.
+  const bool made = RunMakingWindow(
+      [&] {
+        frame = new CChildFrame(parent, *this, document);
+        view = factory_(*frame);
+        frame->SetView(view);
+        document.AddView(&view->GetDocumentView());
+        {
+          // What the view stores of its settings as it opens is not the user's change.
+          CDocumentBase::ViewOpening opening(document);
+          view->OnInitialUpdate();
+        }
+        frame->Show();
+        frame->Activate();
+      },
+      [&] {
+        if (frame == nullptr) return;
+        if (view != nullptr) document.RemoveView(&view->GetDocumentView());
+        frame->DetachDocument();
+        // Gone at once, before the message's event loop runs the toolkit's idle pass, which
+        // brings a frame just inserted forward: told of none, it leaves the frame in front (with
+        // its menu bar) as it is, instead of taking that frame's menu bar for the new one's.
+        delete frame;
+        frame = nullptr;
+        parent.m_justInserted = false;
+      });
+  return made ? frame : nullptr;
 }
 
 CDocTemplate& CTemplateRegistry::Add(unsigned resourceId, unsigned nameId) {

@@ -168,6 +168,9 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   void ProcessCommandLine();
   void ActivateDocument(CDocumentBase& document);
   void NameUntitled(CDocumentBase& document);
+  // Opens the first window of a document just added (with a main frame); a window given up
+  // closes the document, and answers null.
+  CDocumentBase* ShowInItsFirstWindow(CDocumentBase& document, const CDocTemplate& docTemplate);
 
   void OnAppAbout(wxCommandEvent& event);
   void OnSorvaAbout(wxCommandEvent& event);

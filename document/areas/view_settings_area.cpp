@@ -11,6 +11,7 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* kPrinterNotSelected = "Failed to select custom printer";
 
-// Runs a recordset operation; a database failure is shown and answers `failed`.
+// Runs a recordset operation; a database failure is reported (fault_reports.h) and answers
+// `failed`.
 template <class Operation>
 int Guarded(CDaoRecordset& set, int failed, Operation&& operation) {
   try {

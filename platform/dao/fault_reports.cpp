@@ -1,5 +1,9 @@
 #include "platform/dao/fault_reports.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/host/host.h"
 
 namespace galv {
@@ -9,6 +13,9 @@ namespace {
 struct FaultReportState {
   int actionDepth = 0;
   int quietDepth = 0;
+  int holdDepth = 0;
+  // The first fault reported while a window was being made, with its string id.
+  std::optional<std::pair<std::string, unsigned>> held;
   // The action under way has shown a fault.
   bool shownInAction = false;
   FaultReportCounts counts;
@@ -19,20 +26,42 @@ FaultReportState& State() {
   return state;
 }
 
-}  // namespace
-
-void ReportDatabaseFault(const std::string& message) {
+// Shows a fault as the scopes under way have it.
+void Deliver(const std::string& message, unsigned stringId) {
   FaultReportState& state = State();
-  ++state.counts.reported;
-  state.counts.lastMessage = message;
   if (state.quietDepth > 0) return;
+  if (state.holdDepth > 0) {
+    if (!state.held) state.held.emplace(message, stringId);
+    return;
+  }
   if (state.actionDepth > 0) {
     if (state.shownInAction) return;
     // Marked before the box shows: what its event loop reports belongs to this action too.
     state.shownInAction = true;
   }
   ++state.counts.shown;
-  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  Host().MessageBox(message, MB_OK | MB_ICONEXCLAMATION, stringId);
+}
+
+}  // namespace
+
+void ReportDatabaseFault(const std::string& message, unsigned stringId) {
+  FaultReportState& state = State();
+  ++state.counts.reported;
+  state.counts.lastMessage = message;
+  Deliver(message, stringId);
+}
+
+HeldFaultReports::HeldFaultReports() { ++State().holdDepth; }
+
+HeldFaultReports::~HeldFaultReports() { --State().holdDepth; }
+
+void ShowHeldFault() {
+  FaultReportState& state = State();
+  if (state.holdDepth > 0 || !state.held) return;
+  const auto [message, stringId] = *state.held;
+  state.held.reset();
+  Deliver(message, stringId);
 }
 
 FaultReportAction::FaultReportAction() {

@@ -23,8 +23,10 @@
 namespace galv {
 
 // Shows the engine's message of a database fault in a message box, unless the action under way
-// has shown one already or the fault came in work the user did not ask for (see above).
-void ReportDatabaseFault(const std::string& message);
+// has shown one already or the fault came in work the user did not ask for (see above). A
+// message of the caller's own that tells of the fault (a save that failed, with the engine's
+// description in it) is reported the same way, with its string id (0: none).
+void ReportDatabaseFault(const std::string& message, unsigned stringId = 0);
 inline void ReportDatabaseFault(const CDaoException& e) {
   ReportDatabaseFault(e.GetErrorMessage());
 }
@@ -46,6 +48,21 @@ class QuietFaultReports {
   QuietFaultReports(const QuietFaultReports&) = delete;
   QuietFaultReports& operator=(const QuietFaultReports&) = delete;
 };
+
+// Work that makes a window (a view's frame made, filled and shown), for the extent of a scope: a
+// fault reported inside is held, not shown. ShowHeldFault shows the first one held once the
+// window is made or given up.
+class HeldFaultReports {
+ public:
+  HeldFaultReports();
+  ~HeldFaultReports();
+  HeldFaultReports(const HeldFaultReports&) = delete;
+  HeldFaultReports& operator=(const HeldFaultReports&) = delete;
+};
+
+// Shows the first fault held since the last call, as the action under way has it (nothing when
+// none was held, or while a HeldFaultReports still lives).
+void ShowHeldFault();
 
 // Runs work inside a Scope (FaultReportAction or QuietFaultReports): a database fault ends the
 // work there, atFault runs (what must be undone before a message box shows), and the fault is
@@ -72,6 +89,17 @@ bool RunUserAction(Work&& work, AtFault&& atFault) {
 template <class Work>
 bool RunUserAction(Work&& work) {
   return RunUserAction(work, [] {});
+}
+
+// Runs what makes a window as the user's action (opening a view is one): the faults reported
+// meanwhile are held, a database fault ends the work there and atFault runs (the half-made window
+// given up); then the first fault held is shown, once. False when the work ended at a fault.
+template <class Work, class AtFault>
+bool RunMakingWindow(Work&& work, AtFault&& atFault) {
+  FaultReportAction action;
+  const bool whole = RunReportingFaults<HeldFaultReports>(work, atFault);
+  ShowHeldFault();
+  return whole;
 }
 
 // Runs work the user did not ask for at that moment: a database fault ends the work there, and

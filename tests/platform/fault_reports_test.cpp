@@ -64,5 +64,57 @@ TEST(FaultReports, WorkTheUserDidNotAskForShowsNone) {
   EXPECT_EQ(Texts(host), std::vector<std::string>{"command"});
 }
 
+// Used to: a fault met while a view's window was being made showed its box at once, whose event
+// loop ran the toolkit's idle work on the half-made window (an assertion, then the program ended).
+TEST(FaultReports, AWindowBeingMadeShowsItsFirstFaultOnceItIsMade) {
+  test::ScriptedHost host;
+  const FaultReportCounts before = FaultReportsSoFar();
+  std::vector<std::size_t> shownWhileMaking;
+  const bool whole = RunMakingWindow(
+      [&] {
+        ReportDatabaseFault("layout not stored");
+        {
+          // A handler the view's first update ran, an action of its own.
+          FaultReportAction inner;
+          ReportDatabaseFault("rows not read");
+        }
+        shownWhileMaking.push_back(host.messages.size());
+      },
+      [] {});
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(shownWhileMaking, std::vector<std::size_t>{0});
+  EXPECT_EQ(Texts(host), std::vector<std::string>{"layout not stored"});
+  EXPECT_EQ(FaultReportsSoFar().reported - before.reported, 2);
+  EXPECT_EQ(FaultReportsSoFar().shown - before.shown, 1);
+}
+
+TEST(FaultReports, AWindowGivenUpAtAFaultSaysSoOnceAfterItIsGone) {
+  test::ScriptedHost host;
+  std::vector<std::string> steps;
+  const bool whole = RunMakingWindow(
+      [&] {
+        ReportDatabaseFault("layout not stored");
+        throw CDaoException(dao_error::kEngineError, "disk I/O error");
+      },
+      [&] { steps.push_back("given up with " + std::to_string(host.messages.size()) + " shown"); });
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(steps, std::vector<std::string>{"given up with 0 shown"});
+  EXPECT_EQ(Texts(host), std::vector<std::string>{"layout not stored"});
+  // The next action says its own.
+  RunUserAction([] { throw CDaoException(dao_error::kEngineError, "disk I/O error"); });
+  EXPECT_EQ(Texts(host), (std::vector<std::string>{"layout not stored", "disk I/O error"}));
+}
+
+TEST(FaultReports, AMessageOfTheCallersOwnCountsAsTheActionsOne) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction save;
+    ReportDatabaseFault("The model could not be saved.", 4242);
+    ReportDatabaseFault("disk I/O error");
+  }
+  EXPECT_EQ(Texts(host), std::vector<std::string>{"The model could not be saved."});
+  EXPECT_EQ(host.messages[0].stringId, 4242u);
+}
+
 }  // namespace
 }  // namespace galv
