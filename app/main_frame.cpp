@@ -20,6 +20,7 @@
 #include "app/combo_bar.h"
 #include "windowkit/shell_view.h"
 #include "platform/text/format_string.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
@@ -113,6 +114,9 @@ bool CMainFrame::Create() {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
+  // Ending the program is the user's action: a model that cannot be saved says so once, and
+  // keeps the program running.
+  FaultReportAction action;
   // A modified model is offered for saving; Cancel keeps the program running.
   if (event.CanVeto() && !TheApp().SaveAllModified()) {
     event.Veto();

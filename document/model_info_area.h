@@ -18,7 +18,8 @@ class ModelInfoArea {
   ModelInfoArea& operator=(const ModelInfoArea&) = delete;
 
   // The model-information view: its fields filled from [ModelInfo] with the record counts of
-  // the branch, fan, junction, fixed-quantity and execution-error tables (1), and its edits
+  // the branch, fan, junction, fixed-quantity and execution-error tables (1; 0, the fields left
+  // as they were, when a table cannot be read), and its edits
   // stored as one undo action (CHANGE_MODEL_INFO). Another unit system converts the model into
   // it (ConvertUnits, in the same action). A change of the air density, the reference junction,
   // the fan efficiency, the cost of power or the unit system makes the results stale and

@@ -131,7 +131,8 @@ void CModelView::DoDataExchange() {
 
 void CModelView::Refill() {
   if (databaseClosed_) return;
-  doc_.ModelInfo().GetModelSummary(m_);
+  // A model that answers no read leaves the form as it is.
+  if (doc_.ModelInfo().GetModelSummary(m_) == 0) return;
   read_ = m_;
   Exchange(false);
   SetText(ids::kDensityUnit,

@@ -97,6 +97,8 @@ void CChildFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void CChildFrame::OnClose(wxCloseEvent& event) {
+  // Closing a window is the user's action: a model that cannot be saved says so once.
+  FaultReportAction action;
   if (!WindowShell().CloseFrame(*this, event.CanVeto())) {
     event.Veto();
     return;

@@ -1,4 +1,6 @@
 // The model document: the model-information view's summary and edits.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "document/document_strings.h"
@@ -27,12 +29,22 @@ std::string CountOf(CDaoRecordset* set) { return FormatInt(set ? set->GetRecordC
 }  // namespace
 
 int ModelInfoArea::GetModelSummary(ModelInfoFields& view) {
-  if (CModelInfoSet* info = doc_.Tables().GetModelInfoSet()) info->GetSummary(view);
-  view.branchCount = CountOf(doc_.Tables().GetBranchInputDataSet());
-  view.fanCount = CountOf(doc_.Tables().GetFanInputDataSet());
-  view.junctionCount = CountOf(doc_.Tables().GetJunctionDataSet());
-  view.fixedQCount = CountOf(doc_.Tables().GetFixedQDataSet());
-  view.errorCount = CountOf(doc_.Tables().GetErrorSet());
+  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
+  CDaoRecordset* const counted[] = {doc_.Tables().GetBranchInputDataSet(),
+                                    doc_.Tables().GetFanInputDataSet(),
+                                    doc_.Tables().GetJunctionDataSet(),
+                                    doc_.Tables().GetFixedQDataSet(), doc_.Tables().GetErrorSet()};
+  // A model that answers no read (a write of its working copy failed and the fault holds) gives
+  // nothing: the view keeps what it shows, never counts of nothing.
+  if (info == nullptr ||
+      std::find(std::begin(counted), std::end(counted), nullptr) != std::end(counted))
+    return 0;
+  info->GetSummary(view);
+  view.branchCount = CountOf(counted[0]);
+  view.fanCount = CountOf(counted[1]);
+  view.junctionCount = CountOf(counted[2]);
+  view.fixedQCount = CountOf(counted[3]);
+  view.errorCount = CountOf(counted[4]);
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/fs/working_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/database_copy.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/docview/document.h"
 #include "platform/fs/regular_file.h"
 #include "platform/host/host.h"
@@ -106,8 +107,7 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
     else
       database->Open(path, true, false, "");
   } catch (const CDaoException& e) {
-    AfxMessageBox(NamingTheUsersFile(e.GetErrorMessage(), path, shownAs),
-                  MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(NamingTheUsersFile(e.GetErrorMessage(), path, shownAs));
     return nullptr;
   }
   return database;
@@ -117,6 +117,9 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
                      const std::function<void()>& dropRecordsets) {
   CWaitCursor wait;
+  // The save is the user's action (or part of the one that asked for it): it says once why it
+  // failed, and nothing after it has saved.
+  FaultReportAction action;
   doc.UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
   dropRecordsets();
   std::string failure;
@@ -129,9 +132,15 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
   if (failure.empty())
     doc.SetModifiedFlag(false);
   else
-    Host().MessageBox(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
-                      MB_OK | MB_ICONEXCLAMATION, messages.saveFailed);
-  doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
+    ReportDatabaseFault(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
+                        messages.saveFailed);
+  {
+    // The views fetch what they show again, as they draw: a working copy that answers no read
+    // (a write of it failed earlier and the fault holds) leaves them empty, and the next action
+    // of the user that meets the fault says so.
+    QuietFaultReports refetch;
+    doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
+  }
   return failure.empty();
 }
 
@@ -158,7 +167,12 @@ bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
   std::filesystem::path target = doc.GetPathName();
   const bool saved =
       (!saveAs || MainFrame().PromptForSaveFile(target)) && SaveDocumentTo(doc, target, save);
-  doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  {
+    // As the views fetching their tables again after the save: a working copy that answers no
+    // read leaves them as they are, and the save's own word is the action's.
+    QuietFaultReports redraw;
+    doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  }
   return saved;
 }
 

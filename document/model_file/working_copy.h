@@ -63,12 +63,16 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 //   3. the database is compacted from its open connection into a temporary file beside the
 //      target, which then replaces the target (compaction.h: a failure leaves the target as it
 //      was, a read-only target is refused, a link is written through);
-//   4. a failed step 3 is shown (messages.saveFailed);
+//   4. a failed step 3 is reported (messages.saveFailed, with the engine's description and the
+//      system's reason) through the reporter of the database's faults, once for the action
+//      (platform/dao/fault_reports.h);
 //   5. the modified flag is cleared when step 3 succeeded;
-//   6. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED).
+//   6. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED); a working
+//      copy that answers no read meanwhile is not reported there.
 // The connection stays open throughout: whatever happens to the save, or to the working copy's
-// file (a cleaner of the temporary folder may remove it), the document stays open with its
-// edits. Answers whether the target now holds the model.
+// file (a cleaner of the temporary folder may remove it, a write of it may have failed and left
+// it unreadable through the connection), the document stays open with its edits. Answers
+// whether the target now holds the model.
 bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
                      const std::function<void()>& dropRecordsets);
@@ -81,7 +85,8 @@ bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
 
 // The Save command (saveAs false: to the document's path, asking for one when it has none) and
 // the Save As command (always asking, starting from the document's path); both then send the
-// views a plain redraw (HINT_CHANGES without a batch). Answers whether the document was saved.
+// views a plain redraw (HINT_CHANGES without a batch), in which a working copy that answers no
+// read is not reported. Answers whether the document was saved.
 bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
                     const std::function<bool(const std::filesystem::path&)>& save);
 

@@ -3,17 +3,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/sqlite_error.h"
 #include "platform/dao/sqlite_statement.h"
 #include "platform/fs/owner_process.h"
 #include "platform/text/number_text.h"
@@ -133,6 +137,74 @@ void RequireReplaceable(const std::filesystem::path& target) {
                       "The file '" + target.string() + "' is read-only: it was not replaced.");
 }
 
+// Closes a connection at the end of the scope.
+struct OwnConnection {
+  sqlite3* db = nullptr;
+  ~OwnConnection() { sqlite3_close_v2(db); }
+};
+
+// The engine's failure to write `target` through `db`, with the system's reason when it has
+// one: a disk I/O error of a write past the process's file-size limit says so.
+[[noreturn]] void ThrowWriteFailure(sqlite3* db, const CDaoException& e,
+                                    const std::filesystem::path& target) {
+  const int err = sqlite3_system_errno(db);
+  if ((e.m_nSqliteCode & 0xff) != SQLITE_IOERR || err == 0) throw e;
+  if (err == EFBIG) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    if (limit.rlim_cur != RLIM_INFINITY)
+      ThrowDaoErrorText(dao_error::kEngineError,
+                        "The file '" + target.string() + "' could not be written: this program " +
+                            "may write no file larger than " +
+                            FormatInt(static_cast<std::int64_t>(limit.rlim_cur)) + " bytes (" +
+                            std::strerror(err) + ").",
+                        e.m_nSqliteCode);
+  }
+  ThrowDaoErrorText(
+      dao_error::kEngineError,
+      "The file '" + target.string() + "' could not be written (" + std::strerror(err) + ").",
+      e.m_nSqliteCode);
+}
+
+// VACUUM INTO a new, empty file through the connection db; the engine's failure, with the
+// system's reason, names the file the user chose (shownAs).
+void VacuumInto(sqlite3* db, const std::filesystem::path& file,
+                const std::filesystem::path& shownAs) {
+  try {
+    SqliteStatement vacuum(db, "VACUUM INTO ?1");
+    vacuum.Bind(1, std::string_view(file.native()));
+    vacuum.Run();
+  } catch (const CDaoException& e) {
+    ThrowWriteFailure(db, e, shownAs);
+  }
+}
+
+// Whether the connection reads its database (one whose write failed reads nothing while it cannot
+// write its rollback back to the file).
+bool AnswersReads(sqlite3* db) {
+  return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+// Compacts the database file `source`, as last committed, into `file` through a read-only
+// connection of its own. The connection that holds the file exclusively writes nothing while
+// this one reads (it is the caller's, and cannot): this one takes no lock. A file whose pages do
+// not hold together is refused, not copied.
+void CompactFileInto(const std::filesystem::path& source, const std::filesystem::path& file,
+                     const std::filesystem::path& shownAs) {
+  OwnConnection reader;
+  const int rc = sqlite3_open_v2(source.c_str(), &reader.db, SQLITE_OPEN_READONLY, "unix-none");
+  if (rc != SQLITE_OK) ThrowSqliteError(reader.db, rc, source.string());
+  sqlite3_extended_result_codes(reader.db, 1);
+  // The file's own schema is never run by the copy.
+  sqlite3_db_config(reader.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  {
+    SqliteStatement check(reader.db, "PRAGMA quick_check(1)");
+    if (!check.Step() || check.ColumnText(0) != "ok")
+      ThrowDaoError(dao_error::kCorruptDatabase, shownAs.string());
+  }
+  VacuumInto(reader.db, file, shownAs);
+}
 }  // namespace
 
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
@@ -152,24 +224,28 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
   RemoveStaleTemporaries(folder);
 
   // 1. The compacted copy, in a new file beside the target (removed, with whatever SQLite left
-  //    beside it, when any later step fails).
-  TemporaryFile temporary(CreateTemporaryBeside(target));
-  {
-    SqliteStatement vacuum(db, "VACUUM INTO ?1");
-    vacuum.Bind(1, std::string_view(temporary.path().native()));
-    vacuum.Run();
+  //    beside it, when any later step fails). A connection whose write failed answers no read
+  //    while it cannot write its rollback back to the file (a file made read-only, a file-size
+  //    limit): the file as last committed is then read through a connection of its own.
+  auto temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
+  try {
+    VacuumInto(db, temporary->path(), target);
+  } catch (const CDaoException& e) {
+    if ((e.m_nSqliteCode & 0xff) != SQLITE_IOERR || AnswersReads(db)) throw;
+    temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
+    CompactFileInto(source, temporary->path(), target);
   }
   // 2. On the disk before it takes the target's place.
-  SyncFile(temporary.path(), false);
+  SyncFile(temporary->path(), false);
   // 3. With the target's permissions.
   if (std::filesystem::exists(target, ec)) {
     std::filesystem::perms perms = std::filesystem::status(target, ec).permissions();
-    if (!ec) std::filesystem::permissions(temporary.path(), perms, ec);
+    if (!ec) std::filesystem::permissions(temporary->path(), perms, ec);
   }
   // 4. In the target's place at once.
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+  if (::rename(temporary->path().c_str(), target.c_str()) != 0)
     ThrowFileError("cannot replace", target, errno);
-  temporary.Release();
+  temporary->Release();
   SyncFile(folder, true);
 }
 

@@ -13,7 +13,11 @@ namespace galv {
 // counters travel with the copy. Refused (3027) when the target is read-only. Temporary files
 // that saves killed before they finished left in the folder are removed on the way. Raises
 // CDaoException on failure, after removing the temporary file and anything SQLite left beside
-// it; the target is then untouched.
+// it; the target is then untouched. A connection that answers no read (a write of its file
+// failed and it cannot write the rollback back: a file made read-only, a file-size limit) does
+// not stop the save: the file as last committed is read through a read-only connection of its
+// own, after a check that its pages hold together. A write that fails says the system's reason
+// (a file-size limit the process runs under, with its size).
 //
 // Tests: tests/platform/dao_compaction_test.cpp, tests/document/doc_save_test.cpp.
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,

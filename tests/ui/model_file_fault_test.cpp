@@ -1,0 +1,371 @@
+// The model's working copy failing while the user opens a view or saves, on a copy of the example
+// model (examples/hongshagang.gmd), under each fault: the working copy made immutable, and a
+// file-size limit of nothing on the process. Each view of the View menu opens with one message at
+// most, shown once its window is made, and shows the model once the fault is gone, with no message
+// after; after a run that could not be written, Save (its key), Save As into a writable folder
+// and Exit > Yes write the model where a file can be written, and where none can (the size limit)
+// say once why, the model kept open and modified and the program running.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "app/main_frame.h"
+#include "document/galvwin_doc.h"
+#include "platform/dao/fault_reports.h"
+#include "platform/resources/command_ids.h"
+#include "tableviews/model_view_ids.h"
+#include "tests/support/file_checks.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/table_window_test.h"
+#include "tests/ui/wx_test_support.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/shell_view.h"
+#include "windowkit/wx_ids.h"
+
+namespace galv::test {
+namespace {
+
+struct FileFault {
+  const char* name;
+  bool sizeLimit;  // a file-size limit of nothing on the process; else an immutable working copy
+};
+
+const FileFault kFileFaults[] = {{"ImmutableWorkingCopy", false}, {"FileSizeLimit", true}};
+
+// The fault for the extent of a scope.
+class FileFaultOn {
+ public:
+  FileFaultOn(const FileFault& fault, const std::filesystem::path& workingCopy) {
+    if (fault.sizeLimit)
+      limit_.emplace(0);
+    else
+      readOnly_.emplace(workingCopy);
+  }
+  // Whether writes of the working copy really fail (a process that ignores permissions needs the
+  // file system's immutable flag).
+  bool Active() const { return !readOnly_ || readOnly_->Active(); }
+
+ private:
+  std::optional<FileSizeLimit> limit_;
+  std::optional<ReadOnlyPath> readOnly_;
+};
+
+class ModelFileFaultTest : public TableWindowTest {
+ protected:
+  // The program started on a copy of the example, as `scripts/run examples/hongshagang.gmd`
+  // starts it: the model form in front.
+  CGalvwinDoc* StartOnTheExampleCopy() {
+    // In a folder of its own, where a save leaves nothing else.
+    file_ = dir_ / "models" / "hongshagang.gmd";
+    std::filesystem::create_directory(file_.parent_path());
+    std::filesystem::copy_file(
+        std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
+            "hongshagang.gmd",
+        file_);
+    Start({file_.string()});
+    doc_ = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+    Settle();
+    return doc_;
+  }
+  CChildFrame* ActiveFrame() { return dynamic_cast<CChildFrame*>(Frame().GetActiveChild()); }
+  static unsigned KindOf(CChildFrame* frame) {
+    return frame != nullptr && frame->GetView() != nullptr ? frame->GetView()->GetViewKind() : 0;
+  }
+  // The model's windows of a kind.
+  std::size_t WindowsOf(unsigned kind) {
+    std::size_t count = 0;
+    for (CChildFrame* frame : App().GetFrames(*doc_)) count += KindOf(frame) == kind ? 1 : 0;
+    return count;
+  }
+  // A text of the model form in front.
+  std::string FormText(unsigned id) {
+    CChildFrame* frame = ActiveFrame();
+    auto* label =
+        frame != nullptr ? dynamic_cast<wxStaticText*>(frame->FindWindow(WxId(id))) : nullptr;
+    return label != nullptr ? label->GetLabel().utf8_string() : "<none>";
+  }
+  std::string InFile(const std::filesystem::path& file, const std::string& sql) {
+    return QueryFileText(file, sql);
+  }
+  std::string InModel(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
+  // The file holds the model whole: its network, and the results of the run written before the
+  // fault.
+  void ExpectTheModelIn(const std::filesystem::path& file, const std::string& results) {
+    EXPECT_EQ(InFile(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(InFile(file, "SELECT COUNT(*) FROM BranchData"), "50");
+    EXPECT_EQ(InFile(file, "SELECT COUNT(*) FROM JunctionData"), "40");
+    EXPECT_EQ(InFile(file, "SELECT COUNT(*) FROM BranchResults"), results);
+  }
+
+  std::filesystem::path file_;
+  CGalvwinDoc* doc_ = nullptr;
+};
+
+// ---- a view opened from the View menu while nothing can be written ----------------------------
+
+struct ViewKind {
+  const char* name;
+  unsigned command;
+  unsigned kind;
+  bool table;   // a grid, whose New Window opens another of its kind
+  bool writes;  // stores settings of its own as it first opens (a grid its column layout)
+};
+
+const ViewKind kViewKinds[] = {
+    {"BranchInput", ID_VIEW_BRANCH_INPUT, IDR_BRANCHINPUT, true, true},
+    {"BranchTemplates", ID_VIEW_BRANCH_TEMPLATE, IDR_BRANCHTEMPLATE, true, true},
+    {"Junctions", ID_VIEW_JUNCTION_DATA, IDR_JUNCTIONS, true, true},
+    {"FanInput", ID_VIEW_FAN_INPUT, IDR_FANINPUT, true, true},
+    {"FixedQuantities", ID_VIEW_FIXED_QUANTITIES, IDR_FIXEDQ, true, true},
+    {"BranchResults", ID_VIEW_BRANCH_RESULTS, IDR_BRANCHRESULTS, true, true},
+    {"FanResults", ID_VIEW_FAN_RESULTS, IDR_FANRESULTS, true, true},
+    {"FireContaminants", ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS, false, true},
+    {"ModelInformation", ID_VIEW_MODEL_INFORMATION, IDR_MODELTYPE, false, false},
+    {"Schematic", ID_VIEW_SCHEMATIC, IDR_SCHEMATIC, false, true},
+    {"Visual", ID_VIEW_3D, IDR_VISUAL, false, true},
+};
+
+class ViewOpenedUnderFaultTest
+    : public ModelFileFaultTest,
+      public ::testing::WithParamInterface<std::tuple<ViewKind, FileFault>> {};
+
+// Used to: the view's first update wrote its settings, the write failed and its message box
+// showed while the window was half made; the box's event loop had the toolkit attach the
+// half-made window's menu bar ("menubar already attached"; Stop ended the program), and 2 to 4
+// boxes followed; Branch Input and Branch Results brought assertions and boxes by turns for
+// ever, after the fault was gone too.
+TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWithOneMessageAtMostAndShowsTheModelAfter) {
+  const auto& [view, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  CChildFrame* form = ActiveFrame();
+  ASSERT_EQ(KindOf(form), IDR_MODELTYPE);
+  if (view.kind == IDR_MODELTYPE) {
+    // The form is the model's first window: another takes its place, for the menu to open it.
+    Command(ID_VIEW_SCHEMATIC);
+    Settle();
+    form->Activate();
+    Settle();
+    Command(ID_WINDOW_CLOSE);
+    Settle();
+    ASSERT_EQ(KindOf(ActiveFrame()), IDR_SCHEMATIC);
+  }
+  const std::size_t windows = App().GetFrames(*doc_).size();
+  shownDialogs.clear();
+  const FaultReportCounts before = FaultReportsSoFar();
+  // A view that writes as it opens says once that it could not, once its window is made (shown
+  // and in front) or given up (no window of its kind left).
+  bool madeOrGivenUp = false;
+  if (view.writes)
+    HandleNextDialog(
+        [&](wxDialog& box) {
+          CChildFrame* frame = ActiveFrame();
+          madeOrGivenUp =
+              (KindOf(frame) == view.kind && frame->IsShown()) || WindowsOf(view.kind) == 0;
+          PressButton(box, wxID_OK);
+        },
+        "");
+  // Any further box is closed as a user closes it, and counted.
+  CloseUnscriptedDialogs();
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    Command(view.command);
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), view.writes ? 1u : 0u);
+  EXPECT_EQ(FaultReportsSoFar().shown - before.shown, static_cast<int>(shownDialogs.size()));
+  if (view.writes) {
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_TRUE(madeOrGivenUp);
+  }
+  CChildFrame* frame = ActiveFrame();
+  if (KindOf(frame) != view.kind) {
+    // Given up (its first update could not read the model): said so, and nothing of it is left.
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(App().GetFrames(*doc_).size(), windows);
+    EXPECT_EQ(WindowsOf(view.kind), 0u);
+    // The fault gone, it opens.
+    shownDialogs.clear();
+    Command(view.command);
+    Settle();
+    frame = ActiveFrame();
+  }
+  ASSERT_EQ(KindOf(frame), view.kind);
+  EXPECT_EQ(App().GetFrames(*doc_).size(), windows + 1);
+
+  // The fault gone: the view draws the model, and nothing more is said.
+  shownDialogs.clear();
+  frame->GetView()->GetViewWindow()->Refresh();
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  if (view.table) {
+    // What it shows is what a window of its kind opened now shows.
+    auto* table = ActiveTable();
+    ASSERT_NE(table, nullptr);
+    table->ForceRefresh();
+    Settle();
+    const std::vector<std::string> cells = CellsCutShort(*table);
+    Command(ID_WINDOW_NEW);
+    Settle();
+    ASSERT_NE(ActiveTable(), table);
+    ASSERT_NE(ActiveTable(), nullptr);
+    EXPECT_EQ(cells, CellsCutShort(*ActiveTable()));
+  }
+  SaveSnapshot(&Frame(), std::string("fault-opened-") + view.name + "-" + fault.name);
+  // Nothing was lost: the model saves whole.
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_FALSE(doc_->IsModified());
+  ExpectTheModelIn(file_, "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ViewOpenedUnderFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(kViewKinds),
+                                            ::testing::ValuesIn(kFileFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<ViewKind, FileFault>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+// ---- Save, Save As and Exit after a run that could not be written -------------------------------
+
+enum class SaveRoad { kSaveKey, kSaveAsMenu, kExitMenu };
+
+struct SaveCase {
+  const char* name;
+  SaveRoad road;
+};
+
+const SaveCase kSaveCases[] = {
+    {"SaveByItsKey", SaveRoad::kSaveKey},
+    {"SaveAsIntoAnotherFolder", SaveRoad::kSaveAsMenu},
+    {"ExitAnsweredYes", SaveRoad::kExitMenu},
+};
+
+class SaveUnderFaultTest : public ModelFileFaultTest,
+                           public ::testing::WithParamInterface<std::tuple<SaveCase, FileFault>> {
+ protected:
+  // The road's command, as the user takes it.
+  void Take(SaveRoad road, const std::filesystem::path& elsewhere) {
+    switch (road) {
+      case SaveRoad::kSaveKey: {
+        wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
+        view->SetFocus();
+        PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+        wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+        PumpUntil([&] { return !doc_->IsModified() || !shownDialogs.empty(); }, 10000);
+        break;
+      }
+      case SaveRoad::kSaveAsMenu:
+        files_.saveAnswers.push_back(elsewhere);
+        Command(ID_FILE_SAVE_AS);
+        break;
+      case SaveRoad::kExitMenu:
+        AnswerNextDialog(wxID_YES);
+        Command(ID_APP_EXIT);
+        break;
+    }
+    Settle();
+  }
+};
+
+// Used to: the save dropped the model's tables, and each the views fetched again, which the
+// working copy answered no more, showed its own box, again in the idle pass of each box: 42 boxes
+// answered and still coming; and no save could be written anywhere, not even into a writable
+// folder, while the working copy could not be written.
+TEST_P(SaveUnderFaultTest, TheModelIsWrittenWhereAFileCanBeOrOneMessageSaysWhy) {
+  const auto& [save, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  // A run written: the model modified, with its results.
+  Command(ID_EXECUTE_SIMULATION);
+  Settle();
+  ASSERT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  ASSERT_TRUE(doc_->IsModified());
+  const std::string results = InModel("SELECT COUNT(*) FROM BranchResults");
+  ASSERT_EQ(results, "50");
+  const std::string before = ReadBytes(file_);
+  const std::filesystem::path elsewhere = dir_ / "elsewhere" / "saved.gmd";
+  std::filesystem::create_directory(elsewhere.parent_path());
+  const std::filesystem::path target = save.road == SaveRoad::kSaveAsMenu ? elsewhere : file_;
+  const bool exit = save.road == SaveRoad::kExitMenu;
+  FaultReportCounts reports;
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    // F5: its run cannot be written, and says so once.
+    RunThatCannotBeWritten();
+    CloseUnscriptedDialogs();
+    reports = FaultReportsSoFar();
+    Take(save.road, elsewhere);
+  }
+  // Exit asked first whether to save.
+  if (exit) {
+    ASSERT_FALSE(shownDialogs.empty());
+    EXPECT_EQ(shownDialogs[0].message, "Save the changes to hongshagang.gmd?");
+    shownDialogs.erase(shownDialogs.begin());
+  }
+  const int shown = FaultReportsSoFar().shown - reports.shown;
+  // The form in front keeps showing the model, not counts of nothing.
+  if (!exit || fault.sizeLimit) {
+    EXPECT_EQ(FormText(model_view_ids::kBranchCount), "50");
+    EXPECT_EQ(FormText(model_view_ids::kJunctionCount), "40");
+  }
+  if (!fault.sizeLimit) {
+    // Written, without a word: the model as it was before the run that failed.
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_EQ(shown, 0);
+    ExpectTheModelIn(target, results);
+    EXPECT_EQ(FilesIn(target.parent_path()), 1u);
+    if (exit) {
+      EXPECT_EQ(App().GetMainFrame(), nullptr);
+      return;
+    }
+    EXPECT_FALSE(doc_->IsModified());
+    EXPECT_EQ(doc_->GetPathName(), target);
+  } else {
+    // No file can be written: one message says so and why; the program and the model go on.
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(shown, 1);
+    const std::string& text = shownDialogs[0].message;
+    EXPECT_NE(text.find("could not be saved to " + target.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("may write no file larger than 0 bytes"), std::string::npos) << text;
+    ASSERT_NE(App().GetMainFrame(), nullptr);
+    EXPECT_TRUE(Frame().IsShown());
+    ASSERT_EQ(App().GetDocuments().size(), 1u);
+    EXPECT_TRUE(doc_->IsModified());
+    EXPECT_EQ(doc_->GetPathName(), file_);
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(FilesIn(file_.parent_path()), 1u);
+    EXPECT_EQ(FilesIn(elsewhere.parent_path()), 0u);
+    // Room again: Save writes the work.
+    shownDialogs.clear();
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_FALSE(doc_->IsModified());
+    ExpectTheModelIn(file_, results);
+  }
+  // The views read the model again, and nothing more is said.
+  shownDialogs.clear();
+  ActiveFrame()->GetView()->GetViewWindow()->Refresh();
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  SaveSnapshot(&Frame(), std::string("fault-") + save.name + "-" + fault.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, SaveUnderFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(kSaveCases),
+                                            ::testing::ValuesIn(kFileFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<SaveCase, FileFault>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace galv::test
