@@ -1,13 +1,13 @@
 #pragma once
 // One step of a fan-curve operation that changes a database: it runs inside a transaction,
 // which is written only when the step answers true. When the step answers false, or the engine
-// fails (its description is shown), the transaction is rolled back and the database is as it
-// was before the step.
+// fails (its description is reported: platform/dao/fault_reports.h), the transaction is rolled
+// back and the database is as it was before the step.
 #include <utility>
 
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_transaction_scope.h"
-#include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -19,7 +19,7 @@ bool RunDatabaseStep(CDaoDatabase& db, Step&& step) {
     transaction.Commit();
     return true;
   } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return false;
   }
 }

@@ -27,6 +27,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -191,8 +192,8 @@ bool WritePlan(CGalvwinDoc& doc, const DxfImportPlan& plan, bool newModel) {
     } catch (const CDaoException&) {
       // The lists stay as they are; the failure that led here is being reported.
     }
-    Host().MessageBox(FormatString1(LoadResString(IDS_DXF_IMPORT_FAILED), e.GetErrorMessage()),
-                      MB_OK | MB_ICONEXCLAMATION, IDS_DXF_IMPORT_FAILED);
+    ReportDatabaseFault(FormatString1(LoadResString(IDS_DXF_IMPORT_FAILED), e.GetErrorMessage()),
+                        IDS_DXF_IMPORT_FAILED);
   }
   return false;
 }

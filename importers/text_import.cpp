@@ -8,6 +8,7 @@
 #include "importers/text_model_writer.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -27,7 +28,7 @@ bool WriteInTransaction(CGalvwinDoc& doc, const TextModel& model) {
     db->Rollback();
   } catch (const CDaoException& e) {
     if (db->GetTransactionDepth() > depth) db->Rollback();
-    Host().MessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION, 0);
+    ReportDatabaseFault(e);
   }
   return false;
 }

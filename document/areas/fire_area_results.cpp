@@ -27,6 +27,7 @@
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -361,7 +362,7 @@ void FireArea::OnSorvaTimeTable() {
       if (branches->NumberNewRows() > 0) doc_.SetModifiedFlag(true);
     } catch (const CDaoException& e) {
       branches->CancelUpdate();
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
     }
   }
   SRTimeTableDialogData dialog;

@@ -17,6 +17,7 @@
 #include "modeldb/color_ranges_set.h"
 #include "platform/dao/dao.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -91,7 +92,7 @@ void FireArea::ClearSorvaResults() {
   try {
     DeleteSorvaResults();
   } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
   }
 }
 

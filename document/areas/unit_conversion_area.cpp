@@ -34,6 +34,7 @@
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -75,9 +76,9 @@ int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
       if (nested) throw;
       // The grids' lists were pushed from converted groups and junctions that are gone.
       RefreshChoiceListsAfterRollback();
-      Host().MessageBox(
+      ReportDatabaseFault(
           FormatString1(LoadResString(IDS_UNIT_CONVERSION_FAILED), e.GetErrorMessage()),
-          MB_OK | MB_ICONEXCLAMATION, IDS_UNIT_CONVERSION_FAILED);
+          IDS_UNIT_CONVERSION_FAILED);
       return 0;
     }
   }

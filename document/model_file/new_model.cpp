@@ -20,6 +20,7 @@
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -68,9 +69,9 @@ bool CGalvwinDoc::RunCompactionTool() {
   try {
     CDaoWorkspace::CompactDatabase(chosen, compacted, dbLangGeneral, 0);
   } catch (const CDaoException& e) {
-    Host().MessageBox(
+    ReportDatabaseFault(
         FormatString2(LoadResString(IDS_COMPACT_FAILED), chosen.string(), e.GetErrorMessage()),
-        MB_OK | MB_ICONEXCLAMATION, IDS_COMPACT_FAILED);
+        IDS_COMPACT_FAILED);
     return false;
   }
   AfxMessageBox("Compacted file name = " + compacted.string(), MB_OK | MB_ICONINFORMATION);
@@ -129,7 +130,7 @@ bool CGalvwinDoc::CreateNewModel(int units, NewTables tables) {
       }
       if (ready) m_pDatabase->CommitTrans();
     } catch (const CDaoException& e) {
-      AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      ReportDatabaseFault(e);
       ready = false;
     }
   }

@@ -6,6 +6,7 @@
 #include "platform/dao/dao_tabledef.h"
 #include "platform/dao/sql_names.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -363,7 +364,7 @@ bool AddTimeTableAirwayID(CDaoDatabase& db) {
   try {
     def.Open(kTimeTableTable.name);
   } catch (const CDaoException& e) {
-    if (e.GetErrorCode() != dao_error::kItemNotFound) AfxMessageBox(e.GetErrorMessage(), MB_OK);
+    if (e.GetErrorCode() != dao_error::kItemNotFound) ReportDatabaseFault(e);
     return false;
   }
   CDaoFieldInfo info;

@@ -6,6 +6,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/sql_names.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
@@ -67,7 +68,7 @@ bool CreateModelIndexes(CDaoDatabase& db) {
     for (const ModelIndex& index : kIndexes)
       if (HasColumns(db, index)) db.Execute(CreateStatement(index));
   } catch (const CDaoException& e) {
-    AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    ReportDatabaseFault(e);
     return false;
   }
   return true;

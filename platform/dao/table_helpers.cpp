@@ -6,12 +6,13 @@
 #include "platform/dao/dao_database.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
+#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
 namespace {
 
-void ShowEngineError(const CDaoException& e) { AfxMessageBox(e.GetErrorMessage(), MB_OK); }
+void ShowEngineError(const CDaoException& e) { ReportDatabaseFault(e); }
 
 // Runs one schema step: true when it succeeded; false after the engine's message, or the
 // message memoryFailureId when memory ran out (without such a text, running out of memory is

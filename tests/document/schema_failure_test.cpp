@@ -26,7 +26,8 @@ TEST_F(SchemaFailureTest, CreatingATableThatExistsShowsTheEngineMessageOnceAndKe
   db_.Execute("INSERT INTO [ModelInfo] ([Title]) VALUES ('Mine A')");
   EXPECT_FALSE(CreateModelInfoTable(db_));
   EXPECT_EQ(MessageTexts(), Texts{"Table 'ModelInfo' already exists."});
-  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK));
+  // Shown as every fault of the database is, by the one reporter.
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(ColumnNames("ModelInfo").size(), 11u);
   EXPECT_EQ(Scalar("SELECT [Title] FROM [ModelInfo]"), "Mine A");
 }
