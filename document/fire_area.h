@@ -125,8 +125,10 @@ class FireArea {
 
   // ---- The results (areas/fire_area_results.cpp) ------------------------------------------------
   // The views' branch records merge a fire run's results through these: the common data of every
-  // airway, and the state of one time step. A record names its airway by its Sequence (its
-  // running number in [Row] order), as the run's deck numbers the airways (BuildAirwayMap).
+  // airway, and the state of one time step. Each record is given its branch's airway in the run as
+  // its Sequence, by which it takes the airway's results (0: the branch has none, as one the run
+  // left out; every record while the results belong to other branches, ResultsFitBranches);
+  // without common data a record keeps its running number in [Row] order as its airway.
   //
   // The result modes of the fire-result bars.
   enum SorvaResultMode : int {
@@ -143,15 +145,16 @@ class FireArea {
   bool ParseSorvaOutput(const std::filesystem::path& listing, bool showProgress);
   // The records as a result mode shows them at a time index: none (SORVA_RESULT_NONE), the
   // common data alone; else the time step's rows too (each record its own airway's). Adds
-  // "Max Time Index" (0) when the model lacks it. Nothing while the results belong to other
-  // branches (ResultsFitBranches). The step's rows are read once for the views
-  // that show it, one after the other: they are kept until another step is read or their
-  // table is written (fire_step_keep.h).
+  // "Max Time Index" (0) when the model lacks it. Each record numbered by its airway first;
+  // nothing more while the results belong to other branches (ResultsFitBranches). The step's
+  // rows are read once for the views that show it, one after the other: they are kept until
+  // another step is read or their table is written (fire_step_keep.h).
   void LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode, int timeIndex);
   // The common data of the last run into the branch records, as every view's branch fetch merges
   // it: read from [SorvaCommonData] first (behind a status text) while the document holds none.
   // 0 when there is none, or it belongs to other branches (ResultsFitBranches; the records keep
-  // the model's values), else 1 when every record found its airway.
+  // the model's values), else 1 when every record found its airway. Each record numbered by its
+  // airway first.
   int MergeSorvaCommonData(const std::vector<CBranch*>& branches);
   // The time steps the views and their fire-result bars offer: up to the last step the results
   // hold ("Max Time Index", the deck's last step, unless the kernel stopped early: then the last
@@ -167,6 +170,11 @@ class FireArea {
   // do; the common data is kept either way. The branches are read again only after their table
   // was written.
   bool ResultsFitBranches();
+  // Which airway each branch takes its results from, as a value that changes whenever any
+  // branch's airway does (a run, a branch of the run gone or back, the common data read back):
+  // the records that took the results of one airway then take another's, or the model's values.
+  // 0 without common data.
+  std::uint64_t ResultsTie();
 
   // The views' look-ups: whether the results hold critical conditions of the junction at the
   // time index; whether the model holds a fire run's results at all; whether they hold a fume
@@ -238,6 +246,9 @@ class FireArea {
   // The common data into the branch records (fire_time_steps.h); 1 when every record found
   // its airway.
   int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
+  // Each record's Sequence made its branch's airway in the run (ResultsFitBranches, the run's
+  // branches); whether the results belong to the branches.
+  bool NumberByRun(const std::vector<CBranch*>& branches);
 
   // The whole document: it creates the fire tables, runs in the working copy's folder and starts a
   // simulation run.

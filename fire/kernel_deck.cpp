@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "network/branch_ends_key.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -23,11 +24,6 @@ enum SorvaEventType : int {
   EVENT_TIME_INTERVAL = 5,
   EVENT_JUNCTION = 6,
 };
-
-std::uint64_t EndsKey(std::int32_t from, std::int32_t to) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-         static_cast<std::uint32_t>(to);
-}
 
 // Model values in the kernel's imperial units.
 class KernelUnits {

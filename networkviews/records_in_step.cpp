@@ -72,11 +72,11 @@ bool BranchMoved(const CBranch& before, const CBranch& now) {
 void RecordsInStep::BranchesRead(ModelDocument& doc) {
   branchesRead_ = MarkOf(doc);
   units_ = doc.GetUnits();
-  fireResultsFit_ = doc.Fire().ResultsFitBranches();
+  fireTie_ = doc.Fire().ResultsTie();
 }
 
 bool RecordsInStep::FireResultsMoved(ModelDocument& doc) const {
-  return doc.Fire().ResultsFitBranches() != fireResultsFit_;
+  return doc.Fire().ResultsTie() != fireTie_;
 }
 
 void RecordsInStep::JunctionsRead(ModelDocument& doc) { junctionsRead_ = MarkOf(doc); }

@@ -15,6 +15,7 @@
 // branches shown in it follow it).
 //
 // Cases: tests/view3d/records_after_run_test.cpp.
+#include <cstdint>
 #include <optional>
 
 #include "networkviews/network_records.h"
@@ -42,9 +43,9 @@ class RecordsInStep {
   RecordsRefresh Refresh(ModelDocument& doc, BranchRecordMap& branches,
                          JunctionRecordMap& junctions);
 
-  // Whether the fire run's kept results came to belong to the branches, or ceased to (a branch
-  // added, deleted or moved, a run), since the branch map was read whole (FireArea::
-  // ResultsFitBranches): the records that took them, or lack them, are then read whole again.
+  // Whether any branch came to take the fire run's kept results of another airway, or of none,
+  // since the branch map was read whole (a branch of the run deleted, split or back, a run;
+  // FireArea::ResultsTie): the records that took them, or lack them, are then read whole again.
   bool FireResultsMoved(ModelDocument& doc) const;
 
  private:
@@ -53,8 +54,8 @@ class RecordsInStep {
 
   std::optional<TableWritesMark> branchesRead_;
   std::optional<TableWritesMark> junctionsRead_;
-  int units_ = -1;              // the model's units when the branches were read
-  bool fireResultsFit_ = true;  // the fire results belonged to the branches when they were read
+  int units_ = -1;             // the model's units when the branches were read
+  std::uint64_t fireTie_ = 0;  // the branches' airways of the fire results when they were read
 };
 
 }  // namespace galv

@@ -77,10 +77,10 @@ class SchematicRecordUpdates {
   // records again (a branch record read alone included: it takes the fire step shown as the
   // whole map does). The results of a run are taken row by row where the database can name the
   // rows written (records_in_step.h), else by both maps read whole; the branch map is read whole
-  // when the fire run's results came to belong to the branches or ceased to.
+  // when a branch came to take the fire run's results of another airway, or of none.
   bool ApplyBatch(const CKTRMultiAction& batch);
-  // Whether the fire run's results came to belong to the branches, or ceased to, since the
-  // branch map was read whole (RecordsInStep::FireResultsMoved).
+  // Whether a branch came to take the fire run's results of another airway, or of none, since
+  // the branch map was read whole (RecordsInStep::FireResultsMoved).
   bool FireResultsMoved();
   // Applies one change record of a batch; whether the view must repaint.
   bool ApplyChange(const CKTRAction& change);

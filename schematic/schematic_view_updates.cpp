@@ -48,8 +48,8 @@ void CSchematicView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObje
   } else if (hint == HINT_REPAINT) {
     Repaint();
   } else if (hint == HINT_FIRE_RUN) {
-    // A run whose results belong to the branches where the last ones did not, or the reverse:
-    // every record takes them, or drops them.
+    // A run whose airways are other branches' than the last one's (or that belongs to none where
+    // the last one did, or the reverse): every record takes its own airway's results, or none.
     if (records_.FireResultsMoved()) records_.ReloadBranchMap();
     fireBrowsing_.OnFireRunEnded();
   } else if (hint == HINT_SELECT_BRANCH) {

@@ -51,7 +51,7 @@ void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject)
     Invalidate();
   } else if (hint == HINT_FIRE_RUN) {
     // 7. A fire run ended: its steps anew, the playback stopped; the branches read again when the
-    //    run's results belong to them where the last ones did not, or the reverse.
+    //    run's airways are other branches' than the last one's.
     firePlayback_ = false;
     if (inStep_.FireResultsMoved(doc_)) ReloadBranches();
     fire_.OnFireRunEnded();

@@ -183,8 +183,23 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
 // ---- the common data and the time steps ----------------------------------------------------
 
 int FireArea::ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units) {
-  if (!ResultsFitBranches()) return 0;
+  if (!NumberByRun(branches)) return 0;
   return galv::ApplySorvaBasicData(branches, commonMap_, units);
+}
+
+bool FireArea::NumberByRun(const std::vector<CBranch*>& branches) {
+  // Without common data nothing ties the results to branches: each keeps its running number.
+  if (commonMap_.empty()) return true;
+  const bool fits = ResultsFitBranches();
+  for (CBranch* branch : branches)
+    branch->m_nSequence = fits ? runBranches_.AirwayOf(branch->m_nBranchID) : 0;
+  return fits;
+}
+
+std::uint64_t FireArea::ResultsTie() {
+  if (commonMap_.empty()) return 0;
+  ResultsFitBranches();
+  return runBranches_.Tie();
 }
 
 bool FireArea::ResultsFitBranches() {
@@ -222,7 +237,7 @@ void FireArea::LoadSorvaTimeStep(const std::vector<CBranch*>& branches, int mode
     return;
   }
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
-  if (phases == nullptr || !ResultsFitBranches()) return;
+  if (phases == nullptr || !NumberByRun(branches)) return;
   ApplySorvaStepRows(branches, stepKeep_.PhaseRows(*phases, timeIndex), units);
 }
 

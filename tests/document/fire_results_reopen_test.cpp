@@ -115,6 +115,61 @@ TEST_F(FireResultsReopenTest, FireInputShowedZeroOnEveryBranchAfterReopening) {
   EXPECT_EQ(CommonData(reopened), common);
 }
 
+// Mended fault: a branch row the run left out (its To junction blank, first in [Row] order) gave
+// no branch any fire results, straight after the run and after reopening: they belonged to the
+// branches only while each running number in [Row] order was an airway of the run. Each branch
+// shows its own airway's, at the fire input and at a time step, and the row none.
+TEST_F(FireResultsReopenTest, ABranchRowTheRunLeftOutTakesNothingAndTheOthersTheirOwnAirways) {
+  const std::int32_t leftOut = Branch(4, 0, 0.1);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Row = 0 WHERE BranchID = " +
+                              std::to_string(leftOut));
+  RunWithAFireSource();
+  const auto expectOwnAirways = [&](CGalvwinDoc& doc) {
+    const std::vector<ShownFireInput> shown = FireInput(doc);
+    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.front().branch, leftOut);
+    EXPECT_EQ(shown.front().airway, 0);
+    EXPECT_EQ(shown.front().quantity, 0.0);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+      const ShownFireInput& branch = shown[i];
+      SCOPED_TRACE(branch.branch);
+      const std::string ends =
+          "FROM SorvaCommonData c JOIN BranchData b ON b.[From] = c.[From] "
+          "AND b.[To] = c.[To] WHERE b.BranchID = " +
+          std::to_string(branch.branch);
+      EXPECT_EQ(branch.airway, Number("SELECT c.AirwayID " + ends));
+      EXPECT_NEAR(branch.quantity, Number("SELECT c.Airflow " + ends) * 0.472, 1e-9);
+    }
+    // A time step: each branch the row of its airway.
+    std::vector<CBranch> loaded;
+    ASSERT_TRUE(doc.Tables().GetBranchInputDataSet()->LoadBranchesByRow(loaded));
+    std::vector<CBranch*> records;
+    for (CBranch& branch : loaded) records.push_back(&branch);
+    doc.Fire().LoadSorvaTimeStep(records, FireArea::SORVA_RESULT_TIME_STEP, 1);
+    for (const CBranch& branch : loaded) {
+      if (branch.m_nBranchID == leftOut) continue;
+      EXPECT_NEAR(branch.m_dQuantity,
+                  Number("SELECT Airflow FROM SorvaPhaseData WHERE [Time Index] = 1 AND AirwayID "
+                         "= " +
+                         std::to_string(branch.m_nSequence)) *
+                      0.472,
+                  1e-9)
+          << "branch " << branch.m_nBranchID;
+    }
+  };
+  {
+    SCOPED_TRACE("after the run");
+    expectOwnAirways(doc_);
+  }
+  const std::filesystem::path saved = dir_ / "left out.gmd";
+  ASSERT_TRUE(doc_.OnSaveDocument(saved));
+  doc_.OnCloseDocument();
+  CGalvwinDoc reopened;
+  ASSERT_TRUE(OpenModel(reopened, saved));
+  SCOPED_TRACE("reopened");
+  expectOwnAirways(reopened);
+}
+
 // A model whose fire results were emptied (a branch deleted) shows the model's own values after
 // reopening, and a model never run opens with no common data at all.
 TEST_F(FireResultsReopenTest, AModelWithoutCommonRowsOpensWithoutCommonData) {

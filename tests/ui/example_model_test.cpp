@@ -30,6 +30,7 @@
 #include "view3d/view3d_scene.h"
 #include "tests/support/mine_topology.h"
 #include "tests/support/sql_query.h"
+#include "tests/ui/example_model_file.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/mine_test_model.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr const char* kFolder = "A_hongshagang_1";
 // The network's total airflow (m³/s), from the data's source note.
 constexpr double kTotalQuantity = 151.295;
-
-std::filesystem::path ShippedExample() {
-  return std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
-         "hongshagang.gmd";
-}
 
 // The example's layout beside it: schematic junction coordinates and airway sizes, written by
 // examples/layout_hongshagang.py. One row a junction or an airway (by the data's numbers):

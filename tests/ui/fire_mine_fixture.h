@@ -1,10 +1,12 @@
 #pragma once
 // The window tests of the fire feature: the model of a real mine with three local fans
-// (tests/data/mine-networks/C_data_mine) in a folder of its own, opened by File Open in a
-// program whose settings name the folder of the stand-in kernel (tests/fire_kernel) as the
-// fire kernel's, as a user who keeps the kernel apart points the program there.
+// (tests/data/mine-networks/C_data_mine), or another model, in a folder of its own, opened by
+// File Open in a program whose settings name the folder of the stand-in kernel
+// (tests/fire_kernel) as the fire kernel's, as a user who keeps the kernel apart points the
+// program there.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -30,13 +32,19 @@ template <class Base>
 class FireMineTest : public Base {
  protected:
   CGalvwinDoc* OpenMine() {
-    modelFolder_ = this->dir_ / "mine model";
-    std::filesystem::create_directories(modelFolder_);
-    const std::filesystem::path path = modelFolder_ / "mine.gmd";
-    {
+    return OpenModel("mine.gmd", [](const std::filesystem::path& path) {
       MineTestModel mine("C_data_mine");
       EXPECT_TRUE(mine.doc().OnSaveDocument(path));
-    }
+    });
+  }
+  // A model file written by make into a folder of its own (modelFolder_) under that name, opened
+  // by File Open in the program whose settings name the stand-in kernel's folder.
+  CGalvwinDoc* OpenModel(const char* name,
+                         const std::function<void(const std::filesystem::path&)>& make) {
+    modelFolder_ = this->dir_ / "mine model";
+    std::filesystem::create_directories(modelFolder_);
+    const std::filesystem::path path = modelFolder_ / name;
+    make(path);
     this->Start();
     wxConfigBase* config = this->App().GetConfig();
     if (config == nullptr) return nullptr;

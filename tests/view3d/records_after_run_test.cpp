@@ -268,7 +268,8 @@ class RecordsAfterFireRunTest : public FireRunTest {
   // input, Airflow) otherwise than it should, and where a held view's records differ from those
   // of the views opened now: by branch, every value (the running number a record read alone
   // keeps apart, while no branch shows the fire input), its gas and its fire values. Empty when
-  // they do not. fireInput: the run's airflow of each branch, or none for the solver's airflows.
+  // they do not. fireInput: the run's airflow of each of its branches (the others show the
+  // solver's), or none for the solver's airflows on every branch.
   std::string FireInputDifference(OpenViews& held,
                                   const std::map<std::int32_t, double>* fireInput) {
     RecordingSchematicWindow schematicWindow;
@@ -297,15 +298,12 @@ class RecordsAfterFireRunTest : public FireRunTest {
         const std::int32_t id = record.data.m_nBranchID;
         const std::string branch = std::string(name) + ": branch " + std::to_string(id);
         double airflow = 0.0;
-        if (fireInput == nullptr) {
+        if (fireInput != nullptr && fireInput->count(id) != 0) {
+          airflow = fireInput->at(id);
+        } else {
           const std::string results =
               Text("SELECT Quantity FROM BranchResults WHERE BranchID = " + std::to_string(id));
           airflow = results.empty() ? 0.0 : std::stod(results);
-        } else if (const auto found = fireInput->find(id); found != fireInput->end()) {
-          airflow = found->second;
-        } else {
-          difference = branch + " is not a branch of the run";
-          return;
         }
         if (std::abs(record.fire.airflow - airflow) > 1e-9 * std::max(1.0, std::abs(airflow)))
           difference = branch + " shows an airflow of " + std::to_string(record.fire.airflow) +
@@ -355,10 +353,10 @@ TEST_F(RecordsAfterFireRunTest, ABranchReadAgainAloneTakesTheFireRunsCommonDataO
 
 // Mended fault: after a fire run, a branch split or deleted, or an undo, put the fire input of
 // the run's airways, kept by the running numbers of the branches in [Row] order, on other
-// branches (beside the solver's airflows of the rest). Only while the branches and their order
-// are those of the run do the views show it, and a view held open shows what one opened after the
-// change shows.
-TEST_F(RecordsAfterFireRunTest, TheFireInputIsShownOnlyWhileTheBranchesAreThoseOfTheRun) {
+// branches (beside the solver's airflows of the rest). Each of the run's branches shows its own
+// airway's while every one is there with its ends (a branch added takes none), none once one is
+// gone or split, and a view held open shows what one opened after the change shows.
+TEST_F(RecordsAfterFireRunTest, TheFireInputIsShownOnlyWhileTheRunsBranchesAreThere) {
   // Each junction placed, so that a branch can be split at a point.
   doc_.GetDatabase()->Execute(
       "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 0, [Z Coord] = "
@@ -389,10 +387,13 @@ TEST_F(RecordsAfterFireRunTest, TheFireInputIsShownOnlyWhileTheBranchesAreThoseO
       {"a branch split", [&] { return doc_.Branches().CreateJunctionOnBranch(middle, 250, 0) > 0; },
        false},
       {"the split undone", [&] { return doc_.UndoLast(); }, true},
-      {"a branch added", [&] { return doc_.Branches().AddBranch(4, 1) > 0; }, false},
+      {"a branch added", [&] { return doc_.Branches().AddBranch(4, 1) > 0; }, true},
       {"the addition undone", [&] { return doc_.UndoLast(); }, true},
-      {"the addition redone", [&] { return doc_.RedoLast(); }, false},
+      {"the addition redone", [&] { return doc_.RedoLast(); }, true},
       {"and undone again", [&] { return doc_.UndoLast(); }, true},
+      {"a junction renumbered",
+       [&] { return doc_.Junctions().SetJunctionCellText("Junction Number", 3, "9"); }, false},
+      {"the renumbering undone", [&] { return doc_.UndoLast(); }, true},
       {"a branch deleted", [&] { return doc_.Branches().DeleteBranch(portal); }, false},
       // The branch comes back under a new key: the results were cleared with its deletion.
       {"the deletion undone", [&] { return doc_.UndoLast(); }, false},
