@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kJunctions = 7000;
 constexpr int kBranches = 10000;
-constexpr int kFans = 600;
+constexpr int kTextModelFans = 600;
 constexpr int kCurvePoints = 20;
 
 std::string Line(const std::string& text) { return text + "\n"; }
@@ -58,8 +58,8 @@ std::string GenerateTextModel() {
     text += Line(BranchFrom(i) + "," + BranchTo(i) + ",3,0.00000,0.00,1,0,0.000,0.0095,0.000," +
                  Number(25 + i % 40) + ",0,12.50,14.20,1.00,0.00,0.0," +
                  (i % 50 == 0 ? "12.5" : "0.00") + ",0.0,4,0,0.0000,0.0000,1,Branch " + Number(i));
-  text += Line(Number(kFans));
-  for (int f = 1; f <= kFans; ++f) {
+  text += Line(Number(kTextModelFans));
+  for (int f = 1; f <= kTextModelFans; ++f) {
     text += Line(BranchFrom(f) + "," + BranchTo(f) + ",1.250,0.000,0.00,0," + Number(kCurvePoints) +
                  ",1,1,Fan " + Number(f));
     text += "Curve comments\nSetting\nCurve " + Number(f) + "\n";
