@@ -4,12 +4,22 @@
 // benchmark that stopped working showed "ERROR OCCURRED" among the figures and the program ended
 // as if all was well. The test Bench.AnErrorFailsTheProgram (bench/error_fails_the_program.cmake)
 // holds it to that.
+//
+// A trial run (bench/bench_trial.h) asks for no minimum time, so that each benchmark runs one
+// iteration, and, where the benchmarks draw in the program's windows, starts a virtual display
+// of its own, as the tests in a window do (tests/support/virtual_display.h).
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_trial.h"
+#ifdef GALV_BENCH_UI
+#include "tests/support/virtual_display.h"
+#endif
 
 namespace galv {
 namespace {
@@ -32,12 +42,43 @@ class ErrorNotingReporter final : public benchmark::BenchmarkReporter {
   benchmark::BenchmarkReporter& shown_;
 };
 
+#ifdef GALV_BENCH_UI
+// The display of a trial run: a virtual one of the program's own, large enough for the windows
+// of 1200 x 800 pixels the benchmarks measure, unless GALV_TEST_DISPLAY=inherit keeps the one the
+// program was started with. False after saying why there is none.
+bool UseTrialDisplay() {
+  const char* mode = std::getenv("GALV_TEST_DISPLAY");
+  if (mode != nullptr && std::string(mode) == "inherit") return true;
+  std::string display;
+  const std::string failure = test::StartVirtualDisplay("1600x1200x24", display);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "galv_bench: %s\n", failure.c_str());
+    return false;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  // The 3-D view's OpenGL needs the toolkit's X11 side.
+  setenv("GDK_BACKEND", "x11", 1);
+  return true;
+}
+#endif
+
 }  // namespace
 }  // namespace galv
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A trial run asks for no minimum time: one iteration of each benchmark (a flag given on the
+  // command line comes after, and so overrides it).
+  std::vector<char*> arguments(argv, argv + argc);
+  static char noMinimumTime[] = "--benchmark_min_time=0";
+  if (galv::IsTrialRun() && !arguments.empty())
+    arguments.insert(arguments.begin() + 1, noMinimumTime);
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+#ifdef GALV_BENCH_UI
+  if (galv::IsTrialRun() && !galv::UseTrialDisplay()) return 1;
+#endif
   const std::unique_ptr<benchmark::BenchmarkReporter> shown(
       benchmark::CreateDefaultDisplayReporter());
   galv::ErrorNotingReporter reporter(*shown);

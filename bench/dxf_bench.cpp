@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/branch_area.h"
@@ -108,7 +109,7 @@ void BM_ImportDxfIntoANewModel(benchmark::State& state) {
   state.counters["branches"] = static_cast<double>(branches);
   state.counters["junctions"] = static_cast<double>(junctions);
 }
-BENCHMARK(BM_ImportDxfIntoANewModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportDxfIntoANewModel)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 // What a program started for one measurement wrote on its first line, or why there is none.
 struct ChildLine {
@@ -199,7 +200,7 @@ void BM_ImportDxfFirstInAProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportDxfFirstInAProcess)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(TimedIterations(5))
     ->Unit(benchmark::kMillisecond);
 
 // The export of the largest model, written to its file: every branch's line and arrow and every

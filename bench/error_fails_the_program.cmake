@@ -3,7 +3,7 @@
 # show "ERROR OCCURRED" among the figures and end as if all was well, so that a benchmark that
 # had stopped working went unnoticed.
 #   cmake -DBENCH=<galv_bench> -DFILTER=<regex> -P error_fails_the_program.cmake
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=GALV_BENCH_TRIAL
                         "${BENCH}" "--benchmark_filter=${FILTER}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_trial.h"
 #include "bench/fire_results.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
@@ -60,7 +61,9 @@ void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
       Atol(test::QueryText(*doc.GetDatabase(), "SELECT count(*) FROM SorvaPhaseData")));
   state.counters["MB"] = static_cast<double>(listing.text.size()) / 1e6;
 }
-BENCHMARK(BM_FireListingIntoTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FireListingIntoTheLargestModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(TimedIterations(3));
 
 void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   ListedRun listed;

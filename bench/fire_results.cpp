@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "bench/bench_trial.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
@@ -48,7 +49,8 @@ LargestFireRun MakeLargestFireRun(CGalvwinDoc& doc) {
   deck.refTemperature = 75.0;
   deck.refDensity = 0.075;
   deck.timeIncrement = 30;
-  deck.timeSpan = 12;  // hours: 24 steps
+  // Hours: 24 steps, or 4 in a trial run (the fewest a step of the windows' benchmark needs).
+  deck.timeSpan = IsTrialRun() ? 2 : 12;
   deck.junctions.reserve(junctions.size() + 1);
   int highest = 0;
   for (const std::string& number : junctions) {

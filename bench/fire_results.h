@@ -1,9 +1,10 @@
 #pragma once
 // A fire run's results in the largest model, for the benchmarks of the fire road: the stand-in
 // kernel's listing (tests/fire_kernel) of a run over the model's first 9,997 airways (the kernel
-// numbers 9,999), its 7,000 junctions and two airways to the atmosphere, 24 time steps, with a
-// fire in airway 5,000, written beside the model and read into the result tables as the fire run
-// does after the kernel has finished.
+// numbers 9,999), its 7,000 junctions and two airways to the atmosphere, 24 time steps (4 in a
+// trial run, bench/bench_trial.h), with a fire in airway 5,000, written beside the model and read
+// into the result tables as the fire run does after the kernel has finished. The model's last
+// three branches are not the run's: the views show the run's values on the others.
 #include <filesystem>
 #include <string>
 #include <vector>

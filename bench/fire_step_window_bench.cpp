@@ -41,6 +41,7 @@
 #include "app/main_frame.h"
 #include "app/result_bar.h"
 #include "bench/bench_program.h"
+#include "bench/bench_trial.h"
 #include "bench/fire_results.h"
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
@@ -369,7 +370,7 @@ BENCHMARK(BM_FireStepIntoTheSchematicAndThe3dView)
     ->Arg(4)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
+    ->Iterations(TimedIterations(10))
     ->UseManualTime();
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -391,7 +392,7 @@ void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
 BENCHMARK(BM_BranchInputWindowFirstScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(kOpens);
+    ->Iterations(TimedIterations(kOpens));
 
 }  // namespace grid_window_bench
 #endif  // GALV_BENCH_UI

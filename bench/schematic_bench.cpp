@@ -2,11 +2,13 @@
 // its records from the model, opening it, laying the network out, finding the branch and the
 // junction under the pointer (beside the same finds looking at every record), and applying a
 // batch of 200 branch changes, with the repaints it asks for.
+#include <cstdint>
 #include <random>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "document/galvwin_doc.h"
 #include "schematic/schematic_view.h"
@@ -85,11 +87,12 @@ void BM_SchematicLayoutBySize(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(branches),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SchematicLayoutBySize)
-    ->Arg(kLargestBranchCount / 4)
-    ->Arg(kLargestBranchCount / 2)
-    ->Arg(kLargestBranchCount)
-    ->Unit(benchmark::kMillisecond);
+void LayoutSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t branches :
+       TimedSizes({kLargestBranchCount / 4, kLargestBranchCount / 2, kLargestBranchCount}))
+    benchmark->Arg(branches);
+}
+BENCHMARK(BM_SchematicLayoutBySize)->Apply(LayoutSizes)->Unit(benchmark::kMillisecond);
 
 // Points all over the window; about a third of them lie on a branch.
 std::vector<DevicePoint> Pointer() {

@@ -23,6 +23,7 @@
 #include <wx/dcmemory.h>
 
 #include "bench/bench_program.h"
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
 #include "document/galvwin_doc.h"
@@ -130,7 +131,7 @@ void BM_SchematicPaintFullExtentTextsAnew(benchmark::State& state) {
 BENCHMARK(BM_SchematicPaintFullExtentTextsAnew)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(TimedIterations(3));
 
 void BM_SchematicPaintEighthOfTheWidth(benchmark::State& state) {
   PaintBenchmark(state, true, false);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/bench_trial.h"
 #include "bench/generated_mine.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
@@ -153,7 +154,7 @@ void BM_SimulationFirstRun(benchmark::State& state) {
   }
   Report(state, sum, total, sweeps);
 }
-BENCHMARK(BM_SimulationFirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulationFirstRun)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 // Opens the mine and runs the command `runs` times outside the times, so that the timed runs
 // start from the flows of a run before; false (the benchmark skipped) when the model did not
@@ -180,7 +181,7 @@ void BM_SimulationRerun(benchmark::State& state) {
   }
   Report(state, sum, total, sweeps);
 }
-BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 // A rerun after one branch's resistance was typed into its cell (the grid's edit, outside the
 // times), which the run must read anew.
@@ -211,7 +212,9 @@ void BM_SimulationRerunAfterEdit(benchmark::State& state) {
   }
   Report(state, sum, total, sweeps);
 }
-BENCHMARK(BM_SimulationRerunAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulationRerunAfterEdit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(TimedIterations(3));
 
 // The largest model of the rerun benchmarks (10,000 branches, twenty fixed quantities moving air
 // through some 900 of them), made once; its stored resistances do not follow from their inputs,
@@ -267,7 +270,9 @@ void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
   }
   Report(state, sum, total, sweeps);
 }
-BENCHMARK(BM_SimulationFirstRerunOfTheLargestModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulationFirstRerunOfTheLargestModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(TimedIterations(3));
 
 }  // namespace
 }  // namespace galv

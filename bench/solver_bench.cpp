@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/bench_trial.h"
 #include "bench/generated_mine.h"
 #include "network/network_solver.h"
 #include "network/solver_constants.h"
@@ -126,7 +127,7 @@ void BM_SolveLargestMine(benchmark::State& state) {
   state.counters["plain_ns_per_entry"] = 1e9 * plain / runs / sweeps / swept;
   state.counters["ratio_to_plain"] = sweeping / plain;
 }
-BENCHMARK(BM_SolveLargestMine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SolveLargestMine)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 }  // namespace
 }  // namespace galv

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_trial.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "importers/text_import.h"
@@ -129,7 +130,7 @@ void BM_ImportTextModel(benchmark::State& state) {
     if (!imported) state.SkipWithError("the import failed");
   }
 }
-BENCHMARK(BM_ImportTextModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTextModel)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 // The new model alone, the part of the import that does not depend on the file.
 void BM_NewModelForImport(benchmark::State& state) {
@@ -138,7 +139,7 @@ void BM_NewModelForImport(benchmark::State& state) {
     if (!test::MakeNewImportModel(doc)) state.SkipWithError("no new model");
   }
 }
-BENCHMARK(BM_NewModelForImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NewModelForImport)->Unit(benchmark::kMillisecond)->Iterations(TimedIterations(3));
 
 // The plain reference: every line split into fields, each field converted with strtod.
 void BM_ReferenceFieldScan(benchmark::State& state) {

@@ -34,6 +34,7 @@
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "bench/bench_program.h"
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
@@ -335,18 +336,23 @@ void BM_View3dWindowKeyToFrame(benchmark::State& state) {
                        }});
 }
 
+// The example, then the largest model (the example alone in a trial run).
+void ExampleThenLargest(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t model :
+       TimedSizes({static_cast<int>(Model::kExample), static_cast<int>(Model::kLargest)}))
+    benchmark->Arg(model);
+}
+
 BENCHMARK(BM_View3dWindowWheelToFrame)
-    ->Arg(static_cast<int>(Model::kExample))
-    ->Arg(static_cast<int>(Model::kLargest))
+    ->Apply(ExampleThenLargest)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(12);
+    ->Iterations(TimedIterations(12));
 BENCHMARK(BM_View3dWindowKeyToFrame)
-    ->Arg(static_cast<int>(Model::kExample))
-    ->Arg(static_cast<int>(Model::kLargest))
+    ->Apply(ExampleThenLargest)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(12);
+    ->Iterations(TimedIterations(12));
 
 }  // namespace
 }  // namespace view3d_window_bench

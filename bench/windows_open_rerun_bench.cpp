@@ -71,6 +71,7 @@
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "bench/bench_program.h"
+#include "bench/bench_trial.h"
 #include "bench/largest_model.h"
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
@@ -497,13 +498,16 @@ void RerunLoop(benchmark::State& state, bool edit) {
 }
 
 void BM_RerunWithTheViewsOpen(benchmark::State& state) { RerunLoop(state, false); }
-BENCHMARK(BM_RerunWithTheViewsOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_RerunWithTheViewsOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(TimedIterations(10));
 
 void BM_RerunAfterAnEditWithTheViewsOpen(benchmark::State& state) { RerunLoop(state, true); }
 BENCHMARK(BM_RerunAfterAnEditWithTheViewsOpen)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    ->Iterations(TimedIterations(10));
 
 void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
   if (!ReadyAndWarm(state)) return;
@@ -559,7 +563,7 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
 BENCHMARK(BM_FirstSchematicPaintAfterRerun)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    ->Iterations(TimedIterations(10));
 
 // ---- F5 from the model form -----------------------------------------------------------------
 
@@ -686,7 +690,10 @@ void BM_RerunFromTheModelForm(benchmark::State& state) {
   state.counters["run's own ms"] = run / steps;
   state.counters["result rows written per rerun"] = rows / steps;
 }
-BENCHMARK(BM_RerunFromTheModelForm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_RerunFromTheModelForm)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(TimedIterations(10));
 
 }  // namespace
 }  // namespace rerun_window_bench
