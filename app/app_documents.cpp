@@ -146,10 +146,12 @@ bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
   // What the user typed and no view has stored yet is part of what the question offers.
   if (ask && (!StoreTypedEdits(document) || !entry->kind->SaveModified(document))) return false;
   entry->kind->CloseDocument(document);
-  for (CChildFrame* frame : GetFrames(document)) {
-    frame->DetachDocument();
-    frame->Destroy();
-  }
+  // Every frame leaves the document before the first goes: the window system brings the next
+  // frame to the front as one goes, and a frame still on the document would give the main frame
+  // the bars of a model no longer open.
+  const std::vector<CChildFrame*> frames = GetFrames(document);
+  for (CChildFrame* frame : frames) frame->DetachDocument();
+  for (CChildFrame* frame : frames) frame->Destroy();
   documents_.Remove(document);
   return true;
 }

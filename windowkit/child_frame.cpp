@@ -84,6 +84,12 @@ bool CChildFrame::TryBefore(wxEvent& event) {
 }
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {
+  // A frame whose document has closed is on its way out: brought to the front as the frame
+  // before it goes, its view would give the main frame the bars of a model no longer open.
+  if (document_ == nullptr) {
+    event.Skip();
+    return;
+  }
   // The main frame's bars, menus and status texts change for the view's kind with the frame
   // frozen: each change would otherwise draw the whole frame at once (the status bar draws as
   // its text changes), and the view again when it is ready.
