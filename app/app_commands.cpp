@@ -93,4 +93,6 @@ void CGalvwinApp::OnAppExit(wxCommandEvent&) {
   if (mainFrame_) mainFrame_->Close();
 }
 
+void CGalvwinApp::OnUpdateAlwaysOn(wxUpdateUIEvent& event) { event.Enable(true); }
+
 }  // namespace galv

@@ -50,6 +50,13 @@ CGalvwinApp::CGalvwinApp() {
   Bind(wxEVT_MENU, &CGalvwinApp::OnRecentFile, this, WxId(ID_FILE_MRU_FILE1),
        WxId(ID_FILE_MRU_FILE1 + ID_FILE_MRU_COUNT - 1));
   Bind(wxEVT_MENU, &CGalvwinApp::OnAppExit, this, WxId(ID_APP_EXIT));
+  // The application's own commands are on whatever window is in front, and so are their buttons
+  // (a button no handler answers is off).
+  for (unsigned id :
+       {ID_APP_ABOUT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_SORVA_ABOUT, ID_APP_EXIT})
+    Bind(wxEVT_UPDATE_UI, &CGalvwinApp::OnUpdateAlwaysOn, this, WxId(id));
+  Bind(wxEVT_UPDATE_UI, &CGalvwinApp::OnUpdateAlwaysOn, this, WxId(ID_FILE_MRU_FILE1),
+       WxId(ID_FILE_MRU_FILE1 + ID_FILE_MRU_COUNT - 1));
 }
 
 CGalvwinApp::~CGalvwinApp() = default;

@@ -179,6 +179,7 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   void OnFilePrintSetup(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   void OnAppExit(wxCommandEvent& event);
+  void OnUpdateAlwaysOn(wxUpdateUIEvent& event);
 
   std::filesystem::path modulePath_;
   std::unique_ptr<IHost> host_;

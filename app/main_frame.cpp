@@ -209,6 +209,26 @@ void CMainFrame::OnUpdateViewStatusBar(wxUpdateUIEvent& event) {
   event.Check(GetStatusBar() && GetStatusBar()->IsShown());
 }
 
+bool CMainFrame::TryAfter(wxEvent& event) {
+  if (wxMDIParentFrame::TryAfter(event)) return true;
+  if (event.GetEventType() != wxEVT_UPDATE_UI ||
+      !IsBarButton(event.GetEventObject(), event.GetId()))
+    return false;
+  static_cast<wxUpdateUIEvent&>(event).Enable(false);
+  return true;
+}
+
+bool CMainFrame::IsBarButton(const wxObject* object, int id) const {
+  for (const Bar& bar : bars_) {
+    if (bar.window != object) continue;
+    // A group list on a bar is no command: it answers to no update.
+    auto* buttons = dynamic_cast<wxAuiToolBar*>(bar.window);
+    wxAuiToolBarItem* tool = buttons != nullptr ? buttons->FindTool(id) : nullptr;
+    return tool != nullptr && tool->GetWindow() == nullptr;
+  }
+  return false;
+}
+
 void CMainFrame::ForwardToActiveView(wxEvent& event) {
   auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
   bool fromBar = false;

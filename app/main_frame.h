@@ -18,8 +18,10 @@
 // contaminants view's is off while the fire feature is on: the fire contaminants view takes its
 // place); the fire simulation's commands this version does not run stay off.
 //
-// Buttons and lists of the bars reach the active view (see shell_view.h). Tests:
-// tests/ui/main_frame_bars_test.cpp and tests/ui/application_test.cpp.
+// Buttons and lists of the bars reach the active view (see shell_view.h). A button is on as the
+// update handlers of its command leave it, the same handlers as its menu item's; a button whose
+// command none of them answers is off. Tests: tests/ui/main_frame_bars_test.cpp,
+// tests/ui/tool_bar_states_test.cpp and tests/ui/application_test.cpp.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -147,6 +149,12 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   void SetStatusLayout(int panes);
   void UpdateIndicators();
   void ForwardToActiveView(wxEvent& event);
+
+  // An update of a bar's button that no view, document, frame or the application answers leaves
+  // the button grey: a click on it would do nothing.
+  bool TryAfter(wxEvent& event) override;
+  // Whether the update's object and id are a bar and one of its buttons.
+  bool IsBarButton(const wxObject* object, int id) const;
 
   void OnClose(wxCloseEvent& event);
   void OnIdle(wxIdleEvent& event);

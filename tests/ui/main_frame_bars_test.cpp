@@ -118,6 +118,36 @@ TEST_F(BarsTest, EachViewKindShowsItsOwnBarsAndStatusPanes) {
   }
 }
 
+// Mended fault: a button whose command no handler answered kept the state it was made with: the
+// schematic's bars shown with no window of it (as they stayed once its model had closed) had
+// Save, Print, Execute, Undo, Redo and the drawing buttons on, and a click on them did nothing.
+TEST_F(BarsTest, AButtonThatNoHandlerAnswersIsGrey) {
+  Start();
+  Frame().SwitchToolbar(IDR_SCHEMATIC, false);
+  Pump();
+  // Only the application's own commands answer without a window.
+  const std::set<int> on = {WxId(ID_FILE_NEW), WxId(ID_FILE_OPEN), WxId(ID_APP_ABOUT)};
+  int buttons = 0;
+  for (unsigned barId :
+       {IDR_MAINFRAME, IDR_SCHEMATIC_TOOLBAR, IDR_SCHEMATIC_LEVELBAR, IDR_SCHEMATIC_TOOLBAR2}) {
+    auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(barId));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Frame().IsBarShown(barId));
+    wxIdleEvent idle;  // the bar sets its buttons' states in the idle pass
+    bar->ProcessWindowEvent(idle);
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+      wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+      if (tool->GetKind() == wxITEM_SEPARATOR || tool->GetWindow() != nullptr) continue;
+      EXPECT_EQ(bar->GetToolEnabled(tool->GetId()), on.count(tool->GetId()) > 0)
+          << "bar " << barId << ", button " << tool->GetId();
+      ++buttons;
+    }
+  }
+  EXPECT_GT(buttons, 30);
+  Pump();  // the bars draw their buttons grey
+  SaveSnapshot(&Frame(), "bars-schematic-without-a-window");
+}
+
 TEST_F(BarsTest, SwitchingToTheCurrentKindChangesNoBar) {
   Start();
   Frame().SwitchToolbar(IDR_SCHEMATIC, false);

@@ -248,6 +248,12 @@ TEST_P(ToolBarStatesTest, EachButtonIsOnAsItsMenuItemAndAButtonOnDoesSomething) 
         ++clicked;
       }
     }
+    // A group list on a bar is no command: it stays on beside the buttons no handler answers.
+    for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+      if (wxWindow* list = bar->FindToolByIndex(int(i))->GetWindow()) {
+        EXPECT_TRUE(list->IsEnabled()) << "the list of bar " << shown.pane << " is off";
+      }
+    }
   }
   EXPECT_GT(buttons, 2);
   std::cout << c.name << ": " << buttons << " buttons, " << clicked
