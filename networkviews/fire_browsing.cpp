@@ -129,7 +129,6 @@ void FireBrowsing::SetFireResultMode(int mode) {
   state_.fireResultMode = mode;
   // Results by time step go on from the index kept (within the run's steps); final results are
   // the run's last step's.
-  const int shownBefore = state_.timeIndex;
   const auto [last, increment] = ReadTimeSteps();
   if (mode == 1) state_.timeIndex = std::clamp(state_.timeIndex, 0, last);
   if (mode == 2) state_.timeIndex = last;
@@ -143,10 +142,11 @@ void FireBrowsing::SetFireResultMode(int mode) {
     }
     ShowResultKindPosition(bar->GetResultKindSelection());
   }
-  // The time shown is told before the picture is invalidated (the status bar's text draws what
-  // waits to be drawn at once: the picture would be drawn twice).
+  // The step shown is told before the picture is invalidated (the status bar's text draws what
+  // waits to be drawn at once: the picture would be drawn twice); another mode shows another
+  // step, or none, whatever the index kept.
   LoadStep();
-  if (state_.timeIndex != shownBefore) view_.TimeIndexShown();
+  view_.TimeIndexShown();
   view_.Redraw();
 }
 

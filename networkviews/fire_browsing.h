@@ -54,8 +54,8 @@ class IFireBrowsingView {
   virtual void ResultModeChosen() {}
   // The records took the values of a time step.
   virtual void StepLoaded() = 0;
-  // Another time index is shown; told before the picture is invalidated (Redraw), since the
-  // status text it sets draws at once whatever waits to be drawn.
+  // Another time index or result mode is shown; told before the picture is invalidated
+  // (Redraw), since the status text it sets draws at once whatever waits to be drawn.
   virtual void TimeIndexShown() {}
   // The picture is to be drawn again.
   virtual void Redraw() = 0;

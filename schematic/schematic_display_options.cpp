@@ -203,8 +203,11 @@ void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {
 }
 
 std::string SchematicDisplayOptions::ParameterStatus() const {
+  // Only results by time step show a step of their own: the fire input has none, and the final
+  // results are the run's end, whatever step was browsed before.
+  const SchematicViewMarks& marks = view_.Marks();
   return ParameterStatusText(view_.Settings().currentParam, view_.Doc().GetUnits(),
-                             view_.Marks().timeIndex);
+                             marks.fireResultMode == 1 ? marks.timeIndex : 0);
 }
 
 void SchematicDisplayOptions::ShowParameterStatus() {

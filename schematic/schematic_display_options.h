@@ -49,7 +49,8 @@ class SchematicDisplayOptions {
   void SetCurrentParam(int parameter);
   // "ColorMode" (0 none, 1 colour ranges, 2 branch codes) and whether the value texts show.
   void SetColorMode(int mode, bool showValuesToo);
-  // The shown parameter's name and unit (and the fire time step) in the status pane.
+  // The shown parameter's name and unit (and the fire time step while the results are browsed by
+  // time step) in the status pane.
   void ShowParameterStatus();
   std::string ParameterStatus() const;
   // The two-parameter dialog over "DualParam1", "DualParam2", "DualColor1" and "DualColor2"

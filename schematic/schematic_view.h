@@ -197,8 +197,12 @@ class CSchematicView : public CModelViewBase,
   // Tests only: the current branch and junction set as they are, where a user sets them with
   // the editor's clicks.
   void SetCurrentItemsForTest(int branch, int junction);
-  // Tests only: the fire time index shown set as it is, without loading its step.
-  void SetTimeIndexForTest(int index) { timeIndex = index; }
+  // Tests only: the fire result mode and time index shown set as they are, without loading the
+  // step.
+  void SetFireStepForTest(int mode, int index) {
+    fireResultMode = mode;
+    timeIndex = index;
+  }
   const std::vector<SchematicFan>& Fans() const override { return fans_; }
   // The font description of the screen and printers.
   const LogFont& ScreenFont() const { return screenFont_; }

@@ -485,13 +485,22 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   ASSERT_EQ(window_.parameterStatus.size(), 1u);
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC));
-  view.SetTimeIndexForTest(7);
-  view.Display().ShowParameterStatus();
-  EXPECT_EQ(window_.parameterStatus.back(),
-            s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC) + " TimeIndex : 7");
+  // The time step in results by time step alone (mended fault: back in the fire input, and in
+  // the final results, the status still named the step browsed before).
+  const std::string velocity = s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC);
+  const struct {
+    int mode;
+    std::string expected;
+  } steps[] = {{1, velocity + " TimeIndex : 7"}, {0, velocity}, {2, velocity}};
+  for (const auto& step : steps) {
+    view.SetFireStepForTest(step.mode, 7);
+    view.Display().ShowParameterStatus();
+    EXPECT_EQ(window_.parameterStatus.back(), step.expected) << "mode " << step.mode;
+  }
+  const size_t shown = window_.parameterStatus.size();
   // The same parameter again: nothing to say.
   view.OnCommand(ID_SHOW_VELOCITY);
-  EXPECT_EQ(window_.parameterStatus.size(), 2u);
+  EXPECT_EQ(window_.parameterStatus.size(), shown);
 }
 
 // ---- bars ------------------------------------------------------------------------------------

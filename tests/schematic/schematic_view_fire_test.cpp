@@ -317,8 +317,8 @@ TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
     EXPECT_NEAR(Record(model_->east).fire.airflow, 8.0 * 0.472, 1e-6);
     EXPECT_TRUE(Record(model_->east).fire.recirculation);
     EXPECT_FALSE(Record(model_->east).fire.backflow);
-    // The status bar names the step shown.
-    EXPECT_NE(view.Display().ParameterStatus().find("TimeIndex : 2"), std::string::npos)
+    // The status bar names no step: the final results are the run's end.
+    EXPECT_EQ(view.Display().ParameterStatus().find("TimeIndex"), std::string::npos)
         << view.Display().ParameterStatus();
   }
   // The bar's mode list leads there too.

@@ -1134,7 +1134,8 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   EXPECT_EQ(plan.Marks().fireResultMode, 2);
   EXPECT_EQ(plan.Marks().timeIndex, last);
   ExpectTheStep(plan.Branches(), last, "schematic");
-  // The airflow chosen in the bar's result-kind list: the status bar names it and the step.
+  // The airflow chosen in the bar's result-kind list: the status bar names it (the final results
+  // are the run's end, no step browsed).
   auto* kinds = dynamic_cast<wxChoice*>(
       Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
   ASSERT_NE(kinds, nullptr);
@@ -1142,9 +1143,7 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ChooseInList(*kinds, 3);
   EXPECT_EQ(plan.Settings().currentParam, ParamAirflow);
   Settle();
-  EXPECT_NE(Frame().GetStatusPaneText(1).utf8_string().find("TimeIndex : " + FormatInt(last)),
-            std::string::npos)
-      << Frame().GetStatusPaneText(1);
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), "Airflow (m³/s)");
   SaveSnapshot(&Frame(), "fire-schematic-final-results");
 
   // The 3-D view, the same.
@@ -1158,6 +1157,65 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   Settle();
   const wxImage picture = Picture(*window, "view3d-fire-final-results-picture");
   SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
+}
+
+// Mended fault: back in Fire Input after Results by Time Step, from the Model menu or from the
+// fire-result bar's mode list, the schematic's status bar still named the step browsed ("Airway
+// TimeIndex : 10"), and so it did in Final Results. Neither shows a step of its own; the 3-D
+// view, which names no parameter there, leaves the pane empty in every mode.
+TEST_F(VisualFireWindowTest, TheStatusBarNamesATimeStepOnlyInResultsByTimeStep) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  int last = 0;
+  mine_->GetMiscInt("Max Time Index", last, false);
+  ASSERT_GE(last, 2);
+  const struct {
+    const char* road;
+    bool schematic;
+    bool byMenu;  // else the bar's mode list
+    int step;     // browsed in the bar's time list
+  } cases[] = {
+      {"schematic, Model menu", true, true, last},
+      {"schematic, mode list", true, false, last - 1},
+      {"3-D view, Model menu", false, true, last},
+      {"3-D view, mode list", false, false, last - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    if (c.schematic && OpenSchematic() == nullptr) FAIL() << "no schematic";
+    if (!c.schematic && ActiveVisual() == nullptr && OpenVisual() == nullptr)
+      FAIL() << "no 3-D view";
+    CResultBar& bar = c.schematic ? Frame().GetSchematicResultBar() : Frame().GetVisualResultBar();
+    auto* modes = dynamic_cast<wxChoice*>(bar.GetPanel()->FindWindow(WxId(IDC_RESULT_MODE)));
+    auto* kinds = dynamic_cast<wxChoice*>(bar.GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
+    ASSERT_TRUE(modes != nullptr && kinds != nullptr && TimeList(bar) != nullptr);
+    const auto choose = [&](int mode) {
+      if (c.byMenu)
+        Command(mode == 0   ? ID_FIRE_RESULT_MODE0
+                : mode == 1 ? ID_FIRE_RESULT_MODE1
+                            : ID_FIRE_RESULT_MODE2);
+      else
+        ChooseInList(*modes, mode);
+      Settle();
+    };
+    // A step browsed, its branches named by the airway (the kind every mode keeps).
+    choose(1);
+    ChooseInList(*TimeList(bar), c.step);
+    ChooseInList(*kinds, 1);
+    Settle();
+    const std::string step = "Airway TimeIndex : " + FormatInt(c.step);
+    EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), c.schematic ? step : "");
+    const struct {
+      int mode;
+      const char* status;  // in the schematic
+    } shown[] = {{0, "Airway"}, {1, step.c_str()}, {2, "Airway"}, {0, "Airway"}};
+    for (const auto& s : shown) {
+      choose(s.mode);
+      EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), c.schematic ? s.status : "")
+          << "mode " << s.mode;
+    }
+    if (c.schematic && !c.byMenu)
+      SaveSnapshot(&Frame(), "fire-schematic-status-back-in-fire-input");
+  }
 }
 
 // Mended faults: after a run whose kernel stopped early, Final Results and both bars' time lists
