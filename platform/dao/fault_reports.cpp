@@ -18,6 +18,8 @@ struct FaultReportState {
   std::optional<std::pair<std::string, unsigned>> held;
   // The action under way has shown a fault.
   bool shownInAction = false;
+  // The innermost store of what the user typed, if any.
+  FaultReportStore* store = nullptr;
   FaultReportCounts counts;
 };
 
@@ -49,7 +51,14 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
   FaultReportState& state = State();
   ++state.counts.reported;
   state.counts.lastMessage = message;
-  Deliver(message, stringId);
+  // A store of what the user typed leads with the words of what was not kept.
+  FaultReportStore* store = state.quietDepth > 0 ? nullptr : state.store;
+  if (store == nullptr) {
+    Deliver(message, stringId);
+    return;
+  }
+  store->met_ = true;
+  Deliver(store->notStored_ + "\n\n" + message, stringId);
 }
 
 HeldFaultReports::HeldFaultReports() { ++State().holdDepth; }
@@ -72,6 +81,20 @@ FaultReportAction::FaultReportAction() {
 FaultReportAction::~FaultReportAction() {
   FaultReportState& state = State();
   if (--state.actionDepth == 0) state.shownInAction = false;
+}
+
+FaultReportStore::FaultReportStore(std::string notStored, bool answeredAgain)
+    : notStored_(std::move(notStored)), outer_(State().store), shownBefore_(State().shownInAction) {
+  FaultReportState& state = State();
+  if (state.actionDepth++ == 0 || answeredAgain) state.shownInAction = false;
+  state.store = this;
+}
+
+FaultReportStore::~FaultReportStore() {
+  FaultReportState& state = State();
+  state.store = outer_;
+  // The action around it has told its fault when either did.
+  state.shownInAction = --state.actionDepth > 0 && (state.shownInAction || shownBefore_);
 }
 
 QuietFaultReports::QuietFaultReports() { ++State().quietDepth; }

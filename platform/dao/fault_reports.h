@@ -64,6 +64,30 @@ class HeldFaultReports {
 // none was held, or while a HeldFaultReports still lives).
 void ShowHeldFault();
 
+// What the user typed or confirmed being stored (a cell's value, a dialog's entries), for the
+// extent of a scope: an action of its own, or part of the one it runs in. A fault reported inside
+// is shown led by `notStored`, the words that say what was not kept, once for the action as any
+// other. A store `answeredAgain` is the user's new answer inside the action (a dialog shown again
+// with what was typed after a store that met a fault, confirmed again): its fault is told though
+// the action has told one before.
+class FaultReportStore {
+ public:
+  explicit FaultReportStore(std::string notStored, bool answeredAgain = false);
+  ~FaultReportStore();
+  FaultReportStore(const FaultReportStore&) = delete;
+  FaultReportStore& operator=(const FaultReportStore&) = delete;
+
+  // Whether a fault was reported inside (shown or not; none in work the user did not ask for).
+  bool FaultMet() const { return met_; }
+
+ private:
+  friend void ReportDatabaseFault(const std::string& message, unsigned stringId);
+  std::string notStored_;
+  FaultReportStore* outer_;
+  bool shownBefore_;
+  bool met_ = false;
+};
+
 // Runs work inside a Scope (FaultReportAction or QuietFaultReports): a database fault ends the
 // work there, atFault runs (what must be undone before a message box shows), and the fault is
 // reported as the scope has it. False when the work ended at a fault.

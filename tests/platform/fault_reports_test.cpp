@@ -116,5 +116,53 @@ TEST(FaultReports, AMessageOfTheCallersOwnCountsAsTheActionsOne) {
   EXPECT_EQ(host.messages[0].stringId, 4242u);
 }
 
+// A store of what the user typed says what was not kept before the engine's reason, once for the
+// action, and knows that it met a fault; its answer given again is told again.
+TEST(FaultReports, AStoreSaysWhatWasNotKeptOnceAndAnAnswerGivenAgainIsToldAgain) {
+  test::ScriptedHost host;
+  {
+    FaultReportStore cell("The value was not stored.");
+    EXPECT_FALSE(cell.FaultMet());
+    {
+      // The view's change inside the store, and the end of its batch.
+      FaultReportAction change;
+      ReportDatabaseFault("disk I/O error");
+    }
+    ReportDatabaseFault("disk I/O error");
+    EXPECT_TRUE(cell.FaultMet());
+  }
+  {
+    FaultReportAction command;
+    {
+      FaultReportStore ok("The values were not stored.");
+      ReportDatabaseFault("first");
+    }
+    ReportDatabaseFault("the command's");
+    {
+      // A store inside an action that has told its fault: not again.
+      FaultReportStore ok("The values were not stored.");
+      ReportDatabaseFault("second");
+      EXPECT_TRUE(ok.FaultMet());
+    }
+    {
+      // The dialog shown again with what was typed, confirmed again.
+      FaultReportStore again("The values were not stored.", true);
+      ReportDatabaseFault("third");
+    }
+    {
+      FaultReportStore clean("Nothing to say.", true);
+      {
+        QuietFaultReports paint;
+        ReportDatabaseFault("paint");
+      }
+      EXPECT_FALSE(clean.FaultMet());
+    }
+    ReportDatabaseFault("after");
+  }
+  EXPECT_EQ(Texts(host), (std::vector<std::string>{"The value was not stored.\n\ndisk I/O error",
+                                                   "The values were not stored.\n\nfirst",
+                                                   "The values were not stored.\n\nthird"}));
+}
+
 }  // namespace
 }  // namespace galv
