@@ -29,6 +29,7 @@
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/fs/file_strings.h"
 #include "platform/fs/regular_file.h"
 #include "platform/fs/safe_files.h"
@@ -41,15 +42,24 @@ namespace galv {
 namespace {
 
 // Message 875 with the reason (the file and the system's text) on a line of its own.
+std::string FileErrorText(const std::string& reason) {
+  return LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason;
+}
 void ShowFileError(const std::string& reason) {
-  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason, MB_OK,
-                    IDS_FILE_OPEN_FAILED);
+  Host().MessageBox(FileErrorText(reason), MB_OK, IDS_FILE_OPEN_FAILED);
 }
 
 // The same for a file that could not be written: the reason names the file.
+std::string WriteErrorText(const std::string& reason) {
+  return FormatString1(LoadResString(IDS_FILE_WRITE_FAILED), reason);
+}
 void ShowWriteError(const std::string& reason) {
-  Host().MessageBox(FormatString1(LoadResString(IDS_FILE_WRITE_FAILED), reason), MB_OK,
-                    IDS_FILE_WRITE_FAILED);
+  Host().MessageBox(WriteErrorText(reason), MB_OK, IDS_FILE_WRITE_FAILED);
+}
+
+// The deck was not made: one message, with why (the text of message id) beneath.
+void ShowDeckFailed(unsigned id, const std::string& why) {
+  Host().MessageBox(std::string(kFireDeckFailed) + "\n\n" + why, MB_OK | MB_ICONEXCLAMATION, id);
 }
 
 void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) {
@@ -224,9 +234,10 @@ void FireArea::RunSorva() {
     }
   } catch (const CDaoException& e) {
     read = false;
-    ShowMessage(IDS_FIRE_RESULTS_NOT_STORED,
-                FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
-                MB_ICONEXCLAMATION);
+    // Told once for the run: the views that then cannot read the model say nothing more.
+    ReportDatabaseFault(
+        FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
+        IDS_FIRE_RESULTS_NOT_STORED);
   }
   busy.reset();
   Host().SetStatusText(std::string());
@@ -323,8 +334,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(templatePath, ec)) &&
       !ReadFileNoFollow(templatePath, templateText, error)) {
-    ShowFileError(error);
-    ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
+    ShowDeckFailed(IDS_FILE_OPEN_FAILED, FileErrorText(error));
     return false;
   }
 
@@ -340,8 +350,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
     return false;
   }
   if (!ReplaceFileContents(deckPath, deck.text, error)) {
-    ShowWriteError(error);
-    ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
+    ShowDeckFailed(IDS_FILE_WRITE_FAILED, WriteErrorText(error));
     return false;
   }
   // The listing will name airways by the numbers of this deck.

@@ -342,7 +342,9 @@ TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
 
 // Mended fault: a deck that could not be written on a full disk was reported as a file that
 // could not be opened. The message says which file could not be written, and why.
-TEST_F(FireRunTest, ADeckThatCouldNotBeWrittenWasReportedAsAFileThatCouldNotBeOpened) {
+// Mended fault: a deck that could not be made gave two messages for the one run: the file's, then
+// "Failed to create input file" alone. Each says both in one message.
+TEST_F(FireRunTest, ADeckThatCouldNotBeMadeSaysWhichFileAndWhyInOneMessage) {
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
   std::filesystem::remove(folder_ / kDeckName);
@@ -351,11 +353,25 @@ TEST_F(FireRunTest, ADeckThatCouldNotBeWrittenWasReportedAsAFileThatCouldNotBeOp
     FileSizeLimit full(100);
     Run("full");
   }
-  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_WRITE_FAILED, 0u}));
-  EXPECT_EQ(host_.messages[0].text,
-            FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
-                          (folder_ / kDeckName).string() + ": " + std::strerror(EFBIG)));
-  EXPECT_EQ(LastMessage(), kFireDeckFailed);
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
+  EXPECT_EQ(LastMessage(),
+            std::string(kFireDeckFailed) + "\n\n" +
+                FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
+                              (folder_ / kDeckName).string() + ": " + std::strerror(EFBIG)));
+
+  // The kernel's deck template is refused (a link, read without following it).
+  const std::filesystem::path deckTemplate = frame_.fireKernelFolder / kDeckTemplateName;
+  std::filesystem::create_symlink(dir_ / "elsewhere.dat", deckTemplate);
+  host_.messages.clear();
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(
+      LastMessage().rfind(std::string(kFireDeckFailed) + "\n\n" +
+                              LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string(),
+                          0),
+      0u)
+      << LastMessage();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
 }
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
