@@ -7,7 +7,10 @@
 #include "fantables/fan_curve_point_tables.h"
 #include "fantables/fan_curve_set.h"
 #include "fancurves/fanfile_doc.h"
+#include "fantables/fan_curve_strings.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/host/dialogs.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -123,8 +126,9 @@ bool CFanfileDoc::StoreCurveFromDlg(std::int32_t& curveId, const FanCurveDialogD
 }
 
 bool CFanfileDoc::RunEditor(std::int32_t& curveId, FanCurveDialogData& dialog) {
-  if (DoModalDialog(IDD_FAN_CURVE, dialog) != IDOK) return false;
-  return StoreCurveFromDlg(curveId, dialog);
+  // A curve the file cannot take is not lost: the editor shows it again.
+  return StoreConfirmedEntries(IDD_FAN_CURVE, dialog, LoadResString(IDS_FAN_CURVE_NOT_STORED),
+                               [&] { return StoreCurveFromDlg(curveId, dialog); });
 }
 
 std::int32_t CFanfileDoc::NewCurve() {

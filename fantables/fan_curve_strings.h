@@ -76,6 +76,9 @@ inline constexpr unsigned IDS_FAN_FILE_DIALOG_TITLE = 871;
 inline constexpr unsigned IDS_SAVE_CURVE_CAPTION = 876;
 // Removing the fan's curve (Yes/No).
 inline constexpr unsigned IDS_REMOVE_CURVE_QUESTION = 814;
+// The curve confirmed in the editor could not be written (the engine's reason follows on a line
+// of its own); the editor shows it again.
+inline constexpr unsigned IDS_FAN_CURVE_NOT_STORED = 39943;
 // A quantity typed into the grid is already another point's (also: a grid stored with two
 // points of one quantity, which would leave the curve without a slope between them).
 inline constexpr unsigned IDS_DUPLICATE_QUANTITY = 815;

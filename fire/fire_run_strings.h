@@ -53,6 +53,9 @@ inline constexpr unsigned IDS_FIRE_RUN_FILES_PARTLY_KEPT = 39862;
 // All took them, but the kernel's folder could not be removed: "%1" the files, "%2" the folder,
 // "%3" the system's reason.
 inline constexpr unsigned IDS_FIRE_RUN_FOLDER_NOT_REMOVED = 39863;
+// The average values confirmed in their dialog could not be written (the engine's reason follows
+// on a line of its own); the dialog shows them again.
+inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_STORED = 39942;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

@@ -73,6 +73,9 @@ const galvres::StringEntry kEntries[] = {
     {IDS_FAN_FILE_DIALOG_TITLE, "Fan Curve File"},
     {IDS_SAVE_CURVE_CAPTION, "Save the Curve into the Fan Curve File"},
     {IDS_REMOVE_CURVE_QUESTION, "Remove the curve of this fan?"},
+    {IDS_FAN_CURVE_NOT_STORED,
+     "The curve was not stored: the file could not be written. It is shown again, to be "
+     "confirmed once the file can be written, or cancelled."},
     {IDS_DUPLICATE_QUANTITY, "Another point of the curve has this quantity."},
     {IDS_FAN_NEEDS_CURVE, "A fan needs a curve: define its curve first."},
     {IDS_DENSITY_NOT_POSITIVE, "The air density must be a number above 0."},

@@ -63,6 +63,9 @@ const galvres::StringEntry kEntries[] = {
      "Sorva execution stopped early: the kernel wrote that it stopped, and its results end at "
      "time step %1, at %2; the run asked for the time steps up to %3.\n\nFire > View Output "
      "shows the kernel's listing."},
+    {galv::IDS_FIRE_AVERAGES_NOT_STORED,
+     "The average values were not stored: the model could not be written. They are shown again, "
+     "to be confirmed once it can be, or cancelled."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

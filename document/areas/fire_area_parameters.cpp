@@ -5,11 +5,13 @@
 #include "document/fire_dialog_data.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
+#include "fire/fire_run_strings.h"
 #include "fire/fire_status_strings.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -45,8 +47,12 @@ bool FireArea::OnSorvaAvgValues() {
   SRAvgValuesDialogData dialog;
   dialog.units = doc_.GetUnits();
   parameters->ToAvgValuesDlg(dialog.values);
-  if (DoModalDialog(IDD_SR_AVG_VALUES, dialog) != IDOK) return false;
-  return Stored(doc_, parameters->FromAvgValuesDlg(dialog.values) != 0);
+  // Values the model cannot write are not lost: the dialog shows them again.
+  return StoreConfirmedEntries(
+      IDD_SR_AVG_VALUES, dialog, LoadResString(IDS_FIRE_AVERAGES_NOT_STORED), [&] {
+        CSRParametersDataSet* set = doc_.Tables().GetSRParametersDataSet();
+        return set != nullptr && Stored(doc_, set->FromAvgValuesDlg(dialog.values) != 0);
+      });
 }
 
 bool FireArea::OnSorvaComments() {

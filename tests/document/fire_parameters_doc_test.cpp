@@ -1,16 +1,23 @@
 // The fire run's parameters through the document's commands: the control cards, the average
 // values and the fire comments, stored on OK only where they differ.
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "document/command_dialog_data.h"
 #include "document/fire_area.h"
 #include "document/fire_dialog_data.h"
 #include "document/model_tables.h"
+#include "fire/fire_run_strings.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "modeldb/model_info_set.h"
+#include "platform/dao/fault_reports.h"
+#include "platform/resources/resource_strings.h"
 #include "tests/document/document_test_support.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
@@ -80,6 +87,61 @@ TEST_F(FireParametersDocTest, AverageValuesAndCommentsReachTheRecord) {
   EXPECT_TRUE(doc_.Fire().OnSorvaComments());
   EXPECT_EQ(Value("Comments"), "Belt fire at the crusher.");
   EXPECT_TRUE(doc_.IsModified());
+}
+
+// Used to: the values confirmed while the model could not be written were lost with the
+// engine's message alone. The dialog shows them again, each OK that meets the fault says so, and
+// an OK once the model can be written stores them; Cancel there drops them as the user asked.
+TEST_F(FireParametersDocTest, AverageValuesTheModelCannotWriteAreShownAgainUntilStored) {
+  const std::string before = Value("Length Airway");
+  std::optional<FileSizeLimit> nothing;
+  const auto typed = [](SRAvgValuesDialogData& d) {
+    EXPECT_EQ(d.values.lengthAirway, 820.0) << "not what was typed";
+    EXPECT_EQ(d.values.useAvgValues, 1);
+    return static_cast<int>(IDOK);
+  };
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [&](SRAvgValuesDialogData& d) {
+    d.values.lengthAirway = 820;
+    d.values.useAvgValues = 1;
+    nothing.emplace(0);
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, typed);
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [&](SRAvgValuesDialogData& d) {
+    nothing.reset();
+    return typed(d);
+  });
+  {
+    // The command, as the menu runs it: one action of the user's.
+    FaultReportAction command;
+    EXPECT_TRUE(doc_.Fire().OnSorvaAvgValues());
+  }
+  ASSERT_EQ(host_.messages.size(), 2u);
+  for (const RecordedMessage& message : host_.messages) {
+    EXPECT_EQ(message.text.rfind(LoadResString(IDS_FIRE_AVERAGES_NOT_STORED) + "\n\n", 0), 0u)
+        << message.text;
+    EXPECT_NE(message.text.find("disk I/O error"), std::string::npos) << message.text;
+  }
+  EXPECT_EQ(Value("Length Airway"), "820.0");
+  EXPECT_TRUE(doc_.IsModified());
+
+  host_.messages.clear();
+  doc_.SetModifiedFlag(false);
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [&](SRAvgValuesDialogData& d) {
+    d.values.lengthAirway = 640;
+    nothing.emplace(0);
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<SRAvgValuesDialogData>(IDD_SR_AVG_VALUES, [&](SRAvgValuesDialogData& d) {
+    EXPECT_EQ(d.values.lengthAirway, 640.0);
+    nothing.reset();
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(doc_.Fire().OnSorvaAvgValues());
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Value("Length Airway"), "820.0");
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_NE(before, "820.0");
 }
 
 TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) {

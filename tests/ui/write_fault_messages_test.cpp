@@ -1,7 +1,9 @@
 // The model's file failing on the smaller roads (the working copy can grow no more: a file-size
 // limit of nothing, as a full disk; or it is made immutable): a fire run whose deck cannot be
-// written or whose results cannot be stored. Each action says so once, saying what was not kept
-// and why; the file saved afterwards holds what was stored.
+// written or whose results cannot be stored, the average values and a fan curve confirmed in
+// their dialogs. Each action says so once, saying what was not kept and why; what was confirmed
+// in a dialog is shown again, to be stored once there is room; the file saved afterwards holds
+// what was stored.
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,6 +48,12 @@ namespace write_fault_messages {
 namespace {
 
 namespace fid = fire_ids;
+
+// The message of a store that met the fault: the words of what was not kept, then the engine's.
+void ExpectNotKept(const ShownDialog& message, const std::string& notKept) {
+  EXPECT_EQ(message.message.rfind(notKept + "\n\n", 0), 0u) << message.message;
+  EXPECT_NE(message.message.find("disk I/O error"), std::string::npos) << message.message;
+}
 
 class FireFaultTest : public FireMineTest<EditingDialogTest> {
  protected:
@@ -114,6 +122,118 @@ TEST_F(FireFaultTest, ARunWhoseResultsCannotBeStoredSaysSoOnce) {
   Command(ID_SORVA_RUN);
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message, kFireComplete);
+}
+
+// Used to: OK stored nothing, the engine's message said only "disk I/O error", and the values
+// typed were gone with the dialog.
+TEST_F(FireFaultTest, AverageValuesThatCannotBeWrittenAreShownAgainAndStoredOnceThereIsRoom) {
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  const std::string before = Parameter(*doc, "Length Airway");
+  ASSERT_NE(before, "820.0");
+  std::optional<FileSizeLimit> nothing;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        Type(dialog, fid::kLengthAirway, "820");
+        Tick(dialog, fid::kUseAvgValues, true);
+        nothing.emplace(0);
+        Click(dialog, 1);
+      },
+      "");
+  // The message, answered once the fault is gone.
+  HandleNextDialog(
+      [&](wxDialog& box) {
+        nothing.reset();
+        SaveSnapshot(&box, "average-values-not-stored");
+        PressButton(box, wxID_OK);
+      },
+      "");
+  bool shownAgain = false;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        shownAgain = true;
+        EXPECT_EQ(TextOf(dialog, fid::kLengthAirway), "820");
+        EXPECT_TRUE(Control<wxCheckBox>(dialog, fid::kUseAvgValues)->GetValue());
+        Picture(dialog, "average-values-shown-again");
+        Click(dialog, 1);
+      },
+      "");
+  Command(ID_SORVA_AVG_VALUES);
+  nothing.reset();
+  ASSERT_EQ(shownDialogs.size(), 3u);
+  EXPECT_EQ(shownDialogs[0].title, "Average Values");
+  ExpectNotKept(shownDialogs[1], LoadResString(IDS_FIRE_AVERAGES_NOT_STORED));
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(Parameter(*doc, "Length Airway"), "820.0");
+  EXPECT_EQ(Parameter(*doc, "Use Avg Values"), "1");
+  shownDialogs.clear();
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(File(), "SELECT [Length Airway] FROM [Sorva CC Parameters]"), "820.0");
+}
+
+class FanCurveFaultTest : public ShellTest {};
+
+// Used to: the engine's message alone, and the curve typed into the editor was gone.
+TEST_F(FanCurveFaultTest, ANewCurveThatCannotBeWrittenIsShownAgainAndAddedOnceThereIsRoom) {
+  const std::filesystem::path file = dir_ / "curves.fdb";
+  MakeMetricFanCurveFile(file, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}}}});
+  Start();
+  files_.openAnswers.push_back(file);
+  Command(ID_FILE_OPEN);
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  std::optional<FileSizeLimit> nothing;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto& editor = dynamic_cast<ui::CFanCurveDlg&>(dialog);
+        editor.Control<wxTextCtrl>(ui::CFanCurveDlg::IDC_NAME)->ChangeValue("Delta");
+        ui::CFanCurveGrid* grid = editor.Grid();
+        grid->SetFocus();
+        grid->SetGridCursor(0, 0);
+        Pump();
+        wxUIActionSimulator sim;
+        for (const char* cell : {"12", "2.2", "65"}) {
+          sim.Text(cell);
+          Pump();
+          sim.Char(WXK_TAB);
+          Pump();
+        }
+        nothing.emplace(0);
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  HandleNextDialog(
+      [&](wxDialog& box) {
+        nothing.reset();
+        SaveSnapshot(&box, "fan-curve-not-stored");
+        PressButton(box, wxID_OK);
+      },
+      "");
+  bool shownAgain = false;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        shownAgain = true;
+        auto& editor = dynamic_cast<ui::CFanCurveDlg&>(dialog);
+        EXPECT_EQ(editor.Control<wxTextCtrl>(ui::CFanCurveDlg::IDC_NAME)->GetValue(), "Delta");
+        EXPECT_EQ(editor.Grid()->GetCellValue(0, 0).utf8_string().rfind("12", 0), 0u)
+            << editor.Grid()->GetCellValue(0, 0);
+        SaveSnapshot(&dialog, "fan-curve-shown-again");
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_FAN_CURVE_ADD);
+  nothing.reset();
+  ASSERT_EQ(shownDialogs.size(), 3u);
+  ExpectNotKept(shownDialogs[1], LoadResString(IDS_FAN_CURVE_NOT_STORED));
+  EXPECT_TRUE(shownAgain);
+  shownDialogs.clear();
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT group_concat(Name, ',') FROM "
+                          "(SELECT Name FROM FanCurveData ORDER BY [Row])"),
+            "Alpha,Delta");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A dialog whose entries are stored once the user confirms them, without losing what was typed:
+// a store that meets a database fault (a full disk, a file-size limit, a working copy that may
+// not be written) stores nothing, says so once in words that tell what was not stored, and shows
+// the dialog again with what was typed, to be confirmed again once the model can be written, or
+// cancelled.
+//
+// Tests: tests/platform/fault_reports_test.cpp; on the user's road,
+// tests/ui/unwritten_entries_test.cpp.
+#include <string>
+
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
+#include "platform/host/dialogs.h"
+
+namespace galv {
+
+// Shows dialog dialogId over data until it is cancelled (false) or store(), run after its OK,
+// met no database fault (then its answer). notStored: the words the fault's message begins with.
+template <class Data, class Store>
+bool StoreConfirmedEntries(unsigned dialogId, Data& data, const std::string& notStored,
+                           Store&& store) {
+  for (bool again = false;; again = true) {
+    if (DoModalDialog(dialogId, data) != IDOK) return false;
+    FaultReportStore report(notStored, again);
+    bool stored = false;
+    try {
+      stored = store();
+    } catch (const CDaoException& e) {
+      ReportDatabaseFault(e);
+    }
+    if (!report.FaultMet()) return stored;
+  }
+}
+
+}  // namespace galv
