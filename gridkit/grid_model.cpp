@@ -6,8 +6,11 @@
 #include <set>
 #include <unordered_map>
 
+#include "gridkit/grid_strings.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -376,11 +379,12 @@ bool CGridModel::StoreCurrentCell() {
     Kit().CancelEdit();
     return true;
   }
+  const std::string typed = text;
   const bool inGrid = row >= 1 && col >= 1 && row <= GetRowCount() && col <= GetColCount();
   if (inGrid && !CheckTypedText(row, col, text)) return false;
   Kit().CancelEdit();
   refused_.reset();
-  StoreStyleRowCol(row, col, text);
+  StoreTypedText(row, col, typed, text);
   Kit().RedrawRow(row);
   return true;
 }
@@ -393,11 +397,18 @@ bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
     Kit().ReopenEditor(row, col, text);
     return false;
   }
+  const std::string typed = text;
   if (!CheckTypedText(row, col, text)) return false;
   refused_.reset();
-  StoreStyleRowCol(row, col, text);
+  StoreTypedText(row, col, typed, text);
   Kit().RedrawRow(row);
   return true;
+}
+
+void CGridModel::StoreTypedText(int row, int col, const std::string& typed,
+                                const std::string& text) {
+  FaultReportStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+  StoreStyleRowCol(row, col, text);
 }
 
 bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {

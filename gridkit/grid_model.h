@@ -234,6 +234,10 @@ class CGridModel {
   // accepted, text becomes its normal form and the answer is true; refused, the message, a beep
   // and the editor open again on the cell with the typed text, false.
   bool CheckTypedText(int row, int col, std::string& text);
+  // Stores a typed value that passed its check (text, its normal form): one the model cannot
+  // write is said to be lost, naming what was typed, with the engine's reason, once for the
+  // user's action.
+  void StoreTypedText(int row, int col, const std::string& typed, const std::string& text);
 
   // The layout guard: set while the grid lays out or saves its columns.
   bool m_bLayoutGuard = false;

@@ -9,6 +9,9 @@ namespace galv {
 
 // Find: no cell holds the text ("%1").
 inline constexpr unsigned IDS_FIND_TEXT_NOT_FOUND = 39631;
+// A value typed into a cell ("%1") that the model could not write (the engine's reason follows
+// on a line of its own).
+inline constexpr unsigned IDS_CELL_VALUE_NOT_STORED = 39941;
 
 // The template fields chooser: a dependent field chosen without the field it depends on.
 inline constexpr unsigned IDS_DEPENDENT_FIELD_WITHOUT_BASE = 958;

@@ -1,9 +1,9 @@
 // The model's file failing on the smaller roads (the working copy can grow no more: a file-size
 // limit of nothing, as a full disk; or it is made immutable): a fire run whose deck cannot be
 // written or whose results cannot be stored, the average values and a fan curve confirmed in
-// their dialogs. Each action says so once, saying what was not kept and why; what was confirmed
-// in a dialog is shown again, to be stored once there is room; the file saved afterwards holds
-// what was stored.
+// their dialogs, and a value typed into a table. Each action says so once, saying what was not
+// kept and why; what was confirmed in a dialog is shown again, to be stored once there is room;
+// the file saved afterwards holds what was stored.
 #include <unistd.h>
 
 #include <cerrno>
@@ -234,6 +234,43 @@ TEST_F(FanCurveFaultTest, ANewCurveThatCannotBeWrittenIsShownAgainAndAddedOnceTh
                           "SELECT group_concat(Name, ',') FROM "
                           "(SELECT Name FROM FanCurveData ORDER BY [Row])"),
             "Alpha,Delta");
+}
+
+class CellFaultTest : public TableWindowTest {};
+
+// Used to: the message said only the engine's "disk I/O error", not that the value typed was not
+// kept.
+TEST_F(CellFaultTest, AValueTypedThatCannotBeWrittenIsSaidNotStoredOnce) {
+  const std::filesystem::path file = dir_ / "hongshagang.gmd";
+  std::filesystem::copy_file(std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() /
+                                 "examples" / "hongshagang.gmd",
+                             file);
+  Start({file.string()});
+  ASSERT_NE(OnlyDocument(), nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  const std::string branch = std::to_string(view.m_rowRecordIDs[1]);
+  const std::string stored = "SELECT Resistance FROM BranchData WHERE BranchID = " + branch;
+  const std::string before = QueryFileText(file, stored);
+  const std::string shown = Shown(*input, 2, resistance);
+  ASSERT_NE(shown, "2.5");
+  {
+    FileSizeLimit nothing(0);
+    AnswerNextDialog(wxID_OK, "");
+    TypeInto(*input, 2, resistance, "2.5");
+    Pump();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  ExpectNotKept(shownDialogs[0], FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), "2.5"));
+  EXPECT_EQ(Shown(*input, 2, resistance), shown);
+  SaveSnapshot(&Frame(), "cell-value-not-stored");
+  shownDialogs.clear();
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(file, stored), before);
 }
 
 }  // namespace
