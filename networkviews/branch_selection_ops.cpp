@@ -33,13 +33,14 @@ bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
   int count = 1;
   const std::int32_t templateId = doc.Templates().SelectTemplate(&count);
   if (templateId <= 0) return false;
-  // 2. The notice, unless it was turned off.
+  // 2. The notice, unless it was turned off; turned off there, it is written (opening it writes
+  //    nothing).
   int show = 1;
-  doc.GetMiscInt(noticeSetting, show, true);
+  doc.GetMiscInt(noticeSetting, show, false);
   if (show != 0) {
     TemplateWarningDialogData notice;
     DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, notice);
-    doc.SetMiscInt(noticeSetting, notice.doNotShowAgain != 0 ? 0 : 1, true);
+    if (notice.doNotShowAgain != 0) doc.SetMiscInt(noticeSetting, 0, true);
   }
   // 3. Several branches are confirmed first.
   if (ids.size() > 1 && !ConfirmBranchList(doc, branches, ids)) return false;

@@ -59,9 +59,11 @@ bool SchematicDisplayOptions::OnUpdateDualParameterCommand(unsigned id,
 bool SchematicDisplayOptions::EditDualParameters() {
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
+  // A setting the model lacks opens at the view's; it is written once confirmed (opening the
+  // dialog writes nothing).
   for (const DualItem& item : kDualItems) {
     dialog.*item.field = view_.Settings().*item.setting;
-    view_.Doc().GetMiscInt(item.name, dialog.*item.field, true);
+    view_.Doc().GetMiscInt(item.name, dialog.*item.field, false);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.

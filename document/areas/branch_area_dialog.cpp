@@ -65,7 +65,7 @@ bool BranchArea::EditBranchData(int branch) {
   // The dialog's buttons hand over to the document's own editors.
   CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
-  doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
+  doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, false);
   if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;

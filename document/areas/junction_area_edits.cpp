@@ -216,10 +216,12 @@ bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
 }
 
 void JunctionArea::OnJunctionCreation() {
+  // Missing settings open at their defaults; a change confirmed is written (opening the dialog
+  // writes nothing).
   std::int32_t next = 1;
-  doc_.GetMiscLong(settings::kNextJunctionNumber, next, true);
+  doc_.GetMiscLong(settings::kNextJunctionNumber, next, false);
   int useLeast = 1;
-  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
+  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, false);
   JunctionCreationFields dialog;
   dialog.useLeastNumber = useLeast;
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();

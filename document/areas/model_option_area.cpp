@@ -20,12 +20,13 @@ namespace galv {
 
 namespace {
 
-// Runs an option dialog over its setting (1 when missing, and then added) and stores the
-// setting after OK. True when the user also asked to switch the option on every branch.
+// Runs an option dialog over its setting (1 when missing) and stores the setting after OK (opening
+// the dialog writes nothing). True when the user also asked to switch the option on every
+// branch.
 bool RunOptionDialog(ModelDocument& doc, unsigned dialogId, const char* setting,
                      OptionSwitchDialogData& dialog) {
   int enable = 1;
-  doc.GetMiscInt(setting, enable, true);
+  doc.GetMiscInt(setting, enable, false);
   dialog.enable = enable;
   if (DoModalDialog(dialogId, dialog) != IDOK) return false;
   doc.SetMiscInt(setting, dialog.enable, true);
@@ -66,7 +67,7 @@ void ModelOptionArea::OnAreaEntry() {
 
 void ModelOptionArea::OnShowParameter() {
   int parameter = 1;
-  doc_.GetMiscInt(settings::kShowParameter, parameter, true);
+  doc_.GetMiscInt(settings::kShowParameter, parameter, false);
   OptionSwitchDialogData dialog;
   dialog.enable = parameter;
   // The schematic decides what it shows; the dialog's choice is not stored.

@@ -106,14 +106,12 @@ bool TransitTimeArea::RunTransitTime(const std::optional<std::string>& seed) {
   TransitTimeDialogData dialog;
   dialog.units = doc_.GetUnits();
   dialog.model = &model;
-  // 2. The current sequence, its comment and the entry mode; missing ones are added with their
-  //    defaults.
-  const std::string empty;
-  const std::string off = "0";
-  doc_.GetMiscString(settings::kCurrentSequenceList, dialog.sequence, &empty);
-  doc_.GetMiscString(settings::kCurrentSequenceComments, dialog.comment, &empty);
-  std::string entryMode;
-  doc_.GetMiscString(settings::kTTEntryMode, entryMode, &off);
+  // 2. The current sequence, its comment and the entry mode; a missing one is shown at its
+  //    default and written only when confirmed changed (opening the dialog writes nothing).
+  doc_.GetMiscString(settings::kCurrentSequenceList, dialog.sequence, nullptr);
+  doc_.GetMiscString(settings::kCurrentSequenceComments, dialog.comment, nullptr);
+  std::string entryMode = "0";
+  doc_.GetMiscString(settings::kTTEntryMode, entryMode, nullptr);
   dialog.entryMode = entryMode == "1" ? 1 : 0;
   // 3. The stored sequences.
   COKARSequenceListSet* library = doc_.Tables().GetOKARSequenceListSet();

@@ -60,8 +60,9 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
   EXPECT_EQ(BranchValue(branch, "Description"), "");
   EXPECT_EQ(UndoCount(), undoCount);
   EXPECT_TRUE(view_.events.empty());
-  // The entry mode the dialog took was missing: it is added with the dialog's own value.
-  EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
+  // The entry mode the dialog took was missing, and stays missing (it used to be added as the
+  // dialog opened).
+  EXPECT_EQ(Scalar("SELECT count(*) FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
   EXPECT_FALSE(
       doc_.Branches().EditBranchData(99999));  // no dialog for a branch that does not exist
 }

@@ -202,7 +202,9 @@ TEST_F(DialogCommandsTest, AutoLengthStoresTheSettingAndSwitchesEveryBranch) {
   EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_AUTO_LENGTHS, -1, -1}}));
 }
 
-TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
+// Used to: a missing setting was added as its dialog opened, so that a model that could not be
+// written showed the engine's message before the dialog; cancelled, it stays missing.
+TEST_F(DialogCommandsTest, OptionDialogsStartAtTheDefaultOfAMissingSettingAndWriteNothingOnCancel) {
   struct Case {
     unsigned dialog;
     const char* setting;
@@ -224,8 +226,10 @@ TEST_F(DialogCommandsTest, OptionDialogsStartFromTheirSettingAddedWhenMissing) {
     });
     (doc_.ModelOptions().*c.command)();
     EXPECT_EQ(shown, 1);
-    // Cancelled: the setting keeps the default the command added.
-    EXPECT_EQ(Setting(c.setting), "1");
+    // Cancelled: the setting is still missing.
+    EXPECT_EQ(Scalar(std::string("SELECT count(*) FROM MiscData WHERE [Item Name] = '") +
+                     c.setting + "'"),
+              "0");
   }
   EXPECT_EQ(Branches("Area Entry"), "1,1");
   EXPECT_EQ(Branches("Auto Length"), "1,0");

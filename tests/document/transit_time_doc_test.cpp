@@ -1,5 +1,7 @@
 // Transit times over a stored model: the branch data and the last run's flows the document
 // hands the calculation, and a path through junctions that exist and junctions that do not.
+#include <sqlite3.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -185,7 +187,11 @@ TEST_F(TransitTimeCommandTest, TheDialogShowsTheStoredSequenceAndCancelStoresNot
   EXPECT_FALSE(doc_.IsModified());
 }
 
-TEST_F(TransitTimeCommandTest, AModelWithoutTheSettingsGetsThemEvenWhenCancelled) {
+// Used to: the settings the model lacked were added as the dialog opened, so that a model that
+// could not be written showed the engine's message before the dialog. They open at their
+// defaults, and a cancelled dialog leaves the model without them.
+TEST_F(TransitTimeCommandTest,
+       AModelWithoutTheSettingsOpensAtTheirDefaultsAndGetsNoneWhenCancelled) {
   Open();
   host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
     EXPECT_EQ(d.sequence, "");
@@ -194,12 +200,14 @@ TEST_F(TransitTimeCommandTest, AModelWithoutTheSettingsGetsThemEvenWhenCancelled
     EXPECT_TRUE(d.lists.empty());
     return static_cast<int>(IDCANCEL);
   });
+  const long long changes = sqlite3_total_changes(doc_.GetDatabase()->Connection());
   EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
+  EXPECT_EQ(sqlite3_total_changes(doc_.GetDatabase()->Connection()), changes);
   EXPECT_EQ(Query("SELECT count(*) FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
-                  "'CurrentSequenceComments') AND ifnull([Item Value], '') = ''"),
-            "2");
-  EXPECT_EQ(Setting("TTEntryMode"), "0");
+                  "'CurrentSequenceComments', 'TTEntryMode')"),
+            "0");
   EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 // OK stores what the dialog changed, each kind of change with its own record; a dialog

@@ -337,7 +337,8 @@ TEST_F(SchematicViewDialogsTest, TwoParametersAreChosenInTheirDialogAndShownWhen
   EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);
 
   // A model without the four items: the dialog gets the view's own choice (quantity and
-  // velocity, black and red), and the items are added with it. Cancel keeps the quantities.
+  // velocity, black and red), and the model stays without them (they used to be added as the
+  // dialog opened). Cancel keeps the quantities.
   Doc().SetModifiedFlag(false);
   host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
                                                [](DualParametersDialogData& d) {
@@ -353,8 +354,8 @@ TEST_F(SchematicViewDialogsTest, TwoParametersAreChosenInTheirDialogAndShownWhen
   EXPECT_EQ(Run(ID_SHOW_DUAL_PARAMETERS), 0);
   EXPECT_EQ(view.Settings().currentParam, ParamQuantity);
   EXPECT_EQ(Stored("CurrentParam"), "0");
-  EXPECT_EQ(Stored("DualParam1"), "1");
-  EXPECT_EQ(Stored("DualColor2"), "3");
+  EXPECT_EQ(Stored("DualParam1"), "(missing)");
+  EXPECT_EQ(Stored("DualColor2"), "(missing)");
   EXPECT_EQ(view.Settings().dualPosition1, 1);
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);

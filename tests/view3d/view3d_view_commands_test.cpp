@@ -1,6 +1,8 @@
 // The commands of the three-dimensional view with their ticks and enabling: parameters, axes,
 // colour and group modes, display switches, bars, undo, and the settings' dialogs; which of them
 // write the model's settings.
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
@@ -265,6 +267,31 @@ TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBr
   view.OnCommand(ID_CONFIRM_TEMPLATE_USE);
   EXPECT_EQ(Stored("ShowTemplateWarning"), "0");
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
+}
+
+// Used to: a model without the notice's setting had it added as the notice opened, and once more
+// when the notice was passed without turning it off.
+TEST_F(VisualCommandsTest, TheTemplatesNoticeOpensAndIsPassedWithoutAWrite) {
+  CVisualView& view = OpenVisual();
+  const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
+  ASSERT_GT(templateId, 0);
+  Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'ShowTemplateWarning'");
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
+  long long changes = -1;
+  host_.ExpectDialog<SelectTemplateDialogData>(
+      IDD_SELECT_TEMPLATE, [&](SelectTemplateDialogData& d) {
+        changes = sqlite3_total_changes(Doc().GetDatabase()->Connection());
+        d.result = templateId;
+        return IDOK;
+      });
+  host_.ExpectDialog<TemplateWarningDialogData>(
+      IDD_SHOW_TEMPLATE_WARNING, [&](TemplateWarningDialogData&) {
+        EXPECT_EQ(sqlite3_total_changes(Doc().GetDatabase()->Connection()), changes);
+        return IDOK;
+      });
+  view.OnCommand(ID_CONFIRM_TEMPLATE_USE);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(Stored("ShowTemplateWarning"), "(missing)");
 }
 
 }  // namespace
