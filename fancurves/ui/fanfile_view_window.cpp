@@ -27,6 +27,10 @@ CFanFileShellView::CFanFileShellView(CFanfileDoc& doc)
 
 wxWindow* CFanFileShellView::GetViewWindow() { return window_; }
 
+bool CFanFileShellView::StoreBeforeCommand() {
+  return window_ == nullptr || window_->StoreTypedCell();
+}
+
 void CFanFileShellView::ShowFrameCaption(const std::string& caption) {
   if (window_) SetFrameCaption(wxString::FromUTF8(caption));
 }

@@ -3,7 +3,8 @@
 // (CFanFileShellView), shown in the grid window of the table views (CFanFileViewWindow), which
 // owns it. The window binds the view's commands (append, edit and delete curves, page setup,
 // zoom, copy) and prints the file as a catalogue of curves (FanFilePrintout) in place of the
-// table printout; the frame's caption follows the document's title.
+// table printout; the frame's caption follows the document's title. Save, Save As, Close and
+// Exit find the value being typed into a cell stored.
 //
 // Cases: tests/ui/fanfile_view_window_test.cpp.
 #include <memory>
@@ -29,6 +30,9 @@ class CFanFileShellView final : public CFanFileView, public CShellView {
   wxWindow* GetViewWindow() override;
   CViewBase& GetDocumentView() override { return *this; }
   void OnInitialUpdate() override { CFanFileView::OnInitialUpdate(); }
+  // The value being typed into a cell is checked and stored; a value refused keeps its cell
+  // with the editor open, and the file's frame comes forward.
+  bool StoreBeforeCommand() override;
   CFanFileViewWindow* Window() const { return window_; }
 
  protected:

@@ -7,6 +7,7 @@
 #include <wx/textentry.h>
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
+#include <wx/mdi.h>
 #include <wx/utils.h>
 
 #include "windowkit/layout_dialog.h"
@@ -448,6 +449,12 @@ void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
 // ---- commands ----------------------------------------------------------------------------------
 
 CKTRGridView* CKTRGridWindow::TableView() const { return dynamic_cast<CKTRGridView*>(&view_); }
+
+bool CKTRGridWindow::StoreTypedCell() {
+  if (view_.StoreCurrentCell()) return true;
+  if (auto* frame = dynamic_cast<wxMDIChildFrame*>(GetParent())) frame->Activate();
+  return false;
+}
 
 bool CKTRGridWindow::RunCommand(unsigned id) {
   if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() == nullptr) return false;

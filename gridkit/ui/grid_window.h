@@ -39,6 +39,10 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
 
   CGridModel& View() const { return view_; }
 
+  // The value being typed into a cell, checked and stored (before a command of the window's
+  // frame); a value refused keeps its cell with the editor open, and the frame comes forward.
+  // True when nothing was being typed.
+  bool StoreTypedCell();
   // Runs a command of the model, or printing (of a table view); false when neither knows the id.
   bool RunCommand(unsigned id);
   // Sets a menu item's state for a command; false when neither knows the id.

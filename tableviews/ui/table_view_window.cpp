@@ -21,11 +21,7 @@ void CTableViewWindow::OnActivateView(bool active) {
   if (active) tableView->OnActivated();
 }
 
-bool CTableViewWindow::StoreBeforeCommand() {
-  if (!IsEditing() || tableView->StoreCurrentCell()) return true;
-  if (CChildFrame* frame = GetFrame()) frame->Activate();
-  return false;
-}
+bool CTableViewWindow::StoreBeforeCommand() { return StoreTypedCell(); }
 
 void CTableViewWindow::SetCaption(const std::string& caption) {
   SetFrameCaption(wxString::FromUTF8(caption));

@@ -1,7 +1,8 @@
 // The fan-curve file's view in the running program: a real file opened with File Open, a curve
 // appended through the curve editor with points typed into it, a row dragged to a new place, a
 // row deleted, the file saved, closed and opened again; the older fan database imported with
-// its command; the printed catalogue's pages; a name typed while the file cannot be written.
+// its command; the printed catalogue's pages; a name typed while the file cannot be written; a
+// value being typed into the list kept by Save, Close and Exit.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "tests/support/file_faults.h"
 #include "platform/text/number_text.h"
 #include "tests/ui/print_to_file.h"
+#include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 
@@ -97,6 +99,22 @@ class FanFileViewWindowTest : public ShellTest {
     sim.MouseUp();
     Pump();
     Pump();
+  }
+
+  // Types into a cell of the list (row and column from 1) and stays in it, the editor open.
+  void TypeAndStay(ui::CFanFileViewWindow& view, int row, int col, const std::string& text) {
+    view.SetFocus();
+    view.SetCurrentCell(row, col);
+    Pump();
+    wxUIActionSimulator().Text(text.c_str());
+    EXPECT_TRUE(PumpUntil([&] { return view.IsEditing() && view.GetEditText() == text; }))
+        << view.GetEditText();
+  }
+  // A field of the curve of that name as the closed file holds it.
+  static std::string InFile(const std::filesystem::path& file, const std::string& curve,
+                            const std::string& field) {
+    return QueryFileText(file,
+                         "SELECT [" + field + "] FROM FanCurveData WHERE Name = '" + curve + "'");
   }
 
   CChildFrame* frame_ = nullptr;
@@ -314,6 +332,83 @@ TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   EXPECT_EQ(Shown(*view), (Names{"Omega", "Beta", "Gamma"}));
   EXPECT_TRUE(doc->IsModified());
+}
+
+// Mended fault: a value being typed into a cell of the list (a curve's comments, its setting)
+// was not in the file that Ctrl+S, File > Save or the tool bar's Save wrote, and File > Close and
+// Ctrl+Q then closed without a question: the value was gone.
+TEST_F(FanFileViewWindowTest, AValueBeingTypedIntoTheListIsInTheFileSavedClosedOrLeft) {
+  const std::filesystem::path file = CurveFile("typed.fdb");
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  const int comments = view->FanView().FindColumnByName("Comments");
+  const int setting = view->FanView().FindColumnByName("Fan Setting");
+  ASSERT_GT(comments, 0);
+  ASSERT_GT(setting, 0);
+  enum class Road { kKey, kMenu, kButton };
+  const struct {
+    const char* how;
+    Road road;
+    int row;
+    const char* curve;
+    int col;
+    const char* field;
+    const char* typed;
+  } cases[] = {
+      {"Ctrl+S", Road::kKey, 1, "Alpha", comments, "Comments", "Rebuilt in May"},
+      {"File > Save", Road::kMenu, 2, "Beta", setting, "Setting", "30 deg"},
+      {"the Save button", Road::kButton, 3, "Gamma", comments, "Comments", "Spare"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    TypeAndStay(*view, c.row, c.col, c.typed);
+    switch (c.road) {
+      case Road::kKey: wxUIActionSimulator().Char('S', wxMOD_CONTROL); break;
+      case Road::kMenu: Command(ID_FILE_SAVE); break;
+      case Road::kButton: ClickBarButton(ID_FILE_SAVE); break;
+    }
+    EXPECT_TRUE(PumpUntil([&] { return InFile(file, c.curve, c.field) == c.typed; }))
+        << InFile(file, c.curve, c.field);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(view->GetCellValue(c.row - 1, c.col - 1).utf8_string(), c.typed);
+    EXPECT_TRUE(shownDialogs.empty());
+  }
+
+  // A value the list refuses (a setting longer than 20 characters) keeps its cell, and the file
+  // is not written.
+  TypeAndStay(*view, 1, setting, "twenty-five characters!!!");
+  AnswerNextDialog(wxID_OK, "fanfile_typed_refused_on_save");
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_TRUE(view->IsEditing());
+  EXPECT_EQ(InFile(file, "Alpha", "Setting"), "20 deg");
+  shownDialogs.clear();
+  view->CancelEdit();
+
+  // File > Close asks to save what was typed, and Yes writes it.
+  TypeAndStay(*view, 2, comments, "Closed");
+  AnswerNextDialog(wxID_YES, "fanfile_typed_close_asks");
+  Command(ID_FILE_CLOSE);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_NE(shownDialogs[0].message.find("typed.fdb"), std::string::npos)
+      << shownDialogs[0].message;
+  EXPECT_TRUE(App().GetDocuments().empty());
+  EXPECT_EQ(InFile(file, "Beta", "Comments"), "Closed");
+  shownDialogs.clear();
+
+  // So does Ctrl+Q with only the file open.
+  view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  TypeAndStay(*view, 3, comments, "Left");
+  AnswerNextDialog(wxID_YES);
+  wxUIActionSimulator().Char('Q', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return App().GetMainFrame() == nullptr; }));
+  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(InFile(file, "Gamma", "Comments"), "Left");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
@@ -350,6 +351,26 @@ bool ShellTest::ChooseAsUser(unsigned commandId, std::string& refusal) {
   }
   refusal = "no menu item or button shown has it";
   return false;
+}
+
+void ShellTest::ClickBarButton(unsigned commandId) {
+  CMainFrame& main = Frame();
+  const int id = WxId(commandId);
+  for (unsigned barId : kButtonBars) {
+    auto* bar = dynamic_cast<wxAuiToolBar*>(main.GetBar(barId));
+    if (bar == nullptr || !main.IsBarShown(barId) || bar->FindTool(id) == nullptr) continue;
+    wxIdleEvent idle;  // the bar sets its buttons' states in the idle pass
+    bar->ProcessWindowEvent(idle);
+    ASSERT_TRUE(bar->GetToolEnabled(id)) << "the button of command " << commandId << " is off";
+    const wxRect button = bar->GetToolRect(id);
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(bar->ClientToScreen(button.GetPosition() + button.GetSize() / 2));
+    Settle();
+    pointer.MouseClick();
+    Settle();
+    return;
+  }
+  ADD_FAILURE() << "no tool bar shown has a button of command " << commandId;
 }
 
 void ShellTest::Command(unsigned commandId) {

@@ -96,6 +96,9 @@ class ShellTest : public ::testing::Test {
   void Command(unsigned commandId);
   // The same without failing: false, and why, when the user could not choose it.
   bool ChooseAsUser(unsigned commandId, std::string& refusal);
+  // Clicks the command's button on a tool bar shown with the pointer, as a user does, and waits
+  // until the windows have settled; the test fails when no bar shown has it or it is off.
+  void ClickBarButton(unsigned commandId);
   // Whether the menu bar on the screen has the command as an enabled item.
   bool CanChoose(unsigned commandId);
   // The frame whose menu bar is on the screen: the active document window, else the main frame.
