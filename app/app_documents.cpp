@@ -143,8 +143,7 @@ bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
   const COpenDocuments::Entry* entry = documents_.Find(document);
   if (!entry) return true;
   SavingScope saving(*this, document);
-  // What the user typed and no view has stored yet is part of what the question offers.
-  if (ask && (!StoreTypedEdits(document) || !entry->kind->SaveModified(document))) return false;
+  if (ask && !entry->kind->SaveModified(document)) return false;
   entry->kind->CloseDocument(document);
   // Every frame leaves the document before the first goes: the window system brings the next
   // frame to the front as one goes, and a frame still on the document would give the main frame
@@ -159,9 +158,6 @@ bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
 bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   CDocumentBase* document = frame.GetDocument();
   if (document && GetFrames(*document).size() <= 1) return CloseDocument(*document, canVeto);
-  // One window of several: the document stays open with what was typed into it.
-  if (document && canVeto && frame.GetView() && !frame.GetView()->StoreBeforeCommand())
-    return false;
   frame.DetachDocument();
   frame.Destroy();
   return true;
@@ -179,6 +175,7 @@ bool CGalvwinApp::SaveAllModified() {
   for (CDocumentBase* document : documents_.All()) {
     const COpenDocuments::Entry* entry = documents_.Find(*document);
     SavingScope saving(*this, *document);
+    // What the user typed and no view has stored yet is part of what the question offers.
     if (!StoreTypedEdits(*document) || !entry->kind->SaveModified(*document)) return false;
   }
   return true;
@@ -204,15 +201,12 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
   }
   if (event.GetEventType() != wxEVT_MENU) return false;
   SavingScope saving(*this, document);
-  // The file holds what the user typed: it is stored first, and a value refused stops the save.
   switch (id) {
     case WxId(ID_FILE_SAVE):
-      if (StoreTypedEdits(document) && entry->kind->Save(document))
-        AddToRecentFileList(document.GetPathName());
+      if (entry->kind->Save(document)) AddToRecentFileList(document.GetPathName());
       return true;
     case WxId(ID_FILE_SAVE_AS):
-      if (StoreTypedEdits(document) && entry->kind->SaveAs(document))
-        AddToRecentFileList(document.GetPathName());
+      if (entry->kind->SaveAs(document)) AddToRecentFileList(document.GetPathName());
       return true;
     case WxId(ID_FILE_CLOSE): CloseDocument(document, true); return true;
     default: return entry->kind->OnCommand(document, id);

@@ -117,11 +117,12 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   const CDocTemplate* GetDocumentTemplate(const CDocumentBase& document) const;
   // The frames showing the document, in the order of its views.
   std::vector<CChildFrame*> GetFrames(const CDocumentBase& document) const;
-  // Closes the document and its frames; with ask, what was typed into its views is stored and a
-  // modified document is then offered for saving, and false answers that it stays open.
+  // Closes the document and its frames; with ask, a modified document is offered for saving
+  // first, and false answers that it stays open. (The command that closes it found what was
+  // typed into its views stored: windowkit/child_frame.h.)
   bool CloseDocument(CDocumentBase& document, bool ask);
   // A frame closes: the document's last frame closes the document (asking as above when
-  // canVeto); another stores what was typed into its view first. False keeps the frame.
+  // canVeto). False keeps the frame.
   bool CloseFrame(CChildFrame& frame, bool canVeto) override;
   // A frame becomes active: the status bar's texts of another window go.
   void OnFrameActivating(CChildFrame& frame) override;
@@ -129,11 +130,12 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   void OnFrameActivated(CChildFrame& frame) override;
   IViewBars* ViewBars() override;
   // Offers every modified document for saving, each with what was typed into its views stored
-  // first (StoreTypedEdits); false when the user kept one open or a typed value was refused.
+  // first (StoreTypedEdits): the program's window closed by the window system, not by a command,
+  // has to store it here. False when the user kept one open or a typed value was refused.
   bool SaveAllModified();
-  // Stores what the user typed into the document's views and they have not stored yet, before a
-  // command that reads or writes the document (windowkit/shell_view.h); false when a view
-  // refused a value (the user was told, the focus is on it) and the command must not run.
+  // Stores what the user typed into the document's views and they have not stored yet
+  // (windowkit/shell_view.h); false when a view refused a value (the user was told, the focus is
+  // on it).
   bool StoreTypedEdits(CDocumentBase& document);
   void CloseAllDocuments();
   // The commands every document answers (Save, Save As, Close) and its kind's own; true when the

@@ -139,9 +139,6 @@ void CMainFrame::ActivateOrCreateView(unsigned templateId) {
   auto* active = dynamic_cast<CChildFrame*>(GetActiveChild());
   if (!active || !active->GetDocument()) return;
   CDocumentBase& document = *active->GetDocument();
-  // The view chosen shows the model with what the user typed: a value refused keeps the user
-  // where it was typed.
-  if (!TheApp().StoreTypedEdits(document)) return;
   for (CViewBase* view : document.GetViews()) {
     CShellView* shellView = CShellView::Of(view);
     if (shellView && shellView->GetViewKind() == templateId) {

@@ -3,10 +3,9 @@
 // model's [ModelInfo] row (title, average air density and fan efficiency, cost of power,
 // reference junction, unit system, comments), the model's size and the state of the last
 // simulation run, and stores the user's edits as one undoable change (action
-// IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before the commands
-// that need them (simulation, transit time, comments, and the shell's commands that read or
-// write the model: Save, Save As, Close, Exit, another view). Choosing another unit system
-// converts the whole model. It prints a report of its own (model_report.h) with the page setup
+// IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before a command (its
+// frame asks StoreBeforeCommand before every command but Undo; simulation and comments store
+// it in their own batch). Choosing another unit system converts the whole model. It prints a report of its own (model_report.h) with the page setup
 // of the view name "ModelView".
 //
 // The form keeps its rules here, without a window: the controls' states are a CDialogForm's
@@ -64,8 +63,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // in the same change batch; a refused value stops the command.
   void OnEditComments();
   void OnExecuteSimulation();
-  // The transit-time calculation and the shell's commands that read or write the model (Save,
-  // Save As, Close, Exit, another view) store the form first: false when a refused value stops
+  // The commands of the form's frame store the form first: false when a refused value stops
   // them.
   bool StoreBeforeCommand();
   // Whether the last store stopped at a value the form refused (not at the database's error).

@@ -5,12 +5,14 @@
 #include <wx/wupdlock.h>
 
 #include "platform/dao/fault_reports.h"
+#include "platform/resources/command_ids.h"
 #include "windowkit/lay_out_now.h"
 #include "windowkit/menu_update_on_show.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/shell_view.h"
 #include "windowkit/view_kind.h"
 #include "windowkit/window_shell.h"
+#include "windowkit/wx_ids.h"
 
 namespace galv {
 
@@ -63,6 +65,15 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     routing_ = true;
     bool handled = false;
     const auto route = [&] {
+      // Every command finds what the user typed into the view stored (a command that reads,
+      // writes or prints the model must not miss it), but the one that acts on the typing
+      // itself, Undo. A value refused stops the command: the view has said why and holds the
+      // focus on it.
+      if (type == wxEVT_MENU && event.GetId() != WxId(ID_EDIT_UNDO) &&
+          !view_->StoreBeforeCommand()) {
+        handled = true;
+        return;
+      }
       handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
       if (!handled && command && document_) {
         // A handler of the view that passed the event on marked it skipped; the document's

@@ -2,7 +2,9 @@
 // The frame of one view inside the main frame. It shows the menu bar and keys of its template,
 // routes menu commands and their update events to its view window first and then to its
 // document's commands (document_commands.h) (a command that comes from a key or a button runs
-// only when its update handlers leave it on, as its menu item shows it), tells its view when it
+// only when its update handlers leave it on, as its menu item shows it), has its view store
+// what the user typed before any command runs, whichever way it came (the menus, the keys, the
+// tool bars' buttons, which reach the active frame as its commands), tells its view when it
 // becomes active, and closes its document with it when it is the document's last frame (asking
 // to save a modified model).
 // The caption is the view's to set.

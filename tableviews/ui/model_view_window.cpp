@@ -26,11 +26,11 @@ namespace ids = model_view_ids;
 
 namespace {
 
-// The commands the window answers: the form's, printing and the transit time.
+// The commands the window answers: the form's and printing.
 constexpr unsigned kCommands[] = {
-    ID_EXECUTE_SIMULATION, ID_COMMENTS,     ID_REVERSE_NEGATIVE_BRANCHES, cmd::kPageSetup,
-    cmd::kEditUndo,        cmd::kEditRedo,  cmd::kIndicatorModified,      cmd::kPrint,
-    cmd::kPrintPreview,    ID_TRANSIT_TIME, ID_TRANSIT_TIME_ALT};
+    ID_EXECUTE_SIMULATION,   ID_COMMENTS,    ID_REVERSE_NEGATIVE_BRANCHES,
+    cmd::kPageSetup,         cmd::kEditUndo, cmd::kEditRedo,
+    cmd::kIndicatorModified, cmd::kPrint,    cmd::kPrintPreview};
 
 }  // namespace
 
@@ -124,11 +124,6 @@ void CModelViewWindow::OnMenu(wxCommandEvent& event) {
     case 0: event.Skip(); return;
     case cmd::kPrint: Print(); return;
     case cmd::kPrintPreview: PrintPreview(); return;
-    // The document's transit-time command runs after the form is stored.
-    case ID_TRANSIT_TIME:
-    case ID_TRANSIT_TIME_ALT:
-      if (StoreBeforeCommand()) event.Skip();
-      return;
     default:
       if (!formView->OnCommand(id)) event.Skip();
       Sync();

@@ -3,10 +3,9 @@
 // scrolled panel over the form's rules (tableviews/model_view.h), which it owns and
 // registers as its document view. Its controls report to the form (dialogs/ui/form_controls.h);
 // menu commands and tool-bar buttons reach the form's handlers, printing and its preview print
-// the model report (tableviews/ui/model_report_printout.h). The transit-time commands store the
-// form and then go on to the document; so do the shell's commands that read or write the model
-// (StoreBeforeCommand), and another window brought forward (its tab chosen) has the form stored
-// once it is forward.
+// the model report (tableviews/ui/model_report_printout.h). Every command of its frame but Undo
+// finds the form stored (StoreBeforeCommand, asked by the frame), and another window brought
+// forward (its tab chosen) has the form stored once it is forward.
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <memory>

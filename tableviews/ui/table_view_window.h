@@ -4,8 +4,8 @@
 // owns the view object, which it registers as its document view; menu commands and tool-bar
 // buttons reach the view's command handlers (each id of a command the view knows, as the
 // window system numbers it), the filter bar's group list its group choice, and activation its
-// bars and lists. A command that reads or writes the model (Save, Close, another view) finds the
-// value being typed into a cell stored.
+// bars and lists. A command of its frame (Save, Close, Print, another view ...) finds the value
+// being typed into a cell stored.
 //
 // Cases: tests/ui/branch_views_test.cpp.
 #include <memory>

@@ -2,10 +2,14 @@
 // do something a user can see (open a dialog or a window, bring one forward, change the model,
 // the view or its own mark, ask for a file, or say why not); the commands this version does not
 // have must be off. The items that end the session (Close Window, Close, Exit) come last.
+// Then every item of the windows a user types values into, chosen with a value being typed: it
+// finds the value stored when it reaches the window, unless it acts on the typing itself.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -21,6 +25,7 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "document/fan_area.h"
@@ -39,8 +44,11 @@
 #include "platform/resources/resource_tables.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
+#include "tableviews/model_view_ids.h"
+#include "tableviews/ui/model_view_window.h"
 #include "view3d/ui/view3d_window.h"
 #include "windowkit/view_kind.h"
+#include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
@@ -600,6 +608,197 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, MenuWalkTest, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- every item with a value being typed -------------------------------------------------------
+
+// The commands that act on what is being typed: they find it not stored.
+bool ActsOnTheTyping(int id) { return Is(id, ID_EDIT_UNDO); }
+
+// Sees a command as the window of the case receives it, before any handler of the window (the
+// handler bound last is asked first), and asks then whether the value typed is stored. Bound as
+// a handler of its own, it leaves the window with it.
+class CommandProbe : public wxEvtHandler {
+ public:
+  CommandProbe(int id, std::function<bool()> stored) : id_(id), stored_(std::move(stored)) {}
+  void OnMenu(wxCommandEvent& event) {
+    if (event.GetId() == id_ && !storedWhenRun) storedWhenRun = stored_();
+    event.Skip();
+  }
+  // Unset while the command has not reached the window.
+  std::optional<bool> storedWhenRun;
+
+ private:
+  int id_;
+  std::function<bool()> stored_;
+};
+
+class TypedValueWalkTest : public MenuWalkTest {
+ protected:
+  void SetUp() override {
+    MenuWalkTest::SetUp();
+    ASSERT_TRUE(GetParam().kind == IDR_MODELTYPE || GetParam().kind == IDR_BRANCHINPUT ||
+                GetParam().kind == 0);
+  }
+
+  // Types a new value where the case types, the focus left in it, as a user does.
+  void TypeValue() {
+    ++count_;
+    if (GetParam().kind == IDR_MODELTYPE) {
+      typed_ = "T" + std::to_string(count_);
+      auto* form = dynamic_cast<ui::CModelViewWindow*>(window_->GetView());
+      ASSERT_NE(form, nullptr);
+      auto* title = dynamic_cast<wxTextCtrl*>(form->FindWindow(WxId(model_view_ids::kTitle)));
+      ASSERT_NE(title, nullptr);
+      title->SetFocus();
+      Pump();
+      title->SelectAll();
+      wxUIActionSimulator().Text(typed_.c_str());
+      ASSERT_TRUE(PumpUntil([&] { return title->GetValue().utf8_string() == typed_; }))
+          << title->GetValue();
+      return;
+    }
+    // A curve's comment, or a resistance that reads back as typed.
+    typed_ =
+        GetParam().kind == 0 ? "C" + std::to_string(count_) : "1." + std::to_string(count_) + "1";
+    ui::CKTRGridWindow* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    auto& view = dynamic_cast<CKTRGridView&>(grid->View());
+    ASSERT_GT(view.GetRowCount(), 0);
+    record_ = view.m_rowRecordIDs[0];
+    // Escape on what the command before left being typed (an item that is off).
+    if (grid->IsEditing()) grid->CancelEdit();
+    grid->SetFocus();
+    grid->SetCurrentCell(1,
+                         view.FindColumnByName(GetParam().kind == 0 ? "Comments" : "Resistance"));
+    Pump();
+    wxUIActionSimulator().Text(typed_.c_str());
+    ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == typed_; }))
+        << grid->GetEditText();
+  }
+  // The query of the value where the case types.
+  std::string ValueQuery() const {
+    switch (GetParam().kind) {
+      case IDR_MODELTYPE: return "SELECT Title FROM ModelInfo";
+      case IDR_BRANCHINPUT:
+        return "SELECT Resistance FROM BranchData WHERE BranchID = " + std::to_string(record_);
+      default:
+        return "SELECT Comments FROM FanCurveData WHERE FanCurveID = " + std::to_string(record_);
+    }
+  }
+  // Whether the document holds the value typed.
+  bool Stored() {
+    CDocumentBase* document = App().GetDocuments().empty() ? nullptr : App().GetDocuments()[0];
+    CDaoDatabase* db = nullptr;
+    if (auto* model = dynamic_cast<CGalvwinDoc*>(document)) db = model->GetDatabase();
+    if (auto* curves = dynamic_cast<CFanfileDoc*>(document)) db = curves->GetDatabase();
+    return db != nullptr && QueryText(*db, ValueQuery()) == typed_;
+  }
+  // Whether the window still shows the value as typed (in its field, in the cell's editor).
+  bool StillTyped() {
+    if (GetParam().kind == IDR_MODELTYPE) {
+      auto* form = dynamic_cast<ui::CModelViewWindow*>(window_->GetView());
+      auto* title = dynamic_cast<wxTextCtrl*>(form->FindWindow(WxId(model_view_ids::kTitle)));
+      return title->GetValue().utf8_string() == typed_;
+    }
+    return Grid()->IsEditing() && Grid()->GetEditText() == typed_;
+  }
+  // Chooses the item as a user does, with the probe on the window of the case; whether the
+  // value was stored when the command reached the window (unset: it never did).
+  std::optional<bool> ChooseProbed(const MenuEntry& entry) {
+    CommandProbe probe(entry.id, [this] { return Stored(); });
+    window_->GetView()->GetViewWindow()->Bind(wxEVT_MENU, &CommandProbe::OnMenu, &probe);
+    std::string refusal;
+    EXPECT_TRUE(ChooseAsUser(entry.id, refusal)) << refusal;
+    Pump();
+    return probe.storedWhenRun;
+  }
+
+  std::string typed_;
+  std::int32_t record_ = 0;
+  int count_ = 0;
+};
+
+TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnTheTyping) {
+  const WindowCase& c = GetParam();
+  Start();
+  wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+  App().GetPrintData() = wxPrintData();
+  window_ = OpenWindow(c);
+  ASSERT_NE(window_, nullptr);
+  if (c.kind != 0) PrepareModel();
+  CloseUnscriptedDialogs();
+  const std::vector<MenuEntry> entries = Entries(*MenuFrame().GetMenuBar());
+  std::vector<MenuEntry> ends;
+  std::vector<std::string> off;
+  int chosen = 0;
+  for (const MenuEntry& entry : entries) {
+    SCOPED_TRACE(entry.label);
+    if (EndsTheSession(entry.id)) {
+      ends.push_back(entry);
+      continue;
+    }
+    ASSERT_TRUE(WindowOpen());
+    window_->Activate();
+    TypeValue();
+    if (!CanChoose(entry.id)) {
+      off.push_back(entry.label);
+      continue;
+    }
+    const Trace before = TakeTrace(entry.id);
+    const std::optional<bool> stored = ChooseProbed(entry);
+    ASSERT_TRUE(stored.has_value()) << "\"" << entry.label << "\" never reached the window";
+    if (ActsOnTheTyping(entry.id)) {
+      EXPECT_FALSE(*stored) << "\"" << entry.label << "\" stored the value it acts on";
+      EXPECT_FALSE(StillTyped()) << "\"" << entry.label << "\" left the typing";
+      EXPECT_FALSE(Stored());
+    } else {
+      EXPECT_TRUE(*stored) << "\"" << entry.label << "\" ran without the value being typed";
+    }
+    Settle(before);
+    ++chosen;
+  }
+  std::ostringstream left;
+  for (const std::string& label : off) left << " \"" << label << "\"";
+  std::cout << c.name << ": " << chosen
+            << " items chosen with a value being typed; off:" << left.str() << "\n";
+  EXPECT_GT(chosen, 10);
+
+  // Close Window, Close and Exit: the value is stored, and the question, answered Yes, saves it.
+  std::sort(ends.begin(), ends.end(), [](const MenuEntry& a, const MenuEntry& b) {
+    const auto rank = [](int id) {
+      return Is(id, ID_WINDOW_CLOSE) ? 0 : Is(id, ID_FILE_CLOSE) ? 1 : 2;
+    };
+    return rank(a.id) < rank(b.id);
+  });
+  for (const MenuEntry& entry : ends) {
+    SCOPED_TRACE(entry.label);
+    window_ = OpenWindow(c);
+    ASSERT_NE(window_, nullptr);
+    CDocumentBase* document = window_->GetDocument();
+    ASSERT_NE(document, nullptr);
+    const std::filesystem::path file = document->GetPathName();
+    TypeValue();
+    const bool asks = !Is(entry.id, ID_WINDOW_CLOSE) || App().GetFrames(*document).size() == 1;
+    if (asks) AnswerNextDialog(wxID_YES);
+    const std::size_t dialogs = shownDialogs.size();
+    const std::optional<bool> stored = ChooseProbed(entry);
+    ASSERT_TRUE(stored.has_value()) << "\"" << entry.label << "\" never reached the window";
+    EXPECT_TRUE(*stored) << "\"" << entry.label << "\" ran without the value being typed";
+    if (asks) {
+      EXPECT_EQ(shownDialogs.size(), dialogs + 1) << "no question";
+      EXPECT_EQ(QueryFileText(file, ValueQuery()), typed_);
+    }
+  }
+  EXPECT_EQ(App().GetMainFrame(), nullptr);
+}
+
+// The windows a user types values into: the form (its title), Branch Input (row 1's resistance),
+// the fan-curve file (row 1's comments).
+INSTANTIATE_TEST_SUITE_P(EachWindowTypedInto, TypedValueWalkTest,
+                         testing::Values(kWindows[1], kWindows[2], kWindows[13]),
                          [](const testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });

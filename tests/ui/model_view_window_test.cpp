@@ -8,6 +8,7 @@
 #include <wx/bitmap.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
 #include <wx/generic/printps.h>
 #include <wx/panel.h>
 #include <wx/prntbase.h>
@@ -47,6 +48,30 @@ using ui::CModelViewWindow;
 
 // How long a key's or a window's effect may take on a loaded machine.
 constexpr int kFormEffectWait = 30000;
+
+// A page of a printout as it was made ready (its data left as it read them) drawn into a
+// PostScript file, whose text holds the page's texts; answers the file's text.
+std::string PageAsPostScript(wxPrintout& printout, int page, const std::filesystem::path& path) {
+  wxPrintData data;
+  data.SetPrintMode(wxPRINT_MODE_FILE);
+  data.SetFilename(path.string());
+  {
+    wxPostScriptDC dc(data);
+    dc.StartDoc("page");
+    dc.StartPage();
+    wxDC* before = printout.GetDC();
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(dc.GetPPI().x, dc.GetPPI().y);
+    const wxSize size = dc.GetSize();
+    printout.SetPageSizePixels(size.x, size.y);
+    printout.SetPaperRectPixels(wxRect(size));
+    EXPECT_TRUE(printout.OnPrintPage(page));
+    printout.SetDC(before);
+    dc.EndPage();
+    dc.EndDoc();
+  }
+  return ReadWholeFile(path);
+}
 
 class ModelViewWindowTest : public TableWindowTest {
  protected:
@@ -136,6 +161,13 @@ class ModelViewWindowTest : public TableWindowTest {
     return QueryFileText(dir_ / "mine.gmd", "SELECT [" + field + "] FROM ModelInfo");
   }
   CChildFrame* ActiveFrame() { return dynamic_cast<CChildFrame*>(Frame().GetActiveChild()); }
+  // The print preview shown, or null.
+  static wxPreviewFrame* OpenPreview() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && !frame->IsBeingDeleted())
+        return frame;
+    return nullptr;
+  }
   // Prints the form's report to a PostScript file; answers its text and page count.
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
     form.GetFormView().ApplyPrintSettings();
@@ -538,13 +570,63 @@ TEST_F(ModelViewWindowTest, PrintPreviewFromTheMenuShowsTheReport) {
   Command(ID_FILE_PRINT_PREVIEW);
   Pump();
   Pump();
-  wxPreviewFrame* preview = nullptr;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
+  wxPreviewFrame* preview = OpenPreview();
   ASSERT_NE(preview, nullptr);
   SaveSnapshot(preview, "model-report-preview");
   preview->Destroy();
   Pump();
+}
+
+// Mended fault: the preview and the printout of the report held the title stored before, not
+// the one typed into the form's field: the form was stored before Save, Close and a few other
+// commands only.
+TEST_F(ModelViewWindowTest, ThePreviewAndThePrintoutHoldTheTitleBeingTyped) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+
+  // Ctrl+P, printed into a file: when the command reaches the form, the model holds the title
+  // typed and so does the report the printout reads. (Asked after the print, they would hold it
+  // anyway: the focus coming back from the print dialog stores the form, but after the print.)
+  TypeOver(*title, "Printed level");
+  std::string storedAtPrint, reportAtPrint;
+  form->Bind(
+      wxEVT_MENU,
+      [&](wxCommandEvent& event) {
+        storedAtPrint = Stored(*doc, "Title");
+        reportAtPrint = form->GetFormView().GetReportData().info.title;
+        event.Skip();
+      },
+      WxId(ID_FILE_PRINT));
+  {
+    ToolkitPrintDialogAnswer answer(dir_ / "report.pdf", "pdf", "model-report-print-typed");
+    PressKey('P', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return answer.Answered() == 1; }, kFormEffectWait));
+    Pump();
+  }
+  EXPECT_EQ(storedAtPrint, "Printed level");
+  EXPECT_EQ(reportAtPrint, "Printed level");
+  EXPECT_GE(PdfPageCount(ReadWholeFile(dir_ / "report.pdf")), 1);
+
+  TypeOver(*title, "Previewed level");
+  Command(ID_FILE_PRINT_PREVIEW);
+  wxPreviewFrame* preview = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, kFormEffectWait));
+  ASSERT_NE(preview, nullptr);
+  SaveSnapshot(preview, "model-report-preview-typed");
+  // The preview's first page as it drew it, its texts read from a PostScript copy.
+  wxPrintPreviewBase* shown = nullptr;
+  for (wxWindow* child : preview->GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) shown = bar->GetPrintPreview();
+  ASSERT_NE(shown, nullptr);
+  const std::string page = PageAsPostScript(*shown->GetPrintout(), 1, dir_ / "preview.ps");
+  preview->Destroy();
+  Pump();
+  EXPECT_EQ(CountOccurrences(page, "(Previewed level)"), 1) << page.substr(0, 4000);
+  EXPECT_EQ(Stored(*doc, "Title"), "Previewed level");
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 
 TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDensity) {
@@ -770,6 +852,7 @@ TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {
       {"Execute Simulation", ID_EXECUTE_SIMULATION, 0, 0},
       {"F5", 0, WXK_F5, wxMOD_NONE},
       {"View Branch Input", ID_VIEW_BRANCH_INPUT, 0, 0},
+      {"Print Preview", ID_FILE_PRINT_PREVIEW, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -797,6 +880,7 @@ TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {
     EXPECT_EQ(Stored(*doc, "Number of Iterations"), iterations);
     EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), actions);
     EXPECT_EQ(density->GetValue().utf8_string(), "9");
+    EXPECT_EQ(OpenPreview(), nullptr) << "a preview of what the form does not hold";
   }
   // Mended, the value goes into the file with the next save.
   TypeOver(*density, "1.1");
