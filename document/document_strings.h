@@ -12,6 +12,8 @@ inline constexpr unsigned IDS_UNDO_EMPTY = 9997;
 inline constexpr unsigned IDS_UNDO_FORMAT = 9998;
 inline constexpr unsigned IDS_REDO_EMPTY = 9999;
 inline constexpr unsigned IDS_REDO_FORMAT = 10000;
+// The Undo item while a value is being typed: it takes the typing back.
+inline constexpr unsigned IDS_UNDO_TYPING = 9996;
 
 // The names of undoable actions (and of the change batches of the same edits).
 enum UndoActionID : unsigned {

@@ -389,6 +389,20 @@ bool CGridModel::StoreCurrentCell() {
   return true;
 }
 
+bool CGridModel::IsTypingValue() {
+  int row = 0, col = 0;
+  if (kit_ == nullptr || !Kit().IsEditing() || !Kit().GetCurrentCell(row, col)) return false;
+  if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
+  return Kit().GetEditText() != GetCellText(row, col);
+}
+
+bool CGridModel::UndoTyping() {
+  if (!IsTypingValue()) return false;
+  Kit().CancelEdit();
+  refused_.reset();
+  return true;
+}
+
 bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
   if (text == GetCellText(row, col)) return true;

@@ -123,6 +123,12 @@ class CGridModel {
   // Checks, then stores the pending edit and closes the editor; false when refused (the editor
   // stays open with the typed text). True when nothing was being edited.
   virtual bool StoreCurrentCell();
+  // Whether a value is being typed: the editor is open on a data cell with a text other than
+  // the cell's.
+  bool IsTypingValue();
+  // Takes the value being typed back: the editor closes and its cell shows what is stored; false
+  // when no value was being typed.
+  bool UndoTyping();
   // A text that reached the grid's store without the grid's check (the editor closed on its
   // own, when the grid lost the focus): checked like a typed value and stored when accepted;
   // false when refused (message and beep shown, the editor opened again with it). The editor

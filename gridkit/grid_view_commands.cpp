@@ -92,6 +92,8 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       return true;
     case cmd::kEditUndo:
     case cmd::kEditRedo:
+      if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
+      return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kIndicatorModified:
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kEditCopy:
@@ -209,12 +211,17 @@ void CKTRGridView::RunModelDialog(unsigned id) {
 // ---- undo, redo, page setup --------------------------------------------------------------------
 
 void CKTRGridView::OnEditUndo() {
-  // A pending edit would otherwise land after the action is undone.
+  // A value being typed is what Undo takes back first; the next Undo undoes the model's last
+  // change.
+  if (UndoTyping()) return;
+  // An editor open on an unchanged text would otherwise store it after the action is undone.
   if (Kit().IsEditing()) Kit().CancelEdit();
   doc_->UndoLast();
 }
 
 void CKTRGridView::OnEditRedo() {
+  // Redo waits while a value is being typed (its item is off).
+  if (IsTypingValue()) return;
   if (Kit().IsEditing()) Kit().CancelEdit();
   doc_->RedoLast();
 }

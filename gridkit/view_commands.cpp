@@ -13,6 +13,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_command_ids.h"
 
@@ -27,6 +28,17 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
       return true;
     case grid_commands::kIndicatorModified: state.enabled = modifiedSinceSimulation; return true;
     case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = !modifiedSinceSimulation; return true;
+    default: return false;
+  }
+}
+
+bool UpdateUndoWhileTyping(unsigned id, CommandState& state) {
+  switch (id) {
+    case grid_commands::kEditUndo:
+      state.enabled = true;
+      state.text = LoadResString(IDS_UNDO_TYPING);
+      return true;
+    case grid_commands::kEditRedo: state.enabled = false; return true;
     default: return false;
   }
 }

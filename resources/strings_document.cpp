@@ -9,6 +9,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNDO_FORMAT, "Undo %1"},
     {galv::IDS_REDO_EMPTY, "Redo"},
     {galv::IDS_REDO_FORMAT, "Redo %1"},
+    {galv::IDS_UNDO_TYPING, "Undo Typing"},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},
     {galv::IDS_UNDO_DELETE_BRANCH, "Delete Branch"},
     {galv::IDS_UNDO_CHANGE_BRANCH, "Change Branch"},

@@ -1,5 +1,7 @@
 #include "tableviews/model_view.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "document/document_strings.h"
@@ -30,17 +32,12 @@ namespace cmd = grid_commands;
 
 namespace {
 
-// The fields whose focus stores the form.
+// The fields the user types into: the focus coming to one stores the form.
+constexpr unsigned kTypedFields[] = {ids::kTitle,       ids::kAirDensity, ids::kFanEfficiency,
+                                     ids::kCostOfPower, ids::kComments,   ids::kReferenceJunction};
+
 bool StoresOnFocus(unsigned id) {
-  switch (id) {
-    case ids::kTitle:
-    case ids::kAirDensity:
-    case ids::kFanEfficiency:
-    case ids::kComments:
-    case ids::kCostOfPower:
-    case ids::kReferenceJunction: return true;
-    default: return false;
-  }
+  return std::find(std::begin(kTypedFields), std::end(kTypedFields), id) != std::end(kTypedFields);
 }
 
 // Runs a document operation; a database failure is shown (the batches it left roll back while
@@ -137,8 +134,37 @@ void CModelView::Refill() {
   Exchange(false);
   SetText(ids::kDensityUnit,
           LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
+  RememberStoredTexts();
   SetCaption(GetCaption());
   if (onShow_) onShow_();
+}
+
+void CModelView::RememberStoredTexts() {
+  for (unsigned id : kTypedFields) storedTexts_[id] = Text(id);
+}
+
+bool CModelView::IsTypingValue() const {
+  for (unsigned id : kTypedFields) {
+    const auto stored = storedTexts_.find(id);
+    if (Text(id) != (stored != storedTexts_.end() ? stored->second : std::string())) return true;
+  }
+  return false;
+}
+
+bool CModelView::UndoTyping() {
+  if (!IsTypingValue()) return false;
+  m_.title = read_.title;
+  m_.comments = read_.comments;
+  m_.avgAirDensity = read_.avgAirDensity;
+  m_.avgFanEfficiency = read_.avgFanEfficiency;
+  m_.costOfPower = read_.costOfPower;
+  m_.referenceJunction = read_.referenceJunction;
+  for (unsigned id : kTypedFields) SetText(id, storedTexts_[id]);
+  // Nothing refused or unwritten is left: the focus moving on stores nothing.
+  refused_ = 0;
+  unwritten_ = false;
+  if (onShow_) onShow_();
+  return true;
 }
 
 void CModelView::OnDatabaseReopened() {
@@ -244,6 +270,7 @@ void CModelView::OnUnitsChanged() {
     // After the batch, whose update shows the fields again: the converted density rounded as
     // the unit system shows it.
     SetText(ids::kAirDensity, FormatFixed(m_.avgAirDensity, m_.units == 1 ? 2 : 3));
+    RememberStoredTexts();
     if (onShow_) onShow_();
   }
   busy_ = false;
@@ -282,9 +309,18 @@ void CModelView::OnReverseNegativeBranches() {
 
 void CModelView::OnPageSetup() { doc_.ViewSettings().DoPageSetup(kViewName, false, true); }
 
-void CModelView::OnEditUndo() { doc_.UndoLast(); }
+void CModelView::OnEditUndo() {
+  // A value being typed is what Undo takes back first; the next Undo undoes the model's last
+  // change.
+  if (UndoTyping()) return;
+  doc_.UndoLast();
+}
 
-void CModelView::OnEditRedo() { doc_.RedoLast(); }
+void CModelView::OnEditRedo() {
+  // Redo waits while a value is being typed (its item is off).
+  if (IsTypingValue()) return;
+  doc_.RedoLast();
+}
 
 bool CModelView::OnCommand(unsigned id) {
   switch (id) {
@@ -304,6 +340,8 @@ bool CModelView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kPageSetup: state.enabled = true; return true;
     case cmd::kEditUndo:
     case cmd::kEditRedo:
+      if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
+      [[fallthrough]];
     case cmd::kIndicatorModified:
     case ID_REVERSE_NEGATIVE_BRANCHES:
       return UpdateSharedViewCommand(id, doc_.GetUndoRedo(), doc_.IsModifiedSinceSimulation() != 0,

@@ -5,7 +5,9 @@
 // simulation run, and stores the user's edits as one undoable change (action
 // IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before a command (its
 // frame asks StoreBeforeCommand before every command but Undo; simulation and comments store
-// it in their own batch). Choosing another unit system converts the whole model. It prints a report of its own (model_report.h) with the page setup
+// it in their own batch). Undo while a value is being typed takes the typing back: the fields
+// show the model's values again; the next Undo undoes the model's last change. Choosing another
+// unit system converts the whole model. It prints a report of its own (model_report.h) with the page setup
 // of the view name "ModelView".
 //
 // The form keeps its rules here, without a window: the controls' states are a CDialogForm's
@@ -18,6 +20,7 @@
 //
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "dialogs/dialog_form.h"
@@ -66,6 +69,12 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // The commands of the form's frame store the form first: false when a refused value stops
   // them.
   bool StoreBeforeCommand();
+  // Whether a value is being typed: a field the user edits shows another text than the one it
+  // showed the model's value with.
+  bool IsTypingValue() const;
+  // Takes the values being typed back: the fields show the model's values again, as they showed
+  // them; false when no value was being typed.
+  bool UndoTyping();
   // Whether the last store stopped at a value the form refused (not at the database's error).
   bool RefusedValue() const { return refused_ != 0; }
   void OnReverseNegativeBranches();
@@ -123,12 +132,16 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // A store the database refused was rolled back, and the update of the rollback showed the
   // model's values: the fields the user edits show what was typed again.
   void KeepTyped(const ModelInfoFields& typed);
+  // The fields the user edits show the model's values: their texts are kept as the stored ones.
+  void RememberStoredTexts();
 
   CGalvwinDoc& doc_;  // its life: the imported-model mark, the path and the title
   ModelDocument& model_;
   ModelInfoFields m_;
-  // The fields as last read from the model.
+  // The fields as last read from the model, and the texts the fields the user edits showed them
+  // with, by control.
   ModelInfoFields read_;
+  std::map<unsigned, std::string> storedTexts_;
   bool busy_ = false;
   bool databaseClosed_ = false;
   unsigned refused_ = 0;  // the field last refused, until the user types again

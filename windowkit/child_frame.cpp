@@ -67,8 +67,8 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     const auto route = [&] {
       // Every command finds what the user typed into the view stored (a command that reads,
       // writes or prints the model must not miss it), but the one that acts on the typing
-      // itself, Undo. A value refused stops the command: the view has said why and holds the
-      // focus on it.
+      // itself: Undo takes it back. A value refused stops the command: the view has said why
+      // and holds the focus on it.
       if (type == wxEVT_MENU && event.GetId() != WxId(ID_EDIT_UNDO) &&
           !view_->StoreBeforeCommand()) {
         handled = true;

@@ -66,7 +66,7 @@ class CShellView {
   // The view's frame became active (true) or stopped being active (false). The base switches the
   // main frame's bars to the view's kind; a view that overrides it calls the base.
   virtual void OnActivateView(bool active);
-  // Before a command of the view's frame runs (any but Undo), and
+  // Before a command of the view's frame runs (any but Undo, which takes the typing back), and
   // before the program's window closes, the view stores what the user typed into it and it has
   // not stored yet. False when a value was refused: the user has been told, the view's frame is
   // forward with the focus on the value, and the command does not run. A view that stores every

@@ -4,7 +4,8 @@
 // owns it. The window binds the view's commands (append, edit and delete curves, page setup,
 // zoom, copy) and prints the file as a catalogue of curves (FanFilePrintout) in place of the
 // table printout; the frame's caption follows the document's title. A command of its frame
-// (Save, Close, Exit, Print ...) finds the value being typed into a cell stored.
+// (Save, Close, Exit, Print ...) finds the value being typed into a cell stored; Undo takes it
+// back.
 //
 // Cases: tests/ui/fanfile_view_window_test.cpp.
 #include <memory>

@@ -5,7 +5,7 @@
 // buttons reach the view's command handlers (each id of a command the view knows, as the
 // window system numbers it), the filter bar's group list its group choice, and activation its
 // bars and lists. A command of its frame (Save, Close, Print, another view ...) finds the value
-// being typed into a cell stored.
+// being typed into a cell stored; Undo takes it back.
 //
 // Cases: tests/ui/branch_views_test.cpp.
 #include <memory>

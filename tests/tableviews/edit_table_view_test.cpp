@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text/format_string.h"
+#include "document/document_strings.h"
 #include "document/model_tables.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
@@ -342,6 +343,67 @@ TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
   EXPECT_EQ(kit().BatchDepth(), 0);
   EXPECT_EQ(doc().GetChangeSet().BatchDepth(), 0);
   EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
+}
+
+// Used to: Undo while a value was being typed closed the editor and undid the model's last
+// change as well.
+TEST_F(GridViewTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+  const auto undoItem = [&] {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(cmd::kEditUndo, state));
+    return state;
+  };
+  const auto redoOn = [&] {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(cmd::kEditRedo, state));
+    return state.enabled;
+  };
+  const std::string first = Stored(1, "X Coord");
+  const std::string second = Stored(2, "X Coord");
+  GoTo(1, "X Coord");
+  ASSERT_TRUE(kit().Type("11"));
+  ASSERT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+  ASSERT_EQ(Stored(1, "X Coord"), "11");
+  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+  // An editor open on the cell's own text is no typing.
+  GoTo(2, "X Coord");
+  ASSERT_TRUE(kit().Type(Text(2, "X Coord")));
+  EXPECT_FALSE(view().IsTypingValue());
+  EXPECT_NE(undoItem().text, LoadResString(IDS_UNDO_TYPING));
+  ASSERT_TRUE(kit().Type("22"));
+  EXPECT_TRUE(view().IsTypingValue());
+  EXPECT_TRUE(undoItem().enabled);
+  EXPECT_EQ(undoItem().text, LoadResString(IDS_UNDO_TYPING));
+
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  EXPECT_FALSE(kit().IsEditing());
+  EXPECT_EQ(Stored(2, "X Coord"), second);
+  EXPECT_EQ(Stored(1, "X Coord"), "11");
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+  EXPECT_EQ(view().stores, 1);
+
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  EXPECT_EQ(Stored(1, "X Coord"), first);
+  EXPECT_TRUE(redoOn());
+  // Redo waits while a value is being typed; taken back, the redo is there.
+  ASSERT_TRUE(kit().Type("33"));
+  EXPECT_FALSE(redoOn());
+  ASSERT_TRUE(view().OnCommand(cmd::kEditRedo));
+  EXPECT_EQ(Stored(1, "X Coord"), first);
+  EXPECT_EQ(kit().GetEditText(), "33");
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  EXPECT_TRUE(redoOn());
+  ASSERT_TRUE(view().OnCommand(cmd::kEditRedo));
+  EXPECT_EQ(Stored(1, "X Coord"), "11");
+  // With no change left to undo, Undo is on for the typing alone.
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
+  EXPECT_FALSE(undoItem().enabled);
+  ASSERT_TRUE(kit().Type("44"));
+  EXPECT_TRUE(undoItem().enabled);
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  EXPECT_FALSE(kit().IsEditing());
+  EXPECT_EQ(Stored(2, "X Coord"), second);
 }
 
 TEST_F(GridViewTest, InsertAndDeleteNeedASelectedOrCurrentRow) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/command_dialog_data.h"
+#include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/resources/resource_strings.h"
@@ -97,6 +98,52 @@ TEST_F(ModelViewTest, ATitleStoredOnAFocusChangeIsOneUndoableChange) {
   // The form received the undo's update and shows the old title.
   EXPECT_EQ(view().Shown(ids::kTitle), before);
   EXPECT_TRUE(Enabled(grid_commands::kEditRedo));
+}
+
+// Used to: Undo while a value was being typed threw the typing away and undid the model's last
+// change as well (the title stored when the focus moved on).
+TEST_F(ModelViewTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+  const std::string title = Stored("Title");
+  const std::string density = view().Shown(ids::kAirDensity);
+  TypeAndMove(ids::kTitle, "North shaft", ids::kAirDensity);
+  ASSERT_EQ(UndoCount(), 1);
+  EXPECT_FALSE(view().IsTypingValue());
+  view().UserText(ids::kAirDensity, "1.25");
+  EXPECT_TRUE(view().IsTypingValue());
+  CommandState undo;
+  ASSERT_TRUE(view().OnUpdateCommand(grid_commands::kEditUndo, undo));
+  EXPECT_TRUE(undo.enabled);
+  EXPECT_EQ(undo.text, LoadResString(IDS_UNDO_TYPING));
+  // Redo waits until the value is stored or taken back.
+  EXPECT_FALSE(Enabled(grid_commands::kEditRedo));
+
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  EXPECT_EQ(view().Shown(ids::kAirDensity), density);
+  EXPECT_EQ(Stored("Title"), "North shaft");
+  EXPECT_EQ(view().Shown(ids::kTitle), "North shaft");
+  EXPECT_EQ(UndoCount(), 1);
+  EXPECT_FALSE(view().IsTypingValue());
+  // The focus moving on stores nothing: the form shows the model's values.
+  view().UserLeave(ids::kAirDensity);
+  view().UserEnter(ids::kFanEfficiency);
+  EXPECT_EQ(UndoCount(), 1);
+
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  EXPECT_EQ(Stored("Title"), title);
+  EXPECT_EQ(view().Shown(ids::kTitle), title);
+  EXPECT_TRUE(Enabled(grid_commands::kEditRedo));
+
+  // A value refused is typing too: taken back, the field shows the model's value and nothing
+  // more is refused.
+  const std::string efficiency = view().Shown(ids::kFanEfficiency);
+  view().UserText(ids::kFanEfficiency, "0");
+  EXPECT_FALSE(view().StoreBeforeCommand());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  EXPECT_EQ(view().Shown(ids::kFanEfficiency), efficiency);
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Stored("Title"), title);
 }
 
 TEST_F(ModelViewTest, ARefusedValueStoresNothingAndTheFocusGoesBackToIt) {
@@ -282,8 +329,10 @@ TEST_F(ImperialModelViewTest, ChoosingTheOtherUnitsConvertsTheModelOnceAndTheSam
   // Once: the coordinate in metres (rounded to its places), not converted twice.
   EXPECT_NEAR(std::stod(X(2)), std::stod(x) * 0.3048, 0.05);
   EXPECT_EQ(view().Shown(ids::kDensityUnit), "kg/m3");
-  // The converted density shown with two decimals in a metric model.
+  // The converted density shown with two decimals in a metric model: the model's value, no
+  // typing.
   EXPECT_EQ(view().Shown(ids::kAirDensity), "1.20");
+  EXPECT_FALSE(view().IsTypingValue());
   ASSERT_EQ(UndoCount(), 1);
   const std::string converted = X(2);
   view().UserSelect(ids::kUnits, 1);

@@ -251,6 +251,66 @@ TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   EXPECT_TRUE(input->IsEditing());
 }
 
+// Mended fault: Undo while a value was being typed into a cell threw the typing away and undid
+// the model's last change as well (row 1's), by the key, from the menu and with the tool bar's
+// button alike.
+TEST_F(BranchViewsTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  const std::int32_t first = view.m_rowRecordIDs[0];
+  const std::int32_t second = view.m_rowRecordIDs[1];
+  enum class Road { kKey, kMenu, kButton };
+  const auto undo = [&](Road road) {
+    switch (road) {
+      case Road::kKey: wxUIActionSimulator().Char('Z', wxMOD_CONTROL); break;
+      case Road::kMenu: Command(ID_EDIT_UNDO); break;
+      case Road::kButton: ClickBarButton(ID_EDIT_UNDO); break;
+    }
+  };
+  const struct {
+    const char* how;
+    Road road;
+    const char* changed;
+  } cases[] = {
+      {"Ctrl+Z", Road::kKey, "0.75"},
+      {"Edit > Undo", Road::kMenu, "0.85"},
+      {"the Undo button", Road::kButton, "0.95"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string firstBefore = Field(*doc, first, "Resistance");
+    const std::string secondBefore = Field(*doc, second, "Resistance");
+    const std::string secondShown = Shown(*input, 2, resistance);
+    TypeInto(*input, 1, resistance, c.changed);
+    ASSERT_EQ(Field(*doc, first, "Resistance"), c.changed);
+    const int changes = doc->GetUndoRedo()->GetUndoCount();
+    input->SetCurrentCell(2, resistance);
+    Pump();
+    wxUIActionSimulator().Text("0.0777");
+    ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == "0.0777"; }));
+    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Typing");
+    // Redo waits until the value is stored or taken back.
+    EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+
+    undo(c.road);
+    EXPECT_TRUE(PumpUntil([&] { return !input->IsEditing(); }));
+    EXPECT_EQ(Shown(*input, 2, resistance), secondShown);
+    EXPECT_EQ(Field(*doc, second, "Resistance"), secondBefore);
+    EXPECT_EQ(Field(*doc, first, "Resistance"), c.changed) << "row 1's change was undone too";
+    EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
+
+    // The next Undo undoes row 1's change.
+    undo(c.road);
+    EXPECT_TRUE(PumpUntil([&] { return Field(*doc, first, "Resistance") == firstBefore; }));
+    EXPECT_EQ(Field(*doc, second, "Resistance"), secondBefore);
+    EXPECT_TRUE(shownDialogs.empty());
+  }
+}
+
 // Used to: after a run that could not be written the model answers no read either, and a value
 // typed into a cell then showed the engine's message twice for the one change (the store, then
 // the end of its batch).

@@ -2,7 +2,7 @@
 // appended through the curve editor with points typed into it, a row dragged to a new place, a
 // row deleted, the file saved, closed and opened again; the older fan database imported with
 // its command; the printed catalogue's pages; a name typed while the file cannot be written; a
-// value being typed into the list kept by Save, Close and Exit.
+// value being typed into the list kept by Save, Close and Exit, or taken back by Undo.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -409,6 +409,30 @@ TEST_F(FanFileViewWindowTest, AValueBeingTypedIntoTheListIsInTheFileSavedClosedO
   EXPECT_TRUE(PumpUntil([&] { return App().GetMainFrame() == nullptr; }));
   EXPECT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(InFile(file, "Gamma", "Comments"), "Left");
+}
+
+// Mended fault: Undo while a value was being typed into the list did nothing (the file keeps no
+// history of its own): the typing stayed, and no Undo could take it back but Escape.
+TEST_F(FanFileViewWindowTest, UndoWhileTypingTakesTheTypingBack) {
+  const std::filesystem::path file = CurveFile("undone.fdb");
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  const int comments = view->FanView().FindColumnByName("Comments");
+  for (const bool key : {true, false}) {
+    SCOPED_TRACE(key ? "Ctrl+Z" : "Edit > Undo");
+    TypeAndStay(*view, 1, comments, "Not kept");
+    if (key)
+      wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
+    else
+      Command(ID_EDIT_UNDO);
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsEditing(); }));
+    EXPECT_EQ(view->GetCellValue(0, comments - 1).utf8_string(), "");
+    EXPECT_FALSE(doc->IsModified());
+  }
+  EXPECT_EQ(InFile(file, "Alpha", "Comments"), "");
 }
 
 }  // namespace

@@ -614,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, MenuWalkTest, testing::ValuesIn(kWind
 
 // ---- every item with a value being typed -------------------------------------------------------
 
-// The commands that act on what is being typed: they find it not stored.
+// The commands that act on what is being typed: they find it not stored, and Undo takes it back.
 bool ActsOnTheTyping(int id) { return Is(id, ID_EDIT_UNDO); }
 
 // Sees a command as the window of the case receives it, before any handler of the window (the
@@ -765,6 +765,8 @@ TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnT
   std::cout << c.name << ": " << chosen
             << " items chosen with a value being typed; off:" << left.str() << "\n";
   EXPECT_GT(chosen, 10);
+  // Redo waits while a value is being typed.
+  EXPECT_NE(std::find(off.begin(), off.end(), "Redo"), off.end());
 
   // Close Window, Close and Exit: the value is stored, and the question, answered Yes, saves it.
   std::sort(ends.begin(), ends.end(), [](const MenuEntry& a, const MenuEntry& b) {

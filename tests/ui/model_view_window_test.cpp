@@ -168,6 +168,16 @@ class ModelViewWindowTest : public TableWindowTest {
         return frame;
     return nullptr;
   }
+  // Takes back what is being typed, or undoes the model's last change: by the key (with the
+  // focus where it is), from the menu or with the tool bar's button.
+  enum class Road { kKey, kMenu, kButton };
+  void Undo(Road road) {
+    switch (road) {
+      case Road::kKey: PressKey('Z', wxMOD_CONTROL); break;
+      case Road::kMenu: Command(ID_EDIT_UNDO); break;
+      case Road::kButton: ClickBarButton(ID_EDIT_UNDO); break;
+    }
+  }
   // Prints the form's report to a PostScript file; answers its text and page count.
   std::string PrintToFile(CModelViewWindow& form, int* pages) {
     form.GetFormView().ApplyPrintSettings();
@@ -627,6 +637,70 @@ TEST_F(ModelViewWindowTest, ThePreviewAndThePrintoutHoldTheTitleBeingTyped) {
   EXPECT_EQ(CountOccurrences(page, "(Previewed level)"), 1) << page.substr(0, 4000);
   EXPECT_EQ(Stored(*doc, "Title"), "Previewed level");
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+// Mended fault: Undo while a value was being typed threw the typing away and undid the model's
+// last change as well (the title stored when the focus moved on), by the key, from the menu and
+// with the tool bar's button alike.
+TEST_F(ModelViewWindowTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  const struct {
+    const char* how;
+    Road road;
+    const char* title;
+  } cases[] = {
+      {"Ctrl+Z", Road::kKey, "Deep level"},
+      {"Edit > Undo", Road::kMenu, "North drive"},
+      {"the Undo button", Road::kButton, "South drive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string titleBefore = Stored(*doc, "Title");
+    const std::string densityStored = Stored(*doc, "Avg Air Density");
+    const wxString densityShown = density->GetValue();
+    TypeOver(*title, c.title);
+    FocusInto(*density);  // the title is stored, a change of its own
+    ASSERT_EQ(Stored(*doc, "Title"), c.title);
+    const int changes = doc->GetUndoRedo()->GetUndoCount();
+    TypeOver(*density, "1.25");
+    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Typing");
+    // Redo waits until the value is stored or taken back.
+    EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+
+    Undo(c.road);
+    EXPECT_TRUE(PumpUntil([&] { return density->GetValue() == densityShown; }, kFormEffectWait))
+        << density->GetValue();
+    EXPECT_EQ(Stored(*doc, "Title"), c.title) << "the title's change was undone with the typing";
+    EXPECT_EQ(title->GetValue().utf8_string(), c.title);
+    EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
+    EXPECT_EQ(Stored(*doc, "Avg Air Density"), densityStored);
+    EXPECT_EQ(wxWindow::FindFocus(), density);
+
+    // The next Undo undoes the title's change.
+    Undo(c.road);
+    EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Title") == titleBefore; }, kFormEffectWait));
+    EXPECT_EQ(title->GetValue().utf8_string(), titleBefore);
+    EXPECT_EQ(Stored(*doc, "Avg Air Density"), densityStored);
+    EXPECT_TRUE(shownDialogs.empty());
+  }
+  // Ctrl+Y while typing redoes nothing and keeps the typing; once it is taken back, it redoes.
+  const int redo = doc->GetUndoRedo()->GetRedoCount();
+  ASSERT_GT(redo, 0);
+  TypeOver(*density, "1.3");
+  PressKey('Y', wxMOD_CONTROL);
+  Settle();
+  EXPECT_EQ(density->GetValue(), "1.3");
+  EXPECT_EQ(doc->GetUndoRedo()->GetRedoCount(), redo);
+  Undo(Road::kKey);
+  PressKey('Y', wxMOD_CONTROL);
+  EXPECT_TRUE(
+      PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == redo - 1; }, kFormEffectWait));
 }
 
 TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDensity) {
