@@ -22,6 +22,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FAN_REPORT_TO, "To Junction: %1"},
     {galv::IDS_FAN_REPORT_PRESSURE, "Fan Pressure: %1 %2"},
     {galv::IDS_FAN_REPORT_MOTOR_POWER, "Motor Power: %1 %2"},
+    {galv::IDS_FAN_REPORT_NO_FANS, "The model has no fans: the fan report has nothing to print."},
     {galv::IDS_FAN_REPORT_PARALLEL, "Fans in Parallel: %1"},
     {galv::IDS_FAN_REPORT_SERIES, "Fans in Series: %1"},
     {galv::IDS_FAN_REPORT_DESCRIPTION, "Description: %1"},

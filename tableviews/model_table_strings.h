@@ -29,6 +29,8 @@ inline constexpr unsigned IDS_FAN_REPORT_PARALLEL = 907;
 inline constexpr unsigned IDS_FAN_REPORT_SERIES = 908;
 inline constexpr unsigned IDS_FAN_REPORT_DESCRIPTION = 909;
 inline constexpr unsigned IDS_FAN_REPORT_MOTOR_POWER = 946;
+// File > Print of the fan table while the model has no fans.
+inline constexpr unsigned IDS_FAN_REPORT_NO_FANS = 950;
 
 // A rib height above the template's height.
 inline constexpr unsigned IDS_RIB_HEIGHT_ABOVE_HEIGHT = 606;

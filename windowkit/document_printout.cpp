@@ -1,5 +1,7 @@
 #include "windowkit/document_printout.h"
 
+#include <optional>
+
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -7,10 +9,12 @@
 
 namespace galv {
 
+namespace {
+
+// Runs work; the fault that met it (raised, or reported on its way: a cell or a recordset that
+// could not be read), else nothing.
 template <class Work>
-bool DocumentPrintout::Met(Work&& work) {
-  // A fault the work reported on its way (a cell or a recordset that could not be read) counts as
-  // one it raised.
+std::optional<std::string> FaultMeeting(Work&& work) {
   const int reported = FaultReportsSoFar().reported;
   std::string raised;
   try {
@@ -18,8 +22,32 @@ bool DocumentPrintout::Met(Work&& work) {
   } catch (const CDaoException& e) {
     raised = e.GetErrorMessage();
   }
-  if (raised.empty() && FaultReportsSoFar().reported == reported) return false;
-  if (fault_.empty()) fault_ = raised.empty() ? FaultReportsSoFar().lastMessage : raised;
+  if (raised.empty() && FaultReportsSoFar().reported == reported) return std::nullopt;
+  return raised.empty() ? FaultReportsSoFar().lastMessage : raised;
+}
+
+void ReportNotRead(const wxString& title, const std::string& fault) {
+  ReportDatabaseFault(FormatString2(LoadResString(IDS_PRINT_NOT_READ), title.utf8_string(), fault));
+}
+
+}  // namespace
+
+bool ReadPrintSetup(const wxString& title, const std::function<void()>& read) {
+  std::optional<std::string> fault;
+  {
+    QuietFaultReports quiet;
+    fault = FaultMeeting(read);
+  }
+  if (!fault) return true;
+  ReportNotRead(title, *fault);
+  return false;
+}
+
+template <class Work>
+bool DocumentPrintout::Met(Work&& work) {
+  const std::optional<std::string> fault = FaultMeeting(work);
+  if (!fault) return false;
+  if (fault_.empty()) fault_ = *fault;
   return true;
 }
 
@@ -35,9 +63,12 @@ bool DocumentPrintout::ReadDocument() {
 
 void DocumentPrintout::ReportFault(bool nothingPrinted) const {
   if (!Faulted()) return;
+  if (nothingPrinted) {
+    ReportNotRead(GetTitle(), fault_);
+    return;
+  }
   ReportDatabaseFault(
-      FormatString2(LoadResString(nothingPrinted ? IDS_PRINT_NOT_READ : IDS_PRINT_NOT_WHOLE),
-                    GetTitle().utf8_string(), fault_));
+      FormatString2(LoadResString(IDS_PRINT_NOT_WHOLE), GetTitle().utf8_string(), fault_));
 }
 
 template <class Work>

@@ -4,6 +4,9 @@
 // begin-print and draw-page, the preview's paint), where no database error may go, and a page
 // the document could not be read for is no page to keep. So:
 //
+// 0. ReadPrintSetup reads what the job is set up from (the view's page setup) before the print
+//    dialog or the preview shows: a model that cannot be read is refused there, as in 1, and the
+//    user is not asked for a printer to print nothing.
 // 1. ReadDocument reads what the pages draw before the toolkit asks for a page, as part of the
 //    user's action (RunPrintJob and the previews call it): a printout that cannot be read (a read
 //    raised the database's error, or reported one on its way) is refused, said once for the
@@ -16,6 +19,7 @@
 //    preview's own Print button reads first: DocumentPrintPreview) reads there, quietly.
 //
 // Cases: tests/ui/print_fault_test.cpp.
+#include <functional>
 #include <string>
 
 #include <wx/print.h>
@@ -58,6 +62,11 @@ class DocumentPrintout : public wxPrintout {
   bool read_ = false;
   std::string fault_;
 };
+
+// Runs read (what a print or a preview of the printout titled so is set up from) as the first
+// step of the user's print: false after a database fault met it, which has been said once as the
+// printout refused (IDS_PRINT_NOT_READ); then nothing more is shown.
+bool ReadPrintSetup(const wxString& title, const std::function<void()>& read);
 
 // A print preview of document printouts: its Print button is the user's action, which reads
 // the printout it prints first (a printout that cannot be read is refused with its message) and

@@ -19,6 +19,7 @@
 #include "gridkit/grid_kit.h"
 
 class wxFindDialogEvent;
+class wxPrintDialogData;
 class wxUpdateUIEvent;
 
 namespace galv {
@@ -91,6 +92,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   virtual DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly);
   // Whether the print dialog offers (and has chosen) the Selection range.
   virtual bool OffersPrintSelection(CKTRGridView& view) { return false; }
+  // The message that a print would have no page (the user is told so instead of being asked for
+  // a printer); 0 when it has pages.
+  virtual unsigned NothingToPrint(CKTRGridView& view) { return 0; }
 
  private:
   void OnKeyDown(wxKeyEvent& event);
@@ -108,6 +112,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void OnSize(wxSizeEvent& event);
   // Widths, label sizes and the header height at the view's zoom.
   void ApplySizes();
+  // The job of a print or preview, set up from the view's page setup; false when the model could
+  // not be read for it (the print has been refused with its message).
+  bool ReadTablePrintJob(CKTRGridView& view, wxPrintDialogData& job);
   void Print();
   void PrintPreview();
   // Find and Replace: one dialog beside the grid at a time, which the view answers.

@@ -11,6 +11,7 @@
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/ui/grid_window.h"
 #include "gridkit/grid_view.h"
+#include "platform/host/host.h"
 #include "windowkit/print_job.h"
 
 namespace galv::ui {
@@ -19,13 +20,23 @@ DocumentPrintout* CKTRGridWindow::MakePrintout(CKTRGridView& view, bool) {
   return new GridPrintout(view);
 }
 
+bool CKTRGridWindow::ReadTablePrintJob(CKTRGridView& view, wxPrintDialogData& job) {
+  return ReadPrintSetup(ToWx(view.TableDocument().Document().GetTitle()),
+                        [&] { job = TablePrintJob(view); });
+}
+
 void CKTRGridWindow::Print() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
-  wxPrintDialogData job = TablePrintJob(*view);
+  wxPrintDialogData job;
+  if (!ReadTablePrintJob(*view, job)) return;
   const bool selection = OffersPrintSelection(*view);
   job.EnableSelection(selection);
   job.SetSelection(selection);
+  if (const unsigned nothing = NothingToPrint(*view); nothing != 0) {
+    AfxMessageBox(nothing, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   if (!AskPrintJob(this, job)) return;
   // The printer and paper chosen are kept for the next print; the orientation is the view's,
   // whatever the dialog said, when its page setup chooses one.
@@ -38,7 +49,8 @@ void CKTRGridWindow::Print() {
 void CKTRGridWindow::PrintPreview() {
   CKTRGridView* view = TableView();
   if (view == nullptr || !view->StoreCurrentCell()) return;
-  wxPrintDialogData data = TablePrintJob(*view);
+  wxPrintDialogData data;
+  if (!ReadTablePrintJob(*view, data)) return;
   const bool selection = OffersPrintSelection(*view);
   ShowPrintPreview(this, MakePrintout(*view, selection), MakePrintout(*view, selection), data);
 }

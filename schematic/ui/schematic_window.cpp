@@ -369,7 +369,7 @@ void CSchematicWindow::CopyToClipboard() {
 
 void CSchematicWindow::Print() {
   CSchematicView& view = *schematicView;
-  view.Printing().LoadPageSetup();
+  if (!LoadPrintSetup()) return;
   wxPrintDialogData job = SchematicPrintJob(view);
   // One page: the window shown (the selection, chosen at first) or the whole network.
   job.EnablePageNumbers(false);
@@ -382,9 +382,15 @@ void CSchematicWindow::Print() {
   Invalidate();
 }
 
+bool CSchematicWindow::LoadPrintSetup() {
+  CSchematicView& view = *schematicView;
+  return ReadPrintSetup(wxString::FromUTF8(view.GetCaption()),
+                        [&] { view.Printing().LoadPageSetup(); });
+}
+
 void CSchematicWindow::PrintPreview() {
   CSchematicView& view = *schematicView;
-  view.Printing().LoadPageSetup();
+  if (!LoadPrintSetup()) return;
   wxPrintDialogData data = SchematicPrintJob(view);
   const bool colour = data.GetPrintData().GetColour();
   // The page shown is read before the preview asks for it; a schematic that cannot be read has

@@ -64,6 +64,9 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   TextBitmapCache& TextBitmaps() { return texts_; }
   // The commands the window answers itself.
   void CopyToClipboard();
+  // The view's page setup read for a print or preview; false when the model could not be read
+  // for it (the print has been refused with its message).
+  bool LoadPrintSetup();
   void Print();
   void PrintPreview();
 

@@ -2,6 +2,7 @@
 
 #include "tableviews/ui/fan_report_printout.h"
 #include "tableviews/fan_input_view.h"
+#include "tableviews/model_table_strings.h"
 
 namespace galv::ui {
 
@@ -17,6 +18,11 @@ DocumentPrintout* CFanInputWindow::MakePrintout(CKTRGridView&, bool selectionOnl
   int first = 0, last = -1;
   GetFanInputView().GetPrintRows(selectionOnly, first, last);
   return new FanReportPrintout(GetFanInputView(), first, last);
+}
+
+unsigned CFanInputWindow::NothingToPrint(CKTRGridView&) {
+  // The report prints the fans: without one it has no page.
+  return GetFanInputView().m_rowRecordIDs.empty() ? IDS_FAN_REPORT_NO_FANS : 0;
 }
 
 bool CFanInputWindow::OffersPrintSelection(CKTRGridView&) {

@@ -23,6 +23,7 @@ class CFanInputWindow : public CTableViewWindow {
  protected:
   DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView& view) override;
+  unsigned NothingToPrint(CKTRGridView& view) override;
 };
 
 }  // namespace galv::ui

@@ -152,8 +152,13 @@ std::optional<bool> CModelViewWindow::PageTurn() const {
   return formView->m_nLandscape != 0;
 }
 
+bool CModelViewWindow::ApplyPrintSettings() {
+  return ReadPrintSetup(wxString::FromUTF8(formView->GetDoc().GetTitle()),
+                        [&] { formView->ApplyPrintSettings(); });
+}
+
 void CModelViewWindow::Print() {
-  formView->ApplyPrintSettings();
+  if (!ApplyPrintSettings()) return;
   wxPrintDialogData job = PrintJobFrom(PageTurn());
   // The whole report: no page range to choose.
   job.EnablePageNumbers(false);
@@ -165,7 +170,7 @@ void CModelViewWindow::Print() {
 }
 
 void CModelViewWindow::PrintPreview() {
-  formView->ApplyPrintSettings();
+  if (!ApplyPrintSettings()) return;
   wxPrintDialogData data = PrintJobFrom(PageTurn());
   ShowPrintPreview(this, new ModelReportPrintout(*formView), new ModelReportPrintout(*formView),
                    data);

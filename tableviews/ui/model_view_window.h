@@ -53,6 +53,9 @@ class CModelViewWindow : private detail::ModelViewHolder,
   // message must not show inside it), and a value refused brings the form back.
   void OnActivateView(bool active) override;
 
+  // The form's page setup read for a print or preview; false when the model could not be read
+  // for it (the print has been refused with its message).
+  bool ApplyPrintSettings();
   void Print();
   void PrintPreview();
 

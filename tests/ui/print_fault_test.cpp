@@ -115,6 +115,16 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
     EXPECT_NE(shownDialogs[0].message.find(what), std::string::npos) << shownDialogs[0].message;
     shownDialogs.clear();
   }
+  // The one message of a print refused because the model answers no read: the print's own
+  // words, with the engine's.
+  void ExpectRefusal() {
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    const std::string& text = shownDialogs[0].message;
+    EXPECT_EQ(text.rfind("Nothing was printed: " + doc_->GetTitle(), 0), 0u) << text;
+    EXPECT_NE(text.find("could not be read ("), std::string::npos) << text;
+    EXPECT_NE(text.find("disk I/O error"), std::string::npos) << text;
+    shownDialogs.clear();
+  }
   void ExpectNoMessage() {
     EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
     shownDialogs.clear();
@@ -194,9 +204,11 @@ TEST_P(PrintFaultTest, APrintWhileTheModelCannotBeWrittenIsWholeOrSaysWhyOnce) {
 
 // Used to: after a run that could not be written the model answers no read; a print of the
 // schematic then ended the program inside the toolkit's C code (SIGSEGV), and a table printed
-// its rows empty into the file and replaced the one there without a word. The print says once
-// that it cannot, leaves the file printed before as it was, and shows no preview; once the model
-// can be written again the same print is whole.
+// its rows empty into the file and replaced the one there without a word; later the engine's
+// bare message came as the page setup was read, and the print dialog after it, to print nothing.
+// The print says once, in its own words, that it cannot, before any dialog, leaves the file
+// printed before as it was, and shows no preview; once the model can be written again the same
+// print is whole.
 TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
   StartOnTheView();
   const std::filesystem::path byMenu = PrintedBefore("by-menu.pdf");
@@ -212,7 +224,7 @@ TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
       const bool pictured = road == Road::kMenu && GetParam().fault != Fault::kFileSizeLimit;
       AnswerNextDialog(
           wxID_OK, pictured ? std::string("print-refused-") + GetParam().view.name : std::string());
-      // The print dialog may come before the message or not at all: its answer waits.
+      // (An answer ready for a print dialog, which must not come.)
       ToolkitPrintDialogAnswer answer(file, "pdf", "");
       if (road == Road::kMenu) {
         Command(ID_FILE_PRINT);
@@ -221,16 +233,17 @@ TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
         view->SetFocus();
         PumpUntil([&] { return view->HasFocus(); }, 3000);
         wxUIActionSimulator().Char('P', wxMOD_CONTROL);
-        PumpUntil([&] { return !shownDialogs.empty(); }, 20000);
+        PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
       }
       Pump();
-      ExpectOneMessageAbout("disk I/O error");
+      EXPECT_EQ(answer.Answered(), 0) << "a printer was asked for a print that cannot be read";
+      ExpectRefusal();
       EXPECT_EQ(ReadWholeFile(file), kPrintedBefore);
     }
     AnswerNextDialog(wxID_OK, "");
     Command(ID_FILE_PRINT_PREVIEW);
     Pump();
-    ExpectOneMessageAbout("disk I/O error");
+    ExpectRefusal();
     EXPECT_TRUE(Previews().empty()) << "a preview of pages that could not be read";
     ClosePreviews();
     Pump();

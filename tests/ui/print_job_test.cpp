@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <wx/print.h>
+#include <wx/uiaction.h>
 
 #include "document/galvwin_doc.h"
 #include "platform/fs/file_strings.h"
@@ -28,6 +29,8 @@
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/shell_view.h"
 
 namespace galv::test {
 namespace {
@@ -343,6 +346,61 @@ TEST_F(PrintJobTest, APrintPreviewIsTitledAfterItsPrintJob) {
     preview->Close(true);
     Pump();
   }
+}
+
+// The fan table prints the fan report, which has no page without a fan. Used to: the print
+// dialog was shown, then the toolkit stopped on its assertion "GetPageInfo gives a null maxPage",
+// and the print ended saying "Nothing was printed: the file ... could not be written (the print
+// was stopped)". The print says there is nothing to print and asks for no printer, by the menu
+// and by the key alike; the preview shows the report without a page and says nothing.
+TEST_F(PrintJobTest, TheFanTableOfAModelWithoutFansSaysThereIsNothingToPrint) {
+  Start();
+  const std::filesystem::path path = dir_ / "no-fans.gmd";
+  {
+    BranchTestModel model;
+    model.AddJunctions(1, 2);
+    model.AddBranch(1, 2);
+    ASSERT_TRUE(model.doc().OnSaveDocument(path));
+  }
+  files_.openAnswers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_NE(OnlyDocument(), nullptr);
+  Command(ID_VIEW_FAN_INPUT);
+  Pump();
+  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
+  ASSERT_NE(frame, nullptr);
+  const std::filesystem::path pdf = dir_ / "fans.pdf";
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+P" : "File > Print");
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, byKey ? "" : "fan-report-nothing-to-print");
+    ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
+    if (byKey) {
+      wxWindow* view = frame->GetView()->GetViewWindow();
+      view->SetFocus();
+      PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+      wxUIActionSimulator().Char('P', wxMOD_CONTROL);
+      PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
+    } else {
+      Command(ID_FILE_PRINT);
+    }
+    Pump();
+    EXPECT_EQ(answer.Answered(), 0) << "a printer was asked for to print nothing";
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(shownDialogs[0].message,
+              "The model has no fans: the fan report has nothing to print.");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+  shownDialogs.clear();
+  Command(ID_FILE_PRINT_PREVIEW);
+  Pump();
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = wxDynamicCast(window, wxPreviewFrame)) preview = found;
+  ASSERT_NE(preview, nullptr) << "no preview opened";
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  preview->Close(true);
+  Pump();
 }
 
 }  // namespace
