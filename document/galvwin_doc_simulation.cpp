@@ -68,7 +68,10 @@ std::unique_ptr<SimulationRun> CGalvwinDoc::NewSimulationRun() {
 }
 
 void CGalvwinDoc::OnExecuteSimulation() {
-  if (Branches().GetBranchCount() == 0) {
+  // A branch table that cannot be read has said so: the model is not known to be empty.
+  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
+  if (branches == nullptr) return;
+  if (branches->GetRecordCount() == 0) {
     AfxMessageBox(IDS_NO_BRANCHES_TO_SIMULATE, MB_OK | MB_ICONSTOP);
     return;
   }

@@ -367,5 +367,52 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, SaveUnderFaultTest,
                                   std::get<1>(info.param).name;
                          });
 
+// ---- a run asked for again while the model answers no read ------------------------------------
+
+class RunAgainUnderFaultTest : public ModelFileFaultTest,
+                               public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: after a run that could not be written the model answers no read, and once a save has
+// let its tables go, F5 showed the engine's message and after it "The model has no branches:
+// there is nothing to simulate.", of a model of 50 branches. F5 says once why it cannot run, and
+// runs once the fault is gone.
+TEST_P(RunAgainUnderFaultTest, F5WhileTheModelAnswersNoReadSaysOnceWhyAndRunsAfter) {
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  {
+    FileFaultOn on(GetParam(), doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    RunThatCannotBeWritten();
+    // A save tried meanwhile (written elsewhere, or said why not) lets the model's tables go.
+    CloseUnscriptedDialogs();
+    Command(ID_FILE_SAVE);
+    Settle();
+    shownDialogs.clear();
+    const FaultReportCounts before = FaultReportsSoFar();
+    // F5, as the user presses it on the form in front.
+    wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
+    view->SetFocus();
+    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    wxUIActionSimulator().Char(WXK_F5);
+    PumpUntil([&] { return !shownDialogs.empty(); }, 10000);
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+    EXPECT_EQ(FaultReportsSoFar().shown - before.shown, 1);
+    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+  }
+  EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"), "0");
+  shownDialogs.clear();
+  wxUIActionSimulator().Char(WXK_F5);
+  PumpUntil([&] { return InModel("SELECT COUNT(*) FROM BranchResults") == "50"; }, 10000);
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, RunAgainUnderFaultTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace galv::test
