@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-
 #include <wx/accel.h>
 #include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
@@ -50,6 +48,7 @@
 #include "windowkit/view_kind.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
+#include "tests/ui/document_state.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
 
@@ -318,19 +317,7 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
       if (window->IsShown() && !window->IsBeingDeleted()) trace.topWindows.insert(window);
     for (CDocumentBase* document : App().GetDocuments()) {
       for (CChildFrame* frame : App().GetFrames(*document)) trace.frames.insert(frame);
-      CDaoDatabase* db = nullptr;
-      long long undo = 0, redo = 0;
-      if (auto* model = dynamic_cast<CGalvwinDoc*>(document)) {
-        db = model->GetDatabase();
-        undo = model->GetUndoRedo()->GetUndoCount();
-        redo = model->GetUndoRedo()->GetRedoCount();
-      } else if (auto* curves = dynamic_cast<CFanfileDoc*>(document)) {
-        db = curves->GetDatabase();
-      }
-      trace.documentStates.push_back(db ? sqlite3_total_changes(db->Connection()) : -1);
-      trace.documentStates.push_back(document->IsModified() ? 1 : 0);
-      trace.documentStates.push_back(undo);
-      trace.documentStates.push_back(redo);
+      AppendDocumentState(*document, trace.documentStates);
       // A save of a document that has no changes writes its file all the same.
       std::error_code error;
       const auto written = std::filesystem::last_write_time(document->GetPathName(), error);

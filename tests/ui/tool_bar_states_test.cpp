@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
@@ -18,11 +16,10 @@
 #include "document/galvwin_doc.h"
 #include "document/junction_area.h"
 #include "document/update_batch.h"
-#include "fancurves/fanfile_doc.h"
-#include "platform/dao/dao_database.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_tables.h"
 #include "tests/ui/fan_curve_files.h"
+#include "tests/ui/document_state.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/views_support/branch_test_model.h"
 #include "windowkit/child_frame.h"
@@ -159,19 +156,7 @@ class ToolBarStatesTest : public ShellTest, public testing::WithParamInterface<F
     seen.active = Frame().GetActiveChild();
     for (CDocumentBase* document : App().GetDocuments()) {
       for (CChildFrame* frame : App().GetFrames(*document)) seen.frames.push_back(frame);
-      CDaoDatabase* db = nullptr;
-      long long undo = 0, redo = 0;
-      if (auto* model = dynamic_cast<CGalvwinDoc*>(document)) {
-        db = model->GetDatabase();
-        undo = model->GetUndoRedo()->GetUndoCount();
-        redo = model->GetUndoRedo()->GetRedoCount();
-      } else if (auto* curves = dynamic_cast<CFanfileDoc*>(document)) {
-        db = curves->GetDatabase();
-      }
-      seen.documents.push_back(db ? sqlite3_total_changes(db->Connection()) : -1);
-      seen.documents.push_back(document->IsModified() ? 1 : 0);
-      seen.documents.push_back(undo);
-      seen.documents.push_back(redo);
+      AppendDocumentState(*document, seen.documents);
     }
     seen.dialogs = shownDialogs.size();
     seen.fileDialogs = files_.openAsked + files_.saveAsked + files_.pickAsked;
