@@ -93,7 +93,7 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kEditUndo:
     case cmd::kEditRedo:
       if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
-      return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
+      [[fallthrough]];
     case cmd::kIndicatorModified:
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kEditCopy:

@@ -1,8 +1,9 @@
 #pragma once
 // What every view of the model does alike, shared by the table views and the
 // model-information form: the Undo and Redo items (the newest action's text, enabled while the
-// stack holds one; while a value is being typed, Undo takes the typing back), the status pane that tells the results are out of date, and the reversal of
-// the branches whose last computed flow is negative.
+// stack holds one; while a value is being typed, Undo takes the typing back), the status pane
+// that tells the results are out of date, and the reversal of the branches whose last computed
+// flow is negative.
 //
 // Cases: tests/tableviews/branch_results_view_test.cpp, tests/tableviews/model_view_test.cpp.
 #include "gridkit/grid_model.h"

@@ -61,6 +61,16 @@ bool SameTyped(const ModelInfoFields& a, const ModelInfoFields& b) {
          a.referenceJunction == b.referenceJunction;
 }
 
+// The fields the user edits, from one set of fields into another.
+void CopyTyped(const ModelInfoFields& from, ModelInfoFields& to) {
+  to.title = from.title;
+  to.comments = from.comments;
+  to.avgAirDensity = from.avgAirDensity;
+  to.avgFanEfficiency = from.avgFanEfficiency;
+  to.costOfPower = from.costOfPower;
+  to.referenceJunction = from.referenceJunction;
+}
+
 }  // namespace
 
 CModelView::CModelView(CGalvwinDoc& doc) : doc_(doc), model_(doc) {
@@ -153,12 +163,7 @@ bool CModelView::IsTypingValue() const {
 
 bool CModelView::UndoTyping() {
   if (!IsTypingValue()) return false;
-  m_.title = read_.title;
-  m_.comments = read_.comments;
-  m_.avgAirDensity = read_.avgAirDensity;
-  m_.avgFanEfficiency = read_.avgFanEfficiency;
-  m_.costOfPower = read_.costOfPower;
-  m_.referenceJunction = read_.referenceJunction;
+  CopyTyped(read_, m_);
   for (unsigned id : kTypedFields) SetText(id, storedTexts_[id]);
   // Nothing refused or unwritten is left: the focus moving on stores nothing.
   refused_ = 0;
@@ -211,12 +216,7 @@ bool CModelView::StoreForm() {
 
 void CModelView::KeepTyped(const ModelInfoFields& typed) {
   if (!SameTyped(m_, typed)) {
-    m_.title = typed.title;
-    m_.comments = typed.comments;
-    m_.avgAirDensity = typed.avgAirDensity;
-    m_.avgFanEfficiency = typed.avgFanEfficiency;
-    m_.costOfPower = typed.costOfPower;
-    m_.referenceJunction = typed.referenceJunction;
+    CopyTyped(typed, m_);
     Exchange(false);
     if (onShow_) onShow_();
   }

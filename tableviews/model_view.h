@@ -7,8 +7,8 @@
 // frame asks StoreBeforeCommand before every command but Undo; simulation and comments store
 // it in their own batch). Undo while a value is being typed takes the typing back: the fields
 // show the model's values again; the next Undo undoes the model's last change. Choosing another
-// unit system converts the whole model. It prints a report of its own (model_report.h) with the page setup
-// of the view name "ModelView".
+// unit system converts the whole model. It prints a report of its own (model_report.h) with the
+// page setup of the view name "ModelView".
 //
 // The form keeps its rules here, without a window: the controls' states are a CDialogForm's
 // (dialogs/dialog_form.h), which the form window (tableviews/ui/model_view_window.h) shows

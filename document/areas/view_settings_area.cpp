@@ -11,7 +11,6 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
-#include "platform/dao/fault_reports.h"
 
 namespace galv {
 
