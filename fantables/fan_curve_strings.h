@@ -79,6 +79,8 @@ inline constexpr unsigned IDS_REMOVE_CURVE_QUESTION = 814;
 // The curve confirmed in the editor could not be written (the engine's reason follows on a line
 // of its own); the editor shows it again.
 inline constexpr unsigned IDS_FAN_CURVE_NOT_STORED = 39943;
+// File > Print of a fan-curve file without curves.
+inline constexpr unsigned IDS_FAN_FILE_NO_CURVES = 39944;
 // A quantity typed into the grid is already another point's (also: a grid stored with two
 // points of one quantity, which would leave the curve without a slope between them).
 inline constexpr unsigned IDS_DUPLICATE_QUANTITY = 815;

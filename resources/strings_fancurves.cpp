@@ -76,6 +76,7 @@ const galvres::StringEntry kEntries[] = {
     {IDS_FAN_CURVE_NOT_STORED,
      "The curve was not stored: the file could not be written. It is shown again, to be "
      "confirmed once the file can be written, or cancelled."},
+    {IDS_FAN_FILE_NO_CURVES, "The file has no curves: its catalogue has nothing to print."},
     {IDS_DUPLICATE_QUANTITY, "Another point of the curve has this quantity."},
     {IDS_FAN_NEEDS_CURVE, "A fan needs a curve: define its curve first."},
     {IDS_DENSITY_NOT_POSITIVE, "The air density must be a number above 0."},

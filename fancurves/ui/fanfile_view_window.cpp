@@ -4,6 +4,7 @@
 #include "windowkit/wx_ids.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/ui/fanfile_printout.h"
+#include "fantables/fan_curve_strings.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/grid_command_ids.h"
@@ -63,6 +64,10 @@ void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const 
     first = selectedFirst - 1;
     last = first + count - 1;
   }
+}
+
+unsigned CFanFileViewWindow::NothingToPrint(CKTRGridView&) {
+  return fanView->m_rowRecordIDs.empty() ? IDS_FAN_FILE_NO_CURVES : 0;
 }
 
 DocumentPrintout* CFanFileViewWindow::MakePrintout(CKTRGridView&, bool selectionOnly) {

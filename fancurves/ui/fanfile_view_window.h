@@ -67,6 +67,8 @@ class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow {
   // The catalogue of curves in place of the grid's pages.
   DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView&) override { return HasSelectedRows(); }
+  // The catalogue prints the curves: without one it has no page.
+  unsigned NothingToPrint(CKTRGridView&) override;
 };
 
 // The view factory of template 114.

@@ -435,5 +435,37 @@ TEST_F(FanFileViewWindowTest, UndoWhileTypingTakesTheTypingBack) {
   EXPECT_EQ(InFile(file, "Alpha", "Comments"), "");
 }
 
+// The catalogue prints the file's curves. Used to: File > Print of a file without curves asked
+// for a printer, stopped on the toolkit's assertion "GetPageInfo gives a null maxPage" and said
+// the file printed into "could not be written (the print was stopped)". It says there is nothing
+// to print and asks for nothing, by the menu and by the key alike.
+TEST_F(FanFileViewWindowTest, AFileWithoutCurvesSaysThereIsNothingToPrint) {
+  const std::filesystem::path file = CurveFile("empty.fdb", 0);
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  const std::filesystem::path pdf = dir_ / "empty.pdf";
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+P" : "File > Print");
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, byKey ? "" : "fanfile-nothing-to-print");
+    ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
+    if (byKey) {
+      view->SetFocus();
+      PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+      wxUIActionSimulator().Char('P', wxMOD_CONTROL);
+      PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
+    } else {
+      Command(ID_FILE_PRINT);
+    }
+    Pump();
+    EXPECT_EQ(answer.Answered(), 0) << "a printer was asked for to print nothing";
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(shownDialogs[0].message,
+              "The file has no curves: its catalogue has nothing to print.");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
