@@ -56,6 +56,9 @@ inline constexpr unsigned IDS_FIRE_RUN_FOLDER_NOT_REMOVED = 39863;
 // The average values confirmed in their dialog could not be written (the engine's reason follows
 // on a line of its own); the dialog shows them again.
 inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_STORED = 39942;
+// The same for the control cards and for the fire run's comments.
+inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_STORED = 39945;
+inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_STORED = 39946;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

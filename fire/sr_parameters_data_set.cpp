@@ -145,8 +145,8 @@ int CSRParametersDataSet::SetComments(const std::string& comments) {
   if (m_strComments == comments) return 0;
   Edit();
   m_strComments = comments;
-  Update();
-  return 1;
+  // An update that fails puts the record back as it was read.
+  return FinishEdit(true) ? 1 : 0;
 }
 
 int CSRParametersDataSet::SetDefaults(int units) {

@@ -66,6 +66,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_AVERAGES_NOT_STORED,
      "The average values were not stored: the model could not be written. They are shown again, "
      "to be confirmed once it can be, or cancelled."},
+    {galv::IDS_FIRE_CONTROL_CARDS_NOT_STORED,
+     "The control cards were not stored: the model could not be written. They are shown again, "
+     "to be confirmed once it can be, or cancelled."},
+    {galv::IDS_FIRE_COMMENTS_NOT_STORED,
+     "The comments were not stored: the model could not be written. They are shown again, to be "
+     "confirmed once it can be, or cancelled."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

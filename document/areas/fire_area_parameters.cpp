@@ -35,10 +35,15 @@ bool FireArea::OnSorvaControlCards() {
   parameters->ToControlCard1(sheet.card1);
   parameters->ToControlCard2(sheet.card2);
   if (sheet.card2.juncStartID < 1) sheet.card2.juncStartID = doc_.GetReferenceJunction();
-  if (DoModalDialog(IDD_SR_CONTROL_CARDS, sheet) != IDOK) return false;
-  const int first = parameters->FromControlCard1(sheet.card1);
-  const int second = parameters->FromControlCard2(sheet.card2);
-  return Stored(doc_, first != 0 || second != 0);
+  // Cards the model cannot write are not lost: the dialog shows them again.
+  return StoreConfirmedEntries(IDD_SR_CONTROL_CARDS, sheet,
+                               LoadResString(IDS_FIRE_CONTROL_CARDS_NOT_STORED), [&] {
+                                 CSRParametersDataSet* set = doc_.Tables().GetSRParametersDataSet();
+                                 if (set == nullptr) return false;
+                                 const int first = set->FromControlCard1(sheet.card1);
+                                 const int second = set->FromControlCard2(sheet.card2);
+                                 return Stored(doc_, first != 0 || second != 0);
+                               });
 }
 
 bool FireArea::OnSorvaAvgValues() {
@@ -59,8 +64,12 @@ bool FireArea::OnSorvaComments() {
   CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
   if (parameters == nullptr) return false;
   CommentsDialogData dialog{parameters->GetComments()};
-  if (DoModalDialog(IDD_EDIT_COMMENTS, dialog) != IDOK) return false;
-  return Stored(doc_, parameters->SetComments(dialog.text) != 0);
+  // Comments the model cannot write are not lost: the dialog shows them again.
+  return StoreConfirmedEntries(
+      IDD_EDIT_COMMENTS, dialog, LoadResString(IDS_FIRE_COMMENTS_NOT_STORED), [&] {
+        CSRParametersDataSet* set = doc_.Tables().GetSRParametersDataSet();
+        return set != nullptr && Stored(doc_, set->SetComments(dialog.text) != 0);
+      });
 }
 
 std::vector<std::string> FireArea::SorvaStatusLines() {

@@ -144,6 +144,60 @@ TEST_F(FireParametersDocTest, AverageValuesTheModelCannotWriteAreShownAgainUntil
   EXPECT_NE(before, "820.0");
 }
 
+// Used to: the control cards and the comments confirmed while the model could not be written
+// were lost with the engine's message alone, as the average values were. Each dialog shows what
+// was typed again, says once why, and an OK once the model can be written stores it.
+TEST_F(FireParametersDocTest, CardsAndCommentsTheModelCannotWriteAreShownAgainUntilStored) {
+  std::optional<FileSizeLimit> nothing;
+  // Each dialog: typed and confirmed under the fault, then shown again and confirmed with room.
+  host_.ExpectDialog<SRControlCardsDialogData>(IDD_SR_CONTROL_CARDS,
+                                               [&](SRControlCardsDialogData& d) {
+                                                 d.card1.timeSpan = 97;
+                                                 nothing.emplace(0);
+                                                 return static_cast<int>(IDOK);
+                                               });
+  host_.ExpectDialog<SRControlCardsDialogData>(IDD_SR_CONTROL_CARDS,
+                                               [&](SRControlCardsDialogData& d) {
+                                                 EXPECT_EQ(d.card1.timeSpan, 97);
+                                                 nothing.reset();
+                                                 return static_cast<int>(IDOK);
+                                               });
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    d.text = "Belt fire at the crusher.";
+    nothing.emplace(0);
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    EXPECT_EQ(d.text, "Belt fire at the crusher.");
+    nothing.reset();
+    return static_cast<int>(IDOK);
+  });
+  const struct {
+    const char* name;
+    bool (FireArea::*command)();
+    unsigned notStored;
+  } cases[] = {
+      {"Control Cards", &FireArea::OnSorvaControlCards, IDS_FIRE_CONTROL_CARDS_NOT_STORED},
+      {"Comments", &FireArea::OnSorvaComments, IDS_FIRE_COMMENTS_NOT_STORED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.messages.clear();
+    {
+      // The command, as the menu runs it: one action of the user's.
+      FaultReportAction command;
+      EXPECT_TRUE((doc_.Fire().*c.command)());
+    }
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text.rfind(LoadResString(c.notStored) + "\n\n", 0), 0u)
+        << host_.messages[0].text;
+    EXPECT_NE(host_.messages[0].text.find("disk I/O error"), std::string::npos);
+  }
+  EXPECT_EQ(Value("Time Span"), "97");
+  EXPECT_EQ(Value("Comments"), "Belt fire at the crusher.");
+  EXPECT_TRUE(doc_.IsModified());
+}
+
 TEST_F(FireParametersDocTest, TheStatusCountsSourcesAndEventsAndTellsOfResults) {
   std::vector<std::string> lines = doc_.Fire().SorvaStatusLines();
   ASSERT_EQ(lines.size(), 3u);
