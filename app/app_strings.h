@@ -51,6 +51,10 @@ inline constexpr unsigned IDS_IDLE_MESSAGE = 57345;
 
 // A view kind whose window this version of the program does not have ("%1": its name).
 inline constexpr unsigned IDS_VIEW_NOT_AVAILABLE = 10100;
+// A view whose window was given up as it was being made: the model answered no read ("%1": the
+// view's name, "%2": the document's title). The second for a name that says it is a view.
+inline constexpr unsigned IDS_VIEW_NOT_OPENED = 10101;
+inline constexpr unsigned IDS_NAMED_VIEW_NOT_OPENED = 10128;
 // A kind of file this version cannot open ("%1": the path).
 inline constexpr unsigned IDS_DOCUMENT_NOT_AVAILABLE = 10103;
 // The settings file could not be read at the start, or written ("%1": its path, "%2": why).

@@ -5,17 +5,31 @@
 #include "windowkit/shell_view.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "app/app_strings.h"
 
 namespace galv {
+
+namespace {
+
+// The words that say a view of the document was not opened: "The Schematic view of
+// hongshagang.gmd", "The 3-D View of hongshagang.gmd".
+std::string ViewNotOpened(const std::string& name, const CDocumentBase& document) {
+  const bool namedView = name.ends_with("View");
+  return FormatString2(LoadResString(namedView ? IDS_NAMED_VIEW_NOT_OPENED : IDS_VIEW_NOT_OPENED),
+                       name, document.GetTitle());
+}
+
+}  // namespace
 
 CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& document) const {
   if (!factory_) return nullptr;
   CChildFrame* frame = nullptr;
   CShellView* view = nullptr;
-  // Opening a view is the user's action: a fault of the model's file it meets is said once, after
-  // the window is made or given up (a message box shown while it is half made runs the
-  // toolkit's idle work on it); a fault that stops the view's first update (a model that answers
-  // no read) gives the window up.
+  // Opening a view is the user's action: a fault of the model's file it meets gives the window up
+  // (a view that could not read the model, or whose first update could not store what it read,
+  // is not whole), and is said once, naming the view, after the window is gone (a message box
+  // shown while it is half made runs the toolkit's idle work on it).
   const bool made = RunMakingWindow(
       [&] {
         frame = new CChildFrame(parent, *this, document);
@@ -40,7 +54,8 @@ CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& docume
         delete frame;
         frame = nullptr;
         parent.m_justInserted = false;
-      });
+      },
+      ViewNotOpened(GetName(), document));
   return made ? frame : nullptr;
 }
 

@@ -35,7 +35,8 @@ class CDocTemplate : public CViewKind {
 
   // A new child frame of parent with a view of this kind attached to document: the view is
   // made, attached, given its initial update, shown and activated. Null for a kind without a
-  // view.
+  // view, and when the window was given up: its making met a fault of the document's file (a
+  // model that answers no read), which is then said once, naming the view.
   CChildFrame* CreateFrame(CMainFrame& parent, CDocumentBase& document) const;
 
  private:

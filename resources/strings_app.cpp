@@ -57,6 +57,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNTITLED, "Untitled"},
     {galv::IDS_VIEW_NOT_AVAILABLE,
      "The %1 window is not available in this version of the program."},
+    {galv::IDS_VIEW_NOT_OPENED, "The %1 view of %2 was not opened."},
+    {galv::IDS_NAMED_VIEW_NOT_OPENED, "The %1 of %2 was not opened."},
     {galv::IDS_DIALOG_NOT_AVAILABLE, "Dialog %1 is not available in this version of the program."},
     {galv::IDS_PRINT_FAILED,
      "Nothing was printed: the printer \"%1\" could not be reached or refused the pages."},

@@ -14,8 +14,10 @@ struct FaultReportState {
   int actionDepth = 0;
   int quietDepth = 0;
   int holdDepth = 0;
-  // The first fault reported while a window was being made, with its string id.
+  // The first fault reported while a window was being made, with its string id, and how many
+  // were held since the program started.
   std::optional<std::pair<std::string, unsigned>> held;
+  int heldCount = 0;
   // The action under way has shown a fault.
   bool shownInAction = false;
   // The innermost store of what the user typed, if any.
@@ -33,6 +35,7 @@ void Deliver(const std::string& message, unsigned stringId) {
   FaultReportState& state = State();
   if (state.quietDepth > 0) return;
   if (state.holdDepth > 0) {
+    ++state.heldCount;
     if (!state.held) state.held.emplace(message, stringId);
     return;
   }
@@ -61,16 +64,18 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
   Deliver(store->notStored_ + "\n\n" + message, stringId);
 }
 
-HeldFaultReports::HeldFaultReports() { ++State().holdDepth; }
+HeldFaultReports::HeldFaultReports() : heldBefore_(State().heldCount) { ++State().holdDepth; }
 
 HeldFaultReports::~HeldFaultReports() { --State().holdDepth; }
 
-void ShowHeldFault() {
+bool HeldFaultReports::FaultHeld() const { return State().heldCount != heldBefore_; }
+
+void ShowHeldFault(const std::string& notDone) {
   FaultReportState& state = State();
   if (state.holdDepth > 0 || !state.held) return;
   const auto [message, stringId] = *state.held;
   state.held.reset();
-  Deliver(message, stringId);
+  Deliver(notDone.empty() ? message : notDone + "\n\n" + message, stringId);
 }
 
 FaultReportAction::FaultReportAction() {

@@ -58,11 +58,18 @@ class HeldFaultReports {
   ~HeldFaultReports();
   HeldFaultReports(const HeldFaultReports&) = delete;
   HeldFaultReports& operator=(const HeldFaultReports&) = delete;
+
+  // Whether a fault was reported inside (none in work the user did not ask for).
+  bool FaultHeld() const;
+
+ private:
+  int heldBefore_;
 };
 
-// Shows the first fault held since the last call, as the action under way has it (nothing when
-// none was held, or while a HeldFaultReports still lives).
-void ShowHeldFault();
+// Shows the first fault held since the last call, as the action under way has it, led by
+// `notDone` (the words that say what was not done; none when empty). Nothing when none was held,
+// or while a HeldFaultReports still lives.
+void ShowHeldFault(const std::string& notDone);
 
 // What the user typed or confirmed being stored (a cell's value, a dialog's entries), for the
 // extent of a scope: an action of its own, or part of the one it runs in. A fault reported inside
@@ -116,13 +123,26 @@ bool RunUserAction(Work&& work) {
 }
 
 // Runs what makes a window as the user's action (opening a view is one): the faults reported
-// meanwhile are held, a database fault ends the work there and atFault runs (the half-made window
-// given up); then the first fault held is shown, once. False when the work ended at a fault.
+// meanwhile are held. A window whose making met one is not whole (a view that could not read the
+// model shows defaults in place of its records and settings): the work ends at a database fault
+// it lets out, atFault runs (the half-made window given up), and the first fault held is shown
+// once, led by `givenUp`, the words that name the window that was not made. False when the window
+// was given up.
 template <class Work, class AtFault>
-bool RunMakingWindow(Work&& work, AtFault&& atFault) {
+bool RunMakingWindow(Work&& work, AtFault&& atFault, const std::string& givenUp) {
   FaultReportAction action;
-  const bool whole = RunReportingFaults<HeldFaultReports>(work, atFault);
-  ShowHeldFault();
+  bool whole = false;
+  {
+    HeldFaultReports held;
+    try {
+      work();
+      whole = !held.FaultHeld();
+    } catch (const CDaoException& e) {
+      ReportDatabaseFault(e);
+    }
+    if (!whole) atFault();
+  }
+  ShowHeldFault(givenUp);
   return whole;
 }
 

@@ -78,11 +78,10 @@ bool CSchematicWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnable
 
 void CSchematicWindow::OnInitialUpdate() {
   const wxSize size = GetClientSize();
-  // Opened while the model answers no read, the view shows what it could read.
-  RunUserAction([&] {
-    schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
-    schematicView->OnInitialUpdate();
-  });
+  // A model that answers no read ends the first update with the database's error: the window
+  // being made is given up (app/doc_template.cpp), not left without its records and settings.
+  schematicView->OnClientResized(size.GetWidth(), size.GetHeight());
+  schematicView->OnInitialUpdate();
 }
 
 void CSchematicWindow::OnActivateView(bool active) {

@@ -64,26 +64,35 @@ TEST(FaultReports, WorkTheUserDidNotAskForShowsNone) {
   EXPECT_EQ(Texts(host), std::vector<std::string>{"command"});
 }
 
+constexpr const char* kGivenUp = "The Schematic view of mine.gmd was not opened.";
+
 // Used to: a fault met while a view's window was being made showed its box at once, whose event
 // loop ran the toolkit's idle work on the half-made window (an assertion, then the program ended).
-TEST(FaultReports, AWindowBeingMadeShowsItsFirstFaultOnceItIsMade) {
+// Used to: a fault the view's first update reported and went on from (a setting it could not
+// store, the settings it then could not read) left the window made, drawing the view's defaults in
+// place of the model's; the message did not say which view was not opened.
+TEST(FaultReports, AWindowWhoseMakingMetAFaultIsGivenUpAndSaysSoOnceItIsGone) {
   test::ScriptedHost host;
   const FaultReportCounts before = FaultReportsSoFar();
   std::vector<std::size_t> shownWhileMaking;
+  std::vector<std::string> steps;
   const bool whole = RunMakingWindow(
       [&] {
-        ReportDatabaseFault("layout not stored");
+        ReportDatabaseFault("setting not stored");
         {
           // A handler the view's first update ran, an action of its own.
           FaultReportAction inner;
-          ReportDatabaseFault("rows not read");
+          ReportDatabaseFault("settings not read");
         }
         shownWhileMaking.push_back(host.messages.size());
       },
-      [] {});
-  EXPECT_TRUE(whole);
+      [&] { steps.push_back("given up with " + std::to_string(host.messages.size()) + " shown"); },
+      kGivenUp);
+  EXPECT_FALSE(whole);
   EXPECT_EQ(shownWhileMaking, std::vector<std::size_t>{0});
-  EXPECT_EQ(Texts(host), std::vector<std::string>{"layout not stored"});
+  EXPECT_EQ(steps, std::vector<std::string>{"given up with 0 shown"});
+  EXPECT_EQ(Texts(host),
+            std::vector<std::string>{std::string(kGivenUp) + "\n\nsetting not stored"});
   EXPECT_EQ(FaultReportsSoFar().reported - before.reported, 2);
   EXPECT_EQ(FaultReportsSoFar().shown - before.shown, 1);
 }
@@ -96,13 +105,31 @@ TEST(FaultReports, AWindowGivenUpAtAFaultSaysSoOnceAfterItIsGone) {
         ReportDatabaseFault("layout not stored");
         throw CDaoException(dao_error::kEngineError, "disk I/O error");
       },
-      [&] { steps.push_back("given up with " + std::to_string(host.messages.size()) + " shown"); });
+      [&] { steps.push_back("given up with " + std::to_string(host.messages.size()) + " shown"); },
+      kGivenUp);
   EXPECT_FALSE(whole);
   EXPECT_EQ(steps, std::vector<std::string>{"given up with 0 shown"});
-  EXPECT_EQ(Texts(host), std::vector<std::string>{"layout not stored"});
+  EXPECT_EQ(Texts(host), std::vector<std::string>{std::string(kGivenUp) + "\n\nlayout not stored"});
   // The next action says its own.
   RunUserAction([] { throw CDaoException(dao_error::kEngineError, "disk I/O error"); });
-  EXPECT_EQ(Texts(host), (std::vector<std::string>{"layout not stored", "disk I/O error"}));
+  EXPECT_EQ(Texts(host), (std::vector<std::string>{std::string(kGivenUp) + "\n\nlayout not stored",
+                                                   "disk I/O error"}));
+}
+
+// A fault in work the user did not ask for while the window is made (a paint) is nobody's: the
+// window is whole, and nothing is said.
+TEST(FaultReports, AWindowWhoseMakingMetOnlyAPaintsFaultIsWhole) {
+  test::ScriptedHost host;
+  bool givenUp = false;
+  const bool whole = RunMakingWindow(
+      [] {
+        QuietFaultReports paint;
+        ReportDatabaseFault("paint");
+      },
+      [&] { givenUp = true; }, kGivenUp);
+  EXPECT_TRUE(whole);
+  EXPECT_FALSE(givenUp);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(FaultReports, AMessageOfTheCallersOwnCountsAsTheActionsOne) {

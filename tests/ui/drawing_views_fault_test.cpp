@@ -28,8 +28,8 @@
 #include "tests/support/sql_query.h"
 #include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/view_pictures.h"
 #include "tests/ui/wx_test_support.h"
-#include "view3d/ui/view3d_window.h"
 #include "windowkit/child_frame.h"
 #include "windowkit/wx_ids.h"
 
@@ -37,7 +37,6 @@ namespace galv::test {
 namespace {
 
 using ui::CSchematicWindow;
-using ui::CVisualWindow;
 
 class DrawingViewsFaultTest : public TableWindowTest {
  protected:
@@ -66,37 +65,6 @@ class DrawingViewsFaultTest : public TableWindowTest {
     return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
   }
 
-  // What the user sees of the view's drawing: the toolkit's drawing of the schematic's client
-  // area (its paint handler runs for it), without the scroll bars; the 3-D view's frame, drawn
-  // and read back from OpenGL.
-  static wxImage Seen(wxWindow& window) {
-    if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
-    return ClientPart(window, DrawnImage(&window));
-  }
-
-  // A picture of the main frame, with the 3-D view's frame read back from OpenGL set into it
-  // (the window system's copy of the frame shows a GL window empty).
-  void SaveFrameSnapshot(wxWindow& view, const std::string& name) {
-    if (auto* visual = dynamic_cast<CVisualWindow*>(&view)) {
-      const wxImage picture = visual->ReadPicture();
-      SaveSnapshot(&Frame(), name, SnapshotInset{visual, &picture});
-      return;
-    }
-    SaveSnapshot(&Frame(), name);
-  }
-
-  // The same as the screen shows it (a page brought forward by its tab is drawn on the screen
-  // before the toolkit will draw it apart).
-  static wxImage OnScreen(wxWindow& window) {
-    if (auto* visual = dynamic_cast<CVisualWindow*>(&window)) return visual->ReadPicture();
-    return ClientPart(window, ScreenImage(&window));
-  }
-  static wxImage ClientPart(wxWindow& window, const wxImage& picture) {
-    const wxRect client(window.GetClientSize());
-    if (!picture.IsOk() || !wxRect(picture.GetSize()).Contains(client)) return picture;
-    return picture.GetSubImage(client);
-  }
-
   // Brings the frame forward with a click of the pointer on its tab, as the window system
   // delivers it (the click gives the notebook the focus, which passes to the page shown).
   void ClickTabOf(CChildFrame& frame) {
@@ -123,7 +91,7 @@ class DrawingViewsFaultTest : public TableWindowTest {
     HandleNextDialog(
         [&view, duringBox](wxDialog& box) {
           view.Refresh(false);
-          if (duringBox != nullptr) *duringBox = Seen(view);
+          if (duringBox != nullptr) *duringBox = SeenPicture(view);
           PressButton(box, wxID_OK);
         },
         "");
@@ -205,7 +173,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(frame, form_);
   wxWindow& view = *frame->GetView()->GetViewWindow();
-  const wxImage before = Seen(view);
+  const wxImage before = SeenPicture(view);
   ASSERT_TRUE(before.IsOk());
   const std::string name = GetParam().name;
 
@@ -246,7 +214,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
     // The screen shows the view's picture once the frame's bars are laid out around it.
     PumpUntil(
         [&] {
-          brought = OnScreen(view);
+          brought = OnScreenPicture(view);
           return view.GetClientSize() == size && DifferingPixels(brought, before) == 0;
         },
         5000);
@@ -255,7 +223,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
     for (const ShownDialog& shown : shownDialogs)
       EXPECT_NE(shown.message.find("disk I/O error"), std::string::npos) << shown.message;
   }
-  SaveFrameSnapshot(view, "fault-" + name + "-kept-after-f5");
+  SaveViewSnapshot(Frame(), view, "fault-" + name + "-kept-after-f5");
   EXPECT_EQ(DifferingPixels(brought, before), 0);
 
   // Room again: the run writes its results and the model saves with them.
@@ -269,7 +237,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
   SaveWritesTheFile();
   EXPECT_EQ(InFile("SELECT COUNT(*) FROM BranchResults"),
             InFile("SELECT COUNT(*) FROM BranchData"));
-  SaveFrameSnapshot(view, "fault-" + name + "-after-the-run");
+  SaveViewSnapshot(Frame(), view, "fault-" + name + "-after-the-run");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, DrawingViewF5Test,
@@ -360,13 +328,13 @@ TEST_F(SchematicGestureFaultTest, AnAddBranchClickOnEmptySpaceShowsTheFaultOnceA
   Command(ID_MODE_ADD_BRANCH);
   const wxPoint start = EmptyPoint(), end = EmptyPoint(25);
   const int branches = Count("BranchData"), junctions = Count("JunctionData");
-  const wxImage before = Seen(*window_);
+  const wxImage before = SeenPicture(*window_);
   wxImage duringBox, afterClick;
   UnderTheFault(
       *window_,
       [&] {
         ClickAt(start);
-        afterClick = Seen(*window_);
+        afterClick = SeenPicture(*window_);
       },
       &duringBox);
   EXPECT_EQ(DifferingPixels(duringBox, before), 0);
@@ -400,13 +368,13 @@ TEST_F(SchematicGestureFaultTest, AJunctionDroppedWhileNothingCanBeWrittenStaysW
       FormatInt(junction);
   const std::string place = InModel(where);
   const wxPoint from = JunctionPoint(junction), to = EmptyPoint();
-  const wxImage before = Seen(*window_);
+  const wxImage before = SeenPicture(*window_);
   wxImage duringBox, afterDrop;
   UnderTheFault(
       *window_,
       [&] {
         DragFromTo(from, to);
-        afterDrop = Seen(*window_);
+        afterDrop = SeenPicture(*window_);
       },
       &duringBox);
   // Behind the message, the whole picture from before the drag: the junction where it was, with
@@ -424,7 +392,7 @@ TEST_F(SchematicGestureFaultTest, AJunctionDroppedWhileNothingCanBeWrittenStaysW
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   EXPECT_NE(InModel(where), place);
   const std::string moved = InModel(where);
-  EXPECT_NE(DifferingPixels(Seen(*window_), before), 0);
+  EXPECT_NE(DifferingPixels(SeenPicture(*window_), before), 0);
   SaveWritesTheFile();
   EXPECT_EQ(InFile(where), moved);
   SaveSnapshot(&Frame(), "fault-schematic-dropped-after");

@@ -1,10 +1,11 @@
 // The model's working copy failing while the user opens a view or saves, on a copy of the example
 // model (examples/hongshagang.gmd), under each fault: the working copy made immutable, and a
-// file-size limit of nothing on the process. Each view of the View menu opens with one message at
-// most, shown once its window is made, and shows the model once the fault is gone, with no message
-// after; after a run that could not be written, Save (its key), Save As into a writable folder
-// and Exit > Yes write the model where a file can be written, and where none can (the size limit)
-// say once why, the model kept open and modified and the program running.
+// file-size limit of nothing on the process. Each view of the View menu opens whole or is given up
+// with one message naming it, shown once its window is gone; once the fault is gone it shows the
+// model as another window of its kind opened then shows it, with no message after. After a run
+// that could not be written, Save (its key), Save As into a writable folder and Exit > Yes write
+// the model where a file can be written, and where none can (the size limit) say once why, the
+// model kept open and modified and the program running.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@
 #include "tests/support/file_checks.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
+#include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/view_pictures.h"
 #include "tests/ui/wx_test_support.h"
 #include "windowkit/child_frame.h"
 #include "windowkit/shell_view.h"
@@ -113,23 +116,37 @@ struct ViewKind {
   const char* name;
   unsigned command;
   unsigned kind;
-  bool table;   // a grid, whose New Window opens another of its kind
-  bool writes;  // stores settings of its own as it first opens (a grid its column layout)
+  bool table;  // a grid, whose New Window opens another of its kind
+  // The message that says the view was not opened, before the engine's reason: a view that writes
+  // settings of its own as it first opens (a grid its column layout, a drawing view what it lacks)
+  // cannot read the model after that write failed. None for a view that writes nothing.
+  const char* notOpened;
 };
 
 const ViewKind kViewKinds[] = {
-    {"BranchInput", ID_VIEW_BRANCH_INPUT, IDR_BRANCHINPUT, true, true},
-    {"BranchTemplates", ID_VIEW_BRANCH_TEMPLATE, IDR_BRANCHTEMPLATE, true, true},
-    {"Junctions", ID_VIEW_JUNCTION_DATA, IDR_JUNCTIONS, true, true},
-    {"FanInput", ID_VIEW_FAN_INPUT, IDR_FANINPUT, true, true},
-    {"FixedQuantities", ID_VIEW_FIXED_QUANTITIES, IDR_FIXEDQ, true, true},
-    {"BranchResults", ID_VIEW_BRANCH_RESULTS, IDR_BRANCHRESULTS, true, true},
-    {"FanResults", ID_VIEW_FAN_RESULTS, IDR_FANRESULTS, true, true},
-    {"FireContaminants", ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS, false, true},
-    {"ModelInformation", ID_VIEW_MODEL_INFORMATION, IDR_MODELTYPE, false, false},
-    {"Schematic", ID_VIEW_SCHEMATIC, IDR_SCHEMATIC, false, true},
-    {"Visual", ID_VIEW_3D, IDR_VISUAL, false, true},
+    {"BranchInput", ID_VIEW_BRANCH_INPUT, IDR_BRANCHINPUT, true,
+     "The Branch Input view of hongshagang.gmd was not opened."},
+    {"BranchTemplates", ID_VIEW_BRANCH_TEMPLATE, IDR_BRANCHTEMPLATE, true,
+     "The Branch Templates view of hongshagang.gmd was not opened."},
+    {"Junctions", ID_VIEW_JUNCTION_DATA, IDR_JUNCTIONS, true,
+     "The Junctions view of hongshagang.gmd was not opened."},
+    {"FanInput", ID_VIEW_FAN_INPUT, IDR_FANINPUT, true,
+     "The Fan Input view of hongshagang.gmd was not opened."},
+    {"FixedQuantities", ID_VIEW_FIXED_QUANTITIES, IDR_FIXEDQ, true,
+     "The Fixed Quantities view of hongshagang.gmd was not opened."},
+    {"BranchResults", ID_VIEW_BRANCH_RESULTS, IDR_BRANCHRESULTS, true,
+     "The Branch Results view of hongshagang.gmd was not opened."},
+    {"FanResults", ID_VIEW_FAN_RESULTS, IDR_FANRESULTS, true,
+     "The Fan Results view of hongshagang.gmd was not opened."},
+    {"FireContaminants", ID_SORVA_CONTAMINANTS_VIEW, IDR_SORVACONTAMINANTS, false,
+     "The Fire Contaminants view of hongshagang.gmd was not opened."},
+    {"ModelInformation", ID_VIEW_MODEL_INFORMATION, IDR_MODELTYPE, false, nullptr},
+    {"Schematic", ID_VIEW_SCHEMATIC, IDR_SCHEMATIC, false,
+     "The Schematic view of hongshagang.gmd was not opened."},
+    {"Visual", ID_VIEW_3D, IDR_VISUAL, false, "The 3-D View of hongshagang.gmd was not opened."},
 };
+
+bool IsDrawingView(unsigned kind) { return kind == IDR_SCHEMATIC || kind == IDR_VISUAL; }
 
 class ViewOpenedUnderFaultTest
     : public ModelFileFaultTest,
@@ -140,7 +157,12 @@ class ViewOpenedUnderFaultTest
 // half-made window's menu bar ("menubar already attached"; Stop ended the program), and 2 to 4
 // boxes followed; Branch Input and Branch Results brought assertions and boxes by turns for
 // ever, after the fault was gone too.
-TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWithOneMessageAtMostAndShowsTheModelAfter) {
+// Used to: the schematic and the 3-D view stayed half made after their one message: a tab
+// without the model's name, no records, and once the fault was gone a drawing with the view's
+// defaults (the schematic's network in the lower-left corner, Quantity 0.00 on every branch), not
+// the model's settings; and every message said only "The database engine reported an error: disk
+// I/O error.", not which view was not opened.
+TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWholeOrIsGivenUpWithOneMessageNamingIt) {
   const auto& [view, fault] = GetParam();
   ASSERT_NE(StartOnTheExampleCopy(), nullptr);
   CChildFrame* form = ActiveFrame();
@@ -158,15 +180,13 @@ TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWithOneMessageAtMostAndShowsTheMode
   const std::size_t windows = App().GetFrames(*doc_).size();
   shownDialogs.clear();
   const FaultReportCounts before = FaultReportsSoFar();
-  // A view that writes as it opens says once that it could not, once its window is made (shown
-  // and in front) or given up (no window of its kind left).
-  bool madeOrGivenUp = false;
-  if (view.writes)
+  // A view that writes as it opens is given up, and says so once it is gone (no window of its
+  // kind left).
+  bool givenUpAtTheMessage = false;
+  if (view.notOpened != nullptr)
     HandleNextDialog(
         [&](wxDialog& box) {
-          CChildFrame* frame = ActiveFrame();
-          madeOrGivenUp =
-              (KindOf(frame) == view.kind && frame->IsShown()) || WindowsOf(view.kind) == 0;
+          givenUpAtTheMessage = WindowsOf(view.kind) == 0;
           PressButton(box, wxID_OK);
         },
         "");
@@ -178,19 +198,19 @@ TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWithOneMessageAtMostAndShowsTheMode
     Command(view.command);
     Settle();
   }
-  ASSERT_EQ(shownDialogs.size(), view.writes ? 1u : 0u);
+  ASSERT_EQ(shownDialogs.size(), view.notOpened != nullptr ? 1u : 0u);
   EXPECT_EQ(FaultReportsSoFar().shown - before.shown, static_cast<int>(shownDialogs.size()));
-  if (view.writes) {
-    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
-        << shownDialogs[0].message;
-    EXPECT_TRUE(madeOrGivenUp);
-  }
   CChildFrame* frame = ActiveFrame();
-  if (KindOf(frame) != view.kind) {
-    // Given up (its first update could not read the model): said so, and nothing of it is left.
-    EXPECT_EQ(shownDialogs.size(), 1u);
+  if (view.notOpened != nullptr) {
+    // Given up: said so, naming the view, before the engine's reason, and nothing of it is left.
+    const std::string& text = shownDialogs[0].message;
+    EXPECT_EQ(text.rfind(std::string(view.notOpened) + "\n\n", 0), 0u) << text;
+    EXPECT_NE(text.find("disk I/O error"), std::string::npos) << text;
+    EXPECT_TRUE(givenUpAtTheMessage);
+    EXPECT_NE(KindOf(frame), view.kind);
     EXPECT_EQ(App().GetFrames(*doc_).size(), windows);
     EXPECT_EQ(WindowsOf(view.kind), 0u);
+    SaveSnapshot(&Frame(), std::string("fault-given-up-") + view.name + "-" + fault.name);
     // The fault gone, it opens.
     shownDialogs.clear();
     Command(view.command);
@@ -205,20 +225,43 @@ TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWithOneMessageAtMostAndShowsTheMode
   frame->GetView()->GetViewWindow()->Refresh();
   Settle();
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-  if (view.table) {
-    // What it shows is what a window of its kind opened now shows.
-    auto* table = ActiveTable();
-    ASSERT_NE(table, nullptr);
-    table->ForceRefresh();
-    Settle();
-    const std::vector<std::string> cells = CellsCutShort(*table);
+  // Its tab names the model.
+  const std::string title = frame->GetTitle().utf8_string();
+  EXPECT_EQ(title.rfind("hongshagang.gmd - ", 0), 0u) << title;
+  if (view.table || IsDrawingView(view.kind)) {
+    // What it shows is what a window of its kind opened now shows: the same rows; the network
+    // drawn where it belongs, with the model's settings.
+    wxWindow& shown = *frame->GetView()->GetViewWindow();
+    std::vector<std::string> cells;
+    wxImage picture;
+    if (view.table) {
+      auto* table = ActiveTable();
+      ASSERT_NE(table, nullptr);
+      table->ForceRefresh();
+      Settle();
+      cells = CellsCutShort(*table);
+    } else {
+      picture = SeenPicture(shown);
+    }
+    SaveViewSnapshot(Frame(), shown, std::string("fault-opened-") + view.name + "-" + fault.name);
     Command(ID_WINDOW_NEW);
     Settle();
-    ASSERT_NE(ActiveTable(), table);
-    ASSERT_NE(ActiveTable(), nullptr);
-    EXPECT_EQ(cells, CellsCutShort(*ActiveTable()));
+    CChildFrame* another = ActiveFrame();
+    ASSERT_NE(another, frame);
+    ASSERT_EQ(KindOf(another), view.kind);
+    EXPECT_EQ(another->GetTitle().utf8_string(), title);
+    wxWindow& anotherShown = *another->GetView()->GetViewWindow();
+    if (view.table) {
+      ASSERT_NE(ActiveTable(), nullptr);
+      EXPECT_EQ(cells, CellsCutShort(*ActiveTable()));
+    } else {
+      EXPECT_EQ(DifferingPixels(SeenPicture(anotherShown), picture), 0);
+      SaveViewSnapshot(Frame(), anotherShown,
+                       std::string("fault-opened-") + view.name + "-" + fault.name + "-another");
+    }
+  } else {
+    SaveSnapshot(&Frame(), std::string("fault-opened-") + view.name + "-" + fault.name);
   }
-  SaveSnapshot(&Frame(), std::string("fault-opened-") + view.name + "-" + fault.name);
   // Nothing was lost: the model saves whole.
   Command(ID_FILE_SAVE);
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;

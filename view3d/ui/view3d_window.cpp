@@ -94,11 +94,10 @@ bool CVisualWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnabled()
 
 void CVisualWindow::OnInitialUpdate() {
   const wxSize size = GetClientSize();
-  // Opened while the model answers no read, the view shows what it could read.
-  RunUserAction([&] {
-    visualView->OnResize(size.GetWidth(), size.GetHeight());
-    visualView->OnInitialUpdate();
-  });
+  // A model that answers no read ends the first update with the database's error: the window
+  // being made is given up (app/doc_template.cpp), not left without its records and settings.
+  visualView->OnResize(size.GetWidth(), size.GetHeight());
+  visualView->OnInitialUpdate();
   FollowView();
 }
 
