@@ -129,18 +129,19 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
   } catch (const CDaoException& e) {
     failure = e.GetErrorMessage();
   }
-  if (failure.empty())
-    doc.SetModifiedFlag(false);
-  else
-    ReportDatabaseFault(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
-                        messages.saveFailed);
+  if (failure.empty()) doc.SetModifiedFlag(false);
   {
-    // The views fetch what they show again, as they draw: a working copy that answers no read
-    // (a write of it failed earlier and the fault holds) leaves them empty, and the next action
-    // of the user that meets the fault says so.
+    // The views fetch what they show again before anything else runs: the message box below
+    // runs the event loop, whose paints and idle updates would otherwise read the recordsets the
+    // views held before step 2. A working copy that answers no read (a write of it failed
+    // earlier and the fault holds) leaves them without rows; each fetches again once it answers
+    // (and the next action of the user that meets the fault says so).
     QuietFaultReports refetch;
     doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
   }
+  if (!failure.empty())
+    ReportDatabaseFault(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
+                        messages.saveFailed);
   return failure.empty();
 }
 

@@ -63,12 +63,15 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 //   3. the database is compacted from its open connection into a temporary file beside the
 //      target, which then replaces the target (compaction.h: a failure leaves the target as it
 //      was, a read-only target is refused, a link is written through);
-//   4. a failed step 3 is reported (messages.saveFailed, with the engine's description and the
+//   4. the modified flag is cleared when step 3 succeeded;
+//   5. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED); a working
+//      copy that answers no read meanwhile is not reported there (a view that could not fetch
+//      shows no rows until it can);
+//   6. a failed step 3 is reported (messages.saveFailed, with the engine's description and the
 //      system's reason) through the reporter of the database's faults, once for the action
-//      (platform/dao/fault_reports.h);
-//   5. the modified flag is cleared when step 3 succeeded;
-//   6. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED); a working
-//      copy that answers no read meanwhile is not reported there.
+//      (platform/dao/fault_reports.h).
+// Nothing between steps 1 and 5 runs the event loop: no paint, idle update or command reads a
+// recordset that step 2 dropped.
 // The connection stays open throughout: whatever happens to the save, or to the working copy's
 // file (a cleaner of the temporary folder may remove it, a write of it may have failed and left
 // it unreadable through the connection), the document stays open with its edits. Answers
