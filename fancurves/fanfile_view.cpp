@@ -216,7 +216,10 @@ bool CFanFileView::OnUpdateCommand(unsigned id, CommandState& state) {
 
 // ---- document updates ----------------------------------------------------------------------------
 
-void CFanFileView::FetchRecordsets() { curves_ = fanDoc_.GetFanCurveSet(); }
+bool CFanFileView::FetchRecordsets() {
+  curves_ = fanDoc_.GetFanCurveSet();
+  return curves_ != nullptr;
+}
 
 void CFanFileView::OnDatabaseClosing() {
   // The set goes with the database: nothing reads it until the database is back.

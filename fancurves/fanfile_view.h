@@ -76,7 +76,7 @@ class CFanFileView : public CEditTableView {
   // The frame shows the caption (the window's part).
   virtual void ShowFrameCaption(const std::string& caption) {}
 
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
   void OnDatabaseClosing() override;
   void OnDatabaseReopened() override;
   // A plain redraw or any other hint: the curves are listed again.

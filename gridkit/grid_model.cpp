@@ -247,8 +247,14 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   style = standardStyle_;
   style.ChangeStyle(columnStyles_[col]);
   if (allCellsStatic_) style.control = GridControl::kStatic;
+  // Rows that cannot be supplied show nothing and take nothing typed: a value typed into a row
+  // the user cannot see would be stored unseen.
+  if (!RowCellsAvailable()) {
+    style.control = GridControl::kStatic;
+    return style;
+  }
   // A hidden row yields no values.
-  if (!RowCellsAvailable() || row > GetRowCount() || IsRowHidden(row)) return style;
+  if (row > GetRowCount() || IsRowHidden(row)) return style;
   GridCellStyle cell;
   if (ReadCell([&] { return GetCellStyle(row, m_columnNames[col], cell); }))
     style.ChangeStyle(cell);

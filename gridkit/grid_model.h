@@ -195,6 +195,9 @@ class CGridModel {
   // current. False, after saying so, when no cell matches. A refused pending edit stops it.
   bool OnFindNext(const FindRequest& request);
 
+  // The idle pass of the grid's window (the events in hand have run). Nothing by default.
+  virtual void OnIdle() {}
+
   // ==== Commands ==============================================================================
   // Runs a command; false when the grid has none of that id.
   virtual bool OnCommand(unsigned id) { return false; }
@@ -205,7 +208,8 @@ class CGridModel {
   IGridKit& Kit() const { return *kit_; }
   // The unit system the captions and checks use (1 metric, 0 imperial).
   virtual int Units() const { return 0; }
-  // False while the rows' own cells cannot be supplied (the grid then shows column styles).
+  // False while the rows' own cells cannot be supplied: the grid then shows column styles, and
+  // no cell takes input.
   virtual bool RowCellsAvailable() const { return true; }
   // Sets the zoom, clamped to 40..300, and shows it.
   void SetZoom(int zoom);

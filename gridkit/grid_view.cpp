@@ -5,6 +5,7 @@
 
 #include "document/model_document.h"
 #include "modeldb/model_recordset.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 #include "gridkit/column_catalog.h"
 
@@ -151,6 +152,8 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
 }
 
 void CKTRGridView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
+  // What an update changed is read from the recordsets: those a save's fetch missed first.
+  if (hint != HINT_DATABASE_CLOSING && hint != HINT_DATABASE_REOPENED) FetchMissingRecordsets();
   CModelViewBase::OnUpdate(sender, hint, hintObject);
   ShowCaption();
 }
@@ -171,12 +174,21 @@ void CKTRGridView::OnDatabaseClosing() {
 }
 
 void CKTRGridView::OnDatabaseReopened() {
-  FetchRecordsets();
+  recordsetsMissing_ = !FetchRecordsets();
   if (databaseClosed_) {
     databaseClosed_ = false;
     if (lockedForClose_ && GetKit() != nullptr) GetKit()->EndBatch();
     lockedForClose_ = false;
   }
+  if (GetKit() != nullptr) GetKit()->Redraw();
+}
+
+void CKTRGridView::FetchMissingRecordsets() {
+  if (!recordsetsMissing_ || databaseClosed_) return;
+  bool fetched = false;
+  RunQuietly([&] { fetched = FetchRecordsets(); });
+  if (!fetched) return;
+  recordsetsMissing_ = false;
   if (GetKit() != nullptr) GetKit()->Redraw();
 }
 

@@ -179,6 +179,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // The caption of the view's window: the document's title and the view's string.
   std::string GetCaption() const;
   void ShowCaption();
+  // The idle pass of the view's window: FetchMissingRecordsets.
+  void OnIdle() override { FetchMissingRecordsets(); }
 
  protected:
   // Attaches the view to a document of another kind than the model.
@@ -188,15 +190,18 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   void OnChanges(const CKTRMultiAction& batch) override;
   void OnRedraw() override;
   // The recordsets go while the model is saved: nothing is drawn from them until they return.
+  // A fetch that fails as they return (the database answers no read) leaves the view without
+  // rows: it shows none and takes no input until a later fetch has them (FetchMissingRecordsets).
   void OnDatabaseClosing() override;
   void OnDatabaseReopened() override;
   void OnOtherHint(long hint, CObject* hintObject) override;
-  // Fetches the view's recordsets again after the database was reopened.
-  virtual void FetchRecordsets() {}
+  // Fetches the view's recordsets (again after the database was reopened); false when one could
+  // not be had.
+  virtual bool FetchRecordsets() { return true; }
 
   // The document's unit system (1 metric, 0 imperial).
   int Units() const override;
-  bool RowCellsAvailable() const override { return !databaseClosed_; }
+  bool RowCellsAvailable() const override { return !databaseClosed_ && !recordsetsMissing_; }
   // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
   // takes the new count and the hidden rows follow their records.
   void SyncRows();
@@ -224,13 +229,18 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
  private:
   // The hidden state of each row from ApplyRowFilters (empty while no row is hidden).
   void RefreshHiddenRows();
+  // The recordsets that a fetch could not have since the database was reopened are fetched
+  // again (a fault meanwhile shown to no one), at every update, and at the idle pass of the
+  // view's window: once the database answers, the rows are drawn again.
+  void FetchMissingRecordsets();
 
   std::unique_ptr<ITableViewDocument> doc_;
   ModelDocument* modelDoc_ = nullptr;
   std::vector<bool> rowHidden_;  // per row, while any row is hidden
   int frozenCols_ = 0;
   bool databaseClosed_ = false;
-  bool lockedForClose_ = false;  // the grid's drawing was locked when the database closed
+  bool lockedForClose_ = false;     // the grid's drawing was locked when the database closed
+  bool recordsetsMissing_ = false;  // the last fetch of the recordsets could not have them all
   bool resultsStale_ = false;
   PrintMetrics printMetrics_;
   PrintPageTexts pageTexts_;

@@ -61,7 +61,10 @@ unsigned CBranchInputView::GetCaptionStringId() const { return IDS_BRANCH_INPUT_
 
 unsigned CBranchInputView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRANCH; }
 
-void CBranchInputView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchInputDataSet(); }
+bool CBranchInputView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetBranchInputDataSet();
+  return set_ != nullptr;
+}
 
 CModelRecordset* CBranchInputView::ValuesSet() const { return set_; }
 

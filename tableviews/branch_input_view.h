@@ -72,7 +72,7 @@ class CBranchInputView : public CBranchTableView<CBranchValuesView> {
   void OnAddBranchesFromTemplate();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
   CModelRecordset* ValuesSet() const override;
   int RecordType(std::int32_t id) override;
   void RunFactorSelection(int row, bool kFactor) override;

@@ -22,7 +22,10 @@ CBranchResultsView::CBranchResultsView(ModelDocument& doc)
 
 unsigned CBranchResultsView::GetCaptionStringId() const { return IDS_BRANCH_RESULTS_CAPTION; }
 
-void CBranchResultsView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchResultsSet(); }
+bool CBranchResultsView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetBranchResultsSet();
+  return set_ != nullptr;
+}
 
 void CBranchResultsView::OnInitialUpdate() {
   // 1. The recordset, then the base's columns, rows and read-only cells.

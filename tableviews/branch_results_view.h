@@ -46,7 +46,7 @@ class CBranchResultsView : public CBranchTableView<CDisplayTableView> {
   int RowOrderings() const { return rowOrderings_; }
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   // After a run: the rows in the branch table's order, their [Row] their place. Passed over when

@@ -51,7 +51,10 @@ unsigned CBranchTemplateView::GetCaptionStringId() const { return IDS_TEMPLATE_C
 
 unsigned CBranchTemplateView::GetEditActionId() const { return IDS_UNDO_CHANGE_BRANCH; }
 
-void CBranchTemplateView::FetchRecordsets() { set_ = GetDoc().Tables().GetBranchTemplateDataSet(); }
+bool CBranchTemplateView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetBranchTemplateDataSet();
+  return set_ != nullptr;
+}
 
 CModelRecordset* CBranchTemplateView::ValuesSet() const { return set_; }
 

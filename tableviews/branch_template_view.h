@@ -66,7 +66,7 @@ class CBranchTemplateView : public CBranchValuesView {
   void OnTemplateApplyFields();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
   CModelRecordset* ValuesSet() const override;
   int RecordType(std::int32_t id) override;
   void RunFactorSelection(int row, bool kFactor) override;

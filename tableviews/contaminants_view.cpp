@@ -39,7 +39,10 @@ CContaminantsView::CContaminantsView(ModelDocument& doc) : CEditTableView(doc) {
 
 unsigned CContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINANTS_CAPTION; }
 
-void CContaminantsView::FetchRecordsets() { set_ = GetDoc().Tables().GetContaminantsDataSet(); }
+bool CContaminantsView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetContaminantsDataSet();
+  return set_ != nullptr;
+}
 
 void CContaminantsView::OnInitialUpdate() {
   FetchRecordsets();

@@ -47,7 +47,7 @@ class CContaminantsView : public CEditTableView {
   void OnCalculateContaminants();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   CContaminantsDataSet* set_ = nullptr;

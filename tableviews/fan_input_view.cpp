@@ -30,7 +30,10 @@ CFanInputView::CFanInputView(ModelDocument& doc) : CEditTableView(doc) { FetchRe
 
 unsigned CFanInputView::GetCaptionStringId() const { return IDS_FAN_INPUT_CAPTION; }
 
-void CFanInputView::FetchRecordsets() { set_ = GetDoc().Tables().GetFanInputDataSet(); }
+bool CFanInputView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetFanInputDataSet();
+  return set_ != nullptr;
+}
 
 void CFanInputView::OnInitialUpdate() {
   FetchRecordsets();

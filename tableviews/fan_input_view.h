@@ -62,7 +62,7 @@ class CFanInputView : public CEditTableView {
   void GetPrintRows(bool selectionChosen, int& first, int& last);
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   CFanInputDataSet* set_ = nullptr;

@@ -15,7 +15,10 @@ CFanResultsView::CFanResultsView(ModelDocument& doc) : CDisplayTableView(doc) { 
 
 unsigned CFanResultsView::GetCaptionStringId() const { return IDS_FAN_RESULTS_CAPTION; }
 
-void CFanResultsView::FetchRecordsets() { set_ = GetDoc().Tables().GetFanResultsSet(); }
+bool CFanResultsView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetFanResultsSet();
+  return set_ != nullptr;
+}
 
 void CFanResultsView::OnInitialUpdate() {
   FetchRecordsets();

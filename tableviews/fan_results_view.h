@@ -38,7 +38,7 @@ class CFanResultsView : public CDisplayTableView {
   void OnEditFanCurves();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   CFanResultsSet* set_ = nullptr;

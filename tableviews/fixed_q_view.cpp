@@ -42,7 +42,10 @@ CFixedQView::CFixedQView(ModelDocument& doc) : CEditTableView(doc) { FetchRecord
 
 unsigned CFixedQView::GetCaptionStringId() const { return IDS_FIXEDQ_CAPTION; }
 
-void CFixedQView::FetchRecordsets() { set_ = GetDoc().Tables().GetFixedQDataSet(); }
+bool CFixedQView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetFixedQDataSet();
+  return set_ != nullptr;
+}
 
 void CFixedQView::OnInitialUpdate() {
   FetchRecordsets();

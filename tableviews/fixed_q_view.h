@@ -52,7 +52,7 @@ class CFixedQView : public CEditTableView {
   void OnEditFixedQ();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   CFixedQDataSet* set_ = nullptr;

@@ -41,7 +41,10 @@ CJunctionView::CJunctionView(ModelDocument& doc) : CEditTableView(doc) { FetchRe
 
 unsigned CJunctionView::GetCaptionStringId() const { return IDS_JUNCTION_CAPTION; }
 
-void CJunctionView::FetchRecordsets() { set_ = GetDoc().Tables().GetJunctionDataSet(); }
+bool CJunctionView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetJunctionDataSet();
+  return set_ != nullptr;
+}
 
 std::int32_t CJunctionView::JunctionOfRow(int row) const {
   return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1] : -1;

@@ -58,7 +58,7 @@ class CJunctionView : public CEditTableView {
   void OnFindJunction();
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   std::int32_t JunctionOfRow(int row) const;

@@ -63,7 +63,10 @@ unsigned CSRContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINAN
 
 unsigned CSRContaminantsView::GetEditActionId() const { return IDS_UNDO_SR_CONTAMINANT; }
 
-void CSRContaminantsView::FetchRecordsets() { set_ = GetDoc().Tables().GetSRContaminantsDataSet(); }
+bool CSRContaminantsView::FetchRecordsets() {
+  set_ = GetDoc().Tables().GetSRContaminantsDataSet();
+  return set_ != nullptr;
+}
 
 void CSRContaminantsView::OnInitialUpdate() {
   FetchRecordsets();

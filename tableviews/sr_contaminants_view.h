@@ -49,7 +49,7 @@ class CSRContaminantsView : public CEditTableView {
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
 
  protected:
-  void FetchRecordsets() override;
+  bool FetchRecordsets() override;
 
  private:
   CSRContaminantsDataSet* set_ = nullptr;

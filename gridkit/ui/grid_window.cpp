@@ -101,6 +101,7 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
   Bind(wxEVT_GRID_COL_MOVE, &CKTRGridWindow::OnColumnMove, this);
   Bind(wxEVT_GRID_ROW_MOVE, &CKTRGridWindow::OnRowMove, this);
   Bind(wxEVT_SIZE, &CKTRGridWindow::OnSize, this);
+  Bind(wxEVT_IDLE, &CKTRGridWindow::OnIdle, this);
   GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
   GetGridRowLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CKTRGridWindow::OnGridLeftDown, this);
   GetGridRowLabelWindow()->Bind(wxEVT_LEFT_UP, &CKTRGridWindow::OnRowLabelLeftUp, this);
@@ -111,6 +112,11 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
 
 CKTRGridWindow::~CKTRGridWindow() {
   if (view_.GetKit() == this) view_.AttachKit(nullptr);
+}
+
+void CKTRGridWindow::OnIdle(wxIdleEvent& event) {
+  view_.OnIdle();
+  event.Skip();
 }
 
 // ---- drawing and shape -------------------------------------------------------------------------

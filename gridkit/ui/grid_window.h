@@ -110,6 +110,8 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void OnColumnMove(wxGridEvent& event);
   void OnRowMove(wxGridEvent& event);
   void OnSize(wxSizeEvent& event);
+  // The view's idle pass (CGridModel::OnIdle).
+  void OnIdle(wxIdleEvent& event);
   // Widths, label sizes and the header height at the view's zoom.
   void ApplySizes();
   // The job of a print or preview, set up from the view's page setup; false when the model could

@@ -1,8 +1,11 @@
 // The windows of a document after a save under a fault of its working copy (tests/ui/
-// model_file_fault_fixture.h), on a copy of the example model (examples/hongshagang.gmd): with
-// each kind of window in front, a save that fails as no file can be written is followed by
-// Exit > Yes, Close > Yes and Ctrl+S, each saying once why, the program and the document going
-// on.
+// model_file_fault_fixture.h), on a copy of the example model (examples/hongshagang.gmd) and on a
+// fan-curve file: with each kind of window in front, a save that fails as no file can be written
+// is followed by Exit > Yes, Close > Yes and Ctrl+S, each saying once why, the program and the
+// document going on; a save while the working copy answered no read leaves every table, and the
+// fan-curve list, without rows and taking no input until the file answers again, and then
+// showing its rows at once.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,10 +14,14 @@
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
+#include "fancurves/fanfile_doc.h"
+#include "fancurves/ui/fanfile_view_window.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/sql_query.h"
+#include "tests/ui/fan_curve_files.h"
 #include "tests/ui/model_file_fault_fixture.h"
 #include "tests/ui/wx_test_support.h"
 #include "windowkit/child_frame.h"
@@ -40,6 +47,20 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
     sim.Char(WXK_RETURN);
     PumpUntil([&] { return !grid.IsEditing(); });
     Settle();
+  }
+  // A value typed over a cell of a table that shows no rows, and Enter: no editor opens and
+  // nothing is said (nor stored).
+  void ExpectNoInputTaken(ui::CKTRGridWindow& grid, int row, int col, const std::string& text) {
+    shownDialogs.clear();
+    grid.SetFocus();
+    grid.SetCurrentCell(row, col);
+    PumpUntil([&] { return grid.HasFocus() || grid.IsDescendant(wxWindow::FindFocus()); });
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    sim.Char(WXK_RETURN);
+    Settle();
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   }
   // Brings the model's window of the kind forward, opening it from the View menu unless it is
   // open.
@@ -147,6 +168,204 @@ TEST_P(SaveFailedViewsTest, ExitCloseAndSaveAfterAFailedSaveEachSayOnceWhyAndThe
 
 INSTANTIATE_TEST_SUITE_P(EachKindInFront, SaveFailedViewsTest, ::testing::ValuesIn(kViewKinds),
                          [](const ::testing::TestParamInfo<ViewKind>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- every open table after a save while the model answered no read ----------------------------
+
+class TablesAfterSaveFaultTest : public ViewsAfterSaveFaultTest,
+                                 public ::testing::WithParamInterface<FileFault> {
+ protected:
+  // What a table shows of its first rows: each row's header and cells, tab-separated.
+  static std::vector<std::string> FirstRows(ui::CTableViewWindow& grid) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < std::min(grid.GetNumberRows(), 5); ++row) {
+      std::string text = grid.GetRowLabelValue(row).utf8_string();
+      for (int col = 0; col < grid.GetNumberCols(); ++col)
+        text += "\t" + grid.GetCellValue(row, col).utf8_string();
+      rows.push_back(text);
+    }
+    return rows;
+  }
+  // The table of the kind, brought forward by its tab as a user brings it.
+  ui::CTableViewWindow* Visit(unsigned kind) {
+    for (CChildFrame* frame : App().GetFrames(*doc_))
+      if (KindOf(frame) == kind) {
+        frame->Activate();
+        Settle();
+        return ActiveTable();
+      }
+    return nullptr;
+  }
+  std::string StoredResistance() {
+    return InModel("SELECT Resistance FROM BranchData ORDER BY [Row] LIMIT 1");
+  }
+};
+
+// Used to: the save's notice that the tables were back came while the model answered no read;
+// each table's fetch failed quietly and none fetched again: once the fault was gone, F5 ran and
+// the tabs were visited, every table stayed blank until the next save (and a value typed into
+// Branch Input's blank row 1 was stored unseen); under the fault 0.0555 typed over the blank row
+// opened an editor and brought two messages.
+TEST_P(TablesAfterSaveFaultTest,
+       EveryOpenTableShowsItsRowsOnceTheFileAnswersAndNoneTakesInputBlank) {
+  const FileFault& fault = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  // A run written, so that the result tables have rows; then every table opened, Branch Input
+  // last, in front.
+  Command(ID_EXECUTE_SIMULATION);
+  Settle();
+  for (const ViewKind& view : kViewKinds) {
+    if (!view.table) continue;
+    Command(view.command);
+    Settle();
+    ASSERT_NE(ActiveTable(), nullptr) << view.name;
+  }
+  ui::CTableViewWindow* input = Visit(IDR_BRANCHINPUT);
+  ASSERT_NE(input, nullptr);
+  const int resistance = input->GetTableView().FindColumnByName("Resistance");
+  const std::string stored = StoredResistance();
+  ASSERT_FALSE(input->GetCellValue(0, resistance - 1).empty());
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    // 0.0444 typed and Enter: not stored, said once.
+    AnswerNextDialog(wxID_OK);
+    TypeAndEnter(*input, 1, resistance, "0.0444");
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == 1u; }));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
+    // Ctrl+S: written elsewhere than the working copy, or said why not.
+    shownDialogs.clear();
+    if (fault.sizeLimit) AnswerNextDialog(wxID_OK);
+    PressInFront('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return fault.sizeLimit ? !shownDialogs.empty() : !doc_->IsModified(); }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), fault.sizeLimit ? 1u : 0u);
+    // The rows it cannot read take no input: 0.0555 typed over row 1 is not taken.
+    ExpectNoInputTaken(*input, 1, resistance, "0.0555");
+  }
+  EXPECT_EQ(StoredResistance(), stored);
+  // The fault gone: F5 runs, and each table, visited by its tab, shows the rows a new window of
+  // its kind shows.
+  shownDialogs.clear();
+  PressInFront(WXK_F5, wxMOD_NONE);
+  EXPECT_TRUE(PumpUntil([&] { return InModel("SELECT COUNT(*) FROM BranchResults") == "50"; }));
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  for (const ViewKind& view : kViewKinds) {
+    if (!view.table) continue;
+    SCOPED_TRACE(view.name);
+    ui::CTableViewWindow* table = Visit(view.kind);
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> rows = FirstRows(*table);
+    Command(ID_WINDOW_NEW);
+    Settle();
+    ASSERT_NE(ActiveTable(), table);
+    ASSERT_NE(ActiveTable(), nullptr);
+    EXPECT_EQ(rows, FirstRows(*ActiveTable()));
+    Command(ID_WINDOW_CLOSE);
+    Settle();
+  }
+  // And Branch Input takes what is typed, as a new window of it shows.
+  input = Visit(IDR_BRANCHINPUT);
+  ASSERT_NE(input, nullptr);
+  SaveSnapshot(&Frame(), std::string("tables-after-fault-") + fault.name);
+  TypeAndEnter(*input, 1, resistance, "0.0555");
+  EXPECT_EQ(StoredResistance(), "0.0555");
+  Command(ID_WINDOW_NEW);
+  Settle();
+  ASSERT_NE(ActiveTable(), input);
+  ASSERT_NE(ActiveTable(), nullptr);
+  EXPECT_EQ(FirstRows(*ActiveTable()), FirstRows(*input));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, TablesAfterSaveFaultTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- the fan-curve file's list after a value refused while the file cannot be written ----------
+
+class FanCurveListAfterFaultTest : public ViewsAfterSaveFaultTest,
+                                   public ::testing::WithParamInterface<FileFault> {
+ protected:
+  // The curves' names as the list shows them.
+  static std::vector<std::string> Names(ui::CFanFileViewWindow& view) {
+    std::vector<std::string> names;
+    for (int row = 0; row < view.GetNumberRows(); ++row)
+      names.push_back(view.GetCellValue(row, 0).utf8_string());
+    return names;
+  }
+};
+
+// Used to: after a value the file could not write, the save's notice that the curves were back
+// came while the file answered no read; the list's fetch failed quietly, and the list stayed blank
+// once the file could be written again, until the next save; a value typed over its blank rows
+// meanwhile opened an editor and was tried.
+TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain) {
+  const FileFault& fault = GetParam();
+  const std::filesystem::path file = dir_ / "curves.fdb";
+  MakeMetricFanCurveFile(file, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}}},
+                                {"Beta", "25 deg", "", {{"10", "3", "70", "", ""}}},
+                                {"Gamma", "30 deg", "", {{"10", "3", "70", "", ""}}}});
+  Start();
+  files_.openAnswers.push_back(file);
+  Command(ID_FILE_OPEN);
+  Settle();
+  auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto* shell = dynamic_cast<ui::CFanFileShellView*>(ActiveFrame()->GetView());
+  ASSERT_NE(shell, nullptr);
+  ui::CFanFileViewWindow& view = *shell->Window();
+  const std::vector<std::string> curves{"Alpha", "Beta", "Gamma"};
+  ASSERT_EQ(Names(view), curves);
+  const int comments = shell->FindColumnByName("Comments");
+  TypeAndEnter(view, 3, comments, "Before");
+  ASSERT_TRUE(doc->IsModified());
+  {
+    FileFaultOn on(fault, doc->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    AnswerNextDialog(wxID_OK);
+    TypeAndEnter(view, 1, comments, "Refused");
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == 1u; }));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
+        << shownDialogs[0].message;
+    shownDialogs.clear();
+    if (fault.sizeLimit) {
+      TakeEachRoadThatCannotSave(*doc, file);
+    } else {
+      // Written elsewhere than the working copy.
+      wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+      EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, 10000));
+      Settle();
+      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    }
+    // The list shows no curves it cannot read, and takes no input.
+    ExpectNoInputTaken(view, 2, comments, "Unseen");
+  }
+  // The file answers again: the list shows its curves, and takes what is typed.
+  shownDialogs.clear();
+  EXPECT_TRUE(PumpUntil([&] { return Names(view) == curves; }))
+      << ::testing::PrintToString(Names(view));
+  SaveSnapshot(&Frame(), std::string("fan-list-after-fault-") + fault.name);
+  TypeAndEnter(view, 2, comments, "Kept");
+  wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(file,
+                          "SELECT group_concat(Name || ':' || Comments, ',') FROM "
+                          "(SELECT Name, Comments FROM FanCurveData ORDER BY [Row])"),
+            "Alpha:,Beta:Kept,Gamma:Before");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, FanCurveListAfterFaultTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });
 
