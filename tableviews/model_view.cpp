@@ -137,15 +137,16 @@ void CModelView::DoDataExchange() {
 }
 
 void CModelView::Refill() {
-  if (databaseClosed_) return;
-  // A model that answers no read leaves the form as it is.
-  if (doc_.ModelInfo().GetModelSummary(m_) == 0) return;
-  read_ = m_;
-  Exchange(false);
-  SetText(ids::kDensityUnit,
-          LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
-  RememberStoredTexts();
+  // The caption names the document's file (a save may have given it another) whatever the
+  // model answers; a model that answers no read leaves the fields as they are.
   SetCaption(GetCaption());
+  if (!databaseClosed_ && doc_.ModelInfo().GetModelSummary(m_) != 0) {
+    read_ = m_;
+    Exchange(false);
+    SetText(ids::kDensityUnit,
+            LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
+    RememberStoredTexts();
+  }
   if (onShow_) onShow_();
 }
 

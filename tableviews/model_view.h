@@ -123,7 +123,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   void OnOtherHint(long hint, CObject* hintObject) override { Refill(); }
 
  private:
-  // Fills the fields from the document and shows them, with the density's unit and the caption.
+  // Shows the caption, and the fields filled from the document with the density's unit (a model
+  // that answers no read leaves the fields as they are).
   void Refill();
   // Takes the controls into the fields; a refusal marks the field the focus is sent back to.
   bool TakeControls();

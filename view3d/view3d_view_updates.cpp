@@ -17,6 +17,8 @@ void CVisualView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {
     ReportDatabaseFault(e);
     Invalidate();
   }
+  // The caption follows the document's title (a save may have given it another).
+  if (window_ != nullptr) window_->SetCaption(GetCaption());
 }
 
 void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject) {

@@ -4,7 +4,7 @@
 // is followed by Exit > Yes, Close > Yes and Ctrl+S, each saying once why, the program and the
 // document going on; a save while the working copy answered no read leaves every table, and the
 // fan-curve list, without rows and taking no input until the file answers again, and then
-// showing its rows at once.
+// showing its rows at once; Save As names the new file in every window's caption at once.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -368,6 +368,43 @@ INSTANTIATE_TEST_SUITE_P(EachFault, FanCurveListAfterFaultTest, ::testing::Value
                          [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- the windows' captions after Save As while the model answered no read -----------------------
+
+class CaptionsAfterSaveAsTest : public ViewsAfterSaveFaultTest {};
+
+// Used to: Save As wrote the model into another folder while its working copy answered no read,
+// and the model-information form's tab kept the earlier file's name until the next F5 (the form
+// took its caption only from a read of the model), the 3-D view's until it was opened again.
+TEST_F(CaptionsAfterSaveAsTest, EveryWindowNamesTheNewFileAtOnce) {
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  for (const ViewKind& view : kViewKinds)
+    if (view.kind != IDR_MODELTYPE) {
+      Command(view.command);
+      Settle();
+    }
+  const std::filesystem::path elsewhere = dir_ / "elsewhere" / "saved.gmd";
+  std::filesystem::create_directory(elsewhere.parent_path());
+  {
+    FileFaultOn on(kFileFaults[0], doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    RunThatCannotBeWritten();
+    files_.saveAnswers.push_back(elsewhere);
+    Command(ID_FILE_SAVE_AS);
+    Settle();
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    ASSERT_EQ(doc_->GetPathName(), elsewhere);
+    for (CChildFrame* frame : App().GetFrames(*doc_)) {
+      const std::string caption = frame->GetLabel().utf8_string();
+      EXPECT_EQ(caption.rfind("saved.gmd", 0), 0u) << caption;
+    }
+  }
+  // The form in front, where its caption shows.
+  App().GetFrames(*doc_).front()->Activate();
+  Settle();
+  EXPECT_EQ(KindOf(ActiveFrame()), IDR_MODELTYPE);
+  SaveSnapshot(&Frame(), "captions-after-save-as");
+}
 
 }  // namespace
 }  // namespace galv::test
