@@ -102,14 +102,4 @@ bool DocumentPrintout::OnPrintPage(int page) {
   return printed;
 }
 
-bool DocumentPrintPreview::Print(bool interactive) {
-  // The preview's Print button, the user's action.
-  FaultReportAction action;
-  if (printed_ == nullptr || !printed_->ReadDocument()) return false;
-  const bool printed = wxPrintPreview::Print(interactive);
-  if (!printed_->Faulted()) return printed;
-  printed_->ReportFault(false);
-  return false;
-}
-
 }  // namespace galv

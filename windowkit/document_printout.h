@@ -15,8 +15,9 @@
 // 3. The toolkit's calls (OnPreparePrinting, OnPrintPage) run quietly: a database fault that
 //    comes there all the same ends that call and is not shown, the page keeps what it drew, and
 //    the printout remembers the fault (Faulted), so that the print job keeps no file of it and
-//    says why. A printout the toolkit prepares without a read (a print started from the
-//    preview's own Print button reads first: DocumentPrintPreview) reads there, quietly.
+//    says why. A printout the toolkit prepares without a read reads there, quietly.
+//
+// The windows' print and preview (windowkit/window_print.h) read their printouts so.
 //
 // Cases: tests/ui/print_fault_test.cpp.
 #include <functional>
@@ -67,19 +68,5 @@ class DocumentPrintout : public wxPrintout {
 // step of the user's print: false after a database fault met it, which has been said once as the
 // printout refused (IDS_PRINT_NOT_READ); then nothing more is shown.
 bool ReadPrintSetup(const wxString& title, const std::function<void()>& read);
-
-// A print preview of document printouts: its Print button is the user's action, which reads
-// the printout it prints first (a printout that cannot be read is refused with its message) and
-// says so when a fault cut its pages.
-class DocumentPrintPreview : public wxPrintPreview {
- public:
-  DocumentPrintPreview(DocumentPrintout* shown, DocumentPrintout* printed, wxPrintDialogData* data)
-      : wxPrintPreview(shown, printed, data), printed_(printed) {}
-
-  bool Print(bool interactive) override;
-
- private:
-  DocumentPrintout* printed_;
-};
 
 }  // namespace galv

@@ -1,14 +1,15 @@
 #pragma once
-// Printing a printout as the user chose it, shared by every window that prints (the tables, the
-// model information and the schematic):
+// Printing a printout as the user chose it: the steps of the one print job of every window that
+// prints (the tables, the model information and the schematic), which windowkit/window_print.h
+// runs in their order on every road to a print:
 //
 //     wxPrintDialogData job = PrintJobFrom(turn); // the application's printer, the view's page
 //                                                 // orientation when its page setup has one
 //     ...                                         // the selection offered
-//     if (!AskPrintJob(this, job)) return;        // Cancel
+//     if (!AskPrintJob(parent, job)) return;      // Cancel
 //     KeepPrinterChoice(job.GetPrintData());      // the printer and paper, for every print after
 //     TurnPrintJob(job, turn);                    // the view's orientation over the dialog's
-//     RunPrintJob(this, printout, job);           // a failure has said why
+//     RunPrintJob(parent, printout, job);         // a failure has said why
 //
 // The application's printer (ApplicationPrintData) is what File > Print Setup chooses: the
 // printer, the paper and the orientation. Every print and preview starts from it; a view's own

@@ -66,7 +66,7 @@ void CFanFileViewWindow::PrintRows(bool selection, int& first, int& last) const 
   }
 }
 
-unsigned CFanFileViewWindow::NothingToPrint(CKTRGridView&) {
+unsigned CFanFileViewWindow::NothingToPrint() {
   return fanView->m_rowRecordIDs.empty() ? IDS_FAN_FILE_NO_CURVES : 0;
 }
 

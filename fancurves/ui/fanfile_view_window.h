@@ -68,7 +68,7 @@ class CFanFileViewWindow : private FanFileViewHolder, public CKTRGridWindow {
   DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView&) override { return HasSelectedRows(); }
   // The catalogue prints the curves: without one it has no page.
-  unsigned NothingToPrint(CKTRGridView&) override;
+  unsigned NothingToPrint() override;
 };
 
 // The view factory of template 114.

@@ -86,12 +86,6 @@ struct PrintoutPage {
 // Sets the DC's scale for the printout's page and answers the page.
 PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
 
-// A print preview of two printouts (the one shown, the one the preview prints from) in a frame
-// of its own above owner, the one shown read first; nothing when it cannot be read (said once
-// for the user's action) or the printer cannot preview. Takes both printouts.
-void ShowPrintPreview(wxWindow* owner, DocumentPrintout* shown, DocumentPrintout* printed,
-                      wxPrintDialogData& data);
-
 // The settings of one print job of the view: the application's printer, turned as the view's
 // page setup says when it chooses the orientation (before the job starts: a printer cannot be
 // turned once it prints).

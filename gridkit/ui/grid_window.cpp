@@ -465,8 +465,8 @@ bool CKTRGridWindow::StoreTypedCell() {
 bool CKTRGridWindow::RunCommand(unsigned id) {
   if ((id == cmd::kPrint || id == cmd::kPrintPreview) && TableView() == nullptr) return false;
   switch (id) {
-    case cmd::kPrint: Print(); return true;
-    case cmd::kPrintPreview: PrintPreview(); return true;
+    case cmd::kPrint: RunPrint(this); return true;
+    case cmd::kPrintPreview: ShowPreview(this); return true;
     case cmd::kEditFind:
     case cmd::kEditReplace: ShowFindDialog(id == cmd::kEditReplace); return true;
     default: return view_.OnCommand(id);

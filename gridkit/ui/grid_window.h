@@ -11,21 +11,21 @@
 //
 // Cases: tests/ui/grid_window_test.cpp.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/fdrepdlg.h>
 #include <wx/grid.h>
 
 #include "gridkit/grid_kit.h"
+#include "windowkit/window_print.h"
 
 class wxFindDialogEvent;
-class wxPrintDialogData;
 class wxUpdateUIEvent;
 
 namespace galv {
 class CGridModel;
 class CKTRGridView;
-class DocumentPrintout;
 }  // namespace galv
 
 namespace galv::ui {
@@ -33,7 +33,7 @@ namespace galv::ui {
 class GridTable;
 class GridTextPainter;
 
-class CKTRGridWindow : public wxGrid, public IGridKit {
+class CKTRGridWindow : public wxGrid, public IGridKit, protected WindowPrint {
  public:
   CKTRGridWindow(wxWindow* parent, CGridModel& view);
   ~CKTRGridWindow() override;
@@ -92,9 +92,6 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   virtual DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly);
   // Whether the print dialog offers (and has chosen) the Selection range.
   virtual bool OffersPrintSelection(CKTRGridView& view) { return false; }
-  // The message that a print would have no page (the user is told so instead of being asked for
-  // a printer); 0 when it has pages.
-  virtual unsigned NothingToPrint(CKTRGridView& view) { return 0; }
 
  private:
   void OnKeyDown(wxKeyEvent& event);
@@ -114,11 +111,14 @@ class CKTRGridWindow : public wxGrid, public IGridKit {
   void OnIdle(wxIdleEvent& event);
   // Widths, label sizes and the header height at the view's zoom.
   void ApplySizes();
-  // The job of a print or preview, set up from the view's page setup; false when the model could
-  // not be read for it (the print has been refused with its message).
-  bool ReadTablePrintJob(CKTRGridView& view, wxPrintDialogData& job);
-  void Print();
-  void PrintPreview();
+  // The table view's print and preview (windowkit/window_print.h): the cell typed stored first,
+  // the job set up from the view's page setup, the selection offered where the view offers it.
+  bool ReadyToPrint() override;
+  wxString PrintTitle() const override;
+  wxPrintDialogData ReadPrintJob() override;
+  void OfferPages(wxPrintDialogData& job) override;
+  std::optional<bool> PageTurn() const override;
+  std::unique_ptr<DocumentPrintout> PrintoutFor(wxPrintDialogData& job) override;
   // Find and Replace: one dialog beside the grid at a time, which the view answers.
   void ShowFindDialog(bool replace);
   void OnFind(wxFindDialogEvent& event);

@@ -10,12 +10,9 @@
 #include <wx/dcmemory.h>
 #include <wx/dataobj.h>
 #include <wx/region.h>
-#include <wx/print.h>
-#include <wx/printdlg.h>
 
 #include "windowkit/child_frame.h"
 #include "windowkit/file_dialogs.h"
-#include "windowkit/print_job.h"
 #include "windowkit/view_bars.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
@@ -68,8 +65,6 @@ CSchematicWindow::CSchematicWindow(CChildFrame& frame, ModelDocument& doc)
 }
 
 CSchematicWindow::~CSchematicWindow() {
-  // The preview draws from the view: it closes first.
-  if (preview_) preview_->Destroy();
   editInput_.reset();
   schematicView->SetWindow(nullptr);
 }
@@ -327,8 +322,8 @@ void CSchematicWindow::OnMenu(wxCommandEvent& event) {
   RunUserAction([&] {
     switch (WindowCommandOf(event.GetId())) {
       case ID_EDIT_COPY: CopyToClipboard(); return;
-      case ID_FILE_PRINT: Print(); return;
-      case ID_FILE_PRINT_PREVIEW: PrintPreview(); return;
+      case ID_FILE_PRINT: RunPrint(this); return;
+      case ID_FILE_PRINT_PREVIEW: ShowPreview(this); return;
       case ID_FILE_PAGE_SETUP: schematicView->Printing().OnFilePageSetup(); return;
       default: break;
     }
@@ -366,48 +361,26 @@ void CSchematicWindow::CopyToClipboard() {
   wxTheClipboard->Close();
 }
 
-void CSchematicWindow::Print() {
-  CSchematicView& view = *schematicView;
-  if (!LoadPrintSetup()) return;
-  wxPrintDialogData job = SchematicPrintJob(view);
-  // One page: the window shown (the selection, chosen at first) or the whole network.
+wxString CSchematicWindow::PrintTitle() const {
+  return wxString::FromUTF8(schematicView->GetCaption());
+}
+
+wxPrintDialogData CSchematicWindow::ReadPrintJob() {
+  schematicView->Printing().LoadPageSetup();
+  return SchematicPrintJob(*schematicView);
+}
+
+void CSchematicWindow::OfferPages(wxPrintDialogData& job) {
   job.EnablePageNumbers(false);
   job.EnableSelection(true);
   job.SetSelection(true);
-  if (!AskPrintJob(this, job)) return;
-  TurnPrintJob(job, SchematicPageTurn(view));
-  SchematicPrintout printout(view, !job.GetSelection(), job.GetPrintData().GetColour());
-  RunPrintJob(this, printout, job);
-  Invalidate();
 }
 
-bool CSchematicWindow::LoadPrintSetup() {
-  CSchematicView& view = *schematicView;
-  return ReadPrintSetup(wxString::FromUTF8(view.GetCaption()),
-                        [&] { view.Printing().LoadPageSetup(); });
-}
+std::optional<bool> CSchematicWindow::PageTurn() const { return SchematicPageTurn(*schematicView); }
 
-void CSchematicWindow::PrintPreview() {
-  CSchematicView& view = *schematicView;
-  if (!LoadPrintSetup()) return;
-  wxPrintDialogData data = SchematicPrintJob(view);
-  const bool colour = data.GetPrintData().GetColour();
-  // The page shown is read before the preview asks for it; a schematic that cannot be read has
-  // said so, and there is no preview.
-  auto shown = std::make_unique<SchematicPrintout>(view, false, colour);
-  if (!shown->ReadDocument()) return;
-  auto* preview =
-      new DocumentPrintPreview(shown.release(), new SchematicPrintout(view, false, colour), &data);
-  if (!preview->IsOk()) {
-    delete preview;
-    return;
-  }
-  auto* frame =
-      new wxPreviewFrame(preview, wxGetTopLevelParent(this), wxString::FromUTF8(view.GetCaption()));
-  frame->Initialize();
-  frame->Show();
-  if (preview_) preview_->Destroy();
-  preview_ = frame;
+std::unique_ptr<DocumentPrintout> CSchematicWindow::PrintoutFor(wxPrintDialogData& job) {
+  return std::make_unique<SchematicPrintout>(*schematicView, !job.GetSelection(),
+                                             job.GetPrintData().GetColour());
 }
 
 void CSchematicWindow::OnLevelChoice(wxCommandEvent&) {

@@ -17,18 +17,18 @@
 //
 // Cases: tests/ui/schematic_window_test.cpp.
 #include <memory>
+#include <optional>
 
 #include <wx/bitmap.h>
-#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "windowkit/shell_view.h"
+#include "windowkit/window_print.h"
 #include "schematic/schematic_overlay.h"
 #include "schematic/schematic_view.h"
 #include "schematic/ui/schematic_edit_input.h"
 #include "schematic/ui/text_bitmap_cache.h"
 
-class wxFrame;
 class wxScrollWinEvent;
 
 namespace galv::ui {
@@ -45,7 +45,8 @@ struct SchematicViewHolder {
 class CSchematicWindow : private detail::SchematicViewHolder,
                          public wxWindow,
                          public CShellView,
-                         private ISchematicWindow {
+                         private ISchematicWindow,
+                         protected WindowPrint {
  public:
   CSchematicWindow(CChildFrame& frame, ModelDocument& doc);
   ~CSchematicWindow() override;
@@ -64,11 +65,6 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   TextBitmapCache& TextBitmaps() { return texts_; }
   // The commands the window answers itself.
   void CopyToClipboard();
-  // The view's page setup read for a print or preview; false when the model could not be read
-  // for it (the print has been refused with its message).
-  bool LoadPrintSetup();
-  void Print();
-  void PrintPreview();
 
   wxWindow* GetViewWindow() override { return this; }
   CViewBase& GetDocumentView() override { return *schematicView; }
@@ -104,6 +100,18 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   void SetResultParamSelection(int kind) override;
   void BindFireResultBar();
   void OnFireResultChoice(wxCommandEvent& event);
+
+  // The view's print and preview (windowkit/window_print.h): one page, the window shown (the
+  // selection, chosen at first) or the whole network, on the view's own printer where its page
+  // setup chose one (which the application's printer does not take), the picture painted anew
+  // after a print.
+  wxString PrintTitle() const override;
+  wxPrintDialogData ReadPrintJob() override;
+  void OfferPages(wxPrintDialogData& job) override;
+  std::optional<bool> PageTurn() const override;
+  bool KeepsPrinterChoice() const override { return false; }
+  std::unique_ptr<DocumentPrintout> PrintoutFor(wxPrintDialogData& job) override;
+  void AfterPrint() override { Invalidate(); }
 
   // Paints the view into the backing bitmap when it is out of date (into the staged picture while
   // a junction is dragged). Raises the database's error when the model answers no read; the
@@ -146,8 +154,6 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   TextBitmapCache texts_;
   ISchematicOverlay* overlay_ = nullptr;
   int pictureRenders_ = 0;
-  // The print preview open on the view; it goes with the window.
-  wxWeakRef<wxFrame> preview_;
   // Editing: the pointer and keys handed to the view's editor (schematic_edit_input.h).
   std::unique_ptr<SchematicEditInput> editInput_;
 

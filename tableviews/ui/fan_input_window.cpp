@@ -20,8 +20,7 @@ DocumentPrintout* CFanInputWindow::MakePrintout(CKTRGridView&, bool selectionOnl
   return new FanReportPrintout(GetFanInputView(), first, last);
 }
 
-unsigned CFanInputWindow::NothingToPrint(CKTRGridView&) {
-  // The report prints the fans: without one it has no page.
+unsigned CFanInputWindow::NothingToPrint() {
   return GetFanInputView().m_rowRecordIDs.empty() ? IDS_FAN_REPORT_NO_FANS : 0;
 }
 

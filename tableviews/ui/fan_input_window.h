@@ -23,7 +23,8 @@ class CFanInputWindow : public CTableViewWindow {
  protected:
   DocumentPrintout* MakePrintout(CKTRGridView& view, bool selectionOnly) override;
   bool OffersPrintSelection(CKTRGridView& view) override;
-  unsigned NothingToPrint(CKTRGridView& view) override;
+  // The report prints the fans: without one it has no page.
+  unsigned NothingToPrint() override;
 };
 
 }  // namespace galv::ui

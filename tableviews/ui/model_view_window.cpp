@@ -2,7 +2,6 @@
 
 #include <wx/panel.h>
 #include <wx/print.h>
-#include <wx/printdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -14,7 +13,6 @@
 #include "document/main_frame_services.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
-#include "gridkit/ui/grid_printout.h"
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_view_ids.h"
 #include "tableviews/ui/model_report_printout.h"
@@ -122,8 +120,8 @@ void CModelViewWindow::OnMenu(wxCommandEvent& event) {
   const unsigned id = CommandOf(event.GetId());
   switch (id) {
     case 0: event.Skip(); return;
-    case cmd::kPrint: Print(); return;
-    case cmd::kPrintPreview: PrintPreview(); return;
+    case cmd::kPrint: RunPrint(this); return;
+    case cmd::kPrintPreview: ShowPreview(this); return;
     default:
       if (!formView->OnCommand(id)) event.Skip();
       Sync();
@@ -152,28 +150,19 @@ std::optional<bool> CModelViewWindow::PageTurn() const {
   return formView->m_nLandscape != 0;
 }
 
-bool CModelViewWindow::ApplyPrintSettings() {
-  return ReadPrintSetup(wxString::FromUTF8(formView->GetDoc().GetTitle()),
-                        [&] { formView->ApplyPrintSettings(); });
+wxString CModelViewWindow::PrintTitle() const {
+  return wxString::FromUTF8(formView->GetDoc().GetTitle());
 }
 
-void CModelViewWindow::Print() {
-  if (!ApplyPrintSettings()) return;
-  wxPrintDialogData job = PrintJobFrom(PageTurn());
-  // The whole report: no page range to choose.
-  job.EnablePageNumbers(false);
-  if (!AskPrintJob(this, job)) return;
-  KeepPrinterChoice(job.GetPrintData());
-  TurnPrintJob(job, PageTurn());
-  ModelReportPrintout printout(*formView);
-  RunPrintJob(this, printout, job);
+wxPrintDialogData CModelViewWindow::ReadPrintJob() {
+  formView->ApplyPrintSettings();
+  return PrintJobFrom(PageTurn());
 }
 
-void CModelViewWindow::PrintPreview() {
-  if (!ApplyPrintSettings()) return;
-  wxPrintDialogData data = PrintJobFrom(PageTurn());
-  ShowPrintPreview(this, new ModelReportPrintout(*formView), new ModelReportPrintout(*formView),
-                   data);
+void CModelViewWindow::OfferPages(wxPrintDialogData& job) { job.EnablePageNumbers(false); }
+
+std::unique_ptr<DocumentPrintout> CModelViewWindow::PrintoutFor(wxPrintDialogData&) {
+  return std::make_unique<ModelReportPrintout>(*formView);
 }
 
 CShellView* MakeModelView(CChildFrame& frame) {

@@ -14,6 +14,7 @@
 #include <wx/scrolwin.h>
 
 #include "windowkit/shell_view.h"
+#include "windowkit/window_print.h"
 #include "dialogs/ui/form_controls.h"
 #include "tableviews/model_view.h"
 
@@ -31,7 +32,8 @@ struct ModelViewHolder {
 
 class CModelViewWindow : private detail::ModelViewHolder,
                          public wxScrolledWindow,
-                         public CShellView {
+                         public CShellView,
+                         protected WindowPrint {
  public:
   CModelViewWindow(CChildFrame& frame, CGalvwinDoc& doc);
   ~CModelViewWindow() override;
@@ -53,19 +55,19 @@ class CModelViewWindow : private detail::ModelViewHolder,
   // message must not show inside it), and a value refused brings the form back.
   void OnActivateView(bool active) override;
 
-  // The form's page setup read for a print or preview; false when the model could not be read
-  // for it (the print has been refused with its message).
-  bool ApplyPrintSettings();
-  void Print();
-  void PrintPreview();
-
  private:
   // Shows what the form changed, its caption and the focus it asked for.
   void Sync();
   // The form laid out anew; the frame fits it.
   void FitFrame();
+  // The model report's print and preview (windowkit/window_print.h): the job set up from the
+  // form's page setup, the whole report without a range of pages to choose.
+  wxString PrintTitle() const override;
+  wxPrintDialogData ReadPrintJob() override;
+  void OfferPages(wxPrintDialogData& job) override;
   // The orientation the form's page setup chooses; nullopt: the application's printer decides.
-  std::optional<bool> PageTurn() const;
+  std::optional<bool> PageTurn() const override;
+  std::unique_ptr<DocumentPrintout> PrintoutFor(wxPrintDialogData& job) override;
   // The resource id of a command the window answers, as the window system numbers it; 0 for
   // any other.
   unsigned CommandOf(int windowId) const;

@@ -164,14 +164,6 @@ class LateReader {
   std::thread thread_;
 };
 
-// What a folder holds, by name.
-std::set<std::string> Names(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 // Print to File into a FIFO hung the program for good (the file was opened to be appended to,
 // which waits for a reader); a device or a folder at the name is no file to print into either.
 TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
@@ -193,7 +185,7 @@ TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    const std::set<std::string> before = Names(dir_.path());
+    const std::set<std::string> before = FolderNames(dir_.path());
     shownDialogs.clear();
     AnswerNextDialog(wxID_OK, "");
     {
@@ -208,7 +200,7 @@ TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
     EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
         << shownDialogs[0].message;
     EXPECT_NE(shownDialogs[0].message.find(c.reason), std::string::npos) << shownDialogs[0].message;
-    EXPECT_EQ(Names(dir_.path()), before) << "a file was left beside the name";
+    EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left beside the name";
   }
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -233,7 +225,7 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
                {dir_ / "new.ps", "ps", "showpage"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    const std::set<std::string> before = Names(dir_.path());
+    const std::set<std::string> before = FolderNames(dir_.path());
     const std::string was = ReadWholeFile(c.target);
     shownDialogs.clear();
     AnswerNextDialog(wxID_OK, "");
@@ -247,7 +239,7 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
     EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
         << shownDialogs[0].message;
-    EXPECT_EQ(Names(dir_.path()), before) << "a file was left at or beside the name";
+    EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
     EXPECT_EQ(ReadWholeFile(c.target), was);
     // With room again, the same print writes the whole file.
     shownDialogs.clear();
@@ -298,7 +290,7 @@ TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
     ASSERT_GE(ends.size(), 3u) << "the printout has too few pages";
     const std::filesystem::path kept = dir_ / ("kept." + kind);
     { std::ofstream(kept) << "the print before"; }
-    const std::set<std::string> before = Names(dir_.path());
+    const std::set<std::string> before = FolderNames(dir_.path());
     shownDialogs.clear();
     AnswerNextDialog(wxID_OK, "");
     // No file of this process may grow past the first page's end while it prints.
@@ -318,7 +310,7 @@ TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
           << shownDialogs[0].message;
     }
     EXPECT_EQ(ReadWholeFile(kept), "the print before");
-    EXPECT_EQ(Names(dir_.path()), before) << "a file was left at or beside the name";
+    EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
   }
 }
 
@@ -352,7 +344,7 @@ TEST_F(PrintJobTest, APrintPreviewIsTitledAfterItsPrintJob) {
 // dialog was shown, then the toolkit stopped on its assertion "GetPageInfo gives a null maxPage",
 // and the print ended saying "Nothing was printed: the file ... could not be written (the print
 // was stopped)". The print says there is nothing to print and asks for no printer, by the menu
-// and by the key alike; the preview shows the report without a page and says nothing.
+// and by the key alike; so does the preview, which shows nothing (preview_print_test.cpp).
 TEST_F(PrintJobTest, TheFanTableOfAModelWithoutFansSaysThereIsNothingToPrint) {
   Start();
   const std::filesystem::path path = dir_ / "no-fans.gmd";
@@ -392,15 +384,13 @@ TEST_F(PrintJobTest, TheFanTableOfAModelWithoutFansSaysThereIsNothingToPrint) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
   shownDialogs.clear();
+  AnswerNextDialog(wxID_OK, "");
   Command(ID_FILE_PRINT_PREVIEW);
   Pump();
-  wxPreviewFrame* preview = nullptr;
   for (wxWindow* window : wxTopLevelWindows)
-    if (auto* found = wxDynamicCast(window, wxPreviewFrame)) preview = found;
-  ASSERT_NE(preview, nullptr) << "no preview opened";
-  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-  preview->Close(true);
-  Pump();
+    EXPECT_EQ(wxDynamicCast(window, wxPreviewFrame), nullptr) << "a preview of no page opened";
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, "The model has no fans: the fan report has nothing to print.");
 }
 
 }  // namespace

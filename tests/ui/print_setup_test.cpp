@@ -12,11 +12,8 @@
 #include <gtk/gtk.h>
 #include <wx/cmndata.h>
 #include <wx/print.h>
-#include <wx/radiobut.h>
-#include <wx/textctrl.h>
 
 #include "app/galvwin_app.h"
-#include "gridkit/ui/page_setup_dlg.h"
 #include "platform/resources/command_ids.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_to_file.h"
@@ -167,13 +164,7 @@ TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
   // and previews are portrait on the envelope; the schematic's stay landscape.
   Command(ID_VIEW_BRANCH_INPUT);
   Pump();
-  HandleNextDialog(
-      [](wxDialog& dialog) {
-        wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_PORTRAIT), wxRadioButton)->SetValue(true);
-        wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_LEFT), wxTextCtrl)->ChangeValue("0.5");
-        PressButton(dialog, wxID_OK);
-      },
-      "");
+  HandleNextDialog([](wxDialog& dialog) { ChoosePortraitWithMargin(dialog, "0.5"); }, "");
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   Command(ID_FILE_PAGE_SETUP);
   Pump();

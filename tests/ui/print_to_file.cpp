@@ -10,7 +10,13 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "gridkit/ui/page_setup_dlg.h"
+#include "tests/ui/shell_fixture.h"
 
 namespace galv::test {
 
@@ -53,6 +59,19 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   std::stringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
+}
+
+std::set<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+void ChoosePortraitWithMargin(wxDialog& dialog, const std::string& leftMargin) {
+  wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_PORTRAIT), wxRadioButton)->SetValue(true);
+  wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_LEFT), wxTextCtrl)->ChangeValue(leftMargin);
+  PressButton(dialog, wxID_OK);
 }
 
 int PdfPageCount(const std::string& pdf) {
@@ -238,6 +257,17 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
     GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(dialog);
     answer.shownPaper_ = gtk_paper_size_get_name(gtk_page_setup_get_paper_size(page));
     answer.shownLandscape_ = gtk_page_setup_get_orientation(page) == GTK_PAGE_ORIENTATION_LANDSCAPE;
+    if (!answer.choosePaper_.empty()) {
+      GtkPageSetup* chosen = gtk_page_setup_copy(page);
+      GtkPaperSize* paper = gtk_paper_size_new(answer.choosePaper_.c_str());
+      gtk_page_setup_set_paper_size(chosen, paper);
+      gtk_paper_size_free(paper);
+      gtk_page_setup_set_orientation(chosen, answer.chooseLandscape_
+                                                 ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                 : GTK_PAGE_ORIENTATION_PORTRAIT);
+      gtk_print_unix_dialog_set_page_setup(dialog, chosen);
+      g_object_unref(chosen);
+    }
     answer.pressed_ = dialog;
     ++answer.answered_;
     // Pressed once this look is over (what the press opens is looked at again).

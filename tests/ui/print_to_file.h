@@ -2,12 +2,14 @@
 // Printing in window tests: a printout run through the PostScript printer into a file, as a print
 // with every page chosen does, and read back as text.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <wx/cmndata.h>
 
+class wxDialog;
 class wxMemoryDC;
 class wxPrintout;
 class wxWindow;
@@ -27,6 +29,8 @@ int CountOccurrences(const std::string& text, const std::string& what);
 
 // The whole of a file as bytes (empty when there is none).
 std::string ReadWholeFile(const std::filesystem::path& path);
+// What a folder holds, by name (a print that failed leaves nothing at or beside its file).
+std::set<std::string> FolderNames(const std::filesystem::path& folder);
 // The pages of a PDF file's text (its page objects), of a PostScript file's (its page comments).
 int PdfPageCount(const std::string& pdf);
 int PostScriptPageCount(const std::string& postScript);
@@ -56,11 +60,19 @@ class ToolkitPrintDialogAnswer {
   // whether it was turned to landscape.
   const std::string& ShownPaper() const { return shownPaper_; }
   bool ShownLandscape() const { return shownLandscape_; }
+  // Before Print, another page is chosen in the dialog, as a user chooses it on the dialog's
+  // page setup: that paper (the toolkit's name), turned to landscape or not.
+  void ChoosePage(const std::string& paper, bool landscape) {
+    choosePaper_ = paper;
+    chooseLandscape_ = landscape;
+  }
 
  private:
   static int Look(void* self);
   std::string shownPaper_;
   bool shownLandscape_ = false;
+  std::string choosePaper_;
+  bool chooseLandscape_ = false;
   std::string uri_;
   std::string kind_;
   std::string pictureName_;
@@ -74,6 +86,11 @@ class ToolkitPrintDialogAnswer {
   const void* ready_ = nullptr;
   int answered_ = 0;
 };
+
+// Answers a view's own Page Setup (the program's dialog) as a user who chooses portrait and a
+// left margin of its own (in the dialog's units) does, and presses OK: its orientation is then
+// the view's.
+void ChoosePortraitWithMargin(wxDialog& dialog, const std::string& leftMargin);
 
 // Answers the toolkit's page setup dialog, as the program shows it for File > Print Setup, with
 // a response of the toolkit's (GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL); with landscape, the page

@@ -1,0 +1,269 @@
+// A print from the print preview, as a user prints from it: the printer button of its control bar
+// pressed with the pointer, or Enter on its page, and the toolkit's print dialog answered with
+// its "Print to File" printer. The preview's Print is the window's own print, as File > Print
+// runs it: the printer and paper of File > Print Setup, the view's orientation, and a file that
+// cannot be written leaves the one printed before as it was and says so. A report without a page
+// is not previewed: it says so, in File > Print's words.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <wx/print.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "platform/resources/command_ids.h"
+#include "tests/support/file_faults.h"
+#include "tests/ui/example_model_file.h"
+#include "tests/ui/fan_curve_files.h"
+#include "tests/ui/print_to_file.h"
+#include "tests/ui/table_window_test.h"
+
+namespace galv::test {
+namespace {
+
+// How the user prints from the preview.
+enum class Road { kButton, kEnter };
+
+const char* RoadName(Road road) { return road == Road::kButton ? "printer button" : "Enter"; }
+
+// A print into a PDF file: the page the print dialog showed (its paper's name, turned or not)
+// and the sizes of the file's pages.
+struct Printed {
+  std::string paper;
+  bool landscape = false;
+  std::vector<std::pair<int, int>> pages;
+};
+
+class PreviewPrintTest : public TableWindowTest {
+ protected:
+  // The program started on a copy of the example, as `scripts/run examples/hongshagang.gmd`
+  // starts it.
+  void StartOnTheExample() {
+    const std::filesystem::path file = dir_ / "hongshagang.gmd";
+    std::filesystem::copy_file(ShippedExample(), file);
+    Start({file.string()});
+    ASSERT_NE(OnlyDocument(), nullptr);
+  }
+  // File > Print Preview of the active window: the preview it opened, null when none.
+  wxPreviewFrame* OpenPreview() {
+    const std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    Command(ID_FILE_PRINT_PREVIEW);
+    Pump();
+    for (wxWindow* window : wxTopLevelWindows)
+      if (std::find(before.begin(), before.end(), window) == before.end())
+        if (auto* frame = wxDynamicCast(window, wxPreviewFrame)) return frame;
+    return nullptr;
+  }
+  // The preview's Print on the road, its print dialog answered with the file printer into file
+  // (a PDF), that paper turned to landscape chosen in it when one is named; the page the dialog
+  // showed and the file's pages. A message shown instead of the dialog ends the wait.
+  Printed PrintFromPreview(wxPreviewFrame& preview, Road road, const std::filesystem::path& file,
+                           const std::string& paper = "", const std::string& pictureName = "") {
+    ToolkitPrintDialogAnswer answer(file, "pdf", pictureName);
+    // The paper chosen in the dialog, turned to landscape.
+    if (!paper.empty()) answer.ChoosePage(paper, true);
+    const std::size_t messages = shownDialogs.size();
+    wxUIActionSimulator user;
+    if (road == Road::kButton) {
+      wxWindow* button = preview.GetControlBar()->FindWindow(wxID_PREVIEW_PRINT);
+      EXPECT_NE(button, nullptr) << "the preview has no printer button";
+      if (button == nullptr) return {};
+      EXPECT_TRUE(button->IsEnabled());
+      user.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+      Settle();
+      user.MouseClick();
+    } else {
+      wxWindow* page = nullptr;
+      for (wxWindow* child : preview.GetChildren())
+        if (wxDynamicCast(child, wxPreviewCanvas) != nullptr) page = child;
+      EXPECT_NE(page, nullptr) << "the preview has no page";
+      if (page == nullptr) return {};
+      page->SetFocus();
+      PumpUntil([&] { return page->HasFocus(); });
+      user.Char(WXK_RETURN);
+    }
+    EXPECT_TRUE(
+        PumpUntil([&] { return answer.Answered() > 0 || shownDialogs.size() > messages; }, 30000));
+    Pump();
+    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+    return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
+  }
+  // File > Print of the active window into the file, as PrintFromPreview answers it.
+  Printed PrintFromMenu(const std::filesystem::path& file) {
+    ToolkitPrintDialogAnswer answer(file, "pdf", "");
+    Command(ID_FILE_PRINT);
+    Pump();
+    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+    return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
+  }
+  // A page number typed into the preview's page box, then Tab, as a user goes to a page.
+  void TypeIntoPageBox(wxPreviewFrame& preview, const std::string& page) {
+    wxWindow* box = preview.GetControlBar()->FindWindow(wxID_PREVIEW_GOTO);
+    ASSERT_NE(box, nullptr) << "the preview has no page box";
+    box->SetFocus();
+    PumpUntil([&] { return box->HasFocus(); });
+    wxDynamicCast(box, wxTextCtrl)->SelectAll();
+    wxUIActionSimulator user;
+    user.Text(page.c_str());
+    user.Char(WXK_TAB);
+    PumpUntil([&] { return !box->HasFocus(); });
+    Pump();
+  }
+  void ExpectNoMessage() {
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    shownDialogs.clear();
+  }
+};
+
+// The preview's printer button and Enter on its page print as File > Print prints, from File >
+// Print Setup's envelope: a paper and an orientation chosen in the print dialog, A5 turned to
+// landscape, print the pages on A5, turned as the dialog says unless the view's own Page Setup
+// chooses the orientation (Branch Input's portrait, and a margin of its own); and the paper
+// chosen is the one every print after starts from, as after File > Print (the schematic's print
+// keeps its choice to itself). Used to: the preview's Print ran the toolkit's own print, which
+// printed Branch Input's pages from its preview (by the button and by Enter) on A5 turned to
+// landscape, where File > Print turns them to the view's portrait, and forgot the paper chosen:
+// the next File > Print of Branch Input and of the model information started from the envelope.
+TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  HandleNextDialog([](wxDialog& dialog) { ChoosePortraitWithMargin(dialog, "0.5"); }, "");
+  Command(ID_FILE_PAGE_SETUP);
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 1u) << "the view's Page Setup was not shown";
+  shownDialogs.clear();
+  // A5 is 148 by 210 mm: 420 by 595 points.
+  const std::pair<int, int> landscape{595, 420}, portrait{420, 595};
+  const struct {
+    unsigned view;
+    const char* name;
+    std::pair<int, int> page;  // as printed
+    bool keepsPaper;
+  } windows[] = {{ID_VIEW_SCHEMATIC, "schematic", landscape, false},
+                 {ID_VIEW_BRANCH_INPUT, "branch-input", portrait, true},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", landscape, true}};
+  for (const auto& window : windows) {
+    Command(window.view);
+    Pump();
+    for (const Road road : {Road::kButton, Road::kEnter}) {
+      SCOPED_TRACE(std::string(window.name) + ", " + RoadName(road));
+      // Every print starts from the envelope of File > Print Setup.
+      {
+        ToolkitPageSetupAnswer answer(GTK_RESPONSE_OK, false, "", "na_number-10");
+        Command(ID_FILE_PRINT_SETUP);
+        Pump();
+        ASSERT_EQ(answer.Answered(), 1) << "the page setup was not shown";
+      }
+      wxPreviewFrame* preview = OpenPreview();
+      ASSERT_NE(preview, nullptr) << "no preview opened";
+      const Printed printed = PrintFromPreview(
+          *preview, road, dir_ / (std::string(window.name) + "-preview.pdf"), "iso_a5",
+          road == Road::kButton ? std::string("preview-print-") + window.name : std::string());
+      EXPECT_EQ(printed.paper, "na_number-10") << "the print did not start from Print Setup";
+      ASSERT_FALSE(printed.pages.empty());
+      for (const auto& page : printed.pages) EXPECT_EQ(page, window.page);
+      ExpectNoMessage();
+      preview->Close(true);
+      Pump();
+      const Printed after = PrintFromMenu(dir_ / (std::string(window.name) + "-after.pdf"));
+      EXPECT_EQ(after.paper, window.keepsPaper ? "iso_a5" : "na_number-10");
+      ExpectNoMessage();
+    }
+  }
+}
+
+// Used to: under a file-size limit of 30,000 bytes, the preview's printer button left a file of
+// 0 bytes where the PDF printed before had been, and the toolkit said "Error while printing: File
+// too large" on its own. It leaves the file as it was and says why, as File > Print does; with
+// room again the same button prints the whole report over it.
+TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBefore) {
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  const Printed whole = PrintFromMenu(dir_ / "whole.pdf");
+  ASSERT_GT(whole.pages.size(), 1u);
+  const std::filesystem::path kept = dir_ / "kept.pdf";
+  { std::ofstream(kept) << "the print before"; }
+  wxPreviewFrame* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr) << "no preview opened";
+  SaveSnapshot(preview, "preview-of-branch-input");
+  const std::set<std::string> before = FolderNames(dir_.path());
+  AnswerNextDialog(wxID_OK, "");
+  {
+    FileSizeLimit limit(30000);
+    PrintFromPreview(*preview, Road::kButton, kept);
+  }
+  EXPECT_EQ(ReadWholeFile(kept), "the print before");
+  EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
+  ASSERT_EQ(shownDialogs.size(), 1u) << "the print was taken for printed";
+  EXPECT_EQ(shownDialogs[0].message.rfind("Nothing was printed: the file " + kept.string(), 0), 0u)
+      << shownDialogs[0].message;
+  shownDialogs.clear();
+  const Printed again = PrintFromPreview(*preview, Road::kButton, kept);
+  EXPECT_EQ(again.pages.size(), whole.pages.size());
+  ExpectNoMessage();
+  preview->Close(true);
+  Pump();
+}
+
+// A report that has no page without rows of its document.
+struct EmptyReport {
+  const char* name;
+  bool fanCurveFile;  // the catalogue of a fan-curve file, else the fan table of a model
+  const char* words;  // what File > Print says of it
+};
+
+class EmptyReportPreviewTest : public PreviewPrintTest,
+                               public ::testing::WithParamInterface<EmptyReport> {};
+
+// Used to: a preview of no page opened without a word; typed into its page box, 1 and Tab, it
+// stopped on the toolkit's assertion "IsValidPage(page)" in SetPageNumber(), and its printer
+// button, Print to File, on the assertion "wxPrintout::GetPageInfo gives a null maxPage", whose
+// Stop ends the program. The preview says there is nothing to print, as File > Print does, and
+// shows nothing.
+TEST_P(EmptyReportPreviewTest, AReportWithoutAPageIsNotPreviewed) {
+  Start();
+  std::filesystem::path file;
+  if (GetParam().fanCurveFile) {
+    file = dir_ / "empty.fdb";
+    MakeMetricFanCurveFile(file, {});
+  } else {
+    file = ModelFile("no-fans.gmd");
+  }
+  files_.openAnswers.push_back(file);
+  Command(ID_FILE_OPEN);
+  ASSERT_NE(OnlyDocument(), nullptr);
+  if (!GetParam().fanCurveFile) Command(ID_VIEW_FAN_INPUT);
+  Pump();
+  AnswerNextDialog(wxID_OK, std::string("preview-nothing-to-print-") + GetParam().name);
+  wxPreviewFrame* preview = OpenPreview();
+  EXPECT_EQ(preview, nullptr) << "a preview of no page opened";
+  if (preview != nullptr) {
+    // What the user met in it.
+    TypeIntoPageBox(*preview, "1");
+    PrintFromPreview(*preview, Road::kButton, dir_ / "nothing.pdf");
+    preview->Close(true);
+    Pump();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, GetParam().words);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "nothing.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FanTableAndCatalogue, EmptyReportPreviewTest,
+    ::testing::Values(EmptyReport{"FanInput", false,
+                                  "The model has no fans: the fan report has nothing to print."},
+                      EmptyReport{"FanCurveFile", true,
+                                  "The file has no curves: its catalogue has nothing to print."}),
+    [](const ::testing::TestParamInfo<EmptyReport>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace galv::test

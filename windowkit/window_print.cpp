@@ -1,0 +1,104 @@
+#include "windowkit/window_print.h"
+
+#include <functional>
+#include <utility>
+
+#include <wx/print.h>
+#include <wx/toplevel.h>
+
+#include "platform/dao/fault_reports.h"
+#include "platform/host/host.h"
+#include "windowkit/document_printout.h"
+#include "windowkit/print_job.h"
+
+namespace galv {
+
+namespace {
+
+// A print preview of a document printout whose Print (its printer button, Enter on its page) is
+// the window's own print, run as the user's action above the preview.
+class DocumentPrintPreview : public wxPrintPreview {
+ public:
+  DocumentPrintPreview(DocumentPrintout* shown, std::function<bool(wxWindow*)> print,
+                       wxPrintDialogData* job)
+      : wxPrintPreview(shown, nullptr, job), print_(std::move(print)) {}
+
+  bool Print(bool) override {
+    FaultReportAction action;
+    return print_(GetFrame());
+  }
+
+ private:
+  std::function<bool(wxWindow*)> print_;
+};
+
+// The preview's frame, with the printer button in its control bar: the toolkit's frame offers it
+// only for a printout of the preview's own, which the window's print makes no use of.
+class DocumentPreviewFrame : public wxPreviewFrame {
+ public:
+  using wxPreviewFrame::wxPreviewFrame;
+
+  void CreateControlBar() override {
+    m_controlBar =
+        new wxPreviewControlBar(m_printPreview, wxPREVIEW_DEFAULT | wxPREVIEW_PRINT, this);
+    m_controlBar->CreateButtons();
+  }
+};
+
+}  // namespace
+
+WindowPrint::~WindowPrint() {
+  // The preview draws from the view: it goes first.
+  if (preview_) preview_->Destroy();
+}
+
+bool WindowPrint::ReadJob(wxPrintDialogData& job) {
+  if (!ReadyToPrint()) return false;
+  if (!ReadPrintSetup(PrintTitle(), [&] { job = ReadPrintJob(); })) return false;
+  if (const unsigned nothing = NothingToPrint(); nothing != 0) {
+    AfxMessageBox(nothing, MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
+}
+
+bool WindowPrint::RunPrint(wxWindow* parent) {
+  wxPrintDialogData job;
+  if (!ReadJob(job)) return false;
+  OfferPages(job);
+  if (!AskPrintJob(parent, job)) return false;
+  if (KeepsPrinterChoice()) KeepPrinterChoice(job.GetPrintData());
+  TurnPrintJob(job, PageTurn());
+  const std::unique_ptr<DocumentPrintout> printout = PrintoutFor(job);
+  const bool printed = RunPrintJob(parent, *printout, job);
+  AfterPrint();
+  return printed;
+}
+
+void WindowPrint::ShowPreview(wxWindow* owner) {
+  wxPrintDialogData job;
+  if (!ReadJob(job)) return;
+  // The pages the print would offer first: the selection whenever it is offered.
+  wxPrintDialogData offered(job);
+  OfferPages(offered);
+  std::unique_ptr<DocumentPrintout> shown = PrintoutFor(offered);
+  // The pages shown are read before the preview asks for one; a printout that cannot be read
+  // has said so, and there is no preview.
+  if (!shown->ReadDocument()) return;
+  const wxString title = shown->GetTitle();
+  auto* preview = new DocumentPrintPreview(
+      shown.release(), [this](wxWindow* parent) { return RunPrint(parent); }, &job);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  // One preview of the window at a time: the one before closes, and gives the windows back.
+  if (preview_) preview_->Close(true);
+  // Titled after the print job, as the print system names it.
+  auto* frame = new DocumentPreviewFrame(preview, wxGetTopLevelParent(owner), title);
+  frame->Initialize();
+  frame->Show();
+  preview_ = frame;
+}
+
+}  // namespace galv
