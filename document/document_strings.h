@@ -14,6 +14,9 @@ inline constexpr unsigned IDS_REDO_EMPTY = 9999;
 inline constexpr unsigned IDS_REDO_FORMAT = 10000;
 // The Undo item while a value is being typed: it takes the typing back.
 inline constexpr unsigned IDS_UNDO_TYPING = 9996;
+// An undo or redo that could not be written leads its message with this ("%1": the step's menu
+// text, such as "Undo Change Branch").
+inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;
 
 // The names of undoable actions (and of the change batches of the same edits).
 enum UndoActionID : unsigned {

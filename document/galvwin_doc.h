@@ -83,7 +83,8 @@
 //
 // Tests: tests/document/ (one file per area, e.g. branch_operations_test.cpp,
 // junction_operations_test.cpp, doc_batches_test.cpp, doc_undo_test.cpp; every undoable
-// operation together in undo_property_test.cpp).
+// operation together in undo_property_test.cpp; undo and redo that cannot be written in
+// undo_under_fault_test.cpp).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -244,10 +245,14 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // Replays the action in the direction of the stacks' mode (1 undo: elements last to first with
   // their old values; 2 redo: first to last with their new values), each element as a change batch
   // of its own, and pushes it onto the other stack. Answers nonzero when an element was replayed.
-  // With mode 0 or an action without elements nothing happens and the action is dropped.
+  // With mode 0 or an action without elements nothing happens and the action is dropped. A replay
+  // that cannot be written is not done at all: the model, the action and both stacks stay as they
+  // were (the action back on the stack it came from), the engine's message is shown, and the
+  // answer is 0.
   int DoUndoRedo(std::unique_ptr<CKTRUndoAction> action);
   // Edit Undo and Edit Redo: pop the newest action, replay it with the mode set, and move it to
-  // the other stack. False when the stack was empty.
+  // the other stack; a replay that cannot be written says which step was not done. False when the
+  // stack was empty.
   bool UndoLast() override;
   bool RedoLast() override;
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "document/change_records.h"
-#include "document/galvwin_doc.h"
 #include "document/undo_action.h"
 #include "platform/text/number_text.h"
 
@@ -77,11 +76,7 @@ const KindKeys* KeysOf(int kind) {
   return nullptr;
 }
 
-struct Renaming {
-  UndoKeyTable table;
-  std::int32_t oldKey;
-  std::int32_t newKey;
-};
+using Renaming = UndoKeyRenaming;
 
 // Renames the element's id when it names the old key. Answers which action id (1 or 2) the
 // element reads, or names alongside its own, as that same row: 0 when none.
@@ -132,13 +127,18 @@ void RenameInAction(CKTRUndoAction& action, const Renaming& r) {
 
 }  // namespace
 
-void RemapUndoKey(CGalvwinDoc& doc, CKTRUndoAction& replayed, UndoKeyTable table,
+void RemapUndoKey(CKTRUndoAction& replayed, UndoKeyRenamings& stacks, UndoKeyTable table,
                   std::int32_t oldKey, std::int32_t newKey) {
   if (oldKey <= 0 || oldKey == newKey) return;
-  const Renaming renaming{table, oldKey, newKey};
+  const UndoKeyRenaming renaming{table, oldKey, newKey};
   RenameInAction(replayed, renaming);
-  if (CKTRUndoRedo* stacks = doc.GetUndoRedo())
-    stacks->ForEachAction([&](CKTRUndoAction& action) { RenameInAction(action, renaming); });
+  stacks.Add(renaming);
+}
+
+void UndoKeyRenamings::ApplyTo(CKTRUndoRedo& undoRedo) {
+  for (const UndoKeyRenaming& r : renamings_)
+    undoRedo.ForEachAction([&](CKTRUndoAction& action) { RenameInAction(action, r); });
+  renamings_.clear();
 }
 
 }  // namespace galv

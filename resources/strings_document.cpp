@@ -10,6 +10,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_REDO_EMPTY, "Redo"},
     {galv::IDS_REDO_FORMAT, "Redo %1"},
     {galv::IDS_UNDO_TYPING, "Undo Typing"},
+    {galv::IDS_STEP_NOT_DONE,
+     "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
+     "once the model can be written."},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},
     {galv::IDS_UNDO_DELETE_BRANCH, "Delete Branch"},
     {galv::IDS_UNDO_CHANGE_BRANCH, "Change Branch"},

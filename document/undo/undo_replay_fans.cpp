@@ -40,7 +40,7 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
                         : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
   fans.RestoreNulls(fan, element.nullColumns);
   DropLinkToMissingCurve(replay.doc, fans, fan);
-  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFan, element.m_nID1, fan);
+  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFan, element.m_nID1, fan);
   element.m_nID1 = fan;
   element.m_nID2 = branch;
   replay.doc.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
@@ -87,7 +87,7 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   if (curve < 0) return;
   if (CFanCurveSet* curves = replay.doc.Tables().GetFanCurveSet())
     curves->RestoreNulls(curve, element.nullColumns);
-  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kCurve, element.m_nID2, curve);
+  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kCurve, element.m_nID2, curve);
   element.m_nID2 = curve;
   replay.Announce(CHANGE_FAN_CURVE_ADDED, curve, fan);
 }

@@ -18,7 +18,7 @@ void RecreateSource(UndoReplay& replay, CSRContaminantsDataSet& sources) {
   const std::int32_t id = sources.AddFromFieldList(element.names, element.oldValues);
   sources.RestoreNulls(id, element.nullColumns);
   const std::int32_t oldId = ElementOrActionId(element.m_nID1, replay.action.m_nID2);
-  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFireSource, oldId, id);
+  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFireSource, oldId, id);
   element.m_nID1 = id;
   if (sources.FindRecord(id)) element.m_nID2 = sources.m_nBranchID;
   replay.Announce(CHANGE_SR_CONTAMINANT, id, element.m_nID2);

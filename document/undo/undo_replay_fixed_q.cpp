@@ -29,7 +29,7 @@ std::int32_t BitsOf(const CFixedQDataSet& fixedQs) {
 // Marks the branch of a re-created row (current in fixedQs) and announces it.
 void AnnounceRecreated(UndoReplay& replay, CFixedQDataSet& fixedQs, std::int32_t id,
                        std::int32_t branch) {
-  RemapUndoKey(replay.doc, replay.action, UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
+  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
   replay.element.m_nID1 = id;
   replay.element.m_nID2 = branch;
   if (fixedQs.FindFixedQ(id)) replay.doc.Fans().SetBranchFlagBits(branch, BitsOf(fixedQs), true);

@@ -4,10 +4,13 @@
 // (examples/hongshagang.gmd), each fault the working copy meets (made immutable, or a file-size
 // limit of nothing on the process, as a full disk), and each kind of window the View menu opens.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <wx/dialog.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
@@ -115,6 +118,31 @@ class ModelFileFaultTest : public TableWindowTest {
   }
   std::string InFile(const std::filesystem::path& file, const std::string& sql) {
     return QueryFileText(file, sql);
+  }
+  // A key pressed in the view in front, as the user presses it.
+  void PressKeyInFront(int key, int modifiers = wxMOD_NONE) {
+    wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
+    view->SetFocus();
+    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    wxUIActionSimulator().Char(key, modifiers);
+  }
+  // One action of the user under the fault, until a message shows: the message is answered once
+  // the fault is gone (its picture is a file written). False when the fault cannot be had here.
+  bool ActUnderFault(const FileFault& fault, const std::string& picture,
+                     const std::function<void()>& act) {
+    std::optional<FileFaultOn> on(std::in_place, fault, doc_->GetWorkingCopyPath());
+    if (!on->Active()) return false;
+    HandleNextDialog(
+        [&](wxDialog& box) {
+          on.reset();
+          SaveSnapshot(&box, picture);
+          PressButton(box, wxID_OK);
+        },
+        "");
+    act();
+    PumpUntil([&] { return !shownDialogs.empty(); }, 10000);
+    Settle();
+    return true;
   }
   std::string InModel(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
   // The file holds the model whole: its network, and the results of the run written before the

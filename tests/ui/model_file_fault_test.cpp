@@ -5,8 +5,11 @@
 // model as another window of its kind opened then shows it, with no message after. After a run
 // that could not be written, Save (its key), Save As into a writable folder and Exit > Yes write
 // the model where a file can be written, and where none can (the size limit) say once why, the
-// model kept open and modified and the program running.
+// model kept open and modified and the program running; Undo and Redo in Branch Input leave the
+// model and both of its lists as they were, say which step was not done, and do it once the fault
+// is gone.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "document/galvwin_doc.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
+#include "tableviews/branch_input_view.h"
 #include "tableviews/model_view_ids.h"
 #include "tests/support/file_checks.h"
 #include "tests/ui/model_file_fault_fixture.h"
@@ -342,6 +346,144 @@ INSTANTIATE_TEST_SUITE_P(EachFault, RunAgainUnderFaultTest, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- Undo and Redo in Branch Input while nothing can be written --------------------------------
+
+enum class ReplayRoad { kUndoKey, kUndoMenu, kRedoKey, kRedoMenu };
+
+struct ReplayCase {
+  const char* name;
+  ReplayRoad road;
+};
+
+const ReplayCase kReplayCases[] = {
+    {"UndoByItsKey", ReplayRoad::kUndoKey},
+    {"UndoFromTheEditMenu", ReplayRoad::kUndoMenu},
+    {"RedoByItsKey", ReplayRoad::kRedoKey},
+    {"RedoFromTheEditMenu", ReplayRoad::kRedoMenu},
+};
+
+class ReplayUnderFaultTest
+    : public ModelFileFaultTest,
+      public ::testing::WithParamInterface<std::tuple<ReplayCase, FileFault>> {
+ protected:
+  static bool IsRedo(ReplayRoad road) {
+    return road == ReplayRoad::kRedoKey || road == ReplayRoad::kRedoMenu;
+  }
+  // The road's command, as the user takes it in the window in front.
+  void Take(ReplayRoad road) {
+    if (road == ReplayRoad::kUndoMenu || road == ReplayRoad::kRedoMenu)
+      Command(IsRedo(road) ? ID_EDIT_REDO : ID_EDIT_UNDO);
+    else
+      PressKeyInFront(IsRedo(road) ? 'Y' : 'Z', wxMOD_CONTROL);
+  }
+  // The same, until `done` holds.
+  void Take(ReplayRoad road, const std::function<bool()>& done) {
+    Take(road);
+    PumpUntil(done, 10000);
+    Settle();
+  }
+  // The resistance the working copy holds for a branch.
+  std::string Resistance(std::int32_t branch) {
+    return InModel("SELECT Resistance FROM BranchData WHERE BranchID = " + std::to_string(branch));
+  }
+  // Both lists as the user sees them: the Edit menu's two items, and how many steps each holds.
+  std::string Lists() {
+    CKTRUndoRedo& stacks = *doc_->GetUndoRedo();
+    return MenuLabel(ID_EDIT_UNDO) + (MenuEnabled(ID_EDIT_UNDO) ? " (on), " : " (off), ") +
+           MenuLabel(ID_EDIT_REDO) + (MenuEnabled(ID_EDIT_REDO) ? " (on); " : " (off); ") +
+           std::to_string(stacks.GetUndoCount()) + " to undo, " +
+           std::to_string(stacks.GetRedoCount()) + " to redo";
+  }
+};
+
+// Used to: the step that could not be written left the undo list all the same (the Edit menu
+// read "Undo Change Branch" of the older step, with "Redo Change Branch" on), the message said
+// only "The database engine reported an error: disk I/O error."; once the fault was gone Ctrl+Z
+// undid the older step, and the newer one was never undone.
+TEST_P(ReplayUnderFaultTest, TheStepIsNotDoneTheListsStayAndItIsDoneOnceTheFaultIsGone) {
+  const auto& [replay, fault] = GetParam();
+  const bool redo = IsRedo(replay.road);
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = view.FindColumnByName("Resistance");
+  const std::int32_t first = view.m_rowRecordIDs[0];
+  const std::int32_t second = view.m_rowRecordIDs[1];
+  const std::string firstBefore = Resistance(first);
+  const std::string secondBefore = Resistance(second);
+  // What the two rows show of their resistances.
+  const auto cells = [&] {
+    return Shown(*input, 1, resistance) + " " + Shown(*input, 2, resistance);
+  };
+  const std::string cellsBefore = cells();
+  // Two steps: row 1 set to 0.0888, row 2 to 0.0555.
+  TypeInto(*input, 1, resistance, "0.0888");
+  TypeInto(*input, 2, resistance, "0.0555");
+  Settle();
+  const std::string cellsTyped = cells();
+  ASSERT_EQ(Resistance(first), "0.0888");
+  ASSERT_EQ(Resistance(second), "0.0555");
+  ASSERT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  // Redo has the newer step to redo.
+  if (redo) Take(ReplayRoad::kUndoMenu, [&] { return Resistance(second) == secondBefore; });
+  const std::string secondShown = redo ? secondBefore : "0.0555";
+  ASSERT_EQ(Resistance(second), secondShown);
+  const std::string lists = Lists();
+  EXPECT_EQ(lists, redo ? "Undo Change Branch (on), Redo Change Branch (on); 1 to undo, 1 to redo"
+                        : "Undo Change Branch (on), Redo (off); 2 to undo, 0 to redo");
+
+  if (!ActUnderFault(fault, std::string("replay-not-done-") + replay.name + "-" + fault.name,
+                     [&] { Take(replay.road); }))
+    GTEST_SKIP() << "the working copy cannot be made read-only here";
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  const std::string lead = std::string(redo ? "Redo" : "Undo") +
+                           " Change Branch was not done: the model is as it was, and the step "
+                           "stays on the Edit menu to be done once the model can be written.\n\n";
+  EXPECT_EQ(shownDialogs[0].message.rfind(lead, 0), 0u) << shownDialogs[0].message;
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos);
+  // The fault gone: the model and both lists as they were.
+  EXPECT_EQ(Resistance(first), "0.0888");
+  EXPECT_EQ(Resistance(second), secondShown);
+  EXPECT_EQ(Lists(), lists);
+
+  // The same command does the step; the older step is the next to undo.
+  shownDialogs.clear();
+  const std::string secondDone = redo ? "0.0555" : secondBefore;
+  Take(replay.road, [&] { return Resistance(second) == secondDone; });
+  EXPECT_EQ(Resistance(second), secondDone);
+  EXPECT_EQ(Resistance(first), "0.0888");
+  if (redo) {
+    EXPECT_EQ(Lists(), "Undo Change Branch (on), Redo (off); 2 to undo, 0 to redo");
+  } else {
+    EXPECT_EQ(Lists(), "Undo Change Branch (on), Redo Change Branch (on); 1 to undo, 1 to redo");
+    Take(replay.road, [&] { return Resistance(first) == firstBefore; });
+    EXPECT_EQ(Resistance(first), firstBefore);
+    EXPECT_EQ(Lists(), "Undo (off), Redo Change Branch (on); 0 to undo, 2 to redo");
+  }
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  // The table shows what the model holds.
+  input->ForceRefresh();
+  Settle();
+  EXPECT_EQ(cells(), redo ? cellsTyped : cellsBefore);
+  // Saved, the file holds what the model holds.
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_FALSE(doc_->IsModified());
+  const std::string stored = "SELECT Resistance FROM BranchData WHERE BranchID = ";
+  EXPECT_EQ(InFile(file_, stored + std::to_string(first)), Resistance(first));
+  EXPECT_EQ(InFile(file_, stored + std::to_string(second)), Resistance(second));
+  SaveSnapshot(&Frame(), std::string("replay-done-") + replay.name + "-" + fault.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoad, ReplayUnderFaultTest,
+    ::testing::Combine(::testing::ValuesIn(kReplayCases), ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<ReplayCase, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test
