@@ -18,6 +18,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -68,15 +69,18 @@ std::unique_ptr<SimulationRun> CGalvwinDoc::NewSimulationRun() {
 }
 
 void CGalvwinDoc::OnExecuteSimulation() {
-  // A branch table that cannot be read has said so: the model is not known to be empty.
-  CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
-  if (branches == nullptr) return;
-  if (branches->GetRecordCount() == 0) {
-    AfxMessageBox(IDS_NO_BRANCHES_TO_SIMULATE, MB_OK | MB_ICONSTOP);
-    return;
-  }
   bool ran = false;
   {
+    // A fault met on the way to the stored results (the model not read, the results not written)
+    // is told as a run not done.
+    FaultReportStore notRun(LoadResString(IDS_RUN_NOT_DONE));
+    // A branch table that cannot be read has said so: the model is not known to be empty.
+    CBranchInputDataSet* branches = Tables().GetBranchInputDataSet();
+    if (branches == nullptr) return;
+    if (branches->GetRecordCount() == 0) {
+      AfxMessageBox(IDS_NO_BRANCHES_TO_SIMULATE, MB_OK | MB_ICONSTOP);
+      return;
+    }
     CWaitCursor wait;
     // The run and its records go whatever happens; what it leaves stays for the error list.
     const std::unique_ptr<SimulationRun> run = NewSimulationRun();

@@ -21,5 +21,7 @@ inline constexpr unsigned IDS_TRANSIT_PATH_TOO_LONG = 39799;
 inline constexpr unsigned IDS_JUNCTION_HAS_BRANCHES = 851;
 // Two junctions too far apart for a length ("%1", "%2": the junctions).
 inline constexpr unsigned IDS_JUNCTION_DISTANCE_TOO_LARGE = 878;
+// Delete Branches whose deletion could not be written leads its message with this.
+inline constexpr unsigned IDS_BRANCHES_NOT_DELETED = 39809;
 
 }  // namespace galv

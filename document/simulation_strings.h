@@ -37,5 +37,8 @@ inline constexpr unsigned IDS_RUN_LOADING = 39621;
 inline constexpr unsigned IDS_RUN_SOLVING = 39622;
 inline constexpr unsigned IDS_RUN_WRITING = 39623;
 inline constexpr unsigned IDS_RUN_DONE = 39624;
+// A run whose model could not be read or whose results could not be written leads its message
+// with this.
+inline constexpr unsigned IDS_RUN_NOT_DONE = 39628;
 
 }  // namespace galv

@@ -16,6 +16,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TRANSIT_PATH_TOO_LONG,
      "The selected path has more junctions than a sequence can hold (255 characters), so the "
      "transit time opens on the stored junction sequence."},
+    {galv::IDS_BRANCHES_NOT_DELETED, "The branches were not deleted: the model is as it was."},
     {galv::IDS_JUNCTION_HAS_BRANCHES,
      "The junction cannot be deleted while branches are attached to it."},
     {galv::IDS_JUNCTION_DISTANCE_TOO_LARGE,

@@ -8,6 +8,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_RUN_SOLVING, "Simulation: solving the airflow..."},
     {galv::IDS_RUN_WRITING, "Simulation: writing the results..."},
     {galv::IDS_RUN_DONE, "Simulation complete after %1 iterations."},
+    {galv::IDS_RUN_NOT_DONE,
+     "The simulation was not run: no results were stored, and the model is as it was."},
     {galv::IDS_NO_BRANCHES_TO_SIMULATE, "The model has no branches: there is nothing to simulate."},
     {galv::IDS_ERROR_NOT_CONVERGED,
      "The airflow did not settle within %1 iterations; the results are those of the last "

@@ -11,10 +11,12 @@
 #include "document/junction_area.h"
 #include "document/label_area.h"
 #include "document/main_frame_services.h"
+#include "document/network_edit_strings.h"
 #include "document/schematic_edit_strings.h"
 #include "document/template_area.h"
 #include "document/transit_time_area.h"
 #include "document/update_batch.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
@@ -206,6 +208,8 @@ bool SchematicEditor::DeleteSelectedBranches() {
   }
   if (ids.size() > 1 && !ConfirmBranchList(Doc(), view_.Branches(), ids)) return false;
   {
+    // A deletion that cannot be written is told as branches not deleted.
+    FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
     Doc().Branches().DeleteBranches(ids);

@@ -10,12 +10,14 @@
 #include "document/document_strings.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
+#include "document/network_edit_strings.h"
 #include "document/main_frame_services.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
 #include "modeldb/column_names.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
@@ -241,7 +243,15 @@ bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
   if (branches.empty()) return false;
   const unsigned action = branches.size() == 1 ? IDS_UNDO_DELETE_BRANCH : IDS_UNDO_DELETE_BRANCHES;
   bool deleted = false;
-  CommitRecordChange([&] { deleted = GetDoc().Branches().DeleteBranches(branches); }, action, true);
+  // A deletion that cannot be written is told as branches not deleted (its rows stay).
+  FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
+  try {
+    CommitRecordChange([&] { deleted = GetDoc().Branches().DeleteBranches(branches); }, action,
+                       true);
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+    return false;
+  }
   return deleted;
 }
 

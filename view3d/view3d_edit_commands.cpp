@@ -8,13 +8,16 @@
 #include "document/fan_area.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
+#include "document/network_edit_strings.h"
 #include "document/template_area.h"
 #include "document/undo_item_state.h"
 #include "document/update_batch.h"
 #include "gridkit/view_commands.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
 #include "networkviews/branch_selection_ops.h"
 #include "networkviews/view_records.h"
 
@@ -87,6 +90,8 @@ bool VisualEditCommands::DeleteSelectedBranches(bool redraw) {
   const std::vector<std::int32_t> ids = CollectSelectedBranches();
   bool deleted = false;
   if (!ids.empty() && ConfirmBranchList()) {
+    // A deletion that cannot be written is told as branches not deleted.
+    FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
     // No sender: this view applies the deletion from the document's batch like any other.
     CUpdateBatch batch(view_.Doc());
     deleted = view_.Doc().Branches().DeleteBranches(ids);

@@ -2,7 +2,9 @@
 // limit of nothing, as a full disk): on the example model (examples/hongshagang.gmd) F5, a click
 // of Add Branch on empty space and a junction dragged in the schematic each show the engine's
 // message once, the program lives, the view keeps the picture it has and its tab can be brought
-// forward; once there is room again the same work is done and File Save writes it.
+// forward; once there is room again the same work is done and File Save writes it. Delete
+// Branches with Branch Input, the schematic or the 3-D view in front says the branches were not
+// deleted.
 #include <gtk/gtk.h>
 
 #include <filesystem>
@@ -30,6 +32,8 @@
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/view_pictures.h"
 #include "tests/ui/wx_test_support.h"
+#include "view3d/ui/view3d_window.h"
+#include "view3d/view3d_view.h"
 #include "windowkit/child_frame.h"
 #include "windowkit/wx_ids.h"
 
@@ -37,6 +41,7 @@ namespace galv::test {
 namespace {
 
 using ui::CSchematicWindow;
+using ui::CVisualWindow;
 
 class DrawingViewsFaultTest : public TableWindowTest {
  protected:
@@ -397,6 +402,82 @@ TEST_F(SchematicGestureFaultTest, AJunctionDroppedWhileNothingCanBeWrittenStaysW
   EXPECT_EQ(InFile(where), moved);
   SaveSnapshot(&Frame(), "fault-schematic-dropped-after");
 }
+
+// ---- Delete Branches with each kind of window in front ------------------------------------------
+
+struct DeletingView {
+  const char* name;
+  unsigned command;
+};
+
+class DeleteBranchesFaultTest : public DrawingViewsFaultTest,
+                                public ::testing::WithParamInterface<DeletingView> {
+ protected:
+  // The branch chosen as the user chooses it in the view in front: Branch Input's current row,
+  // the schematic's selection, the 3-D view's picked branch.
+  void Choose(CChildFrame& frame, std::int32_t branch) {
+    if (auto* table = dynamic_cast<ui::CTableViewWindow*>(frame.GetView())) {
+      table->SetFocus();
+      table->SetCurrentCell(1, 1);
+    } else if (auto* schematic = dynamic_cast<CSchematicWindow*>(frame.GetView())) {
+      schematic->GetSchematicView().Branches().Find(branch)->view.selected = true;
+    } else if (auto* visual = dynamic_cast<CVisualWindow*>(frame.GetView())) {
+      VisualViewState state = visual->GetVisualView().State();
+      state.pickedBranch = branch;
+      visual->GetVisualView().SetState(state);
+    }
+    Settle();
+  }
+  int Branches() { return static_cast<int>(Atol(InModel("SELECT COUNT(*) FROM BranchData"))); }
+};
+
+// Used to: the message said only "The database engine reported an error: disk I/O error.", not
+// that the branches were not deleted.
+TEST_P(DeleteBranchesFaultTest, OneMessageSaysTheBranchesWereNotDeleted) {
+  ASSERT_NE(StartOnTheExample(), nullptr);
+  CChildFrame* frame = OpenView(GetParam().command);
+  ASSERT_NE(frame, nullptr);
+  const std::int32_t branch =
+      static_cast<std::int32_t>(Atol(InModel("SELECT BranchID FROM BranchData ORDER BY Row")));
+  const int branches = Branches();
+  // The 3-D view lists the branches it deletes first: the list is confirmed.
+  const bool listed = GetParam().command == ID_VIEW_3D;
+  Choose(*frame, branch);
+  shownDialogs.clear();
+  {
+    FileSizeLimit nothing(0);
+    if (listed) AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK);
+    Command(ID_DELETE_BRANCHES);
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), listed ? 2u : 1u);
+  const std::string& message = shownDialogs.back().message;
+  EXPECT_EQ(message.rfind("The branches were not deleted: the model is as it was.\n\n", 0), 0u)
+      << message;
+  EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
+  EXPECT_EQ(Branches(), branches);
+  SaveSnapshot(&Frame(), std::string("fault-branches-not-deleted-") + GetParam().name);
+
+  // Room again: the same command deletes it, and the model saves without it.
+  shownDialogs.clear();
+  Choose(*frame, branch);
+  if (listed) AnswerNextDialog(wxID_OK);
+  Command(ID_DELETE_BRANCHES);
+  Settle();
+  EXPECT_EQ(shownDialogs.size(), listed ? 1u : 0u);
+  EXPECT_EQ(Branches(), branches - 1);
+  SaveWritesTheFile();
+  EXPECT_EQ(Atol(InFile("SELECT COUNT(*) FROM BranchData")), branches - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DeleteBranchesFaultTest,
+                         ::testing::Values(DeletingView{"BranchInput", ID_VIEW_BRANCH_INPUT},
+                                           DeletingView{"Schematic", ID_VIEW_SCHEMATIC},
+                                           DeletingView{"Visual", ID_VIEW_3D}),
+                         [](const ::testing::TestParamInfo<DeletingView>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace galv::test

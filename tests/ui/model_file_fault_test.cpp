@@ -7,7 +7,7 @@
 // the model where a file can be written, and where none can (the size limit) say once why, the
 // model kept open and modified and the program running; Undo and Redo in Branch Input leave the
 // model and both of its lists as they were, say which step was not done, and do it once the fault
-// is gone.
+// is gone; F5 says the simulation was not run.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -484,6 +484,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<ReplayCase, FileFault>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// ---- F5 that cannot be written ------------------------------------------------------------------
+
+struct RunRoad {
+  const char* name;
+  bool key;  // F5 pressed in the window in front; else Model > Execute Simulation
+};
+
+const RunRoad kRunRoads[] = {{"F5", true}, {"ModelMenu", false}};
+
+class RunNotDoneTest : public ModelFileFaultTest,
+                       public ::testing::WithParamInterface<std::tuple<RunRoad, FileFault>> {};
+
+// Used to: the message said only "The database engine reported an error: disk I/O error.", not
+// that the simulation was not run.
+TEST_P(RunNotDoneTest, OneMessageSaysTheSimulationWasNotRun) {
+  const auto& [road, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  if (!ActUnderFault(fault, std::string("run-not-done-") + road.name + "-" + fault.name, [&] {
+        if (road.key)
+          PressKeyInFront(WXK_F5);
+        else
+          Command(ID_EXECUTE_SIMULATION);
+      }))
+    GTEST_SKIP() << "the working copy cannot be made read-only here";
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[0].message.rfind(
+                "The simulation was not run: no results were stored, and the model is as it "
+                "was.\n\n",
+                0),
+            0u)
+      << shownDialogs[0].message;
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos);
+  EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoad, RunNotDoneTest,
+                         ::testing::Combine(::testing::ValuesIn(kRunRoads),
+                                            ::testing::ValuesIn(kFileFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<RunRoad, FileFault>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace galv::test
