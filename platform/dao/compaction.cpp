@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/held_file_reader.h"
 #include "platform/dao/sqlite_error.h"
 #include "platform/dao/sqlite_statement.h"
 #include "platform/fs/owner_process.h"
@@ -137,12 +138,6 @@ void RequireReplaceable(const std::filesystem::path& target) {
                       "The file '" + target.string() + "' is read-only: it was not replaced.");
 }
 
-// Closes a connection at the end of the scope.
-struct OwnConnection {
-  sqlite3* db = nullptr;
-  ~OwnConnection() { sqlite3_close_v2(db); }
-};
-
 // The engine's failure to write `target` through `db`, with the system's reason when it has
 // one: a disk I/O error of a write past the process's file-size limit says so.
 [[noreturn]] void ThrowWriteFailure(sqlite3* db, const CDaoException& e,
@@ -186,24 +181,21 @@ bool AnswersReads(sqlite3* db) {
          SQLITE_OK;
 }
 
-// Compacts the database file `source`, as last committed, into `file` through a read-only
-// connection of its own. The connection that holds the file exclusively writes nothing while
-// this one reads (it is the caller's, and cannot): this one takes no lock. A file whose pages do
-// not hold together is refused, not copied.
-void CompactFileInto(const std::filesystem::path& source, const std::filesystem::path& file,
-                     const std::filesystem::path& shownAs) {
-  OwnConnection reader;
-  const int rc = sqlite3_open_v2(source.c_str(), &reader.db, SQLITE_OPEN_READONLY, "unix-none");
-  if (rc != SQLITE_OK) ThrowSqliteError(reader.db, rc, source.string());
-  sqlite3_extended_result_codes(reader.db, 1);
-  // The file's own schema is never run by the copy.
-  sqlite3_db_config(reader.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+// Compacts the database that `db` holds, as last committed to its file, into `file` through a
+// read-only connection of its own that reads the file `db` opened (never what now stands at its
+// path, `source`): `db` answers no read, and writes nothing while this one reads. A file that does
+// not hold together (its pages, or an index against its table) is refused, not copied.
+void CompactHeldFileInto(sqlite3* db, const std::filesystem::path& source,
+                         const std::filesystem::path& file, const std::filesystem::path& shownAs) {
+  HeldFileReader reader(db, source.string());
   {
-    SqliteStatement check(reader.db, "PRAGMA quick_check(1)");
+    SqliteStatement check(reader.Connection(), "PRAGMA integrity_check(1)");
     if (!check.Step() || check.ColumnText(0) != "ok")
-      ThrowDaoError(dao_error::kCorruptDatabase, shownAs.string());
+      ThrowDaoErrorText(dao_error::kCorruptDatabase,
+                        "The database '" + source.string() +
+                            "' as last committed is damaged: nothing was copied from it.");
   }
-  VacuumInto(reader.db, file, shownAs);
+  VacuumInto(reader.Connection(), file, shownAs);
 }
 }  // namespace
 
@@ -226,14 +218,15 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
   // 1. The compacted copy, in a new file beside the target (removed, with whatever SQLite left
   //    beside it, when any later step fails). A connection whose write failed answers no read
   //    while it cannot write its rollback back to the file (a file made read-only, a file-size
-  //    limit): the file as last committed is then read through a connection of its own.
+  //    limit): the file as last committed is then read through a connection of its own, from the
+  //    file the connection opened.
   auto temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
   try {
     VacuumInto(db, temporary->path(), target);
   } catch (const CDaoException& e) {
     if ((e.m_nSqliteCode & 0xff) != SQLITE_IOERR || AnswersReads(db)) throw;
     temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
-    CompactFileInto(source, temporary->path(), target);
+    CompactHeldFileInto(db, source, temporary->path(), target);
   }
   // 2. On the disk before it takes the target's place.
   SyncFile(temporary->path(), false);

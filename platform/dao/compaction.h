@@ -16,7 +16,8 @@ namespace galv {
 // it; the target is then untouched. A connection that answers no read (a write of its file
 // failed and it cannot write the rollback back: a file made read-only, a file-size limit) does
 // not stop the save: the file as last committed is read through a read-only connection of its
-// own, after a check that its pages hold together. A write that fails says the system's reason
+// own that reads the file the connection opened (whatever now stands at the path `source`), after
+// the engine's full check that it holds together (its pages, and each index against its table). A write that fails says the system's reason
 // (a file-size limit the process runs under, with its size).
 //
 // Tests: tests/platform/dao_compaction_test.cpp, tests/document/doc_save_test.cpp.

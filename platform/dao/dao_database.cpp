@@ -99,7 +99,7 @@ void CDaoDatabase::OpenConnection(const std::filesystem::path& absolute, bool ex
   int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   auto fail = [&](int code) {
-    CDaoException error = MakeSqliteException(db, code, file);
+    CDaoException error = MakeOpenException(db, code, file);
     sqlite3_close_v2(db);
     if (removeFileOnFailure) {
       std::error_code ignored;

@@ -24,7 +24,7 @@ class ReadConnection {
       rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-      CDaoException error = MakeSqliteException(db_, rc, name);
+      CDaoException error = MakeOpenException(db_, rc, name);
       sqlite3_close_v2(db_);
       throw error;
     }

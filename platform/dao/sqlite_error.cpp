@@ -18,9 +18,17 @@ std::string ConstraintSubject(const char* message) {
   return std::string(text.substr(colon + 2));
 }
 
-}  // namespace
+// A connection that found its file damaged forgets the pages it has read of it (those no
+// statement holds): a connection that holds its file exclusively never reads a page it keeps
+// again, so the damaged pages it read would otherwise answer for the file for as long as it stays
+// open, after the file was mended too. The pages are read from the file again as they are next
+// needed.
+void ForgetPagesOfDamagedFile(sqlite3* db, int rc) {
+  if (db != nullptr && ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB))
+    sqlite3_db_release_memory(db);
+}
 
-CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
+CDaoException Translate(sqlite3* db, int rc, std::string_view path, bool opening) {
   using namespace dao_error;
   const int extended = db ? sqlite3_extended_errcode(db) : rc;
   const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -44,6 +52,10 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
     case SQLITE_LOCKED:
       return CDaoException(kFileInUse, DaoErrorDescription(kFileInUse, file), extended);
     case SQLITE_NOTADB:
+      // A file the connection opened as a database and reads as none now was damaged since.
+      if (!opening)
+        return CDaoException(kCorruptDatabase, DaoErrorDescription(kCorruptDatabase, file),
+                             extended);
       return CDaoException(kUnrecognizedFormat, DaoErrorDescription(kUnrecognizedFormat, file),
                            extended);
     case SQLITE_CORRUPT:
@@ -57,6 +69,18 @@ CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
   text += message ? message : "unknown error";
   text += '.';
   return CDaoException(kEngineError, text, extended);
+}
+
+}  // namespace
+
+CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
+  CDaoException error = Translate(db, rc, path, false);
+  ForgetPagesOfDamagedFile(db, rc);
+  return error;
+}
+
+CDaoException MakeOpenException(sqlite3* db, int rc, std::string_view path) {
+  return Translate(db, rc, path, true);
 }
 
 void ThrowSqliteError(sqlite3* db, int rc, std::string_view path) {

@@ -9,8 +9,14 @@ struct sqlite3;
 namespace galv {
 
 // The CDaoException matching result code rc of the last call on db (read before anything else
-// is done on the connection, which would replace the message).
+// is done on the connection, which would replace the message). A file the connection opened that
+// reads as no database now, or whose pages do not hold together, is damaged (3049): the
+// connection then forgets the pages it read of it, so that they are read from the file again once
+// it is sound.
 CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path = {});
+// The same for a failure while db opens its file: a file that is no database is refused as an
+// unrecognized format (3343).
+CDaoException MakeOpenException(sqlite3* db, int rc, std::string_view path);
 
 // Raises the CDaoException matching result code rc of the last call on db. `path` names the file
 // in the texts that name one; when empty, the file of the connection's main database is used.

@@ -1,7 +1,9 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,10 @@
 #include "platform/dao/dao.h"
 #include "tests/platform/dao_test_tables.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_damage.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/finished_process.h"
+#include "tests/support/sql_query.h"
 
 namespace galv::test {
 namespace {
@@ -170,5 +175,174 @@ TEST_F(DaoCompactionTest, LeftoversOfSavesWhoseProcessEndedAreRemovedByTheNextSa
   EXPECT_TRUE(std::filesystem::exists(dir_ / ".notes"));
 }
 
+// The number of rows of the sample table read through the layer, or the error code of the read.
+struct SampleCount {
+  long rows = -1;
+  int error = 0;
+};
+
+SampleCount CountSamples(CDaoDatabase& db) {
+  try {
+    SampleSet set(&db);
+    set.Open();
+    long rows = 0;
+    for (; !set.IsEOF(); set.MoveNext()) ++rows;
+    return {rows, 0};
+  } catch (const CDaoException& e) {
+    return {-1, e.GetErrorCode()};
+  }
+}
+
+int CompactIntoError(CDaoDatabase& db, const std::filesystem::path& target) {
+  try {
+    db.CompactInto(target);
+  } catch (const CDaoException& e) {
+    return e.GetErrorCode();
+  }
+  return 0;
+}
+
+// Used to: the working copy damaged in place and then written back as it was stayed "damaged" for
+// as long as it was open: the connection kept the damaged pages it had read, and every read and
+// every save said "Cannot open database ... may be damaged".
+TEST_F(DaoCompactionTest, AFileDamagedInPlaceAndWrittenBackIsReadAndCompactedAgain) {
+  for (const FileDamage& c : kFileDamages) {
+    SCOPED_TRACE(c.name);
+    // Opened as the working copy is: its pages read as they are first needed.
+    db_.Close();
+    db_.Open(file_, true, false);
+    const std::string bytes = ReadBytes(file_);
+    const std::filesystem::path target = SavedTarget();
+    c.apply(file_);
+    // Said damaged each time, its first page read again or not.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_EQ(CountSamples(db_).error, dao_error::kCorruptDatabase);
+      EXPECT_EQ(CompactIntoError(db_, target), dao_error::kCorruptDatabase);
+    }
+    EXPECT_EQ(ReadBytes(target), "the user's saved model");
+    WriteBackInPlace(file_, bytes);
+    ASSERT_EQ(ReadBytes(file_), bytes);
+    EXPECT_EQ(CountSamples(db_).rows, 10);
+    ASSERT_EQ(CompactIntoError(db_, target), 0);
+    EXPECT_EQ(QueryFileText(target, "SELECT count(*) FROM [Sample Data]"), "10");
+  }
+}
+
+// What is done to a working copy whose connection answers no read.
+struct NoReadCase {
+  const char* name;
+  void (*beforeOpen)(CDaoDatabase& db, const std::filesystem::path& file);  // or null
+  void (*atItsPath)(const std::filesystem::path& file);                     // once open; or null
+  bool saved;  // else refused as damaged
+};
+
+// A connection whose write failed and that cannot write its rollback back (a write beyond the
+// process's file-size limit) answers no read; its save reads the file it opened through a
+// connection of its own.
+class DaoCompactionNoReadTest : public DaoTest, public ::testing::WithParamInterface<NoReadCase> {
+ protected:
+  static constexpr int kRows = 40;
+  // Smaller than the file, larger than its compacted copy.
+  static constexpr rlim_t kLimit = 128 * 1024;
+
+  void SetUp() override {
+    DaoTest::SetUp();
+    // The rows lie beyond the pages of a table dropped before them: far beyond what their
+    // compacted copy takes.
+    db_.Execute("CREATE TABLE Padding (Bytes BLOB)");
+    db_.Execute("INSERT INTO Padding VALUES (zeroblob(262144))");
+    SampleSet set(&db_);
+    set.Open();
+    db_.BeginTrans();
+    for (int i = 1; i <= kRows; ++i) AddRow(set, i, i, i + 1, std::string(200, 'a'));
+    db_.CommitTrans();
+    db_.Execute("DROP TABLE Padding");
+  }
+  // Opens the file as the working copy is opened, then fails a write of its last rows under a
+  // file-size limit that holds until the fault is lifted.
+  void LoseReads() {
+    db_.Close();
+    db_.Open(file_, true, false);
+    ASSERT_EQ(CountSamples(db_).rows, kRows);
+    limit_.emplace(kLimit);
+    EXPECT_THROW(db_.Execute("UPDATE [Sample Data] SET [Description] = 'changed' WHERE [ID] = " +
+                             std::to_string(kRows)),
+                 CDaoException);
+    ASSERT_NE(CountSamples(db_).error, 0) << "the connection still answers reads";
+  }
+  void LiftTheFault() { limit_.reset(); }
+
+  std::optional<FileSizeLimit> limit_;
+};
+
+// Another model's database, of rows of its own, put in the file's place.
+void PutAnotherModelAt(const std::filesystem::path& file) {
+  const std::filesystem::path other = file.parent_path() / "other.gmd";
+  {
+    CDaoDatabase db;
+    db.Create(other);
+    CreateSampleTable(db);
+    db.Execute("INSERT INTO [Sample Data] ([Row], [Description]) VALUES (1, 'another model')");
+  }
+  std::filesystem::rename(other, file);
+}
+
+// An index whose definition was changed under its entries: every page holds together.
+void MakeAnIndexDisagreeWithItsTable(CDaoDatabase& db, const std::filesystem::path& file) {
+  db.Execute("CREATE INDEX [By From] ON [Sample Data] ([From])");
+  db.Close();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(raw,
+                         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE "
+                         "INDEX [By From] ON [Sample Data] ([To])' WHERE name = 'By From';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  ASSERT_EQ(QueryFileText(file, "PRAGMA quick_check"), "ok");
+}
+
+// Used to: the save read the file again by its path: another model put there was written over the
+// user's file without a word, a file removed gave "Cannot open the file ... You may need
+// permission", and a file whose index disagreed with its table passed the quick check and was
+// copied.
+TEST_P(DaoCompactionNoReadTest, TheSaveReadsTheFileTheConnectionOpenedAndChecksItWhole) {
+  const NoReadCase& c = GetParam();
+  if (c.beforeOpen) c.beforeOpen(db_, file_);
+  LoseReads();
+  if (c.atItsPath) c.atItsPath(file_);
+  const std::filesystem::path target = dir_ / "saved.gmd";
+  std::ofstream(target, std::ios::binary) << "the user's saved model";
+  try {
+    db_.CompactInto(target);
+    EXPECT_TRUE(c.saved);
+  } catch (const CDaoException& e) {
+    EXPECT_FALSE(c.saved) << e.GetErrorMessage();
+    EXPECT_EQ(e.GetErrorCode(), dao_error::kCorruptDatabase);
+    EXPECT_NE(e.GetErrorMessage().find(file_.string()), std::string::npos) << e.GetErrorMessage();
+  }
+  if (c.saved) {
+    EXPECT_EQ(QueryFileText(target, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(QueryFileText(target, "SELECT count(*) FROM [Sample Data]"), std::to_string(kRows));
+    EXPECT_EQ(QueryFileText(target, "SELECT max([ID]) FROM [Sample Data]"), std::to_string(kRows));
+  } else {
+    EXPECT_TRUE(ReadBytes(target) == "the user's saved model");
+  }
+  LiftTheFault();
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    EXPECT_NE(entry.path().filename().string().rfind(".galvwin-save-", 0), 0u) << entry.path();
+  // The connection goes on once the fault is gone.
+  EXPECT_EQ(CountSamples(db_).rows, kRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DaoCompactionNoReadTest,
+    ::testing::Values(
+        NoReadCase{"AnotherModelPutAtItsPath", nullptr, PutAnotherModelAt, true},
+        NoReadCase{"Removed", nullptr,
+                   [](const std::filesystem::path& file) { std::filesystem::remove(file); }, true},
+        NoReadCase{"AnIndexThatDisagreesWithItsTable", MakeAnIndexDisagreeWithItsTable, nullptr,
+                   false}),
+    [](const ::testing::TestParamInfo<NoReadCase>& info) { return info.param.name; });
 }  // namespace
 }  // namespace galv::test

@@ -20,6 +20,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/support/scripted_host.h"
+#include "tests/ui/resource_button_press.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -28,9 +29,6 @@ namespace {
 
 using ui::CFanCurveDlg;
 using Row = FanCurvePointGrid::Row;
-
-// Presses a button of the dialog (by its control id) as a user does.
-void Click(wxDialog* dialog, unsigned id) { PressButton(*dialog, WxId(id)); }
 
 // A metric curve of a fan of the model: three points, 1.2 kg/m³ and 60 Hz, two fans in
 // parallel, and its operating point of the last run (all fans together).
@@ -145,12 +143,12 @@ TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInput
   EXPECT_EQ(Cursor(), std::make_pair(2, 0));
 
   // OK refuses while the cell is refused; after emptying it, OK hands the points over.
-  Click(dialog_, wxID_OK);
+  PressResourceButton(dialog_, wxID_OK);
   EXPECT_EQ(host_.messages.size(), 3u);
   EXPECT_TRUE(dialog_->IsShown());
   wxUIActionSimulator().Char(WXK_ESCAPE);
   Pump();
-  Click(dialog_, wxID_OK);
+  PressResourceButton(dialog_, wxID_OK);
   EXPECT_FALSE(dialog_->IsShown());
   EXPECT_EQ(data_.changed, FAN_CURVE_EDITED);
   ASSERT_GE(data_.points.rows.size(), 2u);
@@ -208,7 +206,7 @@ TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   EXPECT_EQ(Cell(0, 1), before);
 
   // Cancel: the caller's curve is as it was.
-  Click(dialog_, wxID_CANCEL);
+  PressResourceButton(dialog_, wxID_CANCEL);
   EXPECT_EQ(data_.points.rows[0][FanCurvePointGrid::kQuantity], "20.00");
   EXPECT_EQ(data_.actualFrequency, 60);
   EXPECT_EQ(data_.changed, FAN_CURVE_UNCHANGED);
@@ -298,11 +296,11 @@ TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts
   EXPECT_FALSE(dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY)->IsEditable());
   // The name holds 20 characters: OK refuses a longer one with the range message.
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->ChangeValue(std::string(21, 'n'));
-  Click(dialog_, wxID_OK);
+  PressResourceButton(dialog_, wxID_OK);
   EXPECT_TRUE(dialog_->IsShown());
   EXPECT_EQ(host_.messages.size(), 1u);
   dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->ChangeValue("Spare fan");
-  Click(dialog_, wxID_OK);
+  PressResourceButton(dialog_, wxID_OK);
   EXPECT_FALSE(dialog_->IsShown());
   EXPECT_EQ(data_.name, "Spare fan");
   EXPECT_DOUBLE_EQ(data_.actualDensity, 1.2);
@@ -312,10 +310,10 @@ TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts
 TEST_F(FanCurveEditorTest, RemovingTheCurveAsksFirst) {
   Open(ModelCurve());
   host_.Answer(IDNO);
-  Click(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
+  PressResourceButton(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
   EXPECT_TRUE(dialog_->IsShown());
   host_.Answer(IDYES);
-  Click(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
+  PressResourceButton(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
   EXPECT_FALSE(dialog_->IsShown());
   EXPECT_EQ(data_.changed, FAN_CURVE_DELETED);
   EXPECT_EQ(host_.MessageIds(),

@@ -17,6 +17,7 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_strings.h"
 #include "tests/support/scripted_host.h"
+#include "tests/ui/resource_button_press.h"
 #include "tests/ui/shell_fixture.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -24,9 +25,6 @@ namespace galv::test {
 namespace {
 
 using namespace galv::ui;
-
-// Presses a button of the dialog (by its control id) as a user does.
-void Click(wxDialog* dialog, unsigned id) { PressButton(*dialog, WxId(id)); }
 
 wxTextCtrl* Edit(wxWindow* dialog, unsigned id) {
   return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(WxId(id)));
@@ -124,7 +122,7 @@ TEST_F(FanPlacementDialogTest, ANewFanIsStoredOnlyOnceItsCurveWasAccepted) {
   EXPECT_EQ(Edit(&dialog, CFanDataDlg::IDC_FIRE_PRESSURE)->GetValue(), "N/A");
 
   // OK without a curve: the message, and the dialog stays.
-  Click(&dialog, wxID_OK);
+  PressResourceButton(&dialog, wxID_OK);
   EXPECT_TRUE(dialog.IsShown());
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FAN_NEEDS_CURVE}));
 
@@ -137,13 +135,13 @@ TEST_F(FanPlacementDialogTest, ANewFanIsStoredOnlyOnceItsCurveWasAccepted) {
     curve.changed = FAN_CURVE_EDITED;
     return static_cast<int>(IDOK);
   });
-  Click(&dialog, CFanDataDlg::IDC_FAN_CURVE);
+  PressResourceButton(&dialog, CFanDataDlg::IDC_FAN_CURVE);
   EXPECT_EQ(Edit(&dialog, CFanDataDlg::IDC_CURVE_STATUS)->GetValue().utf8_string(),
             LoadResString(IDS_FAN_CURVE_DEFINED));
   Edit(&dialog, CFanDataDlg::IDC_DESCRIPTION)->ChangeValue("Booster");
   dynamic_cast<wxRadioButton*>(dialog.FindWindow(WxId(CFanDataDlg::IDC_SWITCHED_OFF)))
       ->SetValue(true);
-  Click(&dialog, wxID_OK);
+  PressResourceButton(&dialog, wxID_OK);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_TRUE(session.curve.hasCurve);
   EXPECT_EQ(session.curve.points.rows[0][FanCurvePointGrid::kQuantity], "25.00");
@@ -159,9 +157,9 @@ TEST_F(FanPlacementDialogTest, ACancelledEditorLeavesTheFansCurveAsItWas) {
     curve.points.rows[0] = {"99.00", "9.000", "70", "", ""};
     return static_cast<int>(IDCANCEL);
   });
-  Click(&dialog, CFanDataDlg::IDC_FAN_CURVE);
+  PressResourceButton(&dialog, CFanDataDlg::IDC_FAN_CURVE);
   // The fan keeps its curve: OK is taken, with the curve as it was.
-  Click(&dialog, wxID_OK);
+  PressResourceButton(&dialog, wxID_OK);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_TRUE(session.curve.hasCurve);
@@ -174,10 +172,10 @@ TEST_F(FanPlacementDialogTest, DeletingAFanAsksFirst) {
   Show(dialog);
   EXPECT_TRUE(dialog.FindWindow(WxId(CFanDataDlg::IDC_DELETE_FAN))->IsEnabled());
   host_.Answer(IDNO);
-  Click(&dialog, CFanDataDlg::IDC_DELETE_FAN);
+  PressResourceButton(&dialog, CFanDataDlg::IDC_DELETE_FAN);
   EXPECT_TRUE(dialog.IsShown());
   host_.Answer(IDYES);
-  Click(&dialog, CFanDataDlg::IDC_DELETE_FAN);
+  PressResourceButton(&dialog, CFanDataDlg::IDC_DELETE_FAN);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_DELETE_FAN_QUESTION, IDS_DELETE_FAN_QUESTION}));
