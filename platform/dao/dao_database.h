@@ -93,7 +93,8 @@ class CDaoDatabase {
   void GetFieldInfo(std::string_view table, std::string_view field, CDaoFieldInfo& info);
 
   // The engine's check of the file's structure (its pages, records and indexes): empty when the
-  // file is sound, else the engine's first complaint. Reads the whole file.
+  // file is sound, else a sentence saying it is damaged (or the error that stopped the check,
+  // naming the file). Reads the whole file.
   std::string CheckIntegrity();
 
   // Writes a compacted copy of this open database to target: into a temporary file beside the

@@ -65,9 +65,10 @@ std::string CDaoDatabase::CheckIntegrity() {
   try {
     SqliteStatement check(db_, "PRAGMA quick_check(1)");
     if (!check.Step()) return "The engine could not check the file.";
-    std::string result = check.ColumnText(0);
+    const bool sound = check.ColumnText(0) == "ok";
     check.Reset();
-    return result == "ok" ? std::string() : result;
+    // The engine's complaint locates the damage by its pages and trees, which tell a user nothing.
+    return sound ? std::string() : "The database engine found the structure of the file damaged.";
   } catch (const CDaoException& e) {
     // A file damaged badly enough fails the check itself.
     return e.GetErrorMessage();

@@ -3,6 +3,7 @@
 // path and undo history of an opened model.
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,21 @@ TEST_F(OpenModelTest, AnOpenedModelHasItsPathFolderAndAnEmptyUndoHistory) {
             (std::vector<std::string>{"Validating database.", "Database validation complete."}));
   EXPECT_EQ(WorkingFolders(), 1u);
   EXPECT_EQ(doc.GetDatabase()->GetTransactionDepth(), 0);
+}
+
+// Used to: the message of a model whose pages were overwritten gave the engine's complaint after
+// the file's name ("*** in database main *** Page 5: btreeInitPage() returns error code 11").
+TEST_F(OpenModelTest, ADamagedModelsMessageNamesTheFileAndNoPageNumbers) {
+  std::string scribbled = ReadBytes(model_);
+  for (size_t i = 12288; i < 20480 && i < scribbled.size(); ++i) scribbled[i] = '\x5a';
+  const std::filesystem::path damaged = TextFile("damaged.gmd", scribbled);
+  CGalvwinDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(damaged));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
+  const std::string& text = host_.messages[0].text;
+  EXPECT_NE(text.find(damaged.string()), std::string::npos) << text;
+  EXPECT_FALSE(std::regex_search(text, std::regex("(Page|page|Tree|tree) [0-9]"))) << text;
+  EXPECT_EQ(text.find("***"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // files), saving through the working copy, and closing.
 #include "fancurves/fanfile_doc.h"
 
+#include <fstream>
+#include <regex>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -424,6 +426,50 @@ TEST_F(FanFileDocTest, SaveAsAndClosing) {
   EXPECT_TRUE(doc.SaveModified());
   doc.OnCloseDocument();
   EXPECT_EQ(frame_.toolbars, std::vector<unsigned>{IDR_MAINFRAME});
+}
+
+// Used to: a damaged file's message gave the engine's complaint after the file's name ("*** in
+// database main *** Page 5: btreeInitPage() returns error code 11"), its page numbers telling
+// the user nothing.
+TEST_F(FanFileDocTest, ADamagedFilesMessageNamesTheFileAndNoPageNumbers) {
+  const std::filesystem::path good = dir_ / "many.fdb";
+  {
+    CFanfileDoc doc;
+    NewFile(doc, 1);
+    for (int i = 0; i < 3; ++i) {
+      std::vector<GridPoint> points;
+      for (int p = 1; p <= 20; ++p)
+        points.push_back({std::to_string(p), "1", "50", std::string(150, 'a' + i)});
+      AddStoredCurve(doc, "curve " + std::to_string(i), points);
+    }
+    ASSERT_TRUE(doc.OnSaveDocument(good));
+  }
+  const std::string bytes = ReadBytes(good);
+  ASSERT_GT(bytes.size(), 6u * 4096u);
+  const struct {
+    const char* name;
+    std::size_t from, to;  // the bytes overwritten
+  } cases[] = {
+      {"PagesOverwritten", 2 * 4096, 4 * 4096},
+      {"ACellPointerOverwritten", bytes.size() - 4096 + 8, bytes.size() - 4096 + 10},
+  };
+  const std::regex pageNumbers("(Page|page|Tree|tree) [0-9]");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string damagedBytes = bytes;
+    for (std::size_t i = c.from; i < c.to; ++i) damagedBytes[i] = '\x5a';
+    const std::filesystem::path damaged = dir_ / (std::string(c.name) + ".fdb");
+    std::ofstream(damaged, std::ios::binary) << damagedBytes;
+    host_.messages.clear();
+    CFanfileDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(damaged));
+    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_MODEL_FILE_DAMAGED});
+    const std::string& text = host_.messages[0].text;
+    EXPECT_NE(text.find(damaged.string()), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, pageNumbers)) << text;
+    EXPECT_EQ(text.find("***"), std::string::npos) << text;
+    EXPECT_EQ(WorkingCopies(), 0u);
+  }
 }
 
 }  // namespace
