@@ -17,6 +17,7 @@
 #include "importers/dxf_file.h"
 #include "importers/dxf_import_plan.h"
 #include "importers/dxf_strings.h"
+#include "importers/import_model_folder.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -256,7 +257,12 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
 
   // 2. The new model, when the drawing makes one: it must exist before its units are known.
   if (newModel) {
-    if (!makeNewModel(CGalvwinDoc::kAskForUnits)) return false;
+    {
+      // A fault while it is made is told as the import's.
+      FaultReportStore notImported(
+          FormatString1(LoadResString(IDS_DXF_IMPORT_FAILED), ImportModelNotWritten()));
+      if (!makeNewModel(CGalvwinDoc::kAskForUnits)) return false;
+    }
     doc.MarkImported();
   }
 

@@ -28,6 +28,11 @@ inline constexpr unsigned IDS_TEXT_NOTE_VALUE_REPLACED = 39412;
 inline constexpr unsigned IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH = 39413;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_LIMIT = 39414;
 
+// An import that met a fault while it made or wrote its new model: "%1" the file, "%2" the
+// words of IDS_IMPORT_MODEL_NOT_WRITTEN ("%1" the temporary folder where the model is made).
+inline constexpr unsigned IDS_TEXT_IMPORT_FAILED = 39415;
+inline constexpr unsigned IDS_IMPORT_MODEL_NOT_WRITTEN = 39416;
+
 // The sections of a text model as the summary names them.
 inline constexpr unsigned IDS_TEXT_SECTION_HEADER = 39420;
 inline constexpr unsigned IDS_TEXT_SECTION_JUNCTIONS = 39421;

@@ -2,6 +2,7 @@
 
 #include "document/galvwin_doc.h"
 #include "document/model_file/model_importers.h"
+#include "importers/import_model_folder.h"
 #include "importers/importer_strings.h"
 #include "importers/text_import_messages.h"
 #include "importers/text_model_reader.h"
@@ -9,6 +10,8 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/host/host.h"
 #include "platform/dao/fault_reports.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 
 namespace galv {
 
@@ -43,10 +46,13 @@ bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool s
     Host().MessageBox(message.text, MB_OK, message.stringId);
     return false;
   }
-  doc.m_nSkipUnitsDialog = 1;
-  if (!newModel(read.model.header.units)) return false;
-  doc.MarkImported();
   {
+    // A fault while the new model is made or written is told as the import's.
+    FaultReportStore notImported(FormatString2(LoadResString(IDS_TEXT_IMPORT_FAILED), path.string(),
+                                               ImportModelNotWritten()));
+    doc.m_nSkipUnitsDialog = 1;
+    if (!newModel(read.model.header.units)) return false;
+    doc.MarkImported();
     CWaitCursor wait;
     if (!WriteInTransaction(doc, read.model)) return false;
   }

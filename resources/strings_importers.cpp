@@ -49,6 +49,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TEXT_NOTE_JUNCTION_LIMIT,
      "%1: %2 branch(es) left out: their ends would make more junctions than the %3 a model "
      "holds."},
+    {galv::IDS_TEXT_IMPORT_FAILED, "The model text file %1 was not imported: %2"},
+    {galv::IDS_IMPORT_MODEL_NOT_WRITTEN,
+     "the model it makes in the temporary folder %1 could not be written."},
     {galv::IDS_TEXT_SECTION_HEADER, "Model information"},
     {galv::IDS_TEXT_SECTION_JUNCTIONS, "Junctions"},
     {galv::IDS_TEXT_SECTION_BRANCHES, "Branches"},

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,20 +143,9 @@ void RequireReplaceable(const std::filesystem::path& target) {
                                     const std::filesystem::path& target) {
   const int err = sqlite3_system_errno(db);
   if ((e.m_nSqliteCode & 0xff) != SQLITE_IOERR || err == 0) throw e;
-  if (err == EFBIG) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    if (limit.rlim_cur != RLIM_INFINITY)
-      ThrowDaoErrorText(dao_error::kEngineError,
-                        "The file '" + target.string() + "' could not be written: this program " +
-                            "may write no file larger than " +
-                            FormatInt(static_cast<std::int64_t>(limit.rlim_cur)) + " bytes (" +
-                            std::strerror(err) + ").",
-                        e.m_nSqliteCode);
-  }
   ThrowDaoErrorText(
       dao_error::kEngineError,
-      "The file '" + target.string() + "' could not be written (" + std::strerror(err) + ").",
+      "The file '" + target.string() + "' could not be written (" + SystemErrorReason(err) + ").",
       e.m_nSqliteCode);
 }
 

@@ -1,10 +1,15 @@
 #include "platform/dao/sqlite_error.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/dao/dao_exception.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -26,6 +31,15 @@ std::string ConstraintSubject(const char* message) {
 void ForgetPagesOfDamagedFile(sqlite3* db, int rc) {
   if (db != nullptr && ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB))
     sqlite3_db_release_memory(db);
+}
+
+// The system's error number of the connection's last read or write that failed: the one its main
+// file kept (the engine keeps none for a write of a commit), else the engine's.
+int SystemErrorOf(sqlite3* db) {
+  if (db == nullptr) return 0;
+  int error = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) error = 0;
+  return error != 0 ? error : sqlite3_system_errno(db);
 }
 
 CDaoException Translate(sqlite3* db, int rc, std::string_view path, bool opening) {
@@ -67,11 +81,25 @@ CDaoException Translate(sqlite3* db, int rc, std::string_view path, bool opening
   }
   std::string text = "The database engine reported an error: ";
   text += message ? message : "unknown error";
+  // A read or write of the file that failed says the system's reason (a full disk, a file-size
+  // limit).
+  const int systemError = SystemErrorOf(db);
+  if (((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL) && systemError != 0)
+    text += " (" + SystemErrorReason(systemError) + ")";
   text += '.';
   return CDaoException(kEngineError, text, extended);
 }
 
 }  // namespace
+
+std::string SystemErrorReason(int error) {
+  std::string reason = std::strerror(error);
+  rlimit limit{};
+  if (error == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    reason += ": this program may write no file larger than " +
+              FormatInt(static_cast<std::int64_t>(limit.rlim_cur)) + " bytes";
+  return reason;
+}
 
 CDaoException MakeSqliteException(sqlite3* db, int rc, std::string_view path) {
   CDaoException error = Translate(db, rc, path, false);
