@@ -19,6 +19,7 @@
 #include "app/result_bar.h"
 #include "app/combo_bar.h"
 #include "windowkit/shell_view.h"
+#include "windowkit/view_tab_switch.h"
 #include "platform/text/format_string.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
@@ -84,6 +85,7 @@ bool CMainFrame::Create() {
     results->SetResultMode(0);
   }
   manager_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("client").CenterPane());
+  StoreBeforeTabSwitch(*this);
   // 10: where the user left the bars.
   if (wxConfigBase* config = TheApp().GetConfig()) LoadBarState(*config);
   // 11: every bar but the main tool bar hides; the view that becomes active shows its own.

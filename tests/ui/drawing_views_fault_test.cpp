@@ -5,8 +5,6 @@
 // forward; once there is room again the same work is done and File Save writes it. Delete
 // Branches with Branch Input, the schematic or the 3-D view in front says the branches were not
 // deleted.
-#include <gtk/gtk.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +29,7 @@
 #include "tests/ui/picture_pixels.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/view_pictures.h"
+#include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 #include "view3d/ui/view3d_window.h"
 #include "view3d/view3d_view.h"
@@ -70,20 +69,9 @@ class DrawingViewsFaultTest : public TableWindowTest {
     return frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
   }
 
-  // Brings the frame forward with a click of the pointer on its tab, as the window system
-  // delivers it (the click gives the notebook the focus, which passes to the page shown).
+  // Brings the frame forward with a click of the pointer on its tab.
   void ClickTabOf(CChildFrame& frame) {
-    GtkNotebook* tabs = GTK_NOTEBOOK(Frame().GetClientWindow()->m_widget);
-    GtkWidget* tab = gtk_notebook_get_tab_label(tabs, frame.m_widget);
-    ASSERT_NE(tab, nullptr);
-    GtkWidget* top = gtk_widget_get_toplevel(tab);
-    int x = 0, y = 0, left = 0, up = 0;
-    gtk_widget_translate_coordinates(tab, top, 0, 0, &x, &y);
-    gdk_window_get_origin(gtk_widget_get_window(top), &left, &up);
-    wxUIActionSimulator sim;
-    sim.MouseMove(left + x + gtk_widget_get_allocated_width(tab) / 2,
-                  up + y + gtk_widget_get_allocated_height(tab) / 2);
-    sim.MouseClick();
+    ClickViewTab(Frame(), frame);
     PumpUntil([&] { return ActiveFrame() == &frame; }, 10000);
     Settle();
   }

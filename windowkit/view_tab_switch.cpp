@@ -1,0 +1,46 @@
+#include "windowkit/view_tab_switch.h"
+
+#include <wx/mdi.h>
+
+#include <gtk/gtk.h>
+
+#include "platform/dao/fault_reports.h"
+#include "windowkit/child_frame.h"
+#include "windowkit/shell_view.h"
+
+namespace galv {
+
+namespace {
+
+// Whether the window in front lets the user leave it: its view stores what was typed into it.
+// A database fault met on the way has been said once and does not hold the user there.
+bool LeaveActiveWindow(wxMDIParentFrame& frame) {
+  auto* active = dynamic_cast<CChildFrame*>(frame.GetActiveChild());
+  if (active == nullptr || active->GetDocument() == nullptr || active->GetView() == nullptr)
+    return true;
+  bool stored = true;
+  RunUserAction([&] { stored = active->GetView()->StoreBeforeCommand(); });
+  return stored;
+}
+
+// "button-press-event" of the notebook: a press of the first button on its tabs (a press inside
+// a page comes up to the notebook too, from the page's own window) switches only once the
+// window in front is left.
+gboolean OnNotebookPress(GtkWidget* notebook, GdkEventButton* press, gpointer frame) {
+  if (press->type != GDK_BUTTON_PRESS || press->button != GDK_BUTTON_PRIMARY) return FALSE;
+  gpointer owner = nullptr;
+  gdk_window_get_user_data(press->window, &owner);
+  if (owner != notebook) return FALSE;
+  return LeaveActiveWindow(*static_cast<wxMDIParentFrame*>(frame)) ? FALSE : TRUE;
+}
+
+}  // namespace
+
+void StoreBeforeTabSwitch(wxMDIParentFrame& frame) {
+  wxMDIClientWindowBase* client = frame.GetClientWindow();
+  if (client == nullptr || !GTK_IS_NOTEBOOK(client->m_widget)) return;
+  // The handler goes with the notebook, which goes with the frame.
+  g_signal_connect(client->m_widget, "button-press-event", G_CALLBACK(OnNotebookPress), &frame);
+}
+
+}  // namespace galv
