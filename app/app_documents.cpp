@@ -167,6 +167,10 @@ void CGalvwinApp::OnFrameActivating(CChildFrame& frame) {
   if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->FollowStatusOwner(frame);
 }
 
+void CGalvwinApp::OnCommandRunning() {
+  if (CMainFrame* main = GetMainFrame()) main->ShowIdleText();
+}
+
 void CGalvwinApp::OnFrameActivated(CChildFrame& frame) {
   if (auto* main = dynamic_cast<CMainFrame*>(frame.GetMDIParent())) main->UpdateFrameTitle();
 }

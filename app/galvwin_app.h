@@ -126,6 +126,8 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   bool CloseFrame(CChildFrame& frame, bool canVeto) override;
   // A frame becomes active: the status bar's texts of another window go.
   void OnFrameActivating(CChildFrame& frame) override;
+  // A command of a frame is about to run: the status bar's first pane shows the idle text.
+  void OnCommandRunning() override;
   // A frame became active or stopped being active: the main frame's title follows.
   void OnFrameActivated(CChildFrame& frame) override;
   IViewBars* ViewBars() override;

@@ -75,7 +75,7 @@ bool CMainFrame::Create() {
   if (!CreateBars()) return false;
   if (!CreateStatusBar(4)) return false;
   SetStatusLayout(4);
-  SetStatusText(wxString::FromUTF8(LoadResString(IDS_IDLE_MESSAGE)));
+  ShowIdleText();
   // 7-8: the fire feature is on; its result bars start in fire-input mode.
   sorvaEnabled_ = true;
   for (auto* results : {schematicResults_.get(), visualResults_.get()}) {
@@ -298,10 +298,14 @@ void CMainFrame::SetStatusText2(const wxString& text) {
   if (statusPanes_ == 5) wxMDIParentFrame::SetStatusText(text, 1);
 }
 
+void CMainFrame::ShowIdleText() {
+  SetStatusText(wxString::FromUTF8(LoadResString(IDS_IDLE_MESSAGE)));
+}
+
 void CMainFrame::FollowStatusOwner(wxWindow& window) {
   if (statusOwner_.get() == &window) return;
   statusOwner_ = &window;
-  SetStatusText(wxString::FromUTF8(LoadResString(IDS_IDLE_MESSAGE)));
+  ShowIdleText();
   SetStatusText2(wxString());
 }
 

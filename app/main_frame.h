@@ -70,6 +70,8 @@ class CMainFrame : public wxMDIParentFrame, public IViewBars {
   // Pane 1 while it is a text pane (five panes); otherwise nothing.
   void SetStatusText2(const wxString& text);
   void SetParameterStatusText(const std::string& text) override;
+  // Pane 0 returns to the idle message ("Ready").
+  void ShowIdleText();
   // A window becomes active: when another window put the texts there, pane 0 returns to the
   // idle message and pane 1 (five panes) is emptied, for the window to show its own.
   void FollowStatusOwner(wxWindow& window);

@@ -74,6 +74,8 @@ bool CChildFrame::TryBefore(wxEvent& event) {
         handled = true;
         return;
       }
+      // The status bar's text of the action before goes as the command starts.
+      if (type == wxEVT_MENU) WindowShell().OnCommandRunning();
       handled = view_->GetViewWindow()->ProcessWindowEventLocally(event);
       if (!handled && command && document_) {
         // A handler of the view that passed the event on marked it skipped; the document's

@@ -37,6 +37,10 @@ class IWindowShell {
   // A frame becomes active, before its view hears of it: the status bar drops what another
   // window put there (the view then shows its own).
   virtual void OnFrameActivating(CChildFrame& frame) {}
+  // A command of a frame is about to run (what was typed into its view is stored): the status
+  // bar drops the text of the action before, as a menu closing shows the idle text, so that a
+  // text does not outlive what it told of (a deletion undone, a model closed).
+  virtual void OnCommandRunning() {}
   // A frame became active or stopped being active: the main frame's title follows.
   virtual void OnFrameActivated(CChildFrame& frame) = 0;
   // The main frame's bars of the views; null while there is no main frame.

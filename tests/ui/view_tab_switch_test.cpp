@@ -1,7 +1,6 @@
 // A view's window chosen by its tab while a value is being typed into the table in front, as the
 // user clicks the tab: the value is stored and the window comes forward, or the value is refused,
 // its message shows over the table and the table stays in front with the focus on the value.
-#include <filesystem>
 #include <string>
 
 #include <wx/dialog.h>
@@ -10,8 +9,7 @@
 #include "app/main_frame.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/ui/table_view_window.h"
-#include "tests/ui/example_model_file.h"
-#include "tests/ui/table_window_test.h"
+#include "tests/ui/example_window_test.h"
 #include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 #include "windowkit/child_frame.h"
@@ -21,21 +19,8 @@ namespace {
 
 using ui::CTableViewWindow;
 
-class ViewTabSwitchTest : public TableWindowTest {
+class ViewTabSwitchTest : public ExampleWindowTest {
  protected:
-  // The program started on a copy of the example, as `scripts/run examples/hongshagang.gmd`
-  // starts it.
-  void StartOnTheExample() {
-    const std::filesystem::path file = dir_ / "hongshagang.gmd";
-    std::filesystem::copy_file(ShippedExample(), file);
-    Start({file.string()});
-  }
-  CChildFrame* ActiveFrame() { return dynamic_cast<CChildFrame*>(Frame().GetActiveChild()); }
-  CChildFrame* OpenView(unsigned command) {
-    Command(command);
-    Settle();
-    return ActiveFrame();
-  }
   // The window of the cell editor open in the table.
   static wxWindow* Editor(CTableViewWindow& table) {
     if (!table.IsCellEditControlShown()) return nullptr;
