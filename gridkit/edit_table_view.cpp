@@ -138,11 +138,9 @@ bool CEditTableView::ProcessKeys(GridKey key, unsigned modifiers) {
 // ---- row commands ------------------------------------------------------------------------------
 
 void CEditTableView::OnAppendRow() {
-  // 1. A refused pending edit ends the command.
-  if (!StoreCurrentCell()) return;
   bool created = false;
   {
-    // 2. - 3. The record, its row at the end, the order stored, its first cell current.
+    // The record, its row at the end, the order stored, its first cell current.
     GridDrawLock lock(Kit());
     Kit().ClearSelection();
     const std::int32_t id = ShowingDatabaseErrors([&] { return CreateRecord(); }, std::int32_t{-1});

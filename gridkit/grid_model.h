@@ -199,7 +199,9 @@ class CGridModel {
   virtual void OnIdle() {}
 
   // ==== Commands ==============================================================================
-  // Runs a command; false when the grid has none of that id.
+  // Runs a command; false when the grid has none of that id. A table's command finds the value
+  // being typed stored already (its window's frame stores it before any command but Undo, and a
+  // value refused stops the command there: windowkit/child_frame.h).
   virtual bool OnCommand(unsigned id) { return false; }
   // The state of a command's menu item; false when the grid has none of that id.
   virtual bool OnUpdateCommand(unsigned id, CommandState& state) { return false; }

@@ -142,9 +142,6 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // Reverses every branch whose last computed flow is negative, as one undoable change that
   // reaches every view, then has every view reload its maps.
   void OnReverseNegativeBranches();
-  // Groups, Branch Codes and Junction Numbering: the model document's dialog of the command
-  // (the caller has stored the value being typed).
-  void RunModelDialog(unsigned id);
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();
   // The column of the freeze command: the left column of the first selected range, else the

@@ -2,10 +2,7 @@
 // zoom, frozen columns, undo and redo, page setup, copy).
 #include <algorithm>
 
-#include "document/choice_list_area.h"
 #include "document/model_document.h"
-#include "document/group_area.h"
-#include "document/junction_area.h"
 #include "document/main_frame_services.h"
 #include "document/undo_action.h"
 #include "platform/host/dialogs.h"
@@ -47,17 +44,7 @@ bool CKTRGridView::OnCommand(unsigned id) {
       if (modelDoc_ == nullptr) return false;
       OnReverseNegativeBranches();
       return true;
-    // The model's dialogs, once the value being typed is in.
-    case ID_GROUPS:
-    case ID_BRANCH_CODES:
-    case ID_JUNCTION_CREATION:
-      if (modelDoc_ == nullptr) return false;
-      if (StoreCurrentCell()) RunModelDialog(id);
-      return true;
-    case cmd::kEditCopy:
-      if (!StoreCurrentCell()) return true;
-      Kit().SetClipboardText(SelectionText());
-      return true;
+    case cmd::kEditCopy: Kit().SetClipboardText(SelectionText()); return true;
     default: return false;
   }
 }
@@ -84,12 +71,6 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
       if (modelDoc_ == nullptr) return false;
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
-    case ID_GROUPS:
-    case ID_BRANCH_CODES:
-    case ID_JUNCTION_CREATION:
-      if (modelDoc_ == nullptr) return false;
-      state.enabled = true;
-      return true;
     case cmd::kEditUndo:
     case cmd::kEditRedo:
       if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
@@ -124,7 +105,6 @@ void CKTRGridView::OnColumns() {
     ShowAllColumns();
     return;
   }
-  if (!StoreCurrentCell()) return;
   if (DoModalDialog(IDD_COLUMNS, data) != IDOK) return;
   // 3. The shown columns in the dialog's order (a hidden one gets the default width), then the
   //    hidden ones. A column the answer leaves out stays, hidden, at the end.
@@ -197,15 +177,6 @@ void CKTRGridView::OnUnfreezeColumns() {
     if (current) Kit().ScrollCellIntoView(row, col);
   }
   Kit().Redraw();
-}
-
-void CKTRGridView::RunModelDialog(unsigned id) {
-  switch (id) {
-    case ID_GROUPS: modelDoc_->Groups().OnGroups(); break;
-    case ID_BRANCH_CODES: modelDoc_->ChoiceLists().OnBranchCodes(); break;
-    case ID_JUNCTION_CREATION: modelDoc_->Junctions().OnJunctionCreation(); break;
-    default: break;
-  }
 }
 
 // ---- undo, redo, page setup --------------------------------------------------------------------

@@ -149,7 +149,7 @@ bool CEditTableView::CanPaste() const {
 }
 
 int CEditTableView::OnPaste() {
-  if (!CanPaste() || !StoreCurrentCell()) return 0;
+  if (!CanPaste()) return 0;
   const std::vector<std::vector<std::string>> cells = CellTextRows(Kit().GetClipboardText());
   // From the first selected cell, else from the current one.
   int top = 0, left = 0;

@@ -47,7 +47,7 @@ void CKTRGridView::ReloadRowsInBranchOrder() {
 // ---- reversing negative flows ------------------------------------------------------------------
 
 void CKTRGridView::OnReverseNegativeBranches() {
-  if (modelDoc_ == nullptr || !StoreCurrentCell()) return;
+  if (modelDoc_ == nullptr) return;
   ReverseNegativeBranches(*modelDoc_);
 }
 

@@ -75,7 +75,6 @@ void CBranchInputView::OnTemplateFromBranch() {
 }
 
 void CBranchInputView::OnAddBranchesFromTemplate() {
-  if (!StoreCurrentCell()) return;
   int count = 1;
   const std::int32_t templateId = GetDoc().Templates().SelectTemplate(&count);
   if (templateId < 1) return;

@@ -20,7 +20,7 @@ int VisibleRowOfRecord(const CKTRGridView& view, std::int32_t id) {
 }
 
 void FindBranchRow(CKTRGridView& view) {
-  if (view.GetRowCount() == 0 || !view.StoreCurrentCell()) return;
+  if (view.GetRowCount() == 0) return;
   FindBranchDialogData dialog;
   if (DoModalDialog(IDD_FIND_BRANCH, dialog) != IDOK) return;
   ModelDocument& doc = view.GetDoc();

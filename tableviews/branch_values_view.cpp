@@ -117,13 +117,12 @@ bool CBranchValuesView::GetCellStyle(int row, const std::string& name, GridCellS
 
 bool CBranchValuesView::OnCommand(unsigned id) {
   switch (id) {
-    case ID_EXECUTE_SIMULATION: OnExecuteSimulation(); return true;
     case ID_FAN_OR_FIXEDQ: OnFanOrFixedQ(); return true;
     case ID_SELECT_KFACTOR:
     case ID_SELECT_RPERL: {
       int row = 0;
       std::string name;
-      if (!StoreCurrentCell() || !CurrentCell(row, name)) return true;
+      if (!CurrentCell(row, name)) return true;
       SelectFactorForCell(row, FindColumnByName(name), id == ID_SELECT_KFACTOR);
       return true;
     }
@@ -133,7 +132,6 @@ bool CBranchValuesView::OnCommand(unsigned id) {
 
 bool CBranchValuesView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_EXECUTE_SIMULATION: state.enabled = true; return true;
     case ID_FAN_OR_FIXEDQ: state.enabled = HasOneSelectedRow(); return true;
     // The selections for the current cell of their column, on a record of their type.
     case ID_SELECT_KFACTOR:
@@ -145,12 +143,6 @@ bool CBranchValuesView::OnUpdateCommand(unsigned id, CommandState& state) {
     case grid_commands::kEditPaste: state.enabled = false; return true;
     default: return CEditTableView::OnUpdateCommand(id, state);
   }
-}
-
-void CBranchValuesView::OnExecuteSimulation() {
-  // A value still being typed is part of the model that is solved, or stops the run.
-  if (!StoreCurrentCell()) return;
-  GetDoc().OnExecuteSimulation();
 }
 
 bool CBranchValuesView::CurrentCellTakesFactor(bool kFactor) {

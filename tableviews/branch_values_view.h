@@ -52,7 +52,6 @@ class CBranchValuesView : public CEditTableView {
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
-  void OnExecuteSimulation();
   // The fan, fixed quantity or fire contaminant of the selected row's record (a double click
   // on "FQi" too); the base has none.
   virtual void OnFanOrFixedQ() {}

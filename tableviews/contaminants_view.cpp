@@ -172,9 +172,6 @@ bool CContaminantsView::OnUpdateCommand(unsigned id, CommandState& state) {
   }
 }
 
-void CContaminantsView::OnCalculateContaminants() {
-  if (!StoreCurrentCell()) return;
-  GetDoc().CalculateContaminants();
-}
+void CContaminantsView::OnCalculateContaminants() { GetDoc().CalculateContaminants(); }
 
 }  // namespace galv

@@ -237,7 +237,6 @@ bool CJunctionView::OnUpdateCommand(unsigned id, CommandState& state) {
 }
 
 void CJunctionView::OnFindJunction() {
-  if (!StoreCurrentCell()) return;
   FindJunctionDialogData dialog;
   if (DoModalDialog(IDD_FIND_JUNCTION, dialog) != IDOK) return;
   const int row = FindRowByRecordID(dialog.junction);

@@ -198,7 +198,7 @@ bool CSRContaminantsView::DeleteRecords(int firstRow, int lastRow) {
 
 void CSRContaminantsView::OnEditSource() {
   int row = 0;
-  if (!StoreCurrentCell() || !GetSelectedRow(row, false)) return;
+  if (!GetSelectedRow(row, false)) return;
   bool changed = false;
   {
     CUpdateBatch batch(GetDoc(), this);

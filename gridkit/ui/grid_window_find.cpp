@@ -7,7 +7,6 @@
 namespace galv::ui {
 
 void CKTRGridWindow::ShowFindDialog(bool replace) {
-  if (!view_.StoreCurrentCell()) return;
   // A dialog of the other kind gives way.
   if (findDialog_ != nullptr && findDialogReplaces_ != replace) {
     findDialog_->Destroy();

@@ -613,28 +613,6 @@ TEST_F(BranchInputViewTest, TheStoredGroupModeIsReadAtOpeningAndTheActiveGroupCh
   EXPECT_EQ(state.checked, true);
 }
 
-TEST_F(BranchInputViewTest, TheRunTakesTheValueBeingTypedOrDoesNotStart) {
-  OpenView();
-  auto resultRows = [&] {
-    return QueryText(*doc().GetDatabase(), "SELECT COUNT(*) FROM BranchResults");
-  };
-  // A refused value stops the command before the run.
-  GoTo(1, "Resistance");
-  ASSERT_TRUE(kit().Type("abc"));
-  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
-  EXPECT_EQ(resultRows(), "0");
-  EXPECT_TRUE(kit().IsEditing());
-  // A good one goes into the model the run solves.
-  kit().SetEditText("3");
-  ASSERT_TRUE(view().OnCommand(ID_EXECUTE_SIMULATION));
-  EXPECT_EQ(model_.Field(branches_[0], "Resistance"), "3.0");
-  EXPECT_EQ(resultRows(), "5");
-  EXPECT_EQ(QueryText(*doc().GetDatabase(),
-                      "SELECT [Total Resistance] FROM BranchResults WHERE BranchID = " +
-                          std::to_string(branches_[0])),
-            "3.0");
-}
-
 TEST_F(BranchInputViewTest, F3AndTheCommandChooseAKFactorForAKFactorBranchOnly) {
   ASSERT_GT(model_.SetCell(branches_[1], "Type", Choice(IDS_TYPE_KFACTOR)), 0);
   OpenView();
@@ -691,9 +669,8 @@ TEST_F(BranchInputViewTest, CommandsAreEnabledByTheirRules) {
   };
   GoTo(2, "KFactor");
   // One row (the current cell's).
-  for (unsigned id :
-       {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_INSERT_BRANCHES, ID_DELETE_BRANCHES,
-        ID_ADD_BRANCH, ID_FAN_OR_FIXEDQ, ID_TEMPLATE_FROM_BRANCH, ID_GROUPS, ID_BRANCH_CODES})
+  for (unsigned id : {ID_EDIT_BRANCH_DATA, ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_INSERT_BRANCHES,
+                      ID_DELETE_BRANCHES, ID_ADD_BRANCH, ID_FAN_OR_FIXEDQ, ID_TEMPLATE_FROM_BRANCH})
     EXPECT_TRUE(enabled(id)) << id;
   // No template yet to add branches from; no units converted with the fire feature on.
   for (unsigned id : {ID_ADD_BRANCHES_FROM_TEMPLATE, ID_UNIT_CONVERSION, grid_commands::kEditCopy,

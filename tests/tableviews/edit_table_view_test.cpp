@@ -10,8 +10,6 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
-#include "document/group_code_dialog_data.h"
-#include "document/model_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "tests/tableviews/grid_view_fixture.h"
 
@@ -99,17 +97,17 @@ const EditCase kMendedCases[] = {
 INSTANTIATE_TEST_SUITE_P(ColumnsThatUsedToStoreWrongValuesSilently, EditCycleTest,
                          testing::ValuesIn(kMendedCases));
 
-TEST_F(GridViewTest, ARefusedValueStopsEveryCommandUntilItIsMended) {
+// (A command finds the value stored, or stopped at its refusal, by its window's frame before it
+// reaches the table: tests/ui/menu_walk_test.cpp.)
+TEST_F(GridViewTest, ARefusedValueStopsTheKeysAndTheRowQuestionsUntilItIsMended) {
   GoTo(1, "X Coord");
   ASSERT_TRUE(kit().Type("ten"));
   EXPECT_TRUE(view().ProcessKeys(GridKey::kEnter, 0));
   EXPECT_TRUE(kit().IsEditing());
-  // The row commands and the row questions store the pending edit first, and stop.
-  view().OnCommand(cmd::kAppendRow);
-  EXPECT_EQ(view().GetRowCount(), kJunctions);
+  // The row questions store the pending edit first, and stop.
   int row = 0;
   EXPECT_FALSE(view().GetSelectedRow(row, false));
-  EXPECT_EQ(host_.messages.size(), 3u);  // Enter, the command, the question
+  EXPECT_EQ(host_.messages.size(), 2u);  // Enter, the question
   // Mended, the value is stored and Enter moves on.
   kit().Type("12");
   EXPECT_TRUE(view().ProcessKeys(GridKey::kEnter, 0));
@@ -118,39 +116,6 @@ TEST_F(GridViewTest, ARefusedValueStopsEveryCommandUntilItIsMended) {
   int col = 0;
   kit().GetCurrentCell(row, col);
   EXPECT_EQ(col, Col("Y Coord"));
-}
-
-// The model's dialogs (Groups, Branch Codes, Junction Numbering) reached no handler in several
-// tables: every table of the model runs them, once the value being typed is in.
-TEST_F(GridViewTest, TheModelsDialogsOpenOnceThePendingValueIsIn) {
-  const unsigned dialogs[][2] = {{ID_GROUPS, IDD_JUNCTION_GROUPS},
-                                 {ID_BRANCH_CODES, IDD_BRANCH_CODES},
-                                 {ID_JUNCTION_CREATION, IDD_JUNCTION_CREATION}};
-  for (const auto& [command, dialog] : dialogs) {
-    SCOPED_TRACE(command);
-    CommandState state;
-    ASSERT_TRUE(view().OnUpdateCommand(command, state));
-    EXPECT_TRUE(state.enabled);
-    // A refused value stops the command.
-    GoTo(1, "X Coord");
-    ASSERT_TRUE(kit().Type("ten"));
-    host_.dialogsShown.clear();
-    EXPECT_TRUE(view().OnCommand(command));
-    EXPECT_TRUE(host_.dialogsShown.empty());
-    // Mended, it is stored and the dialog opens.
-    kit().Type("12");
-    const auto cancel = [](auto&) { return int(IDCANCEL); };
-    if (dialog == IDD_JUNCTION_GROUPS)
-      host_.ExpectDialog<JunctionGroupsDialogData>(dialog, cancel);
-    else if (dialog == IDD_BRANCH_CODES)
-      host_.ExpectDialog<BranchCodesDialogData>(dialog, cancel);
-    else
-      host_.ExpectDialog<JunctionCreationFields>(dialog, cancel);
-    EXPECT_TRUE(view().OnCommand(command));
-    EXPECT_EQ(host_.dialogsShown, std::vector<unsigned>{dialog});
-    EXPECT_EQ(Stored(1, "X Coord"), "12");
-    kit().CancelEdit();
-  }
 }
 
 TEST_F(GridViewTest, LeavingAnEditorUnchangedStoresNothing) {

@@ -1,6 +1,6 @@
-// Execute Simulation as the table views send it: from the model-information form, which stores
-// the form and runs in one batch around the run, and from the branch input table, which stores
-// its cell first. Whichever sends it, a rerun keeps what the run before left for each table not
+// Execute Simulation as the views send it: from the model-information form, which stores the
+// form and runs in one batch around the run, and from a table, whose frame stores its cell and
+// hands the command on to the document. Whichever sends it, a rerun keeps what the run before left for each table not
 // written since, and every table ends as a run from the tables leaves it (every column of every
 // row), whatever a user did in between (tests/document/rerun_mine.h); a rerun with nothing
 // changed reads no branch again and writes only the result rows whose numbers moved.
@@ -31,14 +31,16 @@ namespace ids = model_view_ids;
 // The views of one document that send F5: the form and the branch input table.
 class Senders {
  public:
-  explicit Senders(CGalvwinDoc& doc) : form_(doc), table_(doc), kit_(table_) {
+  explicit Senders(CGalvwinDoc& doc) : doc_(doc), form_(doc), table_(doc), kit_(table_) {
     form_.OnInitialUpdate();
     table_.OnInitialUpdate();
   }
+  CGalvwinDoc& Doc() { return doc_; }
   CModelView& Form() { return form_; }
   CBranchInputView& Table() { return table_; }
 
  private:
+  CGalvwinDoc& doc_;
   CModelView form_;
   CBranchInputView table_;
   HeadlessGridKit kit_;
@@ -60,8 +62,12 @@ const SendingRoad kRoads[] = {
        views.Form().UserText(ids::kTitle, "Mine " + std::to_string(round));
        ASSERT_TRUE(views.Form().OnCommand(ID_EXECUTE_SIMULATION));
      }},
+    // The table leaves the command to its document.
     {"TheBranchInputTable",
-     [](Senders& views, int) { ASSERT_TRUE(views.Table().OnCommand(ID_EXECUTE_SIMULATION)); }},
+     [](Senders& views, int) {
+       ASSERT_FALSE(views.Table().OnCommand(ID_EXECUTE_SIMULATION));
+       views.Doc().OnExecuteSimulation();
+     }},
 };
 
 class RerunFromTheFormTest : public RerunMineTest,

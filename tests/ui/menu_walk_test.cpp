@@ -647,9 +647,13 @@ class TypedValueWalkTest : public MenuWalkTest {
           << title->GetValue();
       return;
     }
-    // A curve's comment, or a resistance that reads back as typed.
-    typed_ =
-        GetParam().kind == 0 ? "C" + std::to_string(count_) : "1." + std::to_string(count_) + "1";
+    // A curve's comment, or a resistance that reads back as typed; a value refused: a curve's
+    // setting longer than a setting may be, or a resistance that is no number.
+    const bool curves = GetParam().kind == 0;
+    if (refuse_)
+      typed_ = curves ? "twenty-five characters!!!" : "abc";
+    else
+      typed_ = curves ? "C" + std::to_string(count_) : "1." + std::to_string(count_) + "1";
     ui::CKTRGridWindow* grid = Grid();
     ASSERT_NE(grid, nullptr);
     auto& view = dynamic_cast<CKTRGridView&>(grid->View());
@@ -658,8 +662,8 @@ class TypedValueWalkTest : public MenuWalkTest {
     // Escape on what the command before left being typed (an item that is off).
     if (grid->IsEditing()) grid->CancelEdit();
     grid->SetFocus();
-    grid->SetCurrentCell(1,
-                         view.FindColumnByName(GetParam().kind == 0 ? "Comments" : "Resistance"));
+    grid->SetCurrentCell(
+        1, view.FindColumnByName(curves ? (refuse_ ? "Fan Setting" : "Comments") : "Resistance"));
     Pump();
     wxUIActionSimulator().Text(typed_.c_str());
     ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == typed_; }))
@@ -706,6 +710,7 @@ class TypedValueWalkTest : public MenuWalkTest {
   std::string typed_;
   std::int32_t record_ = 0;
   int count_ = 0;
+  bool refuse_ = false;  // TypeValue types a value the window refuses
 };
 
 TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnTheTyping) {
@@ -788,6 +793,73 @@ TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnT
 // the fan-curve file (row 1's comments).
 INSTANTIATE_TEST_SUITE_P(EachWindowTypedInto, TypedValueWalkTest,
                          testing::Values(kWindows[1], kWindows[2], kWindows[13]),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- every item with a value refused -----------------------------------------------------------
+
+class RefusedValueWalkTest : public TypedValueWalkTest {
+ protected:
+  void SetUp() override {
+    TypedValueWalkTest::SetUp();
+    refuse_ = true;
+  }
+};
+
+// A value the table refuses stops every item, whichever way it is chosen, but the one that acts on
+// the typing: the refusal shows once, the command never reaches the window, and the value stays
+// typed to be mended. The commands the tables run themselves (Print, Find, Columns, Copy, Paste,
+// Add, Find Branch, Add Branches from Template ...) are stopped where every command is, before
+// they reach the window.
+TEST_P(RefusedValueWalkTest, EveryItemStopsAtTheValueRefusedUnlessItActsOnTheTyping) {
+  const WindowCase& c = GetParam();
+  Start();
+  wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+  App().GetPrintData() = wxPrintData();
+  window_ = OpenWindow(c);
+  ASSERT_NE(window_, nullptr);
+  if (c.kind != 0) PrepareModel();
+  // The refusal is answered as a user answers it.
+  CloseUnscriptedDialogs();
+  std::string refusal;
+  std::vector<std::string> off;
+  int chosen = 0;
+  for (const MenuEntry& entry : Entries(*MenuFrame().GetMenuBar())) {
+    SCOPED_TRACE(entry.label);
+    ASSERT_TRUE(WindowOpen()) << "a value refused did not keep the window";
+    window_->Activate();
+    TypeValue();
+    if (!CanChoose(entry.id)) {
+      off.push_back(entry.label);
+      continue;
+    }
+    const Trace before = TakeTrace(entry.id);
+    const std::optional<bool> stored = ChooseProbed(entry);
+    if (ActsOnTheTyping(entry.id)) {
+      EXPECT_TRUE(stored.has_value()) << "\"" << entry.label << "\" never reached the window";
+      EXPECT_FALSE(StillTyped()) << "\"" << entry.label << "\" left the typing";
+      EXPECT_EQ(shownDialogs.size(), before.dialogs);
+    } else {
+      EXPECT_FALSE(stored.has_value()) << "\"" << entry.label << "\" ran on a value refused";
+      EXPECT_TRUE(StillTyped()) << "\"" << entry.label << "\" left the value refused";
+      ASSERT_EQ(shownDialogs.size(), before.dialogs + 1) << "\"" << entry.label << "\"";
+      if (refusal.empty()) refusal = shownDialogs.back().message;
+      EXPECT_EQ(shownDialogs.back().message, refusal);
+      EXPECT_EQ(App().GetDocuments().size(), before.documents);
+    }
+    Settle(before);
+    ++chosen;
+  }
+  std::ostringstream left;
+  for (const std::string& label : off) left << " \"" << label << "\"";
+  std::cout << c.name << ": " << chosen << " items chosen with a value refused (\"" << refusal
+            << "\"); off:" << left.str() << "\n";
+  EXPECT_GT(chosen, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTableTypedInto, RefusedValueWalkTest,
+                         testing::Values(kWindows[2], kWindows[13]),
                          [](const testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });

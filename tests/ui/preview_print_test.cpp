@@ -28,9 +28,11 @@ namespace galv::test {
 namespace {
 
 // How the user prints from the preview.
-enum class Road { kButton, kEnter };
+enum class PrintRoad { kButton, kEnter };
 
-const char* RoadName(Road road) { return road == Road::kButton ? "printer button" : "Enter"; }
+const char* PrintRoadName(PrintRoad road) {
+  return road == PrintRoad::kButton ? "printer button" : "Enter";
+}
 
 // A print into a PDF file: the page the print dialog showed (its paper's name, turned or not)
 // and the sizes of the file's pages.
@@ -63,14 +65,15 @@ class PreviewPrintTest : public TableWindowTest {
   // The preview's Print on the road, its print dialog answered with the file printer into file
   // (a PDF), that paper turned to landscape chosen in it when one is named; the page the dialog
   // showed and the file's pages. A message shown instead of the dialog ends the wait.
-  Printed PrintFromPreview(wxPreviewFrame& preview, Road road, const std::filesystem::path& file,
-                           const std::string& paper = "", const std::string& pictureName = "") {
+  Printed PrintFromPreview(wxPreviewFrame& preview, PrintRoad road,
+                           const std::filesystem::path& file, const std::string& paper = "",
+                           const std::string& pictureName = "") {
     ToolkitPrintDialogAnswer answer(file, "pdf", pictureName);
     // The paper chosen in the dialog, turned to landscape.
     if (!paper.empty()) answer.ChoosePage(paper, true);
     const std::size_t messages = shownDialogs.size();
     wxUIActionSimulator user;
-    if (road == Road::kButton) {
+    if (road == PrintRoad::kButton) {
       wxWindow* button = preview.GetControlBar()->FindWindow(wxID_PREVIEW_PRINT);
       EXPECT_NE(button, nullptr) << "the preview has no printer button";
       if (button == nullptr) return {};
@@ -152,8 +155,8 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
   for (const auto& window : windows) {
     Command(window.view);
     Pump();
-    for (const Road road : {Road::kButton, Road::kEnter}) {
-      SCOPED_TRACE(std::string(window.name) + ", " + RoadName(road));
+    for (const PrintRoad road : {PrintRoad::kButton, PrintRoad::kEnter}) {
+      SCOPED_TRACE(std::string(window.name) + ", " + PrintRoadName(road));
       // Every print starts from the envelope of File > Print Setup.
       {
         ToolkitPageSetupAnswer answer(GTK_RESPONSE_OK, false, "", "na_number-10");
@@ -165,7 +168,7 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
       ASSERT_NE(preview, nullptr) << "no preview opened";
       const Printed printed = PrintFromPreview(
           *preview, road, dir_ / (std::string(window.name) + "-preview.pdf"), "iso_a5",
-          road == Road::kButton ? std::string("preview-print-") + window.name : std::string());
+          road == PrintRoad::kButton ? std::string("preview-print-") + window.name : std::string());
       EXPECT_EQ(printed.paper, "na_number-10") << "the print did not start from Print Setup";
       ASSERT_FALSE(printed.pages.empty());
       for (const auto& page : printed.pages) EXPECT_EQ(page, window.page);
@@ -198,7 +201,7 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   AnswerNextDialog(wxID_OK, "");
   {
     FileSizeLimit limit(30000);
-    PrintFromPreview(*preview, Road::kButton, kept);
+    PrintFromPreview(*preview, PrintRoad::kButton, kept);
   }
   EXPECT_EQ(ReadWholeFile(kept), "the print before");
   EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
@@ -206,7 +209,7 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   EXPECT_EQ(shownDialogs[0].message.rfind("Nothing was printed: the file " + kept.string(), 0), 0u)
       << shownDialogs[0].message;
   shownDialogs.clear();
-  const Printed again = PrintFromPreview(*preview, Road::kButton, kept);
+  const Printed again = PrintFromPreview(*preview, PrintRoad::kButton, kept);
   EXPECT_EQ(again.pages.size(), whole.pages.size());
   ExpectNoMessage();
   preview->Close(true);
@@ -248,7 +251,7 @@ TEST_P(EmptyReportPreviewTest, AReportWithoutAPageIsNotPreviewed) {
   if (preview != nullptr) {
     // What the user met in it.
     TypeIntoPageBox(*preview, "1");
-    PrintFromPreview(*preview, Road::kButton, dir_ / "nothing.pdf");
+    PrintFromPreview(*preview, PrintRoad::kButton, dir_ / "nothing.pdf");
     preview->Close(true);
     Pump();
   }

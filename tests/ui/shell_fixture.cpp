@@ -428,6 +428,8 @@ void PressButton(wxDialog& dialog, int buttonId) {
   button->GetEventHandler()->ProcessEvent(click);
 }
 
+void Click(wxDialog* dialog, unsigned controlId) { PressButton(*dialog, WxId(controlId)); }
+
 void ShellTest::CloseUnscriptedDialogs() {
   g_closeUnscripted = true;
   files_.cancelUnscripted = true;

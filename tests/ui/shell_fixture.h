@@ -54,6 +54,8 @@ struct ShownDialog {
 
 // Presses the dialog's button with that id as a user does.
 void PressButton(wxDialog& dialog, int buttonId);
+// Presses a button of the dialog by its control id (as the layouts number it) as a user does.
+void Click(wxDialog* dialog, unsigned controlId);
 
 class ShellTest : public ::testing::Test {
  protected:
