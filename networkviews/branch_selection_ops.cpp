@@ -33,14 +33,18 @@ bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
   int count = 1;
   const std::int32_t templateId = doc.Templates().SelectTemplate(&count);
   if (templateId <= 0) return false;
-  // 2. The notice, unless it was turned off; turned off there, it is written (opening it writes
-  //    nothing).
+  // 2. The notice, unless it was turned off (a model without the setting shows it). Opening it
+  //    writes nothing; its answer, however the notice was closed, is stored: shown again unless
+  //    the box was ticked. A model without the setting gains it first as it stood (shown), which
+  //    is no change of the user's, then takes the answer.
   int show = 1;
-  doc.GetMiscInt(noticeSetting, show, false);
+  const bool found = doc.GetMiscInt(noticeSetting, show, false);
   if (show != 0) {
     TemplateWarningDialogData notice;
     DoModalDialog(IDD_SHOW_TEMPLATE_WARNING, notice);
-    if (notice.doNotShowAgain != 0) doc.SetMiscInt(noticeSetting, 0, true);
+    int shown = 1;
+    if (found || doc.GetMiscInt(noticeSetting, shown, true))
+      doc.SetMiscInt(noticeSetting, notice.doNotShowAgain != 0 ? 0 : 1, true);
   }
   // 3. Several branches are confirmed first.
   if (ids.size() > 1 && !ConfirmBranchList(doc, branches, ids)) return false;

@@ -23,7 +23,8 @@ bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
                        const std::vector<std::int32_t>& ids);
 
 // A template the user chooses applied to the branches: the notice first (unless the user turned
-// it off under the setting named), several branches confirmed in the list. True when applied.
+// it off under the setting named, which every answer to the notice stores: 1 to show it again, 0
+// when "do not show again" was ticked), several branches confirmed in the list. True when applied.
 bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
                          const std::vector<std::int32_t>& ids, const char* noticeSetting);
 

@@ -24,6 +24,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/ui/schematic_window.h"
 #include "tests/support/sql_query.h"
+#include "tests/ui/branch_menu_choice.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -111,36 +112,11 @@ class FireResultUnitsWindowTest : public TableWindowTest {
     Command(ID_TIME_INDEX_NEXT);
     galv::test::Pump(100);
   }
-  // The window's mouse event at a client point, as the window system delivers it.
-  static void Mouse(wxWindow& window, wxEventType type, const wxPoint& at) {
-    wxMouseEvent event(type);
-    event.SetPosition(at);
-    event.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(event);
-  }
-  // A right click at a point of the view's window: its branch menu opens, and its item
-  // `command` is chosen as a user chooses it, when the menu lists it and the window's update pass
-  // leaves it on. The dialog it opens is read by `read` and saved as `picture`.
+  // A right click at a point of the view's window and the branch menu's item `command` chosen
+  // (branch_menu_choice.h); the dialog it opens is read by `read` and saved as `picture`.
   void ChooseFromBranchMenuAt(wxWindow& window, const wxPoint& at, unsigned command,
                               const std::function<void(wxDialog&)>& read,
                               const std::string& picture) {
-    bool menuShown = false, chosen = false;
-    window.CallAfter([&] {
-      menuShown = true;
-      std::unique_ptr<wxMenuBar> bar(CreateResMenuBar(IDR_BRANCH_POPUP));
-      const bool listed = bar != nullptr && bar->FindItem(WxId(command)) != nullptr;
-      wxUpdateUIEvent update(WxId(command));
-      update.SetEventObject(&window);
-      window.GetEventHandler()->ProcessEvent(update);
-      const bool enabled = !update.GetSetEnabled() || update.GetEnabled();
-      EXPECT_TRUE(listed) << picture << ": the branch menu has no item " << command;
-      EXPECT_TRUE(enabled) << picture << ": item " << command << " is off";
-      if (!listed || !enabled) return;
-      chosen = true;
-      wxCommandEvent choose(wxEVT_MENU, WxId(command));
-      choose.SetEventObject(&window);
-      window.GetEventHandler()->ProcessEvent(choose);
-    });
     HandleNextDialog(
         [&](wxDialog& dialog) {
           read(dialog);
@@ -149,11 +125,7 @@ class FireResultUnitsWindowTest : public TableWindowTest {
         },
         picture);
     const std::size_t dialogsBefore = shownDialogs.size();
-    Mouse(window, wxEVT_RIGHT_DOWN, at);
-    Mouse(window, wxEVT_RIGHT_UP, at);
-    galv::test::Pump(300);
-    EXPECT_TRUE(menuShown) << picture << ": no menu";
-    EXPECT_TRUE(chosen) << picture;
+    EXPECT_TRUE(galv::test::ChooseFromBranchMenuAt(window, at, command, picture));
     EXPECT_EQ(shownDialogs.size(), dialogsBefore + 1) << picture << ": no dialog";
   }
   // The branch's critical conditions chosen so.

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"
 #include "platform/resources/command_ids.h"
 #include "document/template_choice_dialog_data.h"
+#include "modeldb/misc_data_set.h"
 #include "networkviews/view_dialog_data.h"
 #include "tests/view3d/view3d_fixture.h"
 
@@ -269,9 +271,10 @@ TEST_F(VisualCommandsTest, ATemplateIsAppliedAfterItsNoticeAndTheListOfSeveralBr
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
-// Used to: a model without the notice's setting had it added as the notice opened, and once more
-// when the notice was passed without turning it off.
-TEST_F(VisualCommandsTest, TheTemplatesNoticeOpensAndIsPassedWithoutAWrite) {
+// Used to: a model without the notice's setting had it added as the notice opened. Then, the
+// notice passed without turning it off stored nothing, so the setting stayed missing and the
+// template view's default (off) was taken for the user's answer.
+TEST_F(VisualCommandsTest, TheTemplatesNoticeOpensWithoutAWriteAndItsAnswerIsStored) {
   CVisualView& view = OpenVisual();
   const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
   ASSERT_GT(templateId, 0);
@@ -291,7 +294,61 @@ TEST_F(VisualCommandsTest, TheTemplatesNoticeOpensAndIsPassedWithoutAWrite) {
       });
   view.OnCommand(ID_CONFIRM_TEMPLATE_USE);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
-  EXPECT_EQ(Stored("ShowTemplateWarning"), "(missing)");
+  EXPECT_EQ(Stored("ShowTemplateWarning"), "1");
+}
+
+// Used to: a model without the notice's setting, its notice passed with the box unticked, kept
+// no setting (read as off by the template view, which then stored it so); a stored 1 was never
+// written back by an answer.
+TEST_F(VisualCommandsTest, EveryAnswerToTheTemplatesNoticeStoresWhetherItShowsAgain) {
+  CVisualView& view = OpenVisual();
+  const std::int32_t templateId = Doc().Templates().NewTemplateFromBranch(model_->east, true);
+  ASSERT_GT(templateId, 0);
+  // Several branches: their list is cancelled, so that only the notice's answer is stored and
+  // can mark the model changed (the setting added as it stood is no change of the user's).
+  view.SelectedBranches()[model_->north] = true;
+  ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
+  struct Case {
+    const char* before;  // the setting as stored, "(missing)" when the model lacks it
+    bool ticked;         // "do not show again"
+    bool shown;          // the notice is shown
+    const char* after;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"(missing)", false, true, "1", false}, {"(missing)", true, true, "0", true},
+      {"1", false, true, "1", false},         {"1", true, true, "0", true},
+      {"0", false, false, "0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + (c.ticked ? ", ticked" : ", unticked"));
+    Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'ShowTemplateWarning'");
+    ASSERT_TRUE(Doc().Tables().GetMiscDataSet()->Rescan());
+    if (std::string(c.before) != "(missing)")
+      Doc().SetMiscString("ShowTemplateWarning", c.before, true);
+    ASSERT_EQ(Stored("ShowTemplateWarning"), c.before);
+    Doc().SetModifiedFlag(false);
+    host_.ExpectDialog<SelectTemplateDialogData>(IDD_SELECT_TEMPLATE,
+                                                 [&](SelectTemplateDialogData& d) {
+                                                   d.result = templateId;
+                                                   return IDOK;
+                                                 });
+    int notices = 0;
+    if (c.shown)
+      host_.ExpectDialog<TemplateWarningDialogData>(IDD_SHOW_TEMPLATE_WARNING,
+                                                    [&](TemplateWarningDialogData& d) {
+                                                      ++notices;
+                                                      d.doNotShowAgain = c.ticked ? 1 : 0;
+                                                      return IDOK;
+                                                    });
+    host_.ExpectDialog<BranchListDialogData>(
+        IDD_BRANCH_LIST, [](BranchListDialogData&) { return static_cast<int>(IDCANCEL); });
+    view.OnCommand(ID_CONFIRM_TEMPLATE_USE);
+    EXPECT_EQ(host_.UnusedDialogs(), 0u);
+    EXPECT_EQ(notices, c.shown ? 1 : 0);
+    EXPECT_EQ(Stored("ShowTemplateWarning"), c.after);
+    EXPECT_EQ(Doc().IsModified(), c.modified);
+  }
 }
 
 }  // namespace
