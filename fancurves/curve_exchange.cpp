@@ -63,19 +63,16 @@ bool CheckSelectedValues(const SelectFanCurveDialogData& select) {
   return false;
 }
 
-// The selection dialog's densities and frequencies, from the file's units into the editor's.
-void TakeSelectedValues(const SelectFanCurveDialogData& select, int fileUnits,
-                        FanCurveDialogData& editor) {
-  const bool convert = fileUnits != editor.units;
-  editor.originalDensity =
-      convert ? ConvertAirDensity(select.originalDensity, fileUnits) : select.originalDensity;
-  editor.actualDensity =
-      convert ? ConvertAirDensity(select.actualDensity, fileUnits) : select.actualDensity;
+// The selection dialog's densities (in the editor's units already) and frequencies.
+void TakeSelectedValues(const SelectFanCurveDialogData& select, FanCurveDialogData& editor) {
+  editor.originalDensity = select.originalDensity;
+  editor.actualDensity = select.actualDensity;
   editor.originalFrequency = select.originalFrequency;
   editor.actualFrequency = select.actualFrequency;
 }
 
-// Runs the selection dialog over the file's curves; false when it was cancelled.
+// Runs the selection dialog over the file's curves, their densities in the editor's units; false
+// when it was cancelled.
 bool SelectCurve(CFanfileDoc& file, bool saveMode, int editorUnits,
                  SelectFanCurveDialogData& select) {
   select.saveMode = saveMode;
@@ -109,7 +106,7 @@ bool LoadCurveFromFanFile(FanCurveDialogData& editor, const std::filesystem::pat
   loaded.name = chosen->name;
   loaded.setting = chosen->setting;
   loaded.comments = chosen->comments;
-  TakeSelectedValues(select, fileUnits, loaded);
+  TakeSelectedValues(select, loaded);
   ClearGridCells(loaded.points);
   if (std::unique_ptr<CFanCurvePointTableSet> points =
           doc.OpenPointTable(curves->GetPointTableName(chosen->curveId))) {
@@ -179,7 +176,7 @@ bool SaveCurveToFanFile(FanCurveDialogData& editor, const std::filesystem::path&
       if (target < 1) return false;
     } else {
       if (!CheckSelectedValues(select)) return false;
-      TakeSelectedValues(select, fileUnits, editor);
+      TakeSelectedValues(select, editor);
       row = static_cast<std::int32_t>(select.lines.size()) + 1;
     }
   }

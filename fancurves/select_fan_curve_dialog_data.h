@@ -2,7 +2,8 @@
 // The data of the curve selection dialog (IDD_SELECT_FAN_CURVE) of the exchange with fan-curve
 // files: the curves of a file with their densities and frequencies, one line each; in save mode
 // also the choice between adding the curve and replacing the selected one. The values are the
-// file's, in the file's units. The rules that fill it are in select_fan_curve_dialog_rules.h.
+// file's, the densities in the dialog's units (the editor's, which its captions name). The rules
+// that fill it are in select_fan_curve_dialog_rules.h.
 // Tests: tests/fancurves/curve_exchange_test.cpp.
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ struct SelectFanCurveDialogData {
   int shownIndex = 0;    // the line whose values the edits show
   int chosenIndex = -1;  // the line selected when OK was pressed; -1 none
   bool saveMode = false;
-  int units = 0;  // the editor's: 1 metric, 0 imperial (the density captions)
+  int units = 0;  // the editor's: 1 metric, 0 imperial (the densities and their captions)
 
   // The line chosen with OK, or null.
   const Line* Chosen() const {

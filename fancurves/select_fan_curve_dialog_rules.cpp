@@ -1,6 +1,7 @@
 #include "fancurves/select_fan_curve_dialog_rules.h"
 
 #include "fantables/fan_curve_set.h"
+#include "fantables/fan_laws.h"
 #include "fancurves/fanfile_doc.h"
 #include "platform/text/number_text.h"
 
@@ -11,6 +12,12 @@ void FillSelectFanCurveDialog(CFanfileDoc& file, SelectFanCurveDialogData& dialo
   std::vector<std::int32_t> ids;
   CFanCurveSet* curves = file.GetFanCurveSet();
   if (curves == nullptr || !file.GetCurveIDs(ids)) return;
+  // The densities in the dialog's units, as its captions name them: a file of the other unit
+  // system has them converted as the curve's would be once taken.
+  const int fileUnits = file.GetUnits();
+  const auto shown = [&](double density) {
+    return fileUnits == dialog.units ? density : ConvertAirDensity(density, fileUnits);
+  };
   for (std::int32_t id : ids) {
     SelectFanCurveDialogData::Line line;
     double originalDensity = 0.0, actualDensity = 0.0;
@@ -18,6 +25,8 @@ void FillSelectFanCurveDialog(CFanfileDoc& file, SelectFanCurveDialogData& dialo
         !curves->GetCurveHeader(id, line.name, line.setting, line.comments, originalDensity,
                                 line.originalFrequency, actualDensity, line.actualFrequency))
       continue;
+    originalDensity = shown(originalDensity);
+    actualDensity = shown(actualDensity);
     line.curveId = id;
     line.originalDensityText = FormatFixed(originalDensity, 4);
     if (dialog.lines.empty()) {

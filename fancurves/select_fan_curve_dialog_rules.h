@@ -8,8 +8,9 @@ namespace galv {
 
 class CFanfileDoc;
 
-// Lists the curves of the file (which renumbers their display order) with their headers; the
-// edits are preset with the first curve's original and actual values.
+// Lists the curves of the file (which renumbers their display order) with their headers, their
+// densities in the dialog's units (set before: the editor's), converted from a file of the
+// other unit system; the edits are preset with the first curve's original and actual values.
 void FillSelectFanCurveDialog(CFanfileDoc& file, SelectFanCurveDialogData& dialog);
 
 // A line was selected: the edits show its original density (both density edits; 1.2 or 0.075

@@ -302,5 +302,44 @@ TEST_F(CurveExchangeTest, SavingRefusesWrongFilesAndAFailedSaveKeepsTheFile) {
   EXPECT_EQ(ReadBytes(good), before);
 }
 
+// Used to: a metric curve picked for an imperial editor showed "1.2000" under "Air Density
+// (lb/ft³)", and an actual density typed there in lb/ft³ was taken for kg/m³ (0.0675 became
+// 0.004 lb/ft³), on loading and on saving as a new curve alike.
+TEST_F(CurveExchangeTest, ThePickerShowsTheCurvesDensitiesInTheEditorsUnits) {
+  const std::filesystem::path file =
+      MakeFile("metric.fdb", 1, 1.2, {"m"}, {{"4.72", "2.49089", "80", ""}});
+  // Loading: shown as 0.075 lb/ft³; 0.0675 typed moves the 10 in. w.g. to 9.
+  {
+    FanCurveDialogData editor = Editor(0);
+    SelectFanCurveDialogData seen;
+    host_.Answer(IDOK);  // the units differ: convert
+    AnswerSelection(0, 0.0675, -1, SelectFanCurveDialogData::kAddNew, &seen);
+    ASSERT_TRUE(LoadCurveFromFanFile(editor, file));
+    EXPECT_EQ(seen.units, 0);
+    ASSERT_EQ(seen.lines.size(), 1u);
+    EXPECT_EQ(seen.lines[0].originalDensityText, "0.0750");
+    EXPECT_EQ(seen.originalDensity, 0.075);
+    EXPECT_EQ(seen.actualDensity, 0.075);
+    EXPECT_EQ(editor.originalDensity, 0.075);
+    EXPECT_EQ(editor.actualDensity, 0.0675);
+    EXPECT_EQ(GridPoints(editor), (Strings{"10@9"}));
+  }
+  // Saving as a new curve: the dialog's values are the editor's, stored in the file's units
+  // (0.0675 lb/ft³ is 1.08 kg/m³).
+  {
+    FanCurveDialogData editor = Editor(0);
+    editor.points.rows[0] = {"10", "10", "70", "", ""};
+    host_.Answer(IDOK);
+    AnswerSelection(0, 0.0675);
+    ASSERT_TRUE(SaveCurveToFanFile(editor, file));
+    EXPECT_EQ(editor.originalDensity, 0.075);
+    EXPECT_EQ(editor.actualDensity, 0.0675);
+    EXPECT_EQ(QueryFileText(file,
+                            "SELECT [Original Air Density] || '/' || [Actual Air Density] FROM "
+                            "FanCurveData WHERE Name = 'editor'"),
+              "1.2/1.08");
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
