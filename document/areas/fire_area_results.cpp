@@ -153,9 +153,11 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
     };
     result = ParseListing(std::move(fill), run, tables, common, progress);
   } catch (const CDaoException& e) {
-    Host().MessageBox(
+    // Told as any fault of the database: once for the user's action (the run), nothing in work
+    // the user did not ask for.
+    ReportDatabaseFault(
         FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
-        MB_OK | MB_ICONEXCLAMATION, IDS_FIRE_RESULTS_NOT_STORED);
+        IDS_FIRE_RESULTS_NOT_STORED);
     return false;
   }
   if (cancelled) {
