@@ -126,9 +126,10 @@ class FireArea {
   // ---- The results (areas/fire_area_results.cpp) ------------------------------------------------
   // The views' branch records merge a fire run's results through these: the common data of every
   // airway, and the state of one time step. Each record is given its branch's airway in the run as
-  // its Sequence, by which it takes the airway's results (0: the branch has none, as one the run
-  // left out; every record while the results belong to other branches, ResultsFitBranches);
-  // without common data a record keeps its running number in [Row] order as its airway.
+  // its fire airway, by which it takes the airway's results (0: the branch has none, as one the
+  // run left out; every record while the results belong to other branches, ResultsFitBranches);
+  // without common data a record keeps its running number in [Row] order (its Sequence) as its
+  // airway. A record's Sequence stays its position in [Row] order.
   //
   // The result modes of the fire-result bars.
   enum SorvaResultMode : int {
@@ -162,7 +163,7 @@ class FireArea {
   // the unit of the listing's times. Without results, "Max Time Index" (0 without it) and no
   // unit.
   FireResultSteps ResultSteps();
-  // The fire run's airways numbered 1..n (their Sequence) as the deck numbers them; 1 when
+  // The fire run's airways numbered 1..n (their fire airway) as the deck numbers them; 1 when
   // there is one.
   int BuildAirwayMap(const std::vector<CBranch>& airways);
   // Whether the kept results belong to the branches as they stand (fire/fire_run_branches.h):
@@ -246,7 +247,7 @@ class FireArea {
   // The common data into the branch records (fire_time_steps.h); 1 when every record found
   // its airway.
   int ApplySorvaBasicData(const std::vector<CBranch*>& branches, int units);
-  // Each record's Sequence made its branch's airway in the run (ResultsFitBranches, the run's
+  // Each record's fire airway made its branch's airway in the run (ResultsFitBranches, the run's
   // branches); whether the results belong to the branches.
   bool NumberByRun(const std::vector<CBranch*>& branches);
 

@@ -74,14 +74,14 @@ class StepRowApplier {
       : branches_(branches), metric_(units == 1), next_(branches.size(), kNone) {
     int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
     for (const CBranch* branch : branches) {
-      lowest = std::min(lowest, branch->m_nSequence);
-      highest = std::max(highest, branch->m_nSequence);
+      lowest = std::min(lowest, branch->fireAirway_);
+      highest = std::max(highest, branch->fireAirway_);
     }
     table_ = branches.empty() ||
              (lowest >= 0 && static_cast<std::size_t>(highest) <= 8 * branches.size() + 64);
     if (table_ && !branches.empty()) byNumber_.resize(static_cast<std::size_t>(highest) + 1);
     for (std::size_t i = 0; i < branches.size(); ++i) {
-      Slot& s = *SlotOf(branches[i]->m_nSequence, true);
+      Slot& s = *SlotOf(branches[i]->fireAirway_, true);
       if (s.first == kNone)
         s.first = i;
       else
@@ -130,7 +130,7 @@ int ApplySorvaBasicData(const std::vector<CBranch*>& branches, const SorvaCommon
                         int units) {
   int every = 1;
   for (CBranch* branch : branches) {
-    const int airway = branch->m_nSequence;
+    const int airway = branch->fireAirway_;
     const auto found = airway >= 1 && airway <= std::numeric_limits<std::uint16_t>::max()
                            ? common.find(static_cast<std::uint16_t>(airway))
                            : common.end();
@@ -152,7 +152,7 @@ void ApplySorvaTimeStep(const std::vector<CBranch*>& branches, const SorvaPhaseA
     if (rows[i]) byAirway.emplace(rows[i]->m_nAirwayID, rows[i].get());
   if (byAirway.empty()) return;
   for (CBranch* branch : branches) {
-    const auto found = byAirway.find(branch->m_nSequence);
+    const auto found = byAirway.find(branch->fireAirway_);
     if (found != byAirway.end()) ApplyPhase(*branch, *found->second, units == 1);
   }
 }

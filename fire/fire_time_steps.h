@@ -1,8 +1,8 @@
 #pragma once
 // The fire results of a run moved into the branch records the views draw, and one time step
-// copied forward. Branch records name their airway by their Sequence (the airway number of the
-// run's deck, which the document gives each record: FireArea::MergeSorvaCommonData); values go in
-// in the model's units (units 1 metric: converted from the kernel's imperial ones).
+// copied forward. Branch records name their airway by their fire airway (the airway number of
+// the run's deck, which the document gives each record: FireArea::MergeSorvaCommonData); values
+// go in in the model's units (units 1 metric: converted from the kernel's imperial ones).
 //
 // Tests: tests/fire/fire_time_steps_test.cpp.
 #include <span>

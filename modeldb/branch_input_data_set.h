@@ -202,11 +202,12 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   // ids. False when a row does not exist or does not join two junctions (out is then incomplete).
   bool LoadBranchRows(std::span<const std::int64_t> rowIds, std::vector<CBranch>& out);
   // The row-ordered copy for the fire front end: records in [Row] order, Sequence 1, 2, 3 ...
-  // The table's sort order is the same afterwards as before.
+  // and the fire airway the same. The table's sort order is the same afterwards as before.
   int LoadBranchesByRow(std::vector<CBranch>& out);
   // The same records in the set's order, keyed by their full BranchID.
   int LoadBranchesByID(std::unordered_map<std::int32_t, CBranch>& out);
-  // One branch's row-ordered record, with the given Sequence; 0 when not found.
+  // One branch's row-ordered record, with the given Sequence (and that fire airway); 0 when not
+  // found.
   int LoadBranchByRow(std::int32_t id, CBranch& record, std::int32_t sequence);
   // The same for many branches in one read: each record is made anew as LoadBranchByRow makes
   // it, of the branch and with the Sequence it names (its BranchID and Sequence on entry). False

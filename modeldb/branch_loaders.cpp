@@ -164,6 +164,9 @@ void CBranchInputDataSet::FillBranchRecord(CBranch& branch, std::int32_t sequenc
   branch.m_dDiffusivity = m_dDiffusivity;
   branch.m_dLoadedRockTemperature = m_dAvgRockTemperature;
   branch.m_nSequence = sequence;
+  // Until the fire front end ties a run's airways to the branches, a run's results are taken by
+  // the running number.
+  branch.fireAirway_ = sequence;
 }
 
 int CBranchInputDataSet::LoadBranchesByRow(std::vector<CBranch>& out) {

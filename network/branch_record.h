@@ -68,7 +68,7 @@ class CBranch : public CAirwayProfile {
   double m_dReserved2 = 0.0;
   std::uint8_t m_byDisplayParameter = 1;
   int m_nReserved1 = 0;
-  int m_nSequence = -1;  // 1-based position in load order (row-ordered loader)
+  int m_nSequence = -1;  // 1-based position in [Row] order (row-ordered loader)
 
   double m_dRockTemperature = 0.0;
   double m_dCH4Production = 0.0;
@@ -119,8 +119,14 @@ class CBranch : public CAirwayProfile {
   std::uint8_t m_byAutoArea = 0;
   std::uint8_t m_byReserved1 = 0;
 
-  // A fire run's results on the branch (the airway of its Sequence), in the model's units: the
-  // run's common data (resistance, quantity, rock temperature, CH4 production, conductivity,
+  // The airway of a fire run by which the record takes the run's results below. The row-ordered
+  // loader starts it at the record's Sequence (the airway a result of the run names while nothing
+  // ties the run's airways to the branches); the fire front end makes it the branch's airway in
+  // the run whose results the model keeps (0: the branch has none). -1 on a record not loaded in
+  // row order.
+  int fireAirway_ = -1;
+  // A fire run's results on the branch (those of its airway), in the model's units: the run's
+  // common data (resistance, quantity, rock temperature, CH4 production, conductivity,
   // diffusivity, elevation difference and the headloss below) and one time step's state.
   double m_dHeadloss = 0.0;
   double m_dFumes = 0.0;

@@ -104,6 +104,7 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& recor
   if (branches == nullptr) return false;
   CBranch fresh;
   if (!branches->LoadBranchByRow(branchId, fresh, record.m_nSequence)) return false;
+  fresh.fireAirway_ = record.fireAirway_;
   if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet())
     MergeResults(*results, fresh);
   record = fresh;
@@ -113,6 +114,7 @@ bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, CBranch& recor
 bool FetchBranchRecord(ModelDocument& doc, std::int32_t branchId, BranchRecord& record) {
   CBranch fresh;
   fresh.m_nSequence = record.data.m_nSequence;
+  fresh.fireAirway_ = record.data.fireAirway_;
   if (!FetchBranchRecord(doc, branchId, fresh)) return false;
   doc.Fire().MergeSorvaCommonData({&fresh});
   record.data = std::move(fresh);
@@ -134,6 +136,8 @@ bool FetchBranchRecords(ModelDocument& doc, std::span<BranchRecord* const> recor
     rows.push_back(&fresh[i]);
   }
   if (!branches->LoadBranchesByRowOf(rows)) return false;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    fresh[i].fireAirway_ = records[i]->data.fireAirway_;
   if (CBranchResultsSet* results = doc.Tables().GetBranchResultsSet()) {
     std::unordered_map<std::int32_t, CBranch*> byId;
     byId.reserve(rows.size());

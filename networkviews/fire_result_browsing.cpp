@@ -97,7 +97,7 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
   };
   if (!doc.Fire().HasSorvaResults())
     return tell(IDS_FIRE_DATA_NO_RESULTS, LoadResString(IDS_FIRE_DATA_NO_RESULTS));
-  const int airway = branch.m_nSequence;
+  const int airway = branch.fireAirway_;
   const std::string number = FormatInt(branch.m_nBranchID);
   if (command == ID_SHOW_HEAT_CONTAM) {
     // The sources' parameters are the run's, whatever the step shown.
@@ -119,7 +119,7 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
 
 bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex) {
   if (branch.m_nCriticalCondition == 0) return false;
-  return doc.Fire().ShowBranchCriticalConditions(branch.m_nSequence, timeIndex) != 0;
+  return doc.Fire().ShowBranchCriticalConditions(branch.fireAirway_, timeIndex) != 0;
 }
 
 void LoadFireTimeStep(ModelDocument& doc, BranchRecordMap& branches, JunctionRecordMap& junctions,

@@ -6,10 +6,11 @@
 //
 // Branch records are kept in the order they were loaded ([Row] order, records added later at
 // the end) and found by BranchID: that order decides among several branches under the pointer,
-// and a new branch whose id equals the position of another is kept like any other. The airway
-// number stays in the record's Sequence: the branch's airway in the fire run whose results the
-// model keeps (0 for a branch without one; FireArea::MergeSorvaCommonData), else the record's
-// position in [Row] order when loaded.
+// and a new branch whose id equals the position of another is kept like any other. A record
+// keeps its position in [Row] order as it was loaded as its Sequence (a record read again alone
+// keeps the one it had), and its airway number as its fire airway: the branch's airway in the
+// fire run whose results the model keeps (0 for a branch without one;
+// FireArea::MergeSorvaCommonData), else its Sequence.
 // Junction records are kept in number order.
 //
 // Cases: tests/schematic/schematic_records_test.cpp.

@@ -161,6 +161,7 @@ bool RecordsInStep::BringUp(ModelDocument& doc, BranchRecordMap& branches,
     held.push_back(record);
     fetched[i].data.m_nBranchID = static_cast<std::int32_t>(values[i]);
     fetched[i].data.m_nSequence = record->data.m_nSequence;
+    fetched[i].data.fireAirway_ = record->data.fireAirway_;
     fetching.push_back(&fetched[i]);
   }
   if (!fetching.empty() && !FetchBranchRecords(doc, fetching)) return false;

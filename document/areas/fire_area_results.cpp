@@ -194,7 +194,7 @@ bool FireArea::NumberByRun(const std::vector<CBranch*>& branches) {
   if (commonMap_.empty()) return true;
   const bool fits = ResultsFitBranches();
   for (CBranch* branch : branches)
-    branch->m_nSequence = fits ? runBranches_.AirwayOf(branch->m_nBranchID) : 0;
+    branch->fireAirway_ = fits ? runBranches_.AirwayOf(branch->m_nBranchID) : 0;
   return fits;
 }
 
@@ -263,7 +263,7 @@ FireResultSteps FireArea::ResultSteps() {
 int FireArea::BuildAirwayMap(const std::vector<CBranch>& airways) {
   run_.airways = airways;
   int number = 0;
-  for (CBranch& airway : run_.airways) airway.m_nSequence = ++number;
+  for (CBranch& airway : run_.airways) airway.fireAirway_ = ++number;
   return number > 0 ? 1 : 0;
 }
 

@@ -64,7 +64,7 @@ class FireResultsReopenTest : public FireRunTest {
     doc.Fire().LoadSorvaTimeStep(records, FireArea::SORVA_RESULT_NONE, 0);
     std::vector<ShownFireInput> shown;
     for (const CBranch& b : loaded)
-      shown.push_back({b.m_nBranchID, b.m_nSequence, b.m_dCalculatedResistance, b.m_dQuantity,
+      shown.push_back({b.m_nBranchID, b.fireAirway_, b.m_dCalculatedResistance, b.m_dQuantity,
                        b.m_dRockTemperature, b.m_dCH4Production, b.m_dConductivity,
                        b.m_dDiffusivity, b.m_dHeadloss, b.m_dElevationDifference, b.m_nBackflow,
                        b.m_nCriticalCondition, b.m_nRecirculation, b.m_nFumeFront,
@@ -151,7 +151,7 @@ TEST_F(FireResultsReopenTest, ABranchRowTheRunLeftOutTakesNothingAndTheOthersThe
       EXPECT_NEAR(branch.m_dQuantity,
                   Number("SELECT Airflow FROM SorvaPhaseData WHERE [Time Index] = 1 AND AirwayID "
                          "= " +
-                         std::to_string(branch.m_nSequence)) *
+                         std::to_string(branch.fireAirway_)) *
                       0.472,
                   1e-9)
           << "branch " << branch.m_nBranchID;
@@ -187,6 +187,28 @@ TEST_F(FireResultsReopenTest, AModelWithoutCommonRowsOpensWithoutCommonData) {
   CGalvwinDoc reopened;
   ASSERT_TRUE(OpenModel(reopened, cleared));
   EXPECT_TRUE(reopened.Fire().GetSorvaCommonMap().empty());
+}
+
+// Used to: a record's Sequence, its position in [Row] order, was overwritten with the branch's
+// airway in the run as the run's results were taken (0 for the row the run left out, 1 to 3 for
+// the rows 2 to 4 after it), so that the one field meant two things.
+TEST_F(FireResultsReopenTest, ARecordsSequenceStaysItsPlaceInRowOrderBesideItsAirway) {
+  const std::int32_t leftOut = Branch(4, 0, 0.1);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Row = 0 WHERE BranchID = " +
+                              std::to_string(leftOut));
+  RunWithAFireSource();
+  for (int mode : {FireArea::SORVA_RESULT_NONE, FireArea::SORVA_RESULT_TIME_STEP}) {
+    SCOPED_TRACE(mode);
+    std::vector<CBranch> loaded;
+    ASSERT_TRUE(doc_.Tables().GetBranchInputDataSet()->LoadBranchesByRow(loaded));
+    std::vector<CBranch*> records;
+    for (CBranch& branch : loaded) records.push_back(&branch);
+    doc_.Fire().LoadSorvaTimeStep(records, mode, 1);
+    ASSERT_EQ(loaded.size(), 4u);
+    ASSERT_EQ(loaded.front().m_nBranchID, leftOut);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+      EXPECT_EQ(loaded[i].m_nSequence, static_cast<int>(i) + 1) << loaded[i].m_nBranchID;
+  }
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ class FireRunResultsTest : public FireRunTest {
   // cubic feet per minute shown in m3/s.
   void ExpectTheRunsAirflows(const std::vector<CBranch>& records) {
     for (const CBranch& branch : records) {
-      SCOPED_TRACE(branch.m_nSequence);
+      SCOPED_TRACE(branch.fireAirway_);
       const std::string row =
-          " FROM SorvaCommonData WHERE AirwayID = " + FormatInt(branch.m_nSequence);
+          " FROM SorvaCommonData WHERE AirwayID = " + FormatInt(branch.fireAirway_);
       EXPECT_NEAR(branch.m_dQuantity, Number("SELECT Airflow" + row) * 0.472, 1e-9);
     }
   }
@@ -101,14 +101,14 @@ TEST_F(FireRunResultsTest, TheBranchesTheViewsFetchCarryTheRunsValues) {
   ASSERT_EQ(records.size(), 3u);
   ExpectTheRunsAirflows(records);
   for (const CBranch& branch : records) {
-    SCOPED_TRACE(branch.m_nSequence);
+    SCOPED_TRACE(branch.fireAirway_);
     EXPECT_DOUBLE_EQ(branch.m_dHeadloss,
                      Number("SELECT Headloss FROM SorvaCommonData WHERE AirwayID = " +
-                            FormatInt(branch.m_nSequence)));
+                            FormatInt(branch.fireAirway_)));
   }
   // A time step: the fire's airway, 2 -> 3, flagged as the kernel flagged it.
   doc_.Fire().LoadSorvaTimeStep(Pointers(records), FireArea::SORVA_RESULT_TIME_STEP, 1);
-  ASSERT_EQ(records[1].m_nSequence, 2);
+  ASSERT_EQ(records[1].fireAirway_, 2);
   const CBranch& fire = records[1];
   EXPECT_EQ(fire.m_nFrom, 2);
   EXPECT_EQ(fire.m_nHeatSource, 1);
@@ -165,7 +165,7 @@ class FireStepKeepTest : public FireRunResultsTest {
     ASSERT_EQ(shown.branches.size(), fresh.branches.size());
     for (std::size_t i = 0; i < shown.branches.size(); ++i)
       EXPECT_EQ(BranchStepValues(shown.branches[i]), BranchStepValues(fresh.branches[i]))
-          << "airway " << shown.branches[i].m_nSequence;
+          << "airway " << shown.branches[i].fireAirway_;
     EXPECT_EQ(shown.junctions, fresh.junctions);
   }
 

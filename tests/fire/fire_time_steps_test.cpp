@@ -42,7 +42,7 @@ SorvaCommonMap ExampleCommonData() {
 
 CBranch Airway(int sequence) {
   CBranch branch;
-  branch.m_nSequence = sequence;
+  branch.fireAirway_ = sequence;
   branch.m_nBackflow = branch.m_nCriticalCondition = branch.m_nRecirculation = 1;
   branch.m_nFumeFront = branch.m_nHeatSource = 1;
   branch.m_dQuantity = -7.0;

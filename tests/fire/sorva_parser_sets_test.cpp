@@ -251,7 +251,7 @@ TEST_F(ParserSetsTest, AStepsPhaseRowsAreTheRowsOfTheStepsFilterInItsOrder) {
     std::vector<CBranch> fromWhole(10), fromShown(10);
     std::vector<CBranch*> a, b;
     for (int i = 0; i < 10; ++i) {
-      fromWhole[i].m_nSequence = fromShown[i].m_nSequence = i;
+      fromWhole[i].fireAirway_ = fromShown[i].fireAirway_ = i;
       a.push_back(&fromWhole[i]);
       b.push_back(&fromShown[i]);
     }

@@ -128,7 +128,7 @@ TEST_F(BranchFetchTest, RecordsFetchedTogetherAreEachTheRecordFetchedAlone) {
     std::vector<BranchRecord*> pointers;
     for (std::size_t i = 0; i < branches.size(); ++i) {
       records[i].data.m_nBranchID = branches[i].first;
-      records[i].data.m_nSequence = branches[i].second;
+      records[i].data.m_nSequence = records[i].data.fireAirway_ = branches[i].second;
       records[i].gasFlow = -1.0;
       pointers.push_back(&records[i]);
     }
@@ -139,10 +139,11 @@ TEST_F(BranchFetchTest, RecordsFetchedTogetherAreEachTheRecordFetchedAlone) {
   for (std::size_t i = 0; i < named.size(); ++i) {
     SCOPED_TRACE(named[i].first);
     BranchRecord alone;
-    alone.data.m_nSequence = named[i].second;
+    alone.data.m_nSequence = alone.data.fireAirway_ = named[i].second;
     ASSERT_TRUE(FetchBranchRecord(Doc(), named[i].first, alone));
     EXPECT_TRUE(records[i].data == alone.data);
     EXPECT_EQ(records[i].data.m_nSequence, named[i].second);
+    EXPECT_EQ(records[i].data.fireAirway_, named[i].second);
     EXPECT_EQ(records[i].gasFlow, alone.gasFlow);
     EXPECT_EQ(records[i].gasConcentration, alone.gasConcentration);
     EXPECT_TRUE(records[i].fire == alone.fire);

@@ -41,7 +41,7 @@ TEST(BranchValuesTest, EachParameterFormatsItsValueOrShowsNone) {
        true, "42"},
       {"branch number 0", ParamBranchNumber, [](BranchRecord& r) { r.data.m_nBranchID = 0; }, -1,
        false, ""},
-      {"airway number", ParamAirway, [](BranchRecord& r) { r.data.m_nSequence = 7; }, -1, true,
+      {"airway number", ParamAirway, [](BranchRecord& r) { r.data.fireAirway_ = 7; }, -1, true,
        "7"},
       {"gas flow below 1e-6", ParamGasFlow, [](BranchRecord& r) { r.gasFlow = -5e-7; }, 3, false,
        ""},

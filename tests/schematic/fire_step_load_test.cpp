@@ -142,10 +142,10 @@ class FireStepLoadTest : public SchematicViewTest {
       const BranchRecord* other = shown.branches.Find(record.data.m_nBranchID);
       ASSERT_NE(other, nullptr) << record.data.m_nBranchID;
       EXPECT_EQ(BranchStepValues(other->data), BranchStepValues(record.data))
-          << "airway " << record.data.m_nSequence;
+          << "airway " << record.data.fireAirway_;
       if (fireValues) {
         EXPECT_EQ(FireValues(other->fire), FireValues(record.fire))
-            << "airway " << record.data.m_nSequence;
+            << "airway " << record.data.fireAirway_;
       }
     });
   }
@@ -193,7 +193,7 @@ TEST_F(FireStepLoadTest, EachRecordShowsTheRowsItsStepChose) {
   const auto airway = [&](int sequence) -> const BranchRecord& {
     const BranchRecord* found = nullptr;
     records.branches.ForEach([&](const BranchRecord& record) {
-      if (record.data.m_nSequence == sequence) found = &record;
+      if (record.data.fireAirway_ == sequence) found = &record;
     });
     EXPECT_NE(found, nullptr) << sequence;
     return *found;

@@ -215,7 +215,7 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
   doc->Fire().LoadSorvaTimeStep(records, FireArea::SORVA_RESULT_NONE, 0);
   const double toModel = doc->GetUnits() == 1 ? 0.472 : 1.0;
   for (const CBranch& branch : branches) {
-    const std::int32_t airway = branch.m_nSequence;
+    const std::int32_t airway = branch.fireAirway_;
     const std::string airflow =
         QueryText(*doc->GetDatabase(),
                   "SELECT Airflow FROM SorvaCommonData WHERE AirwayID = " + FormatInt(airway));

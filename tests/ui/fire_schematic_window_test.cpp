@@ -113,7 +113,7 @@ TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromT
       },
       "fire-schematic-branch-critical-conditions");
   ASSERT_TRUE(ChooseFromItemMenu(*window, IDR_BRANCH_POPUP, ID_BRANCH_CRITICAL_CONDITIONS));
-  EXPECT_EQ(airway, FormatInt(record->data.m_nSequence));
+  EXPECT_EQ(airway, FormatInt(record->data.fireAirway_));
   EXPECT_EQ(from, FormatInt(record->data.m_nFrom));
   EXPECT_EQ(to, FormatInt(record->data.m_nTo));
 

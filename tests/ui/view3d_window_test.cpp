@@ -933,7 +933,7 @@ class VisualFireWindowTest : public FireMineTest<VisualWindowTest> {
     int branches = 0, wrong = 0;
     std::string first;
     records.ForEach([&](BranchRecord& record) {
-      const int airway = record.data.m_nSequence;
+      const int airway = record.data.fireAirway_;
       double airflow = Stored("Airflow", airway, step);
       double temperature = Stored("Average Temp", airway, step);
       if (metric) {
@@ -1252,7 +1252,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
       std::stoi(QueryText(db, "SELECT min(AirwayID)" + where + " AND NOT [Is Fume Front]"));
   std::int32_t branch = 0;
   plan.Branches().ForEach([&](BranchRecord& record) {
-    if (record.data.m_nSequence == airway) branch = record.data.m_nBranchID;
+    if (record.data.fireAirway_ == airway) branch = record.data.m_nBranchID;
   });
   ASSERT_GT(branch, 0);
   plan.SetCurrentItemsForTest(branch, -1);

@@ -266,9 +266,9 @@ class RecordsAfterFireRunTest : public FireRunTest {
  protected:
   // Where each of the views' branch records shows the airflow of the fire input (Show: Fire
   // input, Airflow) otherwise than it should, and where a held view's records differ from those
-  // of the views opened now: by branch, every value (the running number a record read alone
-  // keeps apart, while no branch shows the fire input), its gas and its fire values. Empty when
-  // they do not. fireInput: the run's airflow of each of its branches (the others show the
+  // of the views opened now: by branch, every value (apart from the running number a record read
+  // alone keeps, and from its fire airway while no branch shows the fire input), its gas and its
+  // fire values. Empty when they do not. fireInput: the run's airflow of each of its branches (the others show the
   // solver's), or none for the solver's airflows on every branch.
   std::string FireInputDifference(OpenViews& held,
                                   const std::map<std::int32_t, double>* fireInput) {
@@ -314,7 +314,8 @@ class RecordsAfterFireRunTest : public FireRunTest {
           return;
         }
         CBranch kept = record.data;
-        if (fireInput == nullptr) kept.m_nSequence = fresh->data.m_nSequence;
+        kept.m_nSequence = fresh->data.m_nSequence;
+        if (fireInput == nullptr) kept.fireAirway_ = fresh->data.fireAirway_;
         if (!(kept == fresh->data))
           difference = branch + ": other values than the views opened now";
         else if (!(record.fire == fresh->fire) || record.gasFlow != fresh->gasFlow ||
