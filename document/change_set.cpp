@@ -45,6 +45,7 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
   level.undoDepth = UndoDepth();
   level.undoElements = undo_ ? static_cast<std::size_t>(undo_->GetSize()) : 0;
   level.heldUndo = heldUndo_.size();
+  level.heldNotices = heldNotices_.size();
   CDaoDatabase* db = host_.ChangeDatabase();
   if (db != nullptr && db->IsOpen()) {
     try {
@@ -89,6 +90,10 @@ int ChangeSet::CommitBatch() {
   std::unique_ptr<CKTRMultiAction> batch = std::move(batch_);
   pendingStatus_ = 0;
   if (batch->GetSize() > 0) host_.AnnounceChanges(batch.get());
+  // What is written now may say so.
+  const std::vector<std::function<void()>> notices = std::move(heldNotices_);
+  heldNotices_.clear();
+  for (const std::function<void()>& notice : notices) notice();
   return 0;
 }
 
@@ -142,6 +147,7 @@ void ChangeSet::RollBack(const BatchLevel& level) {
   }
   if (batch_) batch_->Truncate(level.records);
   heldUndo_.resize(level.heldUndo);
+  heldNotices_.resize(level.heldNotices);
   if (undo_ && level.undoDepth > 0) undo_->Truncate(level.undoElements);
   pendingStatus_ = level.pendingStatus;
   host_.SetModelModified(level.modified);
@@ -187,6 +193,13 @@ CKTRAction* ChangeSet::AddChange(int kind, int id1, int id2, int level, bool ref
   if (level >= 2) pendingStatus_ |= MODEL_STATUS_RESULTS_STALE;
   if (level >= 4) pendingStatus_ |= MODEL_STATUS_STRUCTURE_CHANGED;
   return record;
+}
+
+void ChangeSet::TellWhenWritten(std::function<void()> notice) {
+  if (batchLevels_.empty())
+    notice();
+  else
+    heldNotices_.push_back(std::move(notice));
 }
 
 void ChangeSet::ForgetTransactions() {

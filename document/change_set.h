@@ -44,6 +44,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,10 @@ class ChangeSet {
   void SetPendingStatus(std::uint8_t status) { pendingStatus_ = status; }
   // The database closed under the open levels and rolled their transaction back.
   void ForgetTransactions();
+  // Tells the user that a change is done (a message box), once it is written: at once outside a
+  // batch, else once the outermost batch has committed; never when the level it was asked in
+  // rolls back.
+  void TellWhenWritten(std::function<void()> notice);
 
   // ---- The undo action being recorded ----------------------------------------------------------
   // Opens a level (at depth 0: a new action named by actionId with id1 and id2); answers the new
@@ -140,6 +145,7 @@ class ChangeSet {
     int undoDepth = 0;             // the undo depth when the level began
     std::size_t undoElements = 0;  // elements of the action being recorded when the level began
     std::size_t heldUndo = 0;      // actions held for the outermost batch when the level began
+    std::size_t heldNotices = 0;   // notices held for the outermost batch when the level began
   };
   struct UndoLevel {
     std::size_t elements = 0;  // elements of the action when the level began
@@ -163,6 +169,8 @@ class ChangeSet {
   std::vector<UndoLevel> undoLevels_;
   // Actions recorded inside the open batch, waiting for its end.
   std::vector<std::unique_ptr<CKTRUndoAction>> heldUndo_;
+  // Notices of changes made inside the open batch, waiting until it is written.
+  std::vector<std::function<void()>> heldNotices_;
 };
 
 // A change batch for the extent of a scope:

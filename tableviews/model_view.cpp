@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
@@ -18,6 +21,7 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_command_ids.h"
@@ -32,12 +36,23 @@ namespace cmd = grid_commands;
 
 namespace {
 
-// The fields the user types into: the focus coming to one stores the form.
-constexpr unsigned kTypedFields[] = {ids::kTitle,       ids::kAirDensity, ids::kFanEfficiency,
-                                     ids::kCostOfPower, ids::kComments,   ids::kReferenceJunction};
+// The fields the user types into, with their names in the form: the focus coming to one stores
+// the form.
+struct TypedField {
+  unsigned id;
+  unsigned name;
+};
+constexpr TypedField kTypedFields[] = {
+    {ids::kTitle, IDS_FORM_FIELD_TITLE},
+    {ids::kAirDensity, IDS_FORM_FIELD_AIR_DENSITY},
+    {ids::kFanEfficiency, IDS_FORM_FIELD_FAN_EFFICIENCY},
+    {ids::kCostOfPower, IDS_FORM_FIELD_COST_OF_POWER},
+    {ids::kComments, IDS_FORM_FIELD_COMMENTS},
+    {ids::kReferenceJunction, IDS_FORM_FIELD_REFERENCE_JUNCTION}};
 
 bool StoresOnFocus(unsigned id) {
-  return std::find(std::begin(kTypedFields), std::end(kTypedFields), id) != std::end(kTypedFields);
+  return std::any_of(std::begin(kTypedFields), std::end(kTypedFields),
+                     [id](const TypedField& field) { return field.id == id; });
 }
 
 // Runs a document operation; a database failure is shown (the batches it left roll back while
@@ -69,6 +84,18 @@ void CopyTyped(const ModelInfoFields& from, ModelInfoFields& to) {
   to.avgFanEfficiency = from.avgFanEfficiency;
   to.costOfPower = from.costOfPower;
   to.referenceJunction = from.referenceJunction;
+}
+
+// A typed text as a message quotes it: its first line, cut short at a word within 40
+// characters.
+std::string Quoted(const std::string& text) {
+  constexpr std::size_t kLongest = 40;
+  std::string line = text.substr(0, text.find_first_of("\r\n"));
+  if (line.size() > kLongest) {
+    const std::size_t space = line.rfind(' ', kLongest);
+    line.resize(space != std::string::npos && space > 0 ? space : kLongest);
+  }
+  return line.size() < text.size() ? line + "..." : line;
 }
 
 }  // namespace
@@ -140,32 +167,80 @@ void CModelView::Refill() {
   // The caption names the document's file (a save may have given it another) whatever the
   // model answers; a model that answers no read leaves the fields as they are.
   SetCaption(GetCaption());
-  if (!databaseClosed_ && doc_.ModelInfo().GetModelSummary(m_) != 0) {
-    read_ = m_;
-    Exchange(false);
-    SetText(ids::kDensityUnit,
-            LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
-    RememberStoredTexts();
+  if (!databaseClosed_) {
+    // What the model could not store stays in its field over the model's values (a save, another
+    // view's change or a rollback shows the model again meanwhile).
+    const bool keep = unwritten_;
+    const ModelInfoFields typed = m_;
+    const TypedTexts typing = Typing();
+    if (doc_.ModelInfo().GetModelSummary(m_) != 0) {
+      read_ = m_;
+      Exchange(false);
+      SetText(ids::kDensityUnit,
+              LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
+      RememberStoredTexts();
+      if (keep) {
+        CopyTyped(typed, m_);
+        for (const auto& [id, text] : typing) SetText(id, text);
+      }
+    }
   }
   if (onShow_) onShow_();
 }
 
 void CModelView::RememberStoredTexts() {
-  for (unsigned id : kTypedFields) storedTexts_[id] = Text(id);
+  for (const TypedField& field : kTypedFields) storedTexts_[field.id] = Text(field.id);
 }
 
-bool CModelView::IsTypingValue() const {
-  for (unsigned id : kTypedFields) {
-    const auto stored = storedTexts_.find(id);
-    if (Text(id) != (stored != storedTexts_.end() ? stored->second : std::string())) return true;
+CModelView::TypedTexts CModelView::Typing() const {
+  TypedTexts typing;
+  for (const TypedField& field : kTypedFields) {
+    const auto stored = storedTexts_.find(field.id);
+    const std::string& text = Text(field.id);
+    if (text != (stored != storedTexts_.end() ? stored->second : std::string()))
+      typing.emplace(field.id, text);
   }
-  return false;
+  return typing;
+}
+
+bool CModelView::IsTypingValue() const { return !Typing().empty(); }
+
+std::string CModelView::NotStoredWords(const ModelInfoFields& typed) const {
+  // A unit system chosen that the model was not converted to, then the fields whose values the
+  // store would have changed, by their names, with what the user typed.
+  const ModelInfoFields& stored = read_;
+  std::string words;
+  if (typed.units != stored.units)
+    words = FormatString1(
+        LoadResString(IDS_FORM_UNITS_NOT_CONVERTED),
+        LoadResString(typed.units == 1 ? IDS_FORM_UNITS_METRIC : IDS_FORM_UNITS_IMPERIAL));
+  std::vector<std::pair<std::string, std::string>> values;
+  const auto add = [&](unsigned id, bool changed) {
+    if (!changed) return;
+    for (const TypedField& field : kTypedFields)
+      if (field.id == id) values.emplace_back(LoadResString(field.name), Quoted(Text(id)));
+  };
+  add(ids::kTitle, typed.title != stored.title);
+  add(ids::kAirDensity, typed.avgAirDensity != stored.avgAirDensity);
+  add(ids::kFanEfficiency, typed.avgFanEfficiency != stored.avgFanEfficiency);
+  add(ids::kCostOfPower, typed.costOfPower != stored.costOfPower);
+  add(ids::kReferenceJunction, typed.referenceJunction != stored.referenceJunction);
+  add(ids::kComments, typed.comments != stored.comments);
+  if (values.empty()) return words;
+  std::string list;
+  for (const auto& [name, value] : values)
+    list += (list.empty() ? "" : ", ") + name + " (\"" + value + "\")";
+  const std::string typedWords =
+      values.size() == 1 ? FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), values[0].second,
+                                         values[0].first)
+                         : FormatString1(LoadResString(IDS_FORM_VALUES_NOT_STORED), list);
+  return words.empty() ? typedWords : words + " " + typedWords;
 }
 
 bool CModelView::UndoTyping() {
   if (!IsTypingValue()) return false;
   CopyTyped(read_, m_);
-  for (unsigned id : kTypedFields) SetText(id, storedTexts_[id]);
+  for (const TypedField& field : kTypedFields) SetText(field.id, storedTexts_[field.id]);
   // Nothing refused or unwritten is left: the focus moving on stores nothing.
   refused_ = 0;
   unwritten_ = false;
@@ -185,6 +260,8 @@ bool CModelView::TakeControls() {
 }
 
 bool CModelView::StoreFields() {
+  // Told in words that name what was not stored, once for the user's action.
+  FaultReportStore report(NotStoredWords(m_));
   return Guarded([&] {
     CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
     doc_.ModelInfo().ChangeModelInfo(m_);
@@ -199,29 +276,32 @@ bool CModelView::StoreForm() {
   refused_ = 0;
   // A store is the user's action (the focus moved, a command chosen): its fault is told once.
   FaultReportAction action;
+  const TypedTexts typing = Typing();
   bool stored = TakeControls();
   if (stored && SameTyped(m_, read_) && m_.units == read_.units) {
     // Nothing new to store: the model is not asked (nor told to do what it cannot).
     unwritten_ = false;
   } else if (stored) {
+    // The typing goes to the model: an update meanwhile shows the model's values.
     const ModelInfoFields typed = m_;
+    unwritten_ = false;
     stored = StoreFields();
-    if (stored)
-      unwritten_ = false;
-    else
-      KeepTyped(typed);
+    if (!stored) KeepTyped(typed, typing);
   }
   busy_ = false;
   return stored;
 }
 
-void CModelView::KeepTyped(const ModelInfoFields& typed) {
-  if (!SameTyped(m_, typed)) {
-    CopyTyped(typed, m_);
-    Exchange(false);
-    if (onShow_) onShow_();
-  }
+void CModelView::KeepTyped(const ModelInfoFields& typed, const TypedTexts& typing) {
+  // The fields show what was typed, as it was typed, to be stored by the next store; the units
+  // stay the model's. The model lacks work of the user's: it counts as modified, so that Close
+  // and Exit ask before it goes.
+  CopyTyped(typed, m_);
+  m_.units = read_.units;
+  for (const auto& [id, text] : typing) SetText(id, text);
   unwritten_ = true;
+  doc_.SetModifiedFlag(true);
+  if (onShow_) onShow_();
 }
 
 // ---- what the user does --------------------------------------------------------------------------
@@ -255,14 +335,18 @@ void CModelView::OnUnitsChanged() {
   const int previous = m_.units;
   busy_ = true;
   refused_ = 0;
+  const TypedTexts typing = Typing();
   if (!TakeControls()) {
     m_.units = previous;
     Exchange(false);
     busy_ = false;
     return;
   }
+  const ModelInfoFields typed = m_;
+  unwritten_ = false;
   // The document converts the whole model when the stored unit system changes, once, in the
   // same undo action as the other fields; the same units again convert nothing.
+  FaultReportStore report(NotStoredWords(m_));
   if (Guarded([&] {
         CUpdateBatch batch(doc_);
         doc_.ModelInfo().ChangeModelInfo(m_);
@@ -273,6 +357,10 @@ void CModelView::OnUnitsChanged() {
     SetText(ids::kAirDensity, FormatFixed(m_.avgAirDensity, m_.units == 1 ? 2 : 3));
     RememberStoredTexts();
     if (onShow_) onShow_();
+  } else {
+    // The list shows the units stored again, the fields what was typed.
+    SetSelection(ids::kUnits, read_.units);
+    KeepTyped(typed, typing);
   }
   busy_ = false;
 }
@@ -280,25 +368,33 @@ void CModelView::OnUnitsChanged() {
 // ---- commands ------------------------------------------------------------------------------------
 
 void CModelView::OnEditComments() {
-  Guarded([&] {
-    CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
-    if (StoreForm()) doc_.ModelOptions().OnComments();
-  });
+  // The form is stored first, in a change of its own, as the frame stores it before every
+  // command (the form's own button does not pass the frame); a refused value stops the command.
+  // The store and the comments are one action of the user's: a fault is told once.
+  FaultReportAction action;
+  if (!StoreBeforeCommand()) return;
+  Guarded([&] { doc_.ModelOptions().OnComments(); });
 }
 
 void CModelView::OnExecuteSimulation() {
+  const TypedTexts typing = Typing();
   std::optional<ModelInfoFields> typed;
   Guarded([&] {
     CUpdateBatch batch(doc_);
-    if (!StoreForm()) return;
+    if (!StoreBeforeCommand()) return;
     typed = m_;
     doc_.OnExecuteSimulation();
   });
-  // A run that could not be written rolled the form's store back with it.
-  if (typed && !SameTyped(m_, *typed)) KeepTyped(*typed);
+  // A run that could not be written rolled back a store of the form made in its batch, and its
+  // update showed the model's values: what was typed shows again.
+  if (typed && !SameTyped(m_, *typed)) KeepTyped(*typed, typing);
 }
 
-bool CModelView::StoreBeforeCommand() { return StoreForm(); }
+bool CModelView::StoreBeforeCommand() {
+  // A store the model could not write lets the command go on with the model as stored; the
+  // typing stays in the form.
+  return StoreForm() || !RefusedValue();
+}
 
 void CModelView::OnReverseNegativeBranches() {
   CommandState state;

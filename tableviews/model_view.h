@@ -3,12 +3,14 @@
 // model's [ModelInfo] row (title, average air density and fan efficiency, cost of power,
 // reference junction, unit system, comments), the model's size and the state of the last
 // simulation run, and stores the user's edits as one undoable change (action
-// IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before a command (its
-// frame asks StoreBeforeCommand before every command but Undo; simulation and comments store
-// it in their own batch). Undo while a value is being typed takes the typing back: the fields
-// show the model's values again; the next Undo undoes the model's last change. Choosing another
-// unit system converts the whole model. It prints a report of its own (model_report.h) with the
-// page setup of the view name "ModelView".
+// IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before a command: its
+// frame asks StoreBeforeCommand before every command but Undo, and the form's own Comments
+// button stores it the same way, each store a change of its own before the command's. Execute
+// Simulation stores it again inside the run's batch (nothing new once its frame has stored it).
+// Undo while a value is being typed
+// takes the typing back: the fields show the model's values again; the next Undo undoes the
+// model's last change. Choosing another unit system converts the whole model. It prints a
+// report of its own (model_report.h) with the page setup of the view name "ModelView".
 //
 // The form keeps its rules here, without a window: the controls' states are a CDialogForm's
 // (dialogs/dialog_form.h), which the form window (tableviews/ui/model_view_window.h) shows
@@ -17,6 +19,11 @@
 // stored. After a refusal, focus changes store nothing until the user types again (the message
 // box and the way back to the field would otherwise store, and refuse, again and again); a
 // command stores, and checks, at once.
+//
+// A store the model cannot write (a full disk, a working copy that may not be written) says
+// once, naming the values, that they were not stored; what was typed stays in its fields, the
+// model counts as modified, and the command goes on with the model as stored. Focus changes
+// store nothing more until the user types again; the next command stores again.
 //
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
@@ -62,12 +69,15 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool StoreForm();
   // The unit selection changed: stores the form, and a new unit system converts the model once.
   void OnUnitsChanged();
-  // Comments, Execute Simulation: the form is stored first, then the document's command runs
-  // in the same change batch; a refused value stops the command.
+  // Comments: the form is stored first, then the comments dialog runs; a refused value stops
+  // the command.
   void OnEditComments();
+  // Execute Simulation: the form stored and the run in one change batch (a run that cannot be
+  // written rolls back a store made in it, and what was typed shows again); a refused value
+  // stops the command.
   void OnExecuteSimulation();
-  // The commands of the form's frame store the form first: false when a refused value stops
-  // them.
+  // Stores the form before a command: false when a refused value stops it. A store the model
+  // could not write lets the command go on (true).
   bool StoreBeforeCommand();
   // Whether a value is being typed: a field the user edits shows another text than the one it
   // showed the model's value with.
@@ -77,6 +87,9 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool UndoTyping();
   // Whether the last store stopped at a value the form refused (not at the database's error).
   bool RefusedValue() const { return refused_ != 0; }
+  // Whether what was typed is kept in the form after a store the model could not write, until
+  // a store writes it or the user types again.
+  bool IsUnwritten() const { return unwritten_; }
   void OnReverseNegativeBranches();
   void OnPageSetup();
   void OnEditUndo();
@@ -130,9 +143,15 @@ class CModelView : public CModelViewBase, public CDialogForm {
   bool TakeControls();
   // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
   bool StoreFields();
+  // The texts of the fields the user typed into that differ from the model's, by control.
+  using TypedTexts = std::map<unsigned, std::string>;
+  TypedTexts Typing() const;
+  // The words that lead the message of a store of typed that the model could not write: the
+  // values not stored, by the fields' names.
+  std::string NotStoredWords(const ModelInfoFields& typed) const;
   // A store the database refused was rolled back, and the update of the rollback showed the
-  // model's values: the fields the user edits show what was typed again.
-  void KeepTyped(const ModelInfoFields& typed);
+  // model's values: the fields the user edits show what was typed again (typing, as typed).
+  void KeepTyped(const ModelInfoFields& typed, const TypedTexts& typing);
   // The fields the user edits show the model's values: their texts are kept as the stored ones.
   void RememberStoredTexts();
 

@@ -82,10 +82,14 @@ int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
       return 0;
     }
   }
-  if (clamped > 0)
-    Host().MessageBox(FormatString1(LoadResString(IDS_VALUES_LIMITED), FormatInt(clamped)),
-                      MB_OK | MB_ICONEXCLAMATION, IDS_VALUES_LIMITED);
-  AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
+  // Said once the conversion is written: inside another operation, once that operation's batch
+  // is (a conversion rolled back with it has converted nothing).
+  doc_.GetChangeSet().TellWhenWritten([clamped] {
+    if (clamped > 0)
+      Host().MessageBox(FormatString1(LoadResString(IDS_VALUES_LIMITED), FormatInt(clamped)),
+                        MB_OK | MB_ICONEXCLAMATION, IDS_VALUES_LIMITED);
+    AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
+  });
   return 1;
 }
 

@@ -49,7 +49,8 @@ class CModelViewWindow : private detail::ModelViewHolder,
   // The form's first update; then the frame fits the form.
   void OnInitialUpdate() override;
   // Stores the form (CModelView::StoreBeforeCommand); a value refused brings the form's frame
-  // forward with the focus on it.
+  // forward with the focus on it. A store the model could not write lets the command go on; the
+  // same command asking again (Exit stores before its question too) is not told again.
   bool StoreBeforeCommand() override;
   // Another window came forward: the form is stored once the switch is done (a refusal's
   // message must not show inside it), and a value refused brings the form back.
@@ -76,6 +77,9 @@ class CModelViewWindow : private detail::ModelViewHolder,
 
   wxPanel* form_ = nullptr;
   std::unique_ptr<CFormControls> controls_;
+  // A store could not be written a moment ago, in the command under way: until the window
+  // system's next turn the form is not stored again.
+  bool unwrittenJustNow_ = false;
 };
 
 // The view factory of the model-information form (document template IDR_MODELTYPE).

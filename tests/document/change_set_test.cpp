@@ -90,6 +90,45 @@ TEST_F(ChangeSetTest, ALevelClosedBeforeOneOpenedInsideItStopsTheProgram) {
   }
 }
 
+// Used to: the form's switch of the unit system said "The model was converted" inside the form's
+// batch, and then that the batch could not be written (the conversion rolled back with it).
+TEST_F(ChangeSetTest, ANoticeIsToldOnceItsChangeIsWrittenAndNeverWhenItRollsBack) {
+  enum class End { kNoBatch, kCommitted, kInnerAbandoned, kOuterAbandoned };
+  const struct {
+    const char* name;
+    End end;
+    int told;
+  } cases[] = {
+      {"outside a batch", End::kNoBatch, 1},
+      {"inside a batch written", End::kCommitted, 1},
+      {"inside a level abandoned, the batch written", End::kInnerAbandoned, 0},
+      {"inside a batch abandoned", End::kOuterAbandoned, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int told = 0;
+    const auto notice = [&] { ++told; };
+    if (c.end == End::kNoBatch) {
+      Changes().TellWhenWritten(notice);
+    } else {
+      Changes().BeginBatch(nullptr, nullptr, 0);
+      Changes().BeginBatch(nullptr, nullptr, 0);
+      Changes().TellWhenWritten(notice);
+      if (c.end == End::kInnerAbandoned)
+        Changes().AbortBatch();
+      else
+        Changes().EndBatch();
+      EXPECT_EQ(told, 0) << "told before the batch was written";
+      if (c.end == End::kOuterAbandoned)
+        Changes().AbortBatch();
+      else
+        Changes().EndBatch();
+    }
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(Changes().BatchDepth(), 0);
+  }
+}
+
 TEST(ChangeSetEnd, ADocumentThatGoesWithALevelOpenStopsTheProgram) {
   EXPECT_DEATH(
       {

@@ -45,4 +45,12 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 
 FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
 
+WorkingCopyFaultOn::WorkingCopyFaultOn(WorkingCopyFault fault,
+                                       const std::filesystem::path& workingCopy) {
+  if (fault == WorkingCopyFault::kFileSizeLimit)
+    limit_.emplace(0);
+  else
+    readOnly_.emplace(workingCopy);
+}
+
 }  // namespace galv::test

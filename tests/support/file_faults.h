@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace galv::test {
 
@@ -40,6 +41,23 @@ class FileSizeLimit {
 
  private:
   rlimit previous_{};
+};
+
+// The faults a window test puts a model's working copy under: the working copy made immutable,
+// and a file-size limit of nothing on the process (as a full disk).
+enum class WorkingCopyFault { kImmutable, kFileSizeLimit };
+
+// One of them for the extent of a scope.
+class WorkingCopyFaultOn {
+ public:
+  WorkingCopyFaultOn(WorkingCopyFault fault, const std::filesystem::path& workingCopy);
+  // Whether writes of the working copy really fail (a process that ignores permissions needs the
+  // file system's immutable flag).
+  bool Active() const { return !readOnly_ || readOnly_->Active(); }
+
+ private:
+  std::optional<FileSizeLimit> limit_;
+  std::optional<ReadOnlyPath> readOnly_;
 };
 
 }  // namespace galv::test

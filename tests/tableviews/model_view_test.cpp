@@ -17,6 +17,7 @@
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_view.h"
 #include "tableviews/model_view_ids.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
 #include "tests/views_support/branch_test_model.h"
@@ -377,6 +378,58 @@ TEST_F(ImperialModelViewTest, AUnitSwitchWithARefusedValueKeepsThePreviousUnits)
   EXPECT_EQ(X(2), x);
   EXPECT_EQ(view().ShownSelection(ids::kUnits), 0);
   EXPECT_EQ(UndoCount(), 0);
+}
+
+// Used to: a store the model could not write stopped the command with only the engine's message,
+// and said nothing of what was typed; the command now goes on with the model as stored.
+TEST_F(ModelViewTest, AStoreTheModelCannotWriteNamesWhatWasTypedAndKeepsIt) {
+  struct Typed {
+    unsigned field;
+    std::string column;
+    std::string text;
+  };
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    std::string words;  // the message's first words
+  } cases[] = {
+      {"a title",
+       {{ids::kTitle, "Title", "North shaft"}},
+       "The value \"North shaft\" typed for Title was not stored"},
+      {"comments of two lines, the first cut short",
+       {{ids::kComments, "Comments",
+         "Surveyed in the spring of the year by the team\r\nFans checked"}},
+       "The value \"Surveyed in the spring of the year by...\" typed for Comments was not "
+       "stored"},
+      {"two values",
+       {{ids::kCostOfPower, "Cost of Power", "0.25"}, {ids::kTitle, "Title", "South shaft"}},
+       "The values typed for Title (\"South shaft\"), Cost of power (\"0.25\") were not stored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenView();
+    doc().SetModifiedFlag(false);
+    host_.messages.clear();
+    for (const Typed& typed : c.typed) view().UserText(typed.field, typed.text);
+    const int changes = UndoCount();
+    {
+      FileSizeLimit nothing(0);
+      EXPECT_TRUE(view().StoreBeforeCommand()) << "the command was stopped";
+    }
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text.rfind(c.words, 0), 0u) << host_.messages[0].text;
+    EXPECT_EQ(UndoCount(), changes);
+    // Kept as typed; the model lacks it, and counts as modified.
+    for (const Typed& typed : c.typed) EXPECT_EQ(view().Shown(typed.field), typed.text);
+    EXPECT_TRUE(view().IsUnwritten());
+    EXPECT_TRUE(doc().IsModified());
+    // The next store, once the model can be written, stores it.
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    EXPECT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(UndoCount(), changes + 1);
+    EXPECT_FALSE(view().IsUnwritten());
+    for (const Typed& typed : c.typed) EXPECT_EQ(Stored(typed.column), typed.text);
+  }
 }
 
 }  // namespace

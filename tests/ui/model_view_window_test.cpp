@@ -1,8 +1,11 @@
 // The model-information form in its window, as the first view of an opened model: a title
 // typed and stored when the focus moves, undone from the menu; the results going out of date
 // after an edit and fresh again after a run from the form, and as they were after a run whose
-// results could not be written; the model report printed to a PostScript file and read back.
+// results could not be written; a title typed that the model cannot write, said not stored once
+// by each command, which goes on; the model report printed to a PostScript file and read back.
+#include <algorithm>
 #include <regex>
+#include <vector>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -31,6 +34,8 @@
 #include "platform/resources/command_ids.h"
 #include "gridkit/ui/grid_printout.h"
 #include "tableviews/model_view_ids.h"
+#include "tableviews/model_view_strings.h"
+#include "platform/text/format_string.h"
 #include "tableviews/ui/model_report_printout.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tests/support/file_checks.h"
@@ -962,6 +967,224 @@ TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {
   EXPECT_TRUE(PumpUntil([&] { return InFile("Avg Air Density") == "1.1"; }, kFormEffectWait));
   EXPECT_FALSE(doc->IsModified());
 }
+
+// ---- a value typed while the model cannot be written -----------------------------------------
+
+// What a command the user takes with a title typed into the form shows once the form's store has
+// met the fault, besides its one message. (Once a write has failed the model answers no read
+// until the fault is gone: a print, a run or a dialog of the model's values then stop at their
+// first read, in the same action, and say nothing more.)
+enum class GoesOn {
+  kSaves,         // Save: the model as stored, where a file can be written
+  kAsksWhere,     // Save As
+  kAsksToSave,    // Close and Exit ask whether to save (answered Cancel)
+  kReachesForm,   // the command reached the form's window after the store
+  kOpensDialog,   // the model's comments in their dialog (cancelled)
+  kOpensView,     // a view's button: its own window, with its own message where it cannot write
+  kStoresNothing  // the form's own stores: a click into another field, another unit system
+};
+
+struct FaultedCommand {
+  const char* name;
+  GoesOn goesOn;
+  unsigned command;     // the command as it reaches the form's window (0: none)
+  bool byKey = false;   // its key pressed, the focus in the title; else chosen from the menu
+  unsigned button = 0;  // or a button of a tool bar, or a control of the form, clicked
+};
+
+void PrintTo(const FaultedCommand& c, std::ostream* out) { *out << c.name; }
+
+const FaultedCommand kFaultedCommands[] = {
+    {"FileSave", GoesOn::kSaves, ID_FILE_SAVE},
+    {"CtrlS", GoesOn::kSaves, ID_FILE_SAVE, true},
+    {"FileSaveAs", GoesOn::kAsksWhere, ID_FILE_SAVE_AS},
+    {"FileClose", GoesOn::kAsksToSave, ID_FILE_CLOSE},
+    {"FileExit", GoesOn::kAsksToSave, ID_APP_EXIT},
+    {"CtrlQ", GoesOn::kAsksToSave, ID_APP_EXIT, true},
+    {"CtrlP", GoesOn::kReachesForm, ID_FILE_PRINT, true},
+    {"FilePrintPreview", GoesOn::kReachesForm, ID_FILE_PRINT_PREVIEW},
+    {"F5", GoesOn::kReachesForm, ID_EXECUTE_SIMULATION, true},
+    {"BranchInputButton", GoesOn::kOpensView, ID_VIEW_BRANCH_INPUT, false, ID_VIEW_BRANCH_INPUT},
+    {"ModelComments", GoesOn::kOpensDialog, ID_COMMENTS},
+    {"FormCommentsButton", GoesOn::kOpensDialog, 0, false, ids::kEditComments},
+    {"FireAverageValues", GoesOn::kReachesForm, ID_SORVA_AVG_VALUES},
+    {"ClickIntoAnotherField", GoesOn::kStoresNothing, 0, false, ids::kAirDensity},
+    {"UnitsListChosen", GoesOn::kStoresNothing, 0, false, ids::kUnits},
+};
+
+// The key of a command of the form's frame.
+int KeyOf(unsigned command) {
+  switch (command) {
+    case ID_FILE_SAVE: return 'S';
+    case ID_APP_EXIT: return 'Q';
+    case ID_FILE_PRINT: return 'P';
+    default: return WXK_F5;
+  }
+}
+
+class TypedUnderFaultTest
+    : public ModelViewWindowTest,
+      public ::testing::WithParamInterface<std::tuple<FaultedCommand, WorkingCopyFault>> {
+ protected:
+  // Takes the command of the case as the user does.
+  void Take(const FaultedCommand& c, CModelViewWindow& form, wxTextCtrl& title) {
+    if (c.byKey) {
+      FocusInto(title);
+      const int key = KeyOf(c.command);
+      PressKey(key, key == WXK_F5 ? wxMOD_NONE : wxMOD_CONTROL);
+    } else if (c.button == ids::kUnits) {
+      auto* units = Control<wxChoice>(form, ids::kUnits);
+      ASSERT_NE(units, nullptr);
+      ChooseInList(*units, 1 - units->GetSelection());
+    } else if (c.button == ids::kAirDensity || c.button == ids::kEditComments) {
+      wxWindow* control = form.FindWindow(WxId(c.button));
+      ASSERT_NE(control, nullptr);
+      ClickOnScreen(*control);
+    } else if (c.button != 0) {
+      ClickBarButton(c.button);
+    } else {
+      Command(c.command);
+    }
+  }
+};
+
+// Used to: with the working copy immutable or a file-size limit of nothing, a title typed into
+// the form and not left stopped every command with only "The database engine reported an error:
+// disk I/O error.": Save wrote nothing, Save As never asked where, Close and Exit never asked,
+// Print, Preview, F5, a view's button, Comments and Average Values never ran; a click into
+// another field gave the same bare message; the form's Comments button showed its dialog and
+// then the bare message, and another unit system chosen said "The model was converted." and
+// then the bare message, each with the title typed gone from its field.
+TEST_P(TypedUnderFaultTest, OneMessageNamesTheTitleNotStoredAndTheCommandGoesOn) {
+  const auto& [c, fault] = GetParam();
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  // A change stored before: a save that runs writes the file anew.
+  ASSERT_TRUE(doc->SetMiscInt("ShellTestValue", 7, true));
+  const std::filesystem::path file = doc->GetPathName();
+  const std::string fileBefore = ReadBytes(file);
+  const std::string storedTitle = Stored(*doc, "Title");
+  const std::string typed = "North drive";
+  TypeOver(*title, typed);
+  const std::filesystem::path elsewhere = dir_ / "copy.gmd";
+  // The commands that reached the form's window, after the store before them.
+  std::vector<int> reached;
+  const auto probe = [&](wxCommandEvent& event) {
+    reached.push_back(event.GetId());
+    event.Skip();
+  };
+  form->Bind(wxEVT_MENU, probe);
+  {
+    WorkingCopyFaultOn on(fault, doc->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    // (A picture of the message where one can be written: of one value, and of two.)
+    const bool pictured = fault == WorkingCopyFault::kImmutable &&
+                          (c.goesOn == GoesOn::kSaves || c.button == ids::kUnits);
+    AnswerNextDialog(wxID_OK, pictured ? std::string("form-not-stored-") + c.name : "");
+    if (c.goesOn == GoesOn::kAsksToSave || c.goesOn == GoesOn::kOpensDialog)
+      AnswerNextDialog(wxID_CANCEL);
+    if (c.goesOn == GoesOn::kAsksWhere) files_.saveAnswers.push_back(elsewhere);
+    CloseUnscriptedDialogs();
+    Take(c, *form, *title);
+    PumpUntil(
+        [&] {
+          const bool twoDialogs =
+              c.goesOn == GoesOn::kAsksToSave || c.goesOn == GoesOn::kOpensDialog;
+          return shownDialogs.size() >= (twoDialogs ? 2u : 1u) &&
+                 (c.command == 0 ||
+                  std::count(reached.begin(), reached.end(), WxId(c.command)) > 0);
+        },
+        kFormEffectWait);
+    Settle();
+  }
+  form->Unbind(wxEVT_MENU, probe);
+  if (fault == WorkingCopyFault::kImmutable)
+    SaveSnapshot(&Frame(), std::string("form-typed-under-fault-") + c.name);
+
+  // One message, naming the value not stored, with the engine's reason.
+  ASSERT_FALSE(shownDialogs.empty());
+  const std::string words =
+      std::string(c.button == ids::kUnits
+                      ? "The model was not converted to imperial units: it could not be written. "
+                      : "") +
+      FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Title");
+  std::vector<std::string> faults;
+  for (const ShownDialog& shown : shownDialogs)
+    if (shown.message.find("disk I/O error") != std::string::npos) faults.push_back(shown.message);
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults[0].rfind(words + "\n\n", 0), 0u) << faults[0];
+  // (A view's button opens its window in an action of its own, which says once why the view
+  // could not store its settings.)
+  EXPECT_EQ(faults.size(), c.goesOn == GoesOn::kOpensView ? 2u : 1u) << faults.back();
+  EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                          [&](const std::string& m) { return m.find(typed) != std::string::npos; }),
+            1);
+  // The command went on with the model as stored.
+  ASSERT_EQ(App().GetDocuments().size(), 1u);
+  ASSERT_NE(App().GetMainFrame(), nullptr);
+  EXPECT_EQ(Stored(*doc, "Title"), storedTitle);
+  if (c.command != 0) {
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), WxId(c.command)), 1)
+        << "the command never reached the form";
+  }
+  const bool written = fault == WorkingCopyFault::kImmutable;
+  switch (c.goesOn) {
+    case GoesOn::kSaves:
+      if (written) {
+        EXPECT_EQ(
+            QueryFileText(file,
+                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'ShellTestValue'"),
+            "7");
+        EXPECT_EQ(InFile("Title"), storedTitle);
+      } else {
+        EXPECT_EQ(ReadBytes(file), fileBefore);
+      }
+      break;
+    case GoesOn::kAsksWhere:
+      EXPECT_EQ(files_.saveAsked, 1);
+      EXPECT_EQ(std::filesystem::exists(elsewhere), written);
+      break;
+    case GoesOn::kAsksToSave:
+      ASSERT_EQ(shownDialogs.size(), 2u);
+      EXPECT_EQ(shownDialogs[1].message, "Save the changes to mine.gmd?");
+      break;
+    case GoesOn::kOpensDialog:
+      ASSERT_EQ(shownDialogs.size(), 2u);
+      EXPECT_EQ(shownDialogs[1].title, "Comments");
+      break;
+    case GoesOn::kReachesForm:
+    case GoesOn::kOpensView: break;
+    case GoesOn::kStoresNothing:
+      EXPECT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+      break;
+  }
+  // The title typed stays in its field; once the model can be written the next command stores
+  // it: a save writes it.
+  if (wxPreviewFrame* preview = OpenPreview()) preview->Destroy();
+  if (ActiveForm() != form) Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_EQ(ActiveForm(), form);
+  EXPECT_EQ(title->GetValue().utf8_string(), typed);
+  shownDialogs.clear();
+  PressKey('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Title") == typed && !doc->IsModified(); },
+                        kFormEffectWait));
+  EXPECT_EQ(QueryFileText(doc->GetPathName(), "SELECT Title FROM ModelInfo"), typed);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCommandUnderEachFault, TypedUnderFaultTest,
+    ::testing::Combine(::testing::ValuesIn(kFaultedCommands),
+                       ::testing::Values(WorkingCopyFault::kImmutable,
+                                         WorkingCopyFault::kFileSizeLimit)),
+    [](const ::testing::TestParamInfo<std::tuple<FaultedCommand, WorkingCopyFault>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == WorkingCopyFault::kImmutable ? "_ImmutableWorkingCopy"
+                                                                      : "_FileSizeLimit");
+    });
 
 }  // namespace
 }  // namespace galv::test
