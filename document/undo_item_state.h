@@ -2,11 +2,13 @@
 // The Undo and Redo items of every view of the model (the table views, the model-information
 // form, the schematic and the 3-D view): on while the item's stack holds an action, showing the
 // newest action's text (the plain text when it has none). A document without undo stacks (the
-// fan-curve file) turns the items off and leaves them their own texts: an empty text would show a
-// blank item.
+// fan-curve file) turns the items off with their plain texts (an item that read "Undo Typing"
+// while a value was typed reads "Undo" again).
 //
 // Tests: tests/document/doc_undo_test.cpp.
+#include "document/document_strings.h"
 #include "document/undo_action.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -15,7 +17,10 @@ namespace galv {
 template <class State>
 void SetUndoItemState(const CKTRUndoRedo* stacks, bool redo, State& state) {
   state.enabled = stacks != nullptr && (redo ? stacks->CanRedo() : stacks->CanUndo());
-  if (stacks != nullptr) state.text = redo ? stacks->GetRedoMenuText() : stacks->GetUndoMenuText();
+  if (stacks != nullptr)
+    state.text = redo ? stacks->GetRedoMenuText() : stacks->GetUndoMenuText();
+  else
+    state.text = LoadResString(redo ? IDS_REDO_EMPTY : IDS_UNDO_EMPTY);
 }
 
 }  // namespace galv

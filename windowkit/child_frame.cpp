@@ -91,6 +91,10 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     // state), and the next event is routed again.
     const bool ended = type == wxEVT_UPDATE_UI ? !RunQuietly(route) : !RunUserAction(route);
     routing_ = false;
+    // A text the update gives a menu item keeps the item's key (Undo's Ctrl+Z as Redo's Ctrl+Y).
+    if (auto* update = dynamic_cast<wxUpdateUIEvent*>(&event); update && update->GetSetText())
+      update->SetText(
+          MenuItemTextWithKey(template_.GetResourceId(), update->GetId(), update->GetText()));
     if (handled || ended) return true;
   }
   return wxMDIChildFrame::TryBefore(event);

@@ -107,6 +107,13 @@ wxMenuBar* CreateResMenuBar(unsigned id, std::vector<wxMenu*>* recentFiles) {
   return bar;
 }
 
+wxString MenuItemTextWithKey(unsigned id, int windowId, const wxString& text) {
+  if (text.Find('\t') != wxNOT_FOUND) return text;
+  for (const GalvResAccelerator& key : LoadResAccelerators(id))
+    if (WxId(key.command) == windowId) return text + "\t" + FromUtf8(key.keys);
+  return text;
+}
+
 wxAcceleratorTable CreateResAccelerators(unsigned id) {
   std::vector<wxAcceleratorEntry> entries;
   for (const GalvResAccelerator& key : LoadResAccelerators(id)) {

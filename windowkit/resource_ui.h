@@ -7,6 +7,7 @@
 
 #include <wx/accel.h>
 #include <wx/bitmap.h>
+#include <wx/string.h>
 
 class wxAuiToolBar;
 class wxDialog;
@@ -22,6 +23,11 @@ namespace galv {
 // files are appended to recentFiles (when given) for the file history to fill. Null when the
 // module has no such menu.
 wxMenuBar* CreateResMenuBar(unsigned id, std::vector<wxMenu*>* recentFiles = nullptr);
+
+// A menu item's text set by the update of its command's state (Undo's "Undo Typing") with the
+// key the item of menu id was made with after it (a text without its key would take the key off
+// the item). The text as given when it names a key itself or the command has none.
+wxString MenuItemTextWithKey(unsigned id, int windowId, const wxString& text);
 
 // The accelerator table of id (keys the program cannot read are left out).
 wxAcceleratorTable CreateResAccelerators(unsigned id);

@@ -77,14 +77,16 @@ struct UndoItemCase {
   bool actionToRedo;  // one on the redo stack
   bool redo;          // the Redo item, not the Undo item
   bool enabled;
-  // The text expected: the item's own (none), the plain text, or the action's.
-  enum { kOwnText, kPlainText, kActionText } text;
+  // The text expected: the plain text, or the action's.
+  enum { kPlainText, kActionText } text;
 };
 
+// Used to: without stacks (the fan-curve file) the items kept the text they had, so that after
+// Undo Typing in the fan-curve list the greyed item still read "Undo Typing".
 TEST(UndoItemState, IsOnWithTheNewestActionsTextOnlyWhileItsStackHoldsOne) {
   const UndoItemCase cases[] = {
-      {"no stacks, Undo", false, false, false, false, false, UndoItemCase::kOwnText},
-      {"no stacks, Redo", false, false, false, true, false, UndoItemCase::kOwnText},
+      {"no stacks, Undo", false, false, false, false, false, UndoItemCase::kPlainText},
+      {"no stacks, Redo", false, false, false, true, false, UndoItemCase::kPlainText},
       {"empty stacks, Undo", true, false, false, false, false, UndoItemCase::kPlainText},
       {"empty stacks, Redo", true, false, false, true, false, UndoItemCase::kPlainText},
       {"an action to undo, Undo", true, true, false, false, true, UndoItemCase::kActionText},
@@ -104,7 +106,6 @@ TEST(UndoItemState, IsOnWithTheNewestActionsTextOnlyWhileItsStackHoldsOne) {
     EXPECT_EQ(state.enabled, c.enabled);
     const std::string plain = LoadResString(c.redo ? IDS_REDO_EMPTY : IDS_UNDO_EMPTY);
     switch (c.text) {
-      case UndoItemCase::kOwnText: EXPECT_EQ(state.text, "own text"); break;
       case UndoItemCase::kPlainText: EXPECT_EQ(state.text, plain); break;
       case UndoItemCase::kActionText:
         ASSERT_TRUE(state.text.has_value());

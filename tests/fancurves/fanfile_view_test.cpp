@@ -222,15 +222,18 @@ TEST_F(FanFileViewTest, DeletingSelectedRowsDeletesTheirCurves) {
   EXPECT_EQ(other_.hints, (std::vector<long>{HINT_CHANGES}));
 }
 
-// The file keeps no undo: Undo and Redo are off and keep their own texts (an empty text used to
-// be set on them, which shows a blank menu item).
-TEST_F(FanFileViewTest, UndoAndRedoAreOffAndKeepTheirTexts) {
+// The file keeps no undo: Undo and Redo are off with their plain texts (an empty text used to be
+// set on them, which shows a blank menu item; then none, so that Undo kept reading "Undo Typing"
+// once the typing was taken back).
+TEST_F(FanFileViewTest, UndoAndRedoAreOffWithTheirPlainTexts) {
   Open();
   for (unsigned id : {grid_commands::kEditUndo, grid_commands::kEditRedo}) {
     CommandState state;
     ASSERT_TRUE(view_->OnUpdateCommand(id, state));
     EXPECT_FALSE(state.enabled) << id;
-    EXPECT_FALSE(state.text.has_value()) << id;
+    EXPECT_EQ(state.text,
+              LoadResString(id == grid_commands::kEditUndo ? IDS_UNDO_EMPTY : IDS_REDO_EMPTY))
+        << id;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -465,6 +466,30 @@ TEST_F(FanFileViewWindowTest, AFileWithoutCurvesSaysThereIsNothingToPrint) {
               "The file has no curves: its catalogue has nothing to print.");
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
+}
+
+// Used to: after Undo Typing in the list the greyed Undo item still read "Undo Typing" (the file
+// keeps no history, and the item kept the text it had), and it read so without its key, Ctrl+Z.
+TEST_F(FanFileViewWindowTest, AfterUndoTypingTheUndoItemReadsUndoWithItsKey) {
+  const std::filesystem::path file = CurveFile("undo-item.fdb");
+  Start();
+  ui::CFanFileViewWindow* view = OpenView(file);
+  ASSERT_NE(view, nullptr);
+  // The Undo item as the menu shows it when it opens: its text, its key, whether it is on.
+  const auto undoItem = [&] {
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxId(ID_EDIT_UNDO));
+    EXPECT_NE(item, nullptr);
+    return item == nullptr
+               ? std::string()
+               : item->GetItemLabel().utf8_string() + (item->IsEnabled() ? " (on)" : " (off)");
+  };
+  EXPECT_EQ(undoItem(), "Undo\tCtrl+Z (off)");
+  TypeAndStay(*view, 1, view->FanView().FindColumnByName("Comments"), "Not kept");
+  EXPECT_EQ(undoItem(), "Undo Typing\tCtrl+Z (on)");
+  wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !view->IsEditing(); }));
+  EXPECT_EQ(undoItem(), "Undo\tCtrl+Z (off)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -966,6 +967,57 @@ TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {
   PressKey('S', wxMOD_CONTROL);
   EXPECT_TRUE(PumpUntil([&] { return InFile("Avg Air Density") == "1.1"; }, kFormEffectWait));
   EXPECT_FALSE(doc->IsModified());
+}
+
+// Used to: Edit > Undo and Redo lost their keys, Ctrl+Z and Ctrl+Y, once the update of their
+// state gave them a text ("Undo Typing", "Undo Change Model Information", "Undo Change Branch",
+// "Redo Change Model Information", and "Undo" and "Redo" themselves showed none).
+TEST_F(ModelViewWindowTest, UndoAndRedoShowTheirKeysWhateverTheirTexts) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  // An item of the Edit menu as it shows when the menu opens: its text and its key.
+  const auto item = [&](unsigned command) {
+    CChildFrame* frame = ActiveFrame();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* menuItem = frame->GetMenuBar()->FindItem(WxId(command));
+    return menuItem == nullptr ? std::string() : menuItem->GetItemLabel().utf8_string();
+  };
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
+  EXPECT_EQ(item(ID_EDIT_REDO), "Redo\tCtrl+Y");
+  TypeOver(*Control<wxTextCtrl>(*form, ids::kTitle), "Keys");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Typing\tCtrl+Z");
+  // The title stored as the focus moves on.
+  FocusInto(*Control<wxTextCtrl>(*form, ids::kAirDensity));
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Change Model Information\tCtrl+Z");
+  PressKey('Z', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 1; }, kFormEffectWait));
+  EXPECT_EQ(item(ID_EDIT_REDO), "Redo Change Model Information\tCtrl+Y");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
+  // While a value is typed Redo waits: its button is off as its item is, as the idle pass leaves
+  // the bar; the typing taken back, both are on again.
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  const wxString stored = title->GetValue();
+  auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
+  ASSERT_NE(bar, nullptr);
+  TypeOver(*title, "Waiting");
+  Settle();
+  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_EDIT_REDO)));
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+  PressKey('Z', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return title->GetValue() == stored; }, kFormEffectWait));
+  Settle();
+  EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_EDIT_REDO)));
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
+  PressKey('Y', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 0; }, kFormEffectWait));
+  EXPECT_EQ(item(ID_EDIT_REDO), "Redo\tCtrl+Y");
+  // In a table: a branch's change.
+  Command(ID_VIEW_BRANCH_INPUT);
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  TypeInto(*input, 1, input->GetTableView().FindColumnByName("Resistance"), "0.75");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Change Branch\tCtrl+Z");
 }
 
 // ---- a value typed while the model cannot be written -----------------------------------------
