@@ -49,6 +49,20 @@ class FanFileDocTest : public FanFileTest {
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
   }
+  // A saved metric file of three curves of twenty points with long comments: pages enough that
+  // damage to some of them still lets the engine open it (empty when it could not be saved).
+  std::filesystem::path SavedFileOfManyPages() {
+    const std::filesystem::path path = dir_ / "many.fdb";
+    CFanfileDoc doc;
+    NewFile(doc, 1);
+    for (int i = 0; i < 3; ++i) {
+      std::vector<GridPoint> points;
+      for (int p = 1; p <= 20; ++p)
+        points.push_back({std::to_string(p), "1", "50", std::string(150, 'a' + i)});
+      AddStoredCurve(doc, "curve " + std::to_string(i), points);
+    }
+    return doc.OnSaveDocument(path) ? path : std::filesystem::path();
+  }
 };
 
 TEST_F(FanFileDocTest, ANewFileHasItsThreeTablesAndTheUnitsAnswered) {
@@ -226,18 +240,8 @@ TEST_F(FanFileDocTest, AFifoUsedToBlockTheOpenForEverAndAnyFileSizeWasTried) {
 // Used to: a file whose integrity check fails opened without a word, listed some of its curves,
 // and Save answered true writing a damaged file.
 TEST_F(FanFileDocTest, ADamagedFileUsedToOpenWithoutAWordAndSaveAsSuccess) {
-  const std::filesystem::path good = dir_ / "many.fdb";
-  {
-    CFanfileDoc doc;
-    NewFile(doc, 1);
-    for (int i = 0; i < 3; ++i) {
-      std::vector<GridPoint> points;
-      for (int p = 1; p <= 20; ++p)
-        points.push_back({std::to_string(p), "1", "50", std::string(150, 'a' + i)});
-      AddStoredCurve(doc, "curve " + std::to_string(i), points);
-    }
-    ASSERT_TRUE(doc.OnSaveDocument(good));
-  }
+  const std::filesystem::path good = SavedFileOfManyPages();
+  ASSERT_FALSE(good.empty());
   // The last page (a leaf of the curves' points) with its first two cell pointers swapped: the
   // engine opens the file and reads every curve, but its rows are out of order.
   std::string bytes = ReadBytes(good);
@@ -432,18 +436,8 @@ TEST_F(FanFileDocTest, SaveAsAndClosing) {
 // database main *** Page 5: btreeInitPage() returns error code 11"), its page numbers telling
 // the user nothing.
 TEST_F(FanFileDocTest, ADamagedFilesMessageNamesTheFileAndNoPageNumbers) {
-  const std::filesystem::path good = dir_ / "many.fdb";
-  {
-    CFanfileDoc doc;
-    NewFile(doc, 1);
-    for (int i = 0; i < 3; ++i) {
-      std::vector<GridPoint> points;
-      for (int p = 1; p <= 20; ++p)
-        points.push_back({std::to_string(p), "1", "50", std::string(150, 'a' + i)});
-      AddStoredCurve(doc, "curve " + std::to_string(i), points);
-    }
-    ASSERT_TRUE(doc.OnSaveDocument(good));
-  }
+  const std::filesystem::path good = SavedFileOfManyPages();
+  ASSERT_FALSE(good.empty());
   const std::string bytes = ReadBytes(good);
   ASSERT_GT(bytes.size(), 6u * 4096u);
   const struct {

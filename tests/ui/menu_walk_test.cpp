@@ -630,6 +630,18 @@ class TypedValueWalkTest : public MenuWalkTest {
                 GetParam().kind == 0);
   }
 
+  // The case's window opened on a model prepared for the walk, printing through the generic
+  // dialogs the test answers, and the questions asked meanwhile answered as a user does.
+  void OpenForTheWalk() {
+    Start();
+    wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+    App().GetPrintData() = wxPrintData();
+    window_ = OpenWindow(GetParam());
+    ASSERT_NE(window_, nullptr);
+    if (GetParam().kind != 0) PrepareModel();
+    CloseUnscriptedDialogs();
+  }
+
   // Types a new value where the case types, the focus left in it, as a user does.
   void TypeValue() {
     ++count_;
@@ -715,13 +727,8 @@ class TypedValueWalkTest : public MenuWalkTest {
 
 TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnTheTyping) {
   const WindowCase& c = GetParam();
-  Start();
-  wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
-  App().GetPrintData() = wxPrintData();
-  window_ = OpenWindow(c);
-  ASSERT_NE(window_, nullptr);
-  if (c.kind != 0) PrepareModel();
-  CloseUnscriptedDialogs();
+  OpenForTheWalk();
+  if (HasFatalFailure()) return;
   const std::vector<MenuEntry> entries = Entries(*MenuFrame().GetMenuBar());
   std::vector<MenuEntry> ends;
   std::vector<std::string> off;
@@ -814,14 +821,9 @@ class RefusedValueWalkTest : public TypedValueWalkTest {
 // they reach the window.
 TEST_P(RefusedValueWalkTest, EveryItemStopsAtTheValueRefusedUnlessItActsOnTheTyping) {
   const WindowCase& c = GetParam();
-  Start();
-  wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
-  App().GetPrintData() = wxPrintData();
-  window_ = OpenWindow(c);
-  ASSERT_NE(window_, nullptr);
-  if (c.kind != 0) PrepareModel();
   // The refusal is answered as a user answers it.
-  CloseUnscriptedDialogs();
+  OpenForTheWalk();
+  if (HasFatalFailure()) return;
   std::string refusal;
   std::vector<std::string> off;
   int chosen = 0;
