@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
 #include "platform/dao/fault_reports.h"
@@ -89,7 +90,11 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     // A command or a choice is the user's action, the state the idle pass asks for is not: a
     // database error either lets out ends it here (shown once for the action, never for a
     // state), and the next event is routed again.
+    // A command that closes the frame's document (File > Close) takes this frame with it at
+    // once, before the command returns here: the frame is not touched after that.
+    const wxWeakRef<CChildFrame> frame(this);
     const bool ended = type == wxEVT_UPDATE_UI ? !RunQuietly(route) : !RunUserAction(route);
+    if (!frame) return true;
     routing_ = false;
     // A text the update gives a menu item keeps the item's key (Undo's Ctrl+Z as Redo's Ctrl+Y).
     if (auto* update = dynamic_cast<wxUpdateUIEvent*>(&event); update && update->GetSetText())
