@@ -4,7 +4,9 @@
 // is followed by Exit > Yes, Close > Yes and Ctrl+S, each saying once why, the program and the
 // document going on; a save while the working copy answered no read leaves every table, and the
 // fan-curve list, without rows and taking no input until the file answers again, and then
-// showing its rows at once; Save As names the new file in every window's caption at once.
+// showing its rows at once; Save As names the new file in every window's caption at once; and
+// values typed before such a save, with views chosen and Undo pressed under the fault, are what
+// the table shows and the file holds once the fault is gone and the model saved again.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -18,11 +20,13 @@
 #include "fancurves/ui/fanfile_view_window.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
+#include "tableviews/branch_input_view.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/model_file_fault_fixture.h"
+#include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 #include "windowkit/child_frame.h"
 
@@ -405,6 +409,135 @@ TEST_F(CaptionsAfterSaveAsTest, EveryWindowNamesTheNewFileAtOnce) {
   EXPECT_EQ(KindOf(ActiveFrame()), IDR_MODELTYPE);
   SaveSnapshot(&Frame(), "captions-after-save-as");
 }
+
+// ---- the work typed before a failed save, after views chosen under the fault --------------------
+
+struct UndoUnderFault {
+  const char* name;
+  bool pressed;  // one Ctrl+Z pressed in Branch Input before the fault is lifted
+};
+
+const UndoUnderFault kUndoUnderFault[] = {{"NoUndo", false}, {"OneUndoUnderTheFault", true}};
+
+class WorkAfterSaveFaultTest
+    : public ViewsAfterSaveFaultTest,
+      public ::testing::WithParamInterface<std::tuple<FileFault, UndoUnderFault>> {
+ protected:
+  static std::string ResistanceOf(std::int32_t branch) {
+    return "SELECT Resistance FROM BranchData WHERE BranchID = " + std::to_string(branch);
+  }
+  // The messages shown so far, for a trace.
+  std::string Messages() const {
+    std::string text;
+    for (const ShownDialog& shown : shownDialogs) text += "[" + shown.message + "] ";
+    return text;
+  }
+};
+
+// The road: Branch Input, row 1's resistance set to 0.0888 and row 2's to 0.0555 by typing and
+// Enter (two steps); the fault on: Ctrl+S (written elsewhere than the working copy, or said why
+// not), every view the View menu opens chosen from it, each message answered, and on one road
+// Ctrl+Z in Branch Input (said not done); the fault lifted: F5, every view's tab clicked, Ctrl+S,
+// all by their keys. Nothing typed is lost: the table shows 0.0888 and 0.0555, the model and the
+// file read back hold them, and Ctrl+Q ends the program without a question since nothing is left
+// unsaved (were anything unsaved, it would have to ask).
+TEST_P(WorkAfterSaveFaultTest, TheValuesTheTableShowsAreTheValuesSavedAndExitAsksOnlyWhenUnsaved) {
+  const auto& [fault, undo] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  Settle();
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  CChildFrame* inputFrame = ActiveFrame();
+  auto& branches = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int resistance = branches.FindColumnByName("Resistance");
+  const std::int32_t first = branches.m_rowRecordIDs[0];
+  const std::int32_t second = branches.m_rowRecordIDs[1];
+  TypeAndEnter(*input, 1, resistance, "0.0888");
+  TypeAndEnter(*input, 2, resistance, "0.0555");
+  ASSERT_EQ(InModel(ResistanceOf(first)), "0.0888");
+  ASSERT_EQ(InModel(ResistanceOf(second)), "0.0555");
+  ASSERT_EQ(Shown(*input, 1, resistance), "0.08880");
+  ASSERT_EQ(Shown(*input, 2, resistance), "0.05550");
+  CKTRUndoRedo& lists = *doc_->GetUndoRedo();
+  ASSERT_EQ(lists.GetUndoCount(), 2);
+  ASSERT_TRUE(shownDialogs.empty()) << Messages();
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    if (fault.sizeLimit) AnswerNextDialog(wxID_OK);
+    PressInFront('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return fault.sizeLimit ? !shownDialogs.empty() : !doc_->IsModified(); }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), fault.sizeLimit ? 1u : 0u) << Messages();
+    // Each view the View menu opens, chosen from it; a message is closed with its only button.
+    CloseUnscriptedDialogs();
+    for (const ViewKind& view : kViewKinds) {
+      SCOPED_TRACE(view.name);
+      shownDialogs.clear();
+      Command(view.command);
+      Settle();
+      EXPECT_LE(shownDialogs.size(), 1u) << Messages();
+    }
+    if (undo.pressed) {
+      Command(ID_VIEW_BRANCH_INPUT);
+      Settle();
+      ASSERT_EQ(ActiveFrame(), inputFrame);
+      shownDialogs.clear();
+      PressInFront('Z', wxMOD_CONTROL);
+      EXPECT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 10000));
+      Settle();
+      ASSERT_EQ(shownDialogs.size(), 1u) << Messages();
+      EXPECT_EQ(shownDialogs[0].message.rfind("Undo Change Branch was not done", 0), 0u)
+          << Messages();
+      EXPECT_EQ(lists.GetUndoCount(), 2);
+      EXPECT_EQ(lists.GetRedoCount(), 0);
+    }
+  }
+  // The fault lifted: F5, every view's tab, Ctrl+S.
+  shownDialogs.clear();
+  PressInFront(WXK_F5, wxMOD_NONE);
+  EXPECT_TRUE(PumpUntil([&] { return InModel("SELECT COUNT(*) FROM BranchResults") == "50"; }));
+  Settle();
+  for (CChildFrame* frame : App().GetFrames(*doc_)) {
+    ClickViewTab(Frame(), *frame);
+    EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == frame; }));
+  }
+  PressInFront('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified() || !shownDialogs.empty(); }, 10000));
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << Messages();
+  SaveSnapshot(&Frame(), std::string("work-after-save-fault-") + fault.name + "-" + undo.name);
+  // What the table shows is what the model and the file hold.
+  EXPECT_EQ(Shown(*input, 1, resistance), "0.08880");
+  EXPECT_EQ(Shown(*input, 2, resistance), "0.05550");
+  EXPECT_EQ(InModel(ResistanceOf(first)), "0.0888");
+  EXPECT_EQ(InModel(ResistanceOf(second)), "0.0555");
+  EXPECT_EQ(InFile(file_, ResistanceOf(first)), "0.0888");
+  EXPECT_EQ(InFile(file_, ResistanceOf(second)), "0.0555");
+  EXPECT_EQ(lists.GetUndoCount(), 2);
+  // Ctrl+Q asks only while something is unsaved.
+  const bool unsaved = doc_->IsModified();
+  EXPECT_FALSE(unsaved);
+  shownDialogs.clear();
+  PressInFront('Q', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil(
+      [&] { return unsaved ? !shownDialogs.empty() : App().GetMainFrame() == nullptr; }, 10000));
+  if (unsaved) {
+    ASSERT_FALSE(shownDialogs.empty());
+    EXPECT_EQ(shownDialogs[0].message, "Save the changes to hongshagang.gmd?");
+  } else {
+    EXPECT_TRUE(shownDialogs.empty()) << Messages();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFault, WorkAfterSaveFaultTest,
+    ::testing::Combine(::testing::ValuesIn(kFileFaults), ::testing::ValuesIn(kUndoUnderFault)),
+    [](const ::testing::TestParamInfo<std::tuple<FileFault, UndoUnderFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test
