@@ -117,7 +117,9 @@ void CChildFrame::OnActivate(wxActivateEvent& event) {
   // its text changes), and the view again when it is ready.
   wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
   if (event.GetActive()) WindowShell().OnFrameActivating(*this);
-  if (view_) view_->OnActivateView(event.GetActive());
+  // A window brought forward is not the user's work that can fail: a view that cannot read the
+  // model (its group list) keeps what it shows, and the fault stays inside this handler.
+  if (view_) RunQuietly([&] { view_->OnActivateView(event.GetActive()); });
   WindowShell().OnFrameActivated(*this);
   // The view takes the size its bars leave it before it is first drawn.
   if (event.GetActive()) LayOutNow(*this);

@@ -434,6 +434,10 @@ class WorkAfterSaveFaultTest
   }
 };
 
+// Used to: on this road, Branch Input brought forward by View > Branch Input (or its tab) after
+// the views given up under the fault showed "The database engine reported an error: disk I/O error." and
+// nothing else: its activation's fill of the group list could not read the model, and the fault
+// left the window's activation handler through the toolkit for the main loop to show.
 // The road: Branch Input, row 1's resistance set to 0.0888 and row 2's to 0.0555 by typing and
 // Enter (two steps); the fault on: Ctrl+S (written elsewhere than the working copy, or said why
 // not), every view the View menu opens chosen from it, each message answered, and on one road
@@ -473,18 +477,35 @@ TEST_P(WorkAfterSaveFaultTest, TheValuesTheTableShowsAreTheValuesSavedAndExitAsk
     ASSERT_EQ(shownDialogs.size(), fault.sizeLimit ? 1u : 0u) << Messages();
     // Each view the View menu opens, chosen from it; a message is closed with its only button.
     CloseUnscriptedDialogs();
+    // A view open already comes forward without a word: bringing a window forward is not work
+    // that can fail for the user.
     for (const ViewKind& view : kViewKinds) {
       SCOPED_TRACE(view.name);
+      const bool open = WindowsOf(view.kind) > 0;
       shownDialogs.clear();
       Command(view.command);
       Settle();
-      EXPECT_LE(shownDialogs.size(), 1u) << Messages();
+      if (open)
+        EXPECT_TRUE(shownDialogs.empty()) << Messages();
+      else
+        EXPECT_LE(shownDialogs.size(), 1u) << Messages();
     }
     if (undo.pressed) {
+      shownDialogs.clear();
       Command(ID_VIEW_BRANCH_INPUT);
       Settle();
       ASSERT_EQ(ActiveFrame(), inputFrame);
+      EXPECT_TRUE(shownDialogs.empty()) << Messages();
+      // By their tabs as well: every open window, then Branch Input again.
       shownDialogs.clear();
+      std::vector<CChildFrame*> tabs = App().GetFrames(*doc_);
+      tabs.push_back(inputFrame);
+      for (CChildFrame* frame : tabs) {
+        ClickViewTab(Frame(), *frame);
+        EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == frame; }));
+      }
+      Settle();
+      EXPECT_TRUE(shownDialogs.empty()) << Messages();
       PressInFront('Z', wxMOD_CONTROL);
       EXPECT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 10000));
       Settle();
