@@ -33,21 +33,12 @@ inline constexpr FileFault kFileFaults[] = {{"ImmutableWorkingCopy", false},
                                             {"FileSizeLimit", true}};
 
 // The fault for the extent of a scope.
-class FileFaultOn {
+class FileFaultOn : public WorkingCopyFaultOn {
  public:
-  FileFaultOn(const FileFault& fault, const std::filesystem::path& workingCopy) {
-    if (fault.sizeLimit)
-      limit_.emplace(0);
-    else
-      readOnly_.emplace(workingCopy);
-  }
-  // Whether writes of the working copy really fail (a process that ignores permissions needs the
-  // file system's immutable flag).
-  bool Active() const { return !readOnly_ || readOnly_->Active(); }
-
- private:
-  std::optional<FileSizeLimit> limit_;
-  std::optional<ReadOnlyPath> readOnly_;
+  FileFaultOn(const FileFault& fault, const std::filesystem::path& workingCopy)
+      : WorkingCopyFaultOn(
+            fault.sizeLimit ? WorkingCopyFault::kFileSizeLimit : WorkingCopyFault::kImmutable,
+            workingCopy) {}
 };
 
 // A kind of the model's windows, as the View menu opens it.
