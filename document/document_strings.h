@@ -57,6 +57,9 @@ inline constexpr unsigned IDS_WORKING_COPY_FAILED = 10050;
 inline constexpr unsigned IDS_SAVE_CHANGES_QUESTION = 10051;
 // A save failed ("%1": the target, "%2": the engine's description).
 inline constexpr unsigned IDS_SAVE_FAILED = 10052;
+// A modified model saved on its way to closing still lacks what was typed into a view and could
+// not be stored: it stays open ("%1": the title).
+inline constexpr unsigned IDS_NOT_CLOSED_UNSTORED = 10053;
 
 // Opening a path whose ending names no file type the document opens.
 inline constexpr unsigned IDS_FILE_TYPE_UNKNOWN = 863;

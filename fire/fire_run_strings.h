@@ -59,6 +59,11 @@ inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_STORED = 39942;
 // The same for the control cards and for the fire run's comments.
 inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_STORED = 39945;
 inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_STORED = 39946;
+// The average values, the control cards or the fire run's comments could not be read from the
+// model for their dialog, which was not opened (the engine's reason follows on a line of its own).
+inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_READ = 39947;
+inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_READ = 39948;
+inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_READ = 39949;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

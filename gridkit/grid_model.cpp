@@ -427,7 +427,7 @@ bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
 
 void CGridModel::StoreTypedText(int row, int col, const std::string& typed,
                                 const std::string& text) {
-  FaultReportStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+  TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
   StoreStyleRowCol(row, col, text);
 }
 

@@ -45,6 +45,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_WORKING_COPY_FAILED,
      "The temporary working copy of the model could not be created.\n\n%1"},
     {galv::IDS_SAVE_CHANGES_QUESTION, "Save the changes to %1?"},
+    {galv::IDS_NOT_CLOSED_UNSTORED,
+     "%1 was not closed: what was typed into its form could not be stored, and stays there to be "
+     "stored and saved once the model can be written. The rest of the model was saved."},
     {galv::IDS_SAVE_FAILED,
      "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
 };

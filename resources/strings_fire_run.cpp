@@ -72,6 +72,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_COMMENTS_NOT_STORED,
      "The comments were not stored: the model could not be written. They are shown again, to be "
      "confirmed once it can be, or cancelled."},
+    {galv::IDS_FIRE_AVERAGES_NOT_READ,
+     "The average values were not shown: they could not be read from the model."},
+    {galv::IDS_FIRE_CONTROL_CARDS_NOT_READ,
+     "The control cards were not shown: they could not be read from the model."},
+    {galv::IDS_FIRE_COMMENTS_NOT_READ,
+     "The fire run's comments were not shown: they could not be read from the model."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

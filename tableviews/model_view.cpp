@@ -9,6 +9,7 @@
 
 #include "document/document_strings.h"
 #include "document/galvwin_doc.h"
+#include "document/simulation_strings.h"
 #include "document/model_info_area.h"
 #include "document/model_option_area.h"
 #include "platform/dao/schema_strings.h"
@@ -170,7 +171,7 @@ void CModelView::Refill() {
   if (!databaseClosed_) {
     // What the model could not store stays in its field over the model's values (a save, another
     // view's change or a rollback shows the model again meanwhile).
-    const bool keep = unwritten_;
+    const bool keep = unwritten_ || unstored_;
     const ModelInfoFields typed = m_;
     const TypedTexts typing = Typing();
     if (doc_.ModelInfo().GetModelSummary(m_) != 0) {
@@ -243,7 +244,7 @@ bool CModelView::UndoTyping() {
   for (const TypedField& field : kTypedFields) SetText(field.id, storedTexts_[field.id]);
   // Nothing refused or unwritten is left: the focus moving on stores nothing.
   refused_ = 0;
-  unwritten_ = false;
+  unwritten_ = unstored_ = false;
   if (onShow_) onShow_();
   return true;
 }
@@ -260,14 +261,18 @@ bool CModelView::TakeControls() {
 }
 
 bool CModelView::StoreFields() {
-  // Told in words that name what was not stored, once for the user's action.
-  FaultReportStore report(NotStoredWords(m_));
-  return Guarded([&] {
+  // Told in words that name what was not stored, once for the user's action; a command the
+  // store was on the way to still tells its own failure.
+  TypedValueStore report(NotStoredWords(m_));
+  const bool done = Guarded([&] {
     CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
     doc_.ModelInfo().ChangeModelInfo(m_);
     // A store that cannot be written is not taken for stored.
     batch.Commit();
   });
+  // A fault the store met on its way and reported without ending it (a table that could not be
+  // read) is a store not done as well.
+  return done && !report.FaultMet();
 }
 
 bool CModelView::StoreForm() {
@@ -280,13 +285,16 @@ bool CModelView::StoreForm() {
   bool stored = TakeControls();
   if (stored && SameTyped(m_, read_) && m_.units == read_.units) {
     // Nothing new to store: the model is not asked (nor told to do what it cannot).
-    unwritten_ = false;
+    unwritten_ = unstored_ = false;
   } else if (stored) {
     // The typing goes to the model: an update meanwhile shows the model's values.
     const ModelInfoFields typed = m_;
     unwritten_ = false;
     stored = StoreFields();
-    if (!stored) KeepTyped(typed, typing);
+    if (stored)
+      unstored_ = false;
+    else
+      KeepTyped(typed, typing);
   }
   busy_ = false;
   return stored;
@@ -299,7 +307,7 @@ void CModelView::KeepTyped(const ModelInfoFields& typed, const TypedTexts& typin
   CopyTyped(typed, m_);
   m_.units = read_.units;
   for (const auto& [id, text] : typing) SetText(id, text);
-  unwritten_ = true;
+  unwritten_ = unstored_ = true;
   doc_.SetModifiedFlag(true);
   if (onShow_) onShow_();
 }
@@ -356,6 +364,7 @@ void CModelView::OnUnitsChanged() {
     // the unit system shows it.
     SetText(ids::kAirDensity, FormatFixed(m_.avgAirDensity, m_.units == 1 ? 2 : 3));
     RememberStoredTexts();
+    unstored_ = false;
     if (onShow_) onShow_();
   } else {
     // The list shows the units stored again, the fields what was typed.
@@ -379,6 +388,9 @@ void CModelView::OnEditComments() {
 void CModelView::OnExecuteSimulation() {
   const TypedTexts typing = Typing();
   std::optional<ModelInfoFields> typed;
+  // The run's batch is the form's: a fault met beginning or ending it is the run's, told in the
+  // run's words.
+  FaultReportStore notRun(LoadResString(IDS_RUN_NOT_DONE));
   Guarded([&] {
     CUpdateBatch batch(doc_);
     if (!StoreBeforeCommand()) return;

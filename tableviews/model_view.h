@@ -22,8 +22,10 @@
 //
 // A store the model cannot write (a full disk, a working copy that may not be written) says
 // once, naming the values, that they were not stored; what was typed stays in its fields, the
-// model counts as modified, and the command goes on with the model as stored. Focus changes
-// store nothing more until the user types again; the next command stores again.
+// model counts as modified until it is stored (a save meanwhile writes the rest and leaves it
+// modified), and the command goes on with the model as stored, telling its own failure after the
+// notice. Focus changes store nothing more until the user types again; the next command stores
+// again.
 //
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
@@ -90,6 +92,10 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Whether what was typed is kept in the form after a store the model could not write, until
   // a store writes it or the user types again.
   bool IsUnwritten() const { return unwritten_; }
+  // What was typed and kept in the form after a store the model could not write, until a store
+  // writes it or the user takes it back (Undo): the model counts as modified meanwhile, whatever
+  // a save wrote, so that Close and Exit ask before it goes.
+  bool HoldsUnstoredEdits() const override { return unstored_; }
   void OnReverseNegativeBranches();
   void OnPageSetup();
   void OnEditUndo();
@@ -168,6 +174,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // The last store could not be written: until the user types again, the focus moving by itself
   // (the message box, the way back to the field) stores nothing; a command stores again.
   bool unwritten_ = false;
+  // What was typed is in the form and not in the model (HoldsUnstoredEdits).
+  bool unstored_ = false;
   std::function<void()> onShow_;
   bool choosesOrientation_ = false;
 };

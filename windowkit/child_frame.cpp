@@ -53,6 +53,16 @@ bool CChildFrame::IsCommandOff(int id) {
   return update.GetSetEnabled() && !update.GetEnabled();
 }
 
+bool CChildFrame::ProcessEvent(wxEvent& event) {
+  if (event.GetEventType() != wxEVT_MENU) return wxMDIChildFrame::ProcessEvent(event);
+  // One action from the store of what was typed (TryBefore) to the command's end, so that the
+  // notice of a value not stored is told once, and a command the main frame or the application
+  // answers (Exit stores every view again) tells its own failure after it. The frame may be gone
+  // when the command returns (File > Close): it is not touched after.
+  FaultReportAction action;
+  return wxMDIChildFrame::ProcessEvent(event);
+}
+
 bool CChildFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const bool command = type == wxEVT_MENU || type == wxEVT_UPDATE_UI;

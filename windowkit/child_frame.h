@@ -34,6 +34,9 @@ class CChildFrame : public wxMDIChildFrame {
   void DetachDocument() { document_ = nullptr; }
 
  protected:
+  // A command is the user's action for as long as it is answered, wherever: the view's, the
+  // document's, and one the frame passes on to the main frame and the application (Exit).
+  bool ProcessEvent(wxEvent& event) override;
   bool TryBefore(wxEvent& event) override;
 
  private:

@@ -12,6 +12,8 @@
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
 #include "platform/dao/confirmed_entries.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -25,16 +27,34 @@ bool Stored(CGalvwinDoc& doc, bool changed) {
   if (changed) doc.SetModifiedFlag();
   return changed;
 }
+
+// Reads what a dialog shows: a model that cannot be read opens no dialog, and the fault is told
+// as the command's own, in words that say what was not shown. False then.
+template <class Read>
+bool ReadForDialog(unsigned notShown, Read&& read) {
+  FaultReportStore report(LoadResString(notShown));
+  bool done = false;
+  try {
+    done = read();
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+  }
+  return done && !report.FaultMet();
+}
 }  // namespace
 
 bool FireArea::OnSorvaControlCards() {
-  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
-  if (parameters == nullptr) return false;
   SRControlCardsDialogData sheet;
-  sheet.units = doc_.GetUnits();
-  parameters->ToControlCard1(sheet.card1);
-  parameters->ToControlCard2(sheet.card2);
-  if (sheet.card2.juncStartID < 1) sheet.card2.juncStartID = doc_.GetReferenceJunction();
+  if (!ReadForDialog(IDS_FIRE_CONTROL_CARDS_NOT_READ, [&] {
+        CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
+        if (parameters == nullptr) return false;
+        sheet.units = doc_.GetUnits();
+        parameters->ToControlCard1(sheet.card1);
+        parameters->ToControlCard2(sheet.card2);
+        if (sheet.card2.juncStartID < 1) sheet.card2.juncStartID = doc_.GetReferenceJunction();
+        return true;
+      }))
+    return false;
   // Cards the model cannot write are not lost: the dialog shows them again.
   return StoreConfirmedEntries(IDD_SR_CONTROL_CARDS, sheet,
                                LoadResString(IDS_FIRE_CONTROL_CARDS_NOT_STORED), [&] {
@@ -47,11 +67,15 @@ bool FireArea::OnSorvaControlCards() {
 }
 
 bool FireArea::OnSorvaAvgValues() {
-  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
-  if (parameters == nullptr) return false;
   SRAvgValuesDialogData dialog;
-  dialog.units = doc_.GetUnits();
-  parameters->ToAvgValuesDlg(dialog.values);
+  if (!ReadForDialog(IDS_FIRE_AVERAGES_NOT_READ, [&] {
+        CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
+        if (parameters == nullptr) return false;
+        dialog.units = doc_.GetUnits();
+        parameters->ToAvgValuesDlg(dialog.values);
+        return true;
+      }))
+    return false;
   // Values the model cannot write are not lost: the dialog shows them again.
   return StoreConfirmedEntries(
       IDD_SR_AVG_VALUES, dialog, LoadResString(IDS_FIRE_AVERAGES_NOT_STORED), [&] {
@@ -61,9 +85,14 @@ bool FireArea::OnSorvaAvgValues() {
 }
 
 bool FireArea::OnSorvaComments() {
-  CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
-  if (parameters == nullptr) return false;
-  CommentsDialogData dialog{parameters->GetComments()};
+  CommentsDialogData dialog;
+  if (!ReadForDialog(IDS_FIRE_COMMENTS_NOT_READ, [&] {
+        CSRParametersDataSet* parameters = doc_.Tables().GetSRParametersDataSet();
+        if (parameters == nullptr) return false;
+        dialog.text = parameters->GetComments();
+        return true;
+      }))
+    return false;
   // Comments the model cannot write are not lost: the dialog shows them again.
   return StoreConfirmedEntries(
       IDD_EDIT_COMMENTS, dialog, LoadResString(IDS_FIRE_COMMENTS_NOT_STORED), [&] {

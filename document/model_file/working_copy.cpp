@@ -187,7 +187,12 @@ bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
                                        MB_YESNOCANCEL | MB_ICONQUESTION, id);
   if (answer == IDCANCEL) return false;
   if (answer == IDNO) return true;
-  return save();
+  if (!save()) return false;
+  // What a view holds and could not store is not in the file: the document stays open with it.
+  if (!doc.IsModified()) return true;
+  ReportDatabaseFault(FormatString1(LoadResString(IDS_NOT_CLOSED_UNSTORED), name),
+                      IDS_NOT_CLOSED_UNSTORED);
+  return false;
 }
 
 }  // namespace galv

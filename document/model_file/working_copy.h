@@ -95,7 +95,8 @@ bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
 
 // Whether a document may close: true when it is not modified; otherwise asks
 // messages.saveChangesQuestion (Yes saves, No discards, Cancel keeps it open) and answers false
-// when the user cancelled or the save failed.
+// when the user cancelled or the save failed, or when a view still holds what the user typed and
+// the document could not store (IDS_NOT_CLOSED_UNSTORED says so: the rest was saved).
 bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
                        const std::function<bool()>& save);
 

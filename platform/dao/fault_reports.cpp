@@ -1,5 +1,6 @@
 #include "platform/dao/fault_reports.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,16 +11,29 @@ namespace galv {
 
 namespace {
 
+// What the action under way has told: nothing; a notice that what was typed on the way to the
+// command was not stored (the command's own failure may still follow); a failure (nothing more
+// follows).
+enum Told : int { kToldNothing = 0, kToldTypedNotice = 1, kToldFailure = 2 };
+
+// What a message tells of: a failure (a command not done, a fault met on its way), or that what
+// was typed on the way to the command was not stored.
+enum class Tells { kFailure, kTypedNotStored };
+
 struct FaultReportState {
   int actionDepth = 0;
   int quietDepth = 0;
   int holdDepth = 0;
-  // The first fault reported while a window was being made, with its string id, and how many
-  // were held since the program started.
-  std::optional<std::pair<std::string, unsigned>> held;
+  // The first fault reported while a window was being made, with its string id and what it tells
+  // of, and how many were held since the program started.
+  struct Held {
+    std::string message;
+    unsigned stringId;
+    Tells tells;
+  };
+  std::optional<Held> held;
   int heldCount = 0;
-  // The action under way has shown a fault.
-  bool shownInAction = false;
+  int told = kToldNothing;
   // The innermost store of what the user typed, if any.
   FaultReportStore* store = nullptr;
   FaultReportCounts counts;
@@ -31,18 +45,21 @@ FaultReportState& State() {
 }
 
 // Shows a fault as the scopes under way have it.
-void Deliver(const std::string& message, unsigned stringId) {
+void Deliver(const std::string& message, unsigned stringId, Tells tells) {
   FaultReportState& state = State();
   if (state.quietDepth > 0) return;
   if (state.holdDepth > 0) {
     ++state.heldCount;
-    if (!state.held) state.held.emplace(message, stringId);
+    if (!state.held) state.held.emplace(FaultReportState::Held{message, stringId, tells});
     return;
   }
   if (state.actionDepth > 0) {
-    if (state.shownInAction) return;
+    // The command's own failure follows a notice of what was typed on its way; nothing follows a
+    // failure.
+    if (tells == Tells::kTypedNotStored ? state.told != kToldNothing : state.told == kToldFailure)
+      return;
     // Marked before the box shows: what its event loop reports belongs to this action too.
-    state.shownInAction = true;
+    state.told = tells == Tells::kTypedNotStored ? kToldTypedNotice : kToldFailure;
   }
   ++state.counts.shown;
   Host().MessageBox(message, MB_OK | MB_ICONEXCLAMATION, stringId);
@@ -57,11 +74,12 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
   // A store of what the user typed leads with the words of what was not kept.
   FaultReportStore* store = state.quietDepth > 0 ? nullptr : state.store;
   if (store == nullptr) {
-    Deliver(message, stringId);
+    Deliver(message, stringId, Tells::kFailure);
     return;
   }
   store->met_ = true;
-  Deliver(store->notStored_ + "\n\n" + message, stringId);
+  Deliver(store->notStored_ + "\n\n" + message, stringId,
+          store->onTheWay_ ? Tells::kTypedNotStored : Tells::kFailure);
 }
 
 HeldFaultReports::HeldFaultReports() : heldBefore_(State().heldCount) { ++State().holdDepth; }
@@ -73,33 +91,39 @@ bool HeldFaultReports::FaultHeld() const { return State().heldCount != heldBefor
 void ShowHeldFault(const std::string& notDone) {
   FaultReportState& state = State();
   if (state.holdDepth > 0 || !state.held) return;
-  const auto [message, stringId] = *state.held;
+  const FaultReportState::Held held = *state.held;
   state.held.reset();
-  Deliver(notDone.empty() ? message : notDone + "\n\n" + message, stringId);
+  Deliver(notDone.empty() ? held.message : notDone + "\n\n" + held.message, held.stringId,
+          notDone.empty() ? held.tells : Tells::kFailure);
 }
 
 FaultReportAction::FaultReportAction() {
   FaultReportState& state = State();
-  if (state.actionDepth++ == 0) state.shownInAction = false;
+  if (state.actionDepth++ == 0) state.told = kToldNothing;
 }
 
 FaultReportAction::~FaultReportAction() {
   FaultReportState& state = State();
-  if (--state.actionDepth == 0) state.shownInAction = false;
+  if (--state.actionDepth == 0) state.told = kToldNothing;
 }
 
 FaultReportStore::FaultReportStore(std::string notStored, bool answeredAgain)
-    : notStored_(std::move(notStored)), outer_(State().store), shownBefore_(State().shownInAction) {
+    : notStored_(std::move(notStored)), outer_(State().store), toldBefore_(State().told) {
   FaultReportState& state = State();
-  if (state.actionDepth++ == 0 || answeredAgain) state.shownInAction = false;
+  if (state.actionDepth++ == 0 || answeredAgain) state.told = kToldNothing;
   state.store = this;
+}
+
+FaultReportStore::FaultReportStore(std::string notStored, OnTheWay)
+    : FaultReportStore(std::move(notStored)) {
+  onTheWay_ = true;
 }
 
 FaultReportStore::~FaultReportStore() {
   FaultReportState& state = State();
   state.store = outer_;
-  // The action around it has told its fault when either did.
-  state.shownInAction = --state.actionDepth > 0 && (state.shownInAction || shownBefore_);
+  // The action around it has told what either told.
+  state.told = --state.actionDepth > 0 ? std::max(state.told, toldBefore_) : kToldNothing;
 }
 
 QuietFaultReports::QuietFaultReports() { ++State().quietDepth; }

@@ -11,19 +11,26 @@
 // that met the fault, or the next one that meets it, says so. A fault reported outside both is
 // shown, each time.
 //
+// One fault never hides a command's own failure. What the user typed into a window is stored on
+// the way to the command they chose (TypedValueStore); a store that fails says what was not kept
+// and the command goes on. Its notice is told once for the action, and it does not stand for the
+// command: the first failure the command then reports ("The model could not be saved ...", "The
+// simulation was not run: ...") is told after it.
+//
 // The drawing views run their handlers through RunUserAction and RunQuietly, which end the
 // handler at a fault; the model side reports through ReportDatabaseFault where it shows the
 // engine's message and goes on.
 //
 // Tests: tests/platform/fault_reports_test.cpp.
 #include <string>
+#include <utility>
 
 #include "platform/dao/dao_exception.h"
 
 namespace galv {
 
 // Shows the engine's message of a database fault in a message box, unless the action under way
-// has shown one already or the fault came in work the user did not ask for (see above). A
+// has told a failure already or the fault came in work the user did not ask for (see above). A
 // message of the caller's own that tells of the fault (a save that failed, with the engine's
 // description in it) is reported the same way, with its string id (0: none).
 void ReportDatabaseFault(const std::string& message, unsigned stringId = 0);
@@ -87,12 +94,28 @@ class FaultReportStore {
   // Whether a fault was reported inside (shown or not; none in work the user did not ask for).
   bool FaultMet() const { return met_; }
 
+ protected:
+  // A store of what was typed on the way to a command (TypedValueStore).
+  struct OnTheWay {};
+  FaultReportStore(std::string notStored, OnTheWay);
+
  private:
   friend void ReportDatabaseFault(const std::string& message, unsigned stringId);
   std::string notStored_;
   FaultReportStore* outer_;
-  bool shownBefore_;
+  int toldBefore_;
+  bool onTheWay_ = false;
   bool met_ = false;
+};
+
+// What the user typed into a window (a cell, a field of a form), stored as its own action or on
+// the way to the command the user chose, for the extent of a scope: a fault reported inside is
+// shown led by `notStored`, once for the action (a second store of the same typing on the same
+// way says nothing more), and the command's own failure after it is still told.
+class TypedValueStore : public FaultReportStore {
+ public:
+  explicit TypedValueStore(std::string notStored)
+      : FaultReportStore(std::move(notStored), OnTheWay{}) {}
 };
 
 // Runs work inside a Scope (FaultReportAction or QuietFaultReports): a database fault ends the

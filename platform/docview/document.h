@@ -21,6 +21,10 @@ class CViewBase {
 
   CDocumentBase* GetDocument() const { return document_; }
 
+  // Whether the view holds what the user typed and the document could not store (a full disk):
+  // the document counts as modified while a view does, whatever a save wrote meanwhile.
+  virtual bool HoldsUnstoredEdits() const { return false; }
+
  private:
   friend class CDocumentBase;
   CDocumentBase* document_ = nullptr;
@@ -45,7 +49,9 @@ class CDocumentBase {
   // between two idle passes stands while the count does: every change of the data is announced.
   std::uint64_t UpdatesAnnounced() const { return updatesAnnounced_; }
 
-  bool IsModified() const { return modified_; }
+  // Modified: changed since the last save, or a view holds what the user typed and the document
+  // could not store.
+  bool IsModified() const;
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
   // A view that opens stores what it sets up of its own settings: the defaults of the settings

@@ -67,14 +67,10 @@ void CModelViewWindow::OnInitialUpdate() {
 }
 
 bool CModelViewWindow::StoreBeforeCommand() {
-  if (formView->GetDocument() == nullptr || unwrittenJustNow_) return true;
+  if (formView->GetDocument() == nullptr) return true;
+  // A store the model cannot write says so once for the command: Exit's and Close's own store
+  // before their question is part of the same action, and says nothing more.
   const bool stored = formView->StoreBeforeCommand();
-  if (stored && formView->IsUnwritten()) {
-    // The user has just been told; the rest of this command (Exit's and Close's own store
-    // before their question) goes on with the model as stored.
-    unwrittenJustNow_ = true;
-    CallAfter([this] { unwrittenJustNow_ = false; });
-  }
   // The user mends a refused value where it was typed. A store the database refused (a working
   // copy that cannot be written) has nothing to mend there: the window the user chose comes
   // forward (brought back, the form stored again at each click, and said so, for ever).

@@ -77,9 +77,6 @@ class CModelViewWindow : private detail::ModelViewHolder,
 
   wxPanel* form_ = nullptr;
   std::unique_ptr<CFormControls> controls_;
-  // A store could not be written a moment ago, in the command under way: until the window
-  // system's next turn the form is not stored again.
-  bool unwrittenJustNow_ = false;
 };
 
 // The view factory of the model-information form (document template IDR_MODELTYPE).

@@ -191,5 +191,86 @@ TEST(FaultReports, AStoreSaysWhatWasNotKeptOnceAndAnAnswerGivenAgainIsToldAgain)
                                                    "The values were not stored.\n\nthird"}));
 }
 
+// Used to: a value typed into the form and stored on the way to Save, Print or F5 told that it
+// was not stored, and the command's own failure after it ("The model could not be saved ...")
+// was never told, as if the notice had been the command's.
+TEST(FaultReports, ANoticeOfWhatWasTypedOnTheWayLetsTheCommandTellItsOwnFailure) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction save;
+    {
+      TypedValueStore title("The title was not stored.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+      // The form's rollback inside the store.
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+      EXPECT_TRUE(title.FaultMet());
+    }
+    {
+      // A second store of the same typing on the same way (Exit stores every view): not again.
+      TypedValueStore again("The title was not stored.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+      EXPECT_TRUE(again.FaultMet());
+    }
+    ReportDatabaseFault("The model could not be saved.", 4242);
+    // Once the command has told its failure, nothing more.
+    ReportDatabaseFault("The model could not be saved.", 4242);
+    ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+  }
+  {
+    FaultReportAction run;
+    {
+      TypedValueStore title("The title was not stored.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+    }
+    {
+      // A command's own failure told through a store of its words.
+      FaultReportStore notRun("The simulation was not run.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+    }
+    ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+  }
+  {
+    // A command that has no words of its own for its failure tells the engine's.
+    FaultReportAction dialog;
+    {
+      TypedValueStore title("The title was not stored.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+    }
+    ReportDatabaseFault(CDaoException(0, "no such table"));
+    ReportDatabaseFault("Nothing was shown.");
+  }
+  {
+    // A store of typing that is itself the action (the focus moved on) tells its notice, and a
+    // notice never follows the action's failure.
+    FaultReportAction print;
+    ReportDatabaseFault("Nothing was printed.");
+    TypedValueStore title("The title was not stored.");
+    ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+  }
+  EXPECT_EQ(Texts(host), (std::vector<std::string>{"The title was not stored.\n\ndisk I/O error",
+                                                   "The model could not be saved.",
+                                                   "The title was not stored.\n\ndisk I/O error",
+                                                   "The simulation was not run.\n\ndisk I/O error",
+                                                   "The title was not stored.\n\ndisk I/O error",
+                                                   "no such table", "Nothing was printed."}));
+}
+
+// A window given up after a notice of what was typed on the way to its opening says which.
+TEST(FaultReports, AWindowGivenUpAfterANoticeOfWhatWasTypedSaysWhichWasNotMade) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction button;
+    {
+      TypedValueStore title("The title was not stored.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+    }
+    EXPECT_FALSE(RunMakingWindow([] { throw CDaoException(0, "disk I/O error"); }, [] {},
+                                 "The Branch Input view was not opened."));
+  }
+  EXPECT_EQ(Texts(host),
+            (std::vector<std::string>{"The title was not stored.\n\ndisk I/O error",
+                                      "The Branch Input view was not opened.\n\ndisk I/O error"}));
+}
+
 }  // namespace
 }  // namespace galv

@@ -494,21 +494,26 @@ struct RunRoad {
 
 const RunRoad kRunRoads[] = {{"F5", true}, {"ModelMenu", false}};
 
-class RunNotDoneTest : public ModelFileFaultTest,
-                       public ::testing::WithParamInterface<std::tuple<RunRoad, FileFault>> {};
+class RunNotDoneTest
+    : public ModelFileFaultTest,
+      public ::testing::WithParamInterface<std::tuple<ViewKind, RunRoad, FileFault>> {};
 
 // Used to: the message said only "The database engine reported an error: disk I/O error.", not
-// that the simulation was not run.
+// that the simulation was not run; from the model-information form it still did.
 TEST_P(RunNotDoneTest, OneMessageSaysTheSimulationWasNotRun) {
-  const auto& [road, fault] = GetParam();
+  const auto& [view, road, fault] = GetParam();
   ASSERT_NE(StartOnTheExampleCopy(), nullptr);
-  Command(ID_VIEW_BRANCH_INPUT);
-  if (!ActUnderFault(fault, std::string("run-not-done-") + road.name + "-" + fault.name, [&] {
-        if (road.key)
-          PressKeyInFront(WXK_F5);
-        else
-          Command(ID_EXECUTE_SIMULATION);
-      }))
+  if (view.kind != IDR_MODELTYPE) Command(view.command);
+  Settle();
+  ASSERT_EQ(KindOf(ActiveFrame()), view.kind);
+  if (!ActUnderFault(fault,
+                     std::string("run-not-done-") + view.name + "-" + road.name + "-" + fault.name,
+                     [&] {
+                       if (road.key)
+                         PressKeyInFront(WXK_F5);
+                       else
+                         Command(ID_EXECUTE_SIMULATION);
+                     }))
     GTEST_SKIP() << "the working copy cannot be made read-only here";
   ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
   EXPECT_EQ(shownDialogs[0].message.rfind(
@@ -521,13 +526,14 @@ TEST_P(RunNotDoneTest, OneMessageSaysTheSimulationWasNotRun) {
   EXPECT_EQ(InModel("SELECT COUNT(*) FROM BranchResults"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRoad, RunNotDoneTest,
-                         ::testing::Combine(::testing::ValuesIn(kRunRoads),
-                                            ::testing::ValuesIn(kFileFaults)),
-                         [](const ::testing::TestParamInfo<std::tuple<RunRoad, FileFault>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachWindowAndRoad, RunNotDoneTest,
+    ::testing::Combine(::testing::ValuesIn(kViewKinds), ::testing::ValuesIn(kRunRoads),
+                       ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<ViewKind, RunRoad, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+             std::get<2>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test

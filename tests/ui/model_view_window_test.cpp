@@ -299,12 +299,21 @@ TEST_F(ModelViewWindowTest, ARunThatCannotBeWrittenLeavesTheFormAndTheFileAsThey
   {
     FileSizeLimit nothing(0);
     AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK);
     Command(ID_EXECUTE_SIMULATION);
     Pump();
   }
-  ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+  // The cost not stored, then the run not run (the notice once hid the run's own failure).
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(
+      shownDialogs[0].message.rfind(
+          FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), "0.25", "Cost of power"), 0),
+      0u)
       << shownDialogs[0].message;
+  EXPECT_EQ(shownDialogs[1].message.rfind("The simulation was not run: ", 0), 0u)
+      << shownDialogs[1].message;
+  EXPECT_NE(shownDialogs[1].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[1].message;
   SaveSnapshot(&Frame(), "model-view-after-a-run-not-written");
   for (std::size_t i = 0; i < runFields.size(); ++i)
     EXPECT_EQ(Shown(*form, runFields[i]), shown[i]) << "field " << runFields[i];
@@ -1042,24 +1051,50 @@ struct FaultedCommand {
   unsigned command;     // the command as it reaches the form's window (0: none)
   bool byKey = false;   // its key pressed, the focus in the title; else chosen from the menu
   unsigned button = 0;  // or a button of a tool bar, or a control of the form, clicked
+  // The words the command's own failure says after the notice, with the working copy immutable
+  // and under the file-size limit (null: the command does what it does, and says nothing more).
+  const char* ownFailure[2] = {nullptr, nullptr};
 };
 
 void PrintTo(const FaultedCommand& c, std::ostream* out) { *out << c.name; }
 
+constexpr const char* kNotSaved = "The model could not be saved to ";
+constexpr const char* kNotPrinted = "Nothing was printed: mine.gmd could not be read";
+constexpr const char* kNotPreviewed = "mine.gmd could not be read";
+constexpr const char* kNotRun = "The simulation was not run: ";
+constexpr const char* kNoBranchInput = "The Branch Input view of mine.gmd was not opened.";
+constexpr const char* kNoAverages = "The average values were not shown: ";
+
 const FaultedCommand kFaultedCommands[] = {
-    {"FileSave", GoesOn::kSaves, ID_FILE_SAVE},
-    {"CtrlS", GoesOn::kSaves, ID_FILE_SAVE, true},
-    {"FileSaveAs", GoesOn::kAsksWhere, ID_FILE_SAVE_AS},
+    // The working copy immutable, the save writes the model as stored into the file.
+    {"FileSave", GoesOn::kSaves, ID_FILE_SAVE, false, 0, {nullptr, kNotSaved}},
+    {"CtrlS", GoesOn::kSaves, ID_FILE_SAVE, true, 0, {nullptr, kNotSaved}},
+    {"FileSaveAs", GoesOn::kAsksWhere, ID_FILE_SAVE_AS, false, 0, {nullptr, kNotSaved}},
     {"FileClose", GoesOn::kAsksToSave, ID_FILE_CLOSE},
     {"FileExit", GoesOn::kAsksToSave, ID_APP_EXIT},
     {"CtrlQ", GoesOn::kAsksToSave, ID_APP_EXIT, true},
-    {"CtrlP", GoesOn::kReachesForm, ID_FILE_PRINT, true},
-    {"FilePrintPreview", GoesOn::kReachesForm, ID_FILE_PRINT_PREVIEW},
-    {"F5", GoesOn::kReachesForm, ID_EXECUTE_SIMULATION, true},
-    {"BranchInputButton", GoesOn::kOpensView, ID_VIEW_BRANCH_INPUT, false, ID_VIEW_BRANCH_INPUT},
+    {"CtrlP", GoesOn::kReachesForm, ID_FILE_PRINT, true, 0, {kNotPrinted, kNotPrinted}},
+    {"FilePrintPreview",
+     GoesOn::kReachesForm,
+     ID_FILE_PRINT_PREVIEW,
+     false,
+     0,
+     {kNotPreviewed, kNotPreviewed}},
+    {"F5", GoesOn::kReachesForm, ID_EXECUTE_SIMULATION, true, 0, {kNotRun, kNotRun}},
+    {"BranchInputButton",
+     GoesOn::kOpensView,
+     ID_VIEW_BRANCH_INPUT,
+     false,
+     ID_VIEW_BRANCH_INPUT,
+     {kNoBranchInput, kNoBranchInput}},
     {"ModelComments", GoesOn::kOpensDialog, ID_COMMENTS},
     {"FormCommentsButton", GoesOn::kOpensDialog, 0, false, ids::kEditComments},
-    {"FireAverageValues", GoesOn::kReachesForm, ID_SORVA_AVG_VALUES},
+    {"FireAverageValues",
+     GoesOn::kReachesForm,
+     ID_SORVA_AVG_VALUES,
+     false,
+     0,
+     {kNoAverages, kNoAverages}},
     {"ClickIntoAnotherField", GoesOn::kStoresNothing, 0, false, ids::kAirDensity},
     {"UnitsListChosen", GoesOn::kStoresNothing, 0, false, ids::kUnits},
 };
@@ -1106,8 +1141,11 @@ class TypedUnderFaultTest
 // Print, Preview, F5, a view's button, Comments and Average Values never ran; a click into
 // another field gave the same bare message; the form's Comments button showed its dialog and
 // then the bare message, and another unit system chosen said "The model was converted." and
-// then the bare message, each with the title typed gone from its field.
-TEST_P(TypedUnderFaultTest, OneMessageNamesTheTitleNotStoredAndTheCommandGoesOn) {
+// then the bare message, each with the title typed gone from its field. Later the notice hid the
+// command's own failure: Save and Save As under the file-size limit, Print, Preview, F5 and
+// Average Values were silently not done, and a save that wrote the rest took the model for
+// saved, the title typed lost at Exit.
+TEST_P(TypedUnderFaultTest, TheNoticeNamesTheTitleNotStoredAndTheCommandSaysItsOwnOutcome) {
   const auto& [c, fault] = GetParam();
   CGalvwinDoc* doc = nullptr;
   CModelViewWindow* form = StartOnTheForm(doc);
@@ -1156,7 +1194,8 @@ TEST_P(TypedUnderFaultTest, OneMessageNamesTheTitleNotStoredAndTheCommandGoesOn)
   if (fault == WorkingCopyFault::kImmutable)
     SaveSnapshot(&Frame(), std::string("form-typed-under-fault-") + c.name);
 
-  // One message, naming the value not stored, with the engine's reason.
+  // One notice, naming the value not stored, with the engine's reason; then the command's own
+  // failure, where it failed, in its own words.
   ASSERT_FALSE(shownDialogs.empty());
   const std::string words =
       std::string(c.button == ids::kUnits
@@ -1165,15 +1204,19 @@ TEST_P(TypedUnderFaultTest, OneMessageNamesTheTitleNotStoredAndTheCommandGoesOn)
       FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Title");
   std::vector<std::string> faults;
   for (const ShownDialog& shown : shownDialogs)
-    if (shown.message.find("disk I/O error") != std::string::npos) faults.push_back(shown.message);
+    if (shown.title == "Galvwin" && shown.message != "Save the changes to mine.gmd?")
+      faults.push_back(shown.message);
   ASSERT_FALSE(faults.empty());
   EXPECT_EQ(faults[0].rfind(words + "\n\n", 0), 0u) << faults[0];
-  // (A view's button opens its window in an action of its own, which says once why the view
-  // could not store its settings.)
-  EXPECT_EQ(faults.size(), c.goesOn == GoesOn::kOpensView ? 2u : 1u) << faults.back();
-  EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
-                          [&](const std::string& m) { return m.find(typed) != std::string::npos; }),
-            1);
+  EXPECT_NE(faults[0].find("disk I/O error"), std::string::npos) << faults[0];
+  const char* ownFailure = c.ownFailure[fault == WorkingCopyFault::kImmutable ? 0 : 1];
+  ASSERT_EQ(faults.size(), ownFailure ? 2u : 1u) << faults.back();
+  if (ownFailure) {
+    EXPECT_NE(faults[1].find(ownFailure), std::string::npos) << faults[1];
+    EXPECT_EQ(faults[1].find(typed), std::string::npos) << faults[1];
+  }
+  // The model lacks the title typed: it counts as modified, whatever a save wrote.
+  EXPECT_TRUE(doc->IsModified());
   // The command went on with the model as stored.
   ASSERT_EQ(App().GetDocuments().size(), 1u);
   ASSERT_NE(App().GetMainFrame(), nullptr);
@@ -1237,6 +1280,143 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) == WorkingCopyFault::kImmutable ? "_ImmutableWorkingCopy"
                                                                       : "_FileSizeLimit");
     });
+
+// ---- a title the model could not store, and the roads that end the model ---------------------
+
+// The roads that end the model: Ctrl+Q, File > Exit and File > Close.
+struct EndingRoad {
+  const char* name;
+  unsigned command;
+  bool byKey;  // Ctrl+Q pressed, the focus in the title; else chosen from the menu
+};
+
+void PrintTo(const EndingRoad& road, std::ostream* out) { *out << road.name; }
+
+const EndingRoad kEndingRoads[] = {{"CtrlQ", ID_APP_EXIT, true},
+                                   {"FileExit", ID_APP_EXIT, false},
+                                   {"FileClose", ID_FILE_CLOSE, false}};
+
+class UnstoredTitleTest
+    : public ModelViewWindowTest,
+      public ::testing::WithParamInterface<std::tuple<EndingRoad, WorkingCopyFault>> {
+ protected:
+  void Take(const EndingRoad& road, wxTextCtrl& title) {
+    if (road.byKey) {
+      FocusInto(title);
+      PressKey('Q', wxMOD_CONTROL);
+    } else {
+      Command(road.command);
+    }
+  }
+};
+
+// Used to: with the working copy immutable, Ctrl+S after a title typed into the form said that
+// the title was not stored, wrote the rest and took the model for saved: Ctrl+Q then showed the
+// notice and ended the program without asking, the title lost. Under the file-size limit, Exit >
+// Yes and Close > Yes failed to save without a word after the notice.
+TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpenSayingWhy) {
+  const auto& [road, fault] = GetParam();
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  const std::string storedTitle = Stored(*doc, "Title");
+  const std::string typed = "North drive";
+  TypeOver(*title, typed);
+  const std::string notice =
+      FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Title");
+  const bool sizeLimit = fault == WorkingCopyFault::kFileSizeLimit;
+  {
+    WorkingCopyFaultOn on(fault, doc->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    // Ctrl+S: the notice; the save writes the model as stored where a file can be written, else
+    // says that it could not.
+    AnswerNextDialog(wxID_OK);
+    if (sizeLimit) AnswerNextDialog(wxID_OK);
+    FocusInto(*title);
+    PressKey('S', wxMOD_CONTROL);
+    const std::size_t saveBoxes = sizeLimit ? 2 : 1;
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= saveBoxes; }, kFormEffectWait));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), saveBoxes);
+    EXPECT_EQ(shownDialogs[0].message.rfind(notice, 0), 0u) << shownDialogs[0].message;
+    if (!sizeLimit) {
+      EXPECT_EQ(InFile("Title"), storedTitle);
+    }
+    EXPECT_TRUE(doc->IsModified()) << "a save that could not write the title took it for saved";
+    shownDialogs.clear();
+
+    // The road: the notice once, the question, and Yes: the title still cannot be stored.
+    AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_YES);
+    AnswerNextDialog(wxID_OK, sizeLimit ? "" : std::string("unstored-title-yes-") + road.name);
+    CloseUnscriptedDialogs();
+    Take(road, *title);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 3; }, kFormEffectWait));
+    Settle();
+    ASSERT_NE(App().GetMainFrame(), nullptr) << "the program ended";
+    ASSERT_EQ(App().GetDocuments().size(), 1u) << "the model was closed";
+    ASSERT_EQ(shownDialogs.size(), 3u) << shownDialogs.back().message;
+    EXPECT_EQ(shownDialogs[0].message.rfind(notice, 0), 0u) << shownDialogs[0].message;
+    EXPECT_EQ(shownDialogs[1].message, "Save the changes to mine.gmd?");
+    EXPECT_NE(shownDialogs[2].message.find(
+                  sizeLimit ? "The model could not be saved to "
+                            : "mine.gmd was not closed: what was typed into its form could not "
+                              "be stored"),
+              std::string::npos)
+        << shownDialogs[2].message;
+    EXPECT_EQ(title->GetValue().utf8_string(), typed);
+    EXPECT_TRUE(doc->IsModified());
+  }
+  // The fault gone, the same road and Yes store the title and save it, and the model goes.
+  shownDialogs.clear();
+  AnswerNextDialog(wxID_YES);
+  Take(road, *title);
+  EXPECT_TRUE(PumpUntil([&] { return App().GetDocuments().empty(); }, kFormEffectWait));
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[0].message, "Save the changes to mine.gmd?");
+  EXPECT_EQ(InFile("Title"), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoadUnderEachFault, UnstoredTitleTest,
+    ::testing::Combine(::testing::ValuesIn(kEndingRoads),
+                       ::testing::Values(WorkingCopyFault::kImmutable,
+                                         WorkingCopyFault::kFileSizeLimit)),
+    [](const ::testing::TestParamInfo<std::tuple<EndingRoad, WorkingCopyFault>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == WorkingCopyFault::kImmutable ? "_ImmutableWorkingCopy"
+                                                                      : "_FileSizeLimit");
+    });
+
+// No drops the title the model could not store, and only No: the program ends, the file as the
+// save before wrote it.
+TEST_F(ModelViewWindowTest, NoAtExitDropsATitleTheModelCouldNotStore) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  const std::string storedTitle = Stored(*doc, "Title");
+  TypeOver(*title, "North drive");
+  WorkingCopyFaultOn on(WorkingCopyFault::kImmutable, doc->GetWorkingCopyPath());
+  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  AnswerNextDialog(wxID_OK);
+  FocusInto(*title);
+  PressKey('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == 1; }, kFormEffectWait));
+  Settle();
+  shownDialogs.clear();
+  AnswerNextDialog(wxID_OK);
+  AnswerNextDialog(wxID_NO);
+  FocusInto(*title);
+  PressKey('Q', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return App().GetMainFrame() == nullptr; }, kFormEffectWait));
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[1].message, "Save the changes to mine.gmd?");
+  EXPECT_EQ(InFile("Title"), storedTitle);
+}
 
 }  // namespace
 }  // namespace galv::test

@@ -560,5 +560,101 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
+// ---- a value being typed into a table when a command that fails is chosen ----------------------
+
+struct TypedCellCommand {
+  const char* name;
+  int key;  // the command's key, pressed with the cell's editor open
+  int modifiers;
+  // The words of the command's own failure after the notice, with the working copy immutable and
+  // under the file-size limit (null: it does what it does and says nothing more).
+  const char* ownFailure[2];
+};
+
+void PrintTo(const TypedCellCommand& c, std::ostream* out) { *out << c.name; }
+
+const TypedCellCommand kTypedCellCommands[] = {
+    {"CtrlS", 'S', wxMOD_CONTROL, {nullptr, "The model could not be saved to "}},
+    {"F5", WXK_F5, wxMOD_NONE, {"The simulation was not run: ", "The simulation was not run: "}},
+    {"CtrlP",
+     'P',
+     wxMOD_CONTROL,
+     {"Nothing was printed: hongshagang.gmd could not be read",
+      "Nothing was printed: hongshagang.gmd could not be read"}},
+};
+
+// A table and a column of it a number is typed into.
+struct TypedTable {
+  const char* name;
+  unsigned command;
+  const char* column;
+};
+
+void PrintTo(const TypedTable& t, std::ostream* out) { *out << t.name; }
+
+const TypedTable kTypedTables[] = {
+    {"BranchInput", ID_VIEW_BRANCH_INPUT, "Resistance"},
+    {"Junctions", ID_VIEW_JUNCTION_DATA, "X Coord"},
+};
+
+class TypedCellUnderFaultTest
+    : public ViewsAfterSaveFaultTest,
+      public ::testing::WithParamInterface<std::tuple<TypedTable, TypedCellCommand, FileFault>> {};
+
+// Used to: a value being typed into a table when Ctrl+S, F5 or Ctrl+P was pressed under a fault
+// of the working copy said only that it was not stored; the command's own failure after it was
+// never told (a save under the file-size limit, a run or a print silently not done).
+TEST_P(TypedCellUnderFaultTest, TheNoticeOfTheCellIsFollowedByTheCommandsOwnFailure) {
+  const auto& [table, c, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(table.command);
+  Settle();
+  ui::CTableViewWindow* grid = ActiveTable();
+  ASSERT_NE(grid, nullptr);
+  const int col = grid->GetTableView().FindColumnByName(table.column);
+  ASSERT_GT(col, 0);
+  // A change stored before, so that a save has something to write.
+  TypeAndEnter(*grid, 2, col, "0.5");
+  ASSERT_TRUE(doc_->IsModified());
+  grid->SetFocus();
+  grid->SetCurrentCell(1, col);
+  PumpUntil([&] { return grid->HasFocus() || grid->IsDescendant(wxWindow::FindFocus()); });
+  wxUIActionSimulator sim;
+  sim.Text("7.25");
+  ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == "7.25"; }));
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    const char* ownFailure = c.ownFailure[fault.sizeLimit ? 1 : 0];
+    const std::size_t boxes = ownFailure ? 2 : 1;
+    for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
+    CloseUnscriptedDialogs();
+    sim.Char(c.key, c.modifiers);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= boxes; }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), boxes) << shownDialogs.back().message;
+    EXPECT_EQ(
+        shownDialogs[0].message.rfind(
+            "The value \"7.25\" typed into the table was not stored: it could not be written.", 0),
+        0u)
+        << shownDialogs[0].message;
+    if (ownFailure) {
+      EXPECT_NE(shownDialogs[1].message.find(ownFailure), std::string::npos)
+          << shownDialogs[1].message;
+    }
+  }
+  ASSERT_NE(App().GetMainFrame(), nullptr);
+  ASSERT_EQ(App().GetDocuments().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTableCommandAndFault, TypedCellUnderFaultTest,
+    ::testing::Combine(::testing::ValuesIn(kTypedTables), ::testing::ValuesIn(kTypedCellCommands),
+                       ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<TypedTable, TypedCellCommand, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+             std::get<2>(info.param).name;
+    });
+
 }  // namespace
 }  // namespace galv::test
