@@ -1418,5 +1418,57 @@ TEST_F(ModelViewWindowTest, NoAtExitDropsATitleTheModelCouldNotStore) {
   EXPECT_EQ(InFile("Title"), storedTitle);
 }
 
+// Used to: an imported model's first save, a title typed into its form under the file-size
+// limit, asked where, said only that the title was not stored: the file chosen was not written,
+// and nothing said so.
+TEST_F(ModelViewWindowTest, AnImportedModelsFirstSaveThatCannotWriteSaysSoAfterTheNotice) {
+  const std::filesystem::path text = dir_ / "legacy.glw";
+  std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1016.glw", text);
+  // The import sums up what it made.
+  HandleNextDialog([](wxDialog& dialog) { dialog.EndModal(wxID_OK); }, "");
+  Start({text.string()});
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->GetPathName().empty());
+  Settle();
+  shownDialogs.clear();
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  TypeOver(*title, "Imported drive");
+  const std::filesystem::path chosen = dir_ / "imported.gmd";
+  {
+    WorkingCopyFaultOn on(WorkingCopyFault::kFileSizeLimit, doc->GetWorkingCopyPath());
+    files_.saveAnswers.push_back(chosen);
+    AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK);
+    FocusInto(*title);
+    PressKey('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 2; }, kFormEffectWait));
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(files_.saveAsked, 1);
+  EXPECT_EQ(
+      shownDialogs[0].message.rfind(
+          FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), "Imported drive", "Title"), 0),
+      0u)
+      << shownDialogs[0].message;
+  EXPECT_EQ(shownDialogs[1].message.rfind("The model could not be saved to " + chosen.string(), 0),
+            0u)
+      << shownDialogs[1].message;
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+  EXPECT_TRUE(doc->IsModified());
+  // Room again: the next save asks where again, and writes the title.
+  shownDialogs.clear();
+  files_.saveAnswers.push_back(chosen);
+  FocusInto(*title);
+  PressKey('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, kFormEffectWait));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(QueryFileText(chosen, "SELECT Title FROM ModelInfo"), "Imported drive");
+}
+
 }  // namespace
 }  // namespace galv::test
