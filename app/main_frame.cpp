@@ -85,7 +85,7 @@ bool CMainFrame::Create() {
     results->SetResultMode(0);
   }
   manager_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("client").CenterPane());
-  StoreBeforeTabSwitch(*this);
+  StoreBeforeWindowSwitch(*this);
   // 10: where the user left the bars.
   if (wxConfigBase* config = TheApp().GetConfig()) LoadBarState(*config);
   // 11: every bar but the main tool bar hides; the view that becomes active shows its own.

@@ -353,12 +353,23 @@ void CGridModel::Refuse(int row, int col, const std::string& typed, const std::s
   // The editor is closed while the message box is up: a window that takes the focus from an
   // open editor makes the grid close it on its own, with the refused text.
   if (Kit().IsEditing()) Kit().CancelEdit();
+  // The cell shows what the user typed, not the value it keeps, while the message says why.
+  if (reopen) {
+    refusalShown_ = Refusal{row, col, typed};
+    Kit().RedrawRow(row);
+  }
   if (!message.empty()) AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
   Kit().Beep();
   if (!reopen) return;
+  refusalShown_.reset();
   refused_ = Refusal{row, col, typed};
   Kit().ReopenEditor(row, col, typed);
   Kit().ScrollCellIntoView(row, col);
+}
+
+const std::string* CGridModel::RefusedTextShown(int row, int col) const {
+  if (!refusalShown_ || refusalShown_->row != row || refusalShown_->col != col) return nullptr;
+  return &refusalShown_->text;
 }
 
 bool CGridModel::CheckTypedText(int row, int col, std::string& text) {

@@ -111,6 +111,10 @@ class CGridModel {
   GridCellStyle GetStyleRowCol(int row, int col);
   // The text the grid shows in a cell.
   std::string GetCellText(int row, int col);
+  // What the user typed into a cell, shown there in place of the cell's value while the message
+  // that refuses it is up (the editor is closed meanwhile); null for any other cell and at any
+  // other time.
+  const std::string* RefusedTextShown(int row, int col) const;
   const std::string& GetColumnHeader(int col) const;
   std::string GetRowHeaderText(int row);
   // Whether a data cell is editable (enabled, not static, in a row that is shown).
@@ -240,7 +244,7 @@ class CGridModel {
   // message to show (empty: none) when refused.
   bool CheckCellText(int row, int col, std::string& text, std::string& message);
   // A refused text: the editor closes while the message is shown (with a beep), then, with
-  // reopen, opens again on the cell with the typed text.
+  // reopen, opens again on the cell with the typed text, which its cell shows meanwhile.
   void Refuse(int row, int col, const std::string& typed, const std::string& message, bool reopen);
   // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText):
   // accepted, text becomes its normal form and the answer is true; refused, the message, a beep
@@ -281,6 +285,8 @@ class CGridModel {
     std::string text;
   };
   std::optional<Refusal> refused_;
+  // The text refused whose message is up, shown in its cell.
+  std::optional<Refusal> refusalShown_;
 };
 
 // Moves the entries from..to of a list so that the first of them lands at dest; false (nothing

@@ -257,6 +257,7 @@ void CModelView::OnDatabaseReopened() {
 bool CModelView::TakeControls() {
   if (Exchange(true)) return true;
   refused_ = RefusedControl();
+  refusedFocused_ = false;
   return false;
 }
 
@@ -315,9 +316,16 @@ void CModelView::KeepTyped(const ModelInfoFields& typed, const TypedTexts& typin
 // ---- what the user does --------------------------------------------------------------------------
 
 void CModelView::OnSetFocus(unsigned id) {
-  // After a refusal, or a store the database could not write, the focus moves by itself (the
-  // message box, the way back to the field): nothing is stored until the user has typed again.
-  if (StoresOnFocus(id) && refused_ == 0 && !unwritten_) StoreForm();
+  // After a store the database could not write, the focus moves by itself (the message box, the
+  // way back to the field): nothing is stored until the user has typed again.
+  if (!StoresOnFocus(id) || unwritten_) return;
+  // After a refusal it moves by itself too, until it is back on the value refused; from there the
+  // user going to another field leaves the value, which is checked (and refused) again.
+  if (refused_ != 0) {
+    if (id == refused_) refusedFocused_ = true;
+    if (id == refused_ || !refusedFocused_) return;
+  }
+  StoreForm();
 }
 
 void CModelView::OnTextChanged(unsigned) {

@@ -16,9 +16,10 @@
 // (dialogs/dialog_form.h), which the form window (tableviews/ui/model_view_window.h) shows
 // and reports to. A store takes every field through the exchange first: a value out of its
 // range is refused with the exchange's message, the focus goes back to its field and nothing is
-// stored. After a refusal, focus changes store nothing until the user types again (the message
-// box and the way back to the field would otherwise store, and refuse, again and again); a
-// command stores, and checks, at once.
+// stored. After a refusal, focus changes store nothing until the focus is back on the value
+// refused (the message box and the way back to the field would otherwise store, and refuse,
+// again and again); from there, each move to another field checks it again, and refuses it
+// again while it stays as it was refused; a command stores, and checks, at once.
 //
 // A store the model cannot write (a full disk, a working copy that may not be written) says
 // once, naming the values, that they were not stored; what was typed stays in its fields, the
@@ -170,7 +171,8 @@ class CModelView : public CModelViewBase, public CDialogForm {
   std::map<unsigned, std::string> storedTexts_;
   bool busy_ = false;
   bool databaseClosed_ = false;
-  unsigned refused_ = 0;  // the field last refused, until the user types again
+  unsigned refused_ = 0;         // the field last refused, until the user types again
+  bool refusedFocused_ = false;  // the focus has come back to it since
   // The last store could not be written: until the user types again, the focus moving by itself
   // (the message box, the way back to the field) stores nothing; a command stores again.
   bool unwritten_ = false;

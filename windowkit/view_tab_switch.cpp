@@ -34,13 +34,25 @@ gboolean OnNotebookPress(GtkWidget* notebook, GdkEventButton* press, gpointer fr
   return LeaveActiveWindow(*static_cast<wxMDIParentFrame*>(frame)) ? FALSE : TRUE;
 }
 
+// "change-current-page" of the notebook, the signal its keys for the next and the previous page
+// emit (a key the window in front does not take comes up to the notebook): the page changes
+// in the signal's own handler, which runs last, only once the window in front is left.
+gboolean OnNotebookChangePage(GtkNotebook* notebook, gint, gpointer frame) {
+  if (LeaveActiveWindow(*static_cast<wxMDIParentFrame*>(frame))) return FALSE;
+  g_signal_stop_emission_by_name(notebook, "change-current-page");
+  // The key is taken: it goes no further up.
+  return TRUE;
+}
+
 }  // namespace
 
-void StoreBeforeTabSwitch(wxMDIParentFrame& frame) {
+void StoreBeforeWindowSwitch(wxMDIParentFrame& frame) {
   wxMDIClientWindowBase* client = frame.GetClientWindow();
   if (client == nullptr || !GTK_IS_NOTEBOOK(client->m_widget)) return;
-  // The handler goes with the notebook, which goes with the frame.
+  // The handlers go with the notebook, which goes with the frame.
   g_signal_connect(client->m_widget, "button-press-event", G_CALLBACK(OnNotebookPress), &frame);
+  g_signal_connect(client->m_widget, "change-current-page", G_CALLBACK(OnNotebookChangePage),
+                   &frame);
 }
 
 }  // namespace galv

@@ -1,9 +1,13 @@
 #pragma once
-// The tabs of the views' windows in the main frame. A click on a tab is a command of the window in
-// front, as a view chosen from the menu is: what the user typed into its view is stored first
+// The roads from the window in front to another one of the main frame: a click on a view's tab,
+// and the keys that bring the next or the one before forward (Ctrl+Page Down and Ctrl+Page Up,
+// with or without Alt), which the window system's notebook of the views' windows answers itself.
+// Each is a command of the window in front, as a view chosen from the menu is (that one passes
+// the frame's own store, child_frame.h): what the user typed into its view is stored first
 // (CShellView::StoreBeforeCommand), and a value refused stops the switch, the window in front
 // with the focus on the value and the message over it. (Left to the toolkit, the other window
-// came forward first, the refusal showed over it and the value waited unseen behind.)
+// came forward first, the refusal showed over it or not at all and the value waited unseen
+// behind.)
 //
 // Cases: tests/ui/view_tab_switch_test.cpp.
 
@@ -11,7 +15,7 @@ class wxMDIParentFrame;
 
 namespace galv {
 
-// The frame's tabs store before they switch; once, when the frame is made.
-void StoreBeforeTabSwitch(wxMDIParentFrame& frame);
+// The frame's tabs and keys store before they switch; once, when the frame is made.
+void StoreBeforeWindowSwitch(wxMDIParentFrame& frame);
 
 }  // namespace galv

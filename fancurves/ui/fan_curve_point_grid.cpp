@@ -22,15 +22,18 @@ namespace {
 
 constexpr int kInputPowerCol = FanCurvePointGrid::kInputPower;
 
-// The points as the grid's table: one grid row per point row, the five columns of the points.
+// The points as the grid's table: one grid row per point row, the five columns of the points
+// (a text refused shown in its cell while its message is up).
 class PointTable : public wxGridTableBase {
  public:
-  PointTable(FanCurvePointGrid& points, const std::array<std::string, 6>& headers)
-      : points_(points), headers_(headers) {}
+  PointTable(FanCurvePointGrid& points, const std::array<std::string, 6>& headers,
+             const CFanCurveGrid& grid)
+      : points_(points), headers_(headers), grid_(grid) {}
 
   int GetNumberRows() override { return static_cast<int>(points_.rows.size()); }
   int GetNumberCols() override { return FanCurvePointGrid::kColumns; }
   wxString GetValue(int row, int col) override {
+    if (const std::string* refused = grid_.RefusedTextShown(row, col)) return ToWx(*refused);
     return InRange(row, col) ? ToWx(points_.rows[row][col]) : wxString();
   }
   void SetValue(int row, int col, const wxString& value) override {
@@ -50,6 +53,7 @@ class PointTable : public wxGridTableBase {
   }
   FanCurvePointGrid& points_;
   std::array<std::string, 6> headers_;
+  const CFanCurveGrid& grid_;
 };
 
 }  // namespace
@@ -63,7 +67,7 @@ CFanCurveGrid::CFanCurveGrid(wxWindow* parent, FanCurvePointGrid& points, int un
   for (std::size_t row = 0; row < points_.rows.size(); ++row)
     if (!points_.rows[row][FanCurvePointGrid::kQuantity].empty())
       galv::RecalcInputPower(points_, row, units_);
-  SetTable(new PointTable(points_, FanCurveGridHeaders(units_)), true, wxGridSelectCells);
+  SetTable(new PointTable(points_, FanCurveGridHeaders(units_), *this), true, wxGridSelectCells);
   DisableDragGridSize();
   DisableDragRowSize();
   SetDefaultCellOverflow(false);
@@ -173,7 +177,11 @@ void CFanCurveGrid::Refuse(int row, int col, const std::string& typed, const std
   // again on the typed text.
   CloseEditorUnchanged();
   if (!message.empty()) {
+    // The cell shows what the user typed, not the point's value, while the message says why.
+    refusalShown_ = Reopened{row, col, typed};
+    RefreshBlock(row, col, row, col);
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    refusalShown_.reset();
     ++beeps_;
     wxBell();
   }
@@ -188,6 +196,11 @@ void CFanCurveGrid::Refuse(int row, int col, const std::string& typed, const std
     entry->SetInsertionPointEnd();
   }
   editor->DecRef();
+}
+
+const std::string* CFanCurveGrid::RefusedTextShown(int row, int col) const {
+  if (!refusalShown_ || refusalShown_->row != row || refusalShown_->col != col) return nullptr;
+  return &refusalShown_->text;
 }
 
 void CFanCurveGrid::MoveFocusOut(bool forward) { MoveFocusPast(*this, forward); }

@@ -34,12 +34,16 @@ class CFanCurveGrid : public wxGrid {
 
   // The number of refusals the grid beeped for (a virtual display has no sound).
   int BeepCount() const { return beeps_; }
+  // What the user typed into a cell, shown there in place of the point's value while the message
+  // that refuses it is up; null for any other cell and at any other time.
+  const std::string* RefusedTextShown(int row, int col) const;
 
  private:
   void OnKeyDown(wxKeyEvent& event);
   void OnSelectCell(wxGridEvent& event);
   void OnCellChanging(wxGridEvent& event);
-  // The refused text goes back into the cell's editor after the message.
+  // The refused text goes back into the cell's editor after the message; its cell shows it
+  // meanwhile.
   void Refuse(int row, int col, const std::string& typed, const std::string& message);
   void RecalcInputPower(int row);
   // The focus goes to the dialog's control after (before) the grid in tab order.
@@ -57,6 +61,8 @@ class CFanCurveGrid : public wxGrid {
     std::string text;
   };
   std::optional<Reopened> reopened_;
+  // The refused text whose message is up, shown in its cell.
+  std::optional<Reopened> refusalShown_;
   bool storing_ = false;  // the grid stores a value the editor already checked
   int beeps_ = 0;
 };

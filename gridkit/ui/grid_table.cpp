@@ -45,7 +45,10 @@ const GridCellStyle& GridTable::Style(int row, int col) {
   return cached_;
 }
 
-wxString GridTable::GetValue(int row, int col) { return ToWx(Style(row, col).DisplayText()); }
+wxString GridTable::GetValue(int row, int col) {
+  if (const std::string* refused = view_.RefusedTextShown(row + 1, col + 1)) return ToWx(*refused);
+  return ToWx(Style(row, col).DisplayText());
+}
 
 void GridTable::SetValue(int row, int col, const wxString& value) {
   view_.StoreStyleRowCol(row + 1, col + 1, value.ToStdString(wxConvUTF8));

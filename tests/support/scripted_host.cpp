@@ -35,6 +35,7 @@ int ScriptedHost::DoModal(unsigned dialogId, DialogDataRef data) {
 
 int ScriptedHost::MessageBox(const std::string& text, unsigned type, unsigned stringId) {
   messages.push_back({text, type, stringId});
+  if (onMessage) onMessage(messages.back());
   const unsigned kind = type & MB_TYPEMASK;
   if (kind == MB_OK) return IDOK;
   if (answers_.empty()) {

@@ -73,6 +73,8 @@ class ScriptedHost : public IHost, public IDialogHost {
   size_t UnusedDialogs() const { return dialogs_.size(); }
 
   std::vector<RecordedMessage> messages;
+  // Runs as each message is shown, before it is answered (to look at what the message is over).
+  std::function<void(const RecordedMessage&)> onMessage;
   std::vector<std::string> statusTexts;
   int waitDepth = 0;
   int waitCursorCount = 0;

@@ -188,13 +188,21 @@ TEST_F(ModelViewTest, ARefusedValueStoresNothingAndTheFocusGoesBackToIt) {
     // On the way back to the refused field nothing is stored or refused again.
     view().UserEnter(c.field == ids::kFanEfficiency ? ids::kCostOfPower : ids::kFanEfficiency);
     view().UserEnter(c.field);
-    view().UserEnter(next);
     EXPECT_EQ(host_.messages.size(), 1u);
+    // Back there, leaving the value still refused refuses it again (it used to say nothing and
+    // leave it unstored in its field), and the focus goes back to it once more.
+    view().UserEnter(next);
+    ASSERT_EQ(host_.messages.size(), 2u);
+    EXPECT_EQ(host_.messages[1].text, host_.messages[0].text);
     EXPECT_EQ(UndoCount(), 0);
+    const auto again = view().TakeFocusRequest();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->id, c.field);
+    view().UserEnter(c.field);
     // Mended there, the next move stores.
     view().UserText(c.field, c.field == ids::kTitle ? "ok" : "1");
     view().UserEnter(next);
-    EXPECT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages.size(), 2u);
     EXPECT_EQ(UndoCount(), 1);
     doc().UndoLast();
     doc().GetUndoRedo()->ClearRedo();

@@ -2,6 +2,7 @@
 // over the grid, refused cells, the fan laws on a changed density or frequency, the graph page
 // with the operating point at its pixel, and OK and Cancel towards the caller's data.
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/image.h>
@@ -127,10 +128,15 @@ TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInput
 
   // A quantity another point has, written differently, is refused: the message, a beep, and
   // the cell keeps its editor with the typed text.
+  // While the message is up its cell shows what was typed (it showed the point's empty value).
+  std::vector<std::string> shownUnderMessages;
+  host_.onMessage = [&](const RecordedMessage&) { shownUnderMessages.push_back(Cell(2, 0)); };
   GoTo(2, 0);
   Type("10.0", WXK_TAB);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_DUPLICATE_QUANTITY));
+  EXPECT_EQ(shownUnderMessages, std::vector<std::string>{"10.0"});
+  host_.onMessage = nullptr;
   EXPECT_EQ(grid_->BeepCount(), 1);
   EXPECT_EQ(Cursor(), std::make_pair(2, 0));
   EXPECT_TRUE(grid_->IsCellEditControlShown());

@@ -135,11 +135,17 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
   Open(20);
   TypeInto(3, Col("X Coord"), "12x");
   ASSERT_TRUE(grid_->IsCellEditControlShown());
+  // While the message is up its cell shows what was typed (it showed the value it keeps, "30.0").
+  std::vector<std::string> shownUnderMessages;
+  host_.onMessage = [&](const RecordedMessage&) {
+    shownUnderMessages.push_back(Shown(3, Col("X Coord")));
+  };
   wxUIActionSimulator sim;
   sim.Char(WXK_TAB);
   Pump(150);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  EXPECT_EQ(shownUnderMessages, std::vector<std::string>{"12x"});
   EXPECT_EQ(grid_->BeepCount(), 1);
   EXPECT_TRUE(grid_->IsCellEditControlShown());
   EXPECT_EQ(grid_->GetEditText(), "12x");
@@ -159,10 +165,12 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
   sim.MouseClick();
   Pump(150);
   EXPECT_EQ(host_.messages.size(), 2u);
+  EXPECT_EQ(shownUnderMessages, (std::vector<std::string>{"12x", "12x"}));
   grid_->GetCurrentCell(row, col);
   EXPECT_EQ(row, 3);
   EXPECT_TRUE(grid_->IsCellEditControlShown());
   EXPECT_EQ(Stored(3, "X Coord"), "30");
+  host_.onMessage = nullptr;
 
   // Escape gives the edit up; the stored value stays.
   sim.Char(WXK_ESCAPE);

@@ -906,6 +906,63 @@ TEST_F(ModelViewWindowTest, AnotherWindowBroughtForwardFindsTheTypedValueStored)
   EXPECT_EQ(Stored(*doc, "Avg Air Density"), stored);
 }
 
+// Used to: once a value was refused, the next click into another field said nothing and left
+// the refused value in its field unsaved, as the user went on to other fields and windows.
+TEST_F(ModelViewWindowTest, EachTryToLeaveAValueRefusedIsRefusedAgain) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  Command(ID_VIEW_BRANCH_INPUT);
+  formFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, kFormEffectWait));
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  auto* density = Control<wxTextCtrl>(*form, ids::kAirDensity);
+  auto* cost = Control<wxTextCtrl>(*form, ids::kCostOfPower);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(density, nullptr);
+  ASSERT_NE(cost, nullptr);
+  const std::string stored = Stored(*doc, "Avg Air Density");
+  TypeOver(*density, "9");  // beyond 2
+  // Left by the key to the next window, then by clicks into other fields, one after the other:
+  // each is refused with its message, once, and the focus goes back to the value.
+  const struct {
+    const char* how;
+    wxTextCtrl* clicked;  // null: Ctrl+Page Down
+  } tries[] = {{"Ctrl+Page Down", nullptr},
+               {"a click into the title", title},
+               {"a click into the cost of power", cost},
+               {"a click into the title again", title}};
+  for (const auto& t : tries) {
+    SCOPED_TRACE(t.how);
+    shownDialogs.clear();
+    AnswerMessageByClick();
+    if (t.clicked != nullptr)
+      ClickOnScreen(*t.clicked);
+    else
+      PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+    EXPECT_TRUE(
+        PumpUntil([&] { return shownDialogs.size() == 1 && wxWindow::FindFocus() == density; },
+                  kFormEffectWait));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find("2"), std::string::npos) << shownDialogs[0].message;
+    EXPECT_EQ(wxWindow::FindFocus(), density);
+    EXPECT_EQ(ActiveFrame(), formFrame);
+    EXPECT_EQ(density->GetValue().utf8_string(), "9");
+    EXPECT_EQ(Stored(*doc, "Avg Air Density"), stored);
+  }
+  // Mended, the next click stores it without a word.
+  shownDialogs.clear();
+  TypeOver(*density, "1.1");
+  ClickOnScreen(*cost);
+  EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Avg Air Density") == "1.1"; }, kFormEffectWait));
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
 // A value the form refuses stops every command that reads or writes the model, from the menu
 // and from its key: the message shows once, the focus stays on the value and nothing runs.
 TEST_F(ModelViewWindowTest, ARefusedValueKeepsTheFocusAndStopsTheCommand) {

@@ -25,4 +25,10 @@ void ClickViewTab(wxMDIParentFrame& main, wxMDIChildFrame& frame) {
   Settle();
 }
 
+bool ViewTabShown(wxMDIParentFrame& main, wxMDIChildFrame& frame) {
+  GtkNotebook* tabs = GTK_NOTEBOOK(main.GetClientWindow()->m_widget);
+  GtkWidget* tab = gtk_notebook_get_tab_label(tabs, frame.m_widget);
+  return tab != nullptr && gtk_widget_get_mapped(tab) && gtk_widget_get_child_visible(tab);
+}
+
 }  // namespace galv::test

@@ -10,5 +10,8 @@ namespace galv::test {
 // gives the notebook the focus, which passes to the page shown), and lets the windows settle.
 // Whether the frame comes forward is the caller's to wait for.
 void ClickViewTab(wxMDIParentFrame& main, wxMDIChildFrame& frame);
+// Whether the tab of frame is on the screen (the row of tabs, wider than the main frame, shows
+// some of them only, with arrows to scroll it).
+bool ViewTabShown(wxMDIParentFrame& main, wxMDIChildFrame& frame);
 
 }  // namespace galv::test
