@@ -18,10 +18,8 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/schema/fire_tables.h"
-#include "document/schema/later_columns.h"
 #include "document/schema/model_indexes.h"
 #include "document/schema/model_tables.h"
-#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao.h"
 
 namespace galv {
@@ -30,19 +28,14 @@ namespace {
 constexpr int kDeleted = 1000;
 
 // Completes a file of the largest model as the open road leaves every model: the template and
-// fire tables, the later columns of the fan and fixed-quantity tables, the indexes; the
-// junctions count exactly the branch ends at them.
+// fire tables, the indexes; the junctions count exactly the branch ends at them. (File New made
+// the fan and fixed-quantity tables with their later columns: adding them again was refused, a
+// message a benchmark then answered unseen.)
 void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
   CDaoDatabase db;
   db.Open(path);
   CreateBranchTemplateDataTable(db);
   CreateSorvaTables(db);
-  for (const char* table : {"FanData", "FixedQData"}) {
-    CDaoTableDef def(&db);
-    def.Open(table);
-    for (const ColumnDefinition& column : LaterColumnsOf(table))
-      CreateDaoField(def, FieldInfoOf(column));
-  }
   CreateModelIndexes(db);
   db.BeginTrans();
   if (!keepBranches) db.Execute("DELETE FROM BranchData");
