@@ -79,6 +79,7 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   const ReplayedFields recorded(*action);
   const bool modified = IsModified();
   UndoKeyRenamings renamings(*action);
+  bool fireResultsCleared = false;
   CDaoDatabase* db = GetDatabase();
   const bool transaction = db != nullptr && db->IsOpen();
   const int depth = transaction ? db->GetTransactionDepth() : 0;
@@ -91,7 +92,7 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
       UndoReplayHandler handler = FindUndoReplayHandler(element.m_nKind);
       if (handler == nullptr) continue;
       CUpdateBatch batch(*this);
-      UndoReplay replay{*this, *action, element, undo, renamings};
+      UndoReplay replay{*this, *action, element, undo, renamings, fireResultsCleared};
       renamings.BeginElement(static_cast<std::size_t>(index));
       handler(replay);
       renamings.EndElement();

@@ -30,6 +30,9 @@ struct UndoReplay {
   bool undo;
   // The keys the replay renames, in the action now and in the actions on the stacks once stored.
   UndoKeyRenamings& renamings;
+  // Whether the walk has cleared the fire results already: a walk that re-creates thousands of
+  // branches clears them once, where each branch used to empty every fire table again.
+  bool& fireResultsCleared;
 
   // Records (kind, id1, id2) for the views and marks the model's results out of date; the
   // second form sets the given status bits instead (for example stale and structure changed).

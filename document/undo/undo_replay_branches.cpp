@@ -59,7 +59,10 @@ void RecreateBranchReplay(UndoReplay& replay, const std::vector<std::string>& va
   const std::int32_t branch = Recreate(replay, values);
   if (branch <= 0) return;
   // The fire results were those of a network without this branch.
-  if (MainFrame().IsSorvaEnabled()) replay.doc.Fire().ClearSorvaResults();
+  if (!replay.fireResultsCleared && MainFrame().IsSorvaEnabled()) {
+    replay.doc.Fire().ClearSorvaResults();
+    replay.fireResultsCleared = true;
+  }
   replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
 }
 
