@@ -186,6 +186,12 @@ void CKTRGridWindow::ApplyZoom(int percent) {
   SetDefaultCellFont(Scaled(baseCellFont_, percent));
   SetLabelFont(Scaled(baseLabelFont_, percent));
   SetDefaultRowSize(baseRowHeight_ * percent / 100, true);
+  // Every row took the new height, the hidden ones too: they are hidden again (they used to show
+  // as empty rows until the rows next changed).
+  std::vector<bool> hidden(static_cast<std::size_t>(GetNumberRows()), false);
+  for (int row = 1; row <= GetNumberRows(); ++row)
+    hidden[static_cast<std::size_t>(row - 1)] = view_.IsRowHidden(row);
+  if (std::find(hidden.begin(), hidden.end(), true) != hidden.end()) ShowRowsInOnePass(hidden);
   ApplySizes();
   wxGrid::EndBatch();
   table_->Invalidate();

@@ -74,6 +74,14 @@ class BranchInputReplayWindowTest : public WxTest {
     return hidden;
   }
 
+  // The excluded branches from Bfirst on, every third.
+  static std::string Excluded(int first) {
+    std::string names;
+    for (int from = first; from <= kBranches; from += 3)
+      names += (names.empty() ? "B" : " B") + std::to_string(from);
+    return names;
+  }
+
   void Choose(unsigned command) {
     ASSERT_TRUE(view_->OnCommand(command));
     Settle();
@@ -113,6 +121,18 @@ TEST_F(BranchInputReplayWindowTest, TheExcludedRowsStayHiddenThroughUndoAndRedoO
   Settle();
   EXPECT_EQ(HiddenRows(), "");
   EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+}
+
+// Used to: Zoom In and Zoom Out gave every row the new height, and the hidden rows showed as
+// empty rows until the table's rows next changed.
+TEST_F(BranchInputReplayWindowTest, ZoomKeepsTheHiddenRowsHidden) {
+  const std::string all = Excluded(2);
+  Choose(grid_commands::kZoomIn);
+  EXPECT_EQ(HiddenRows(), all);
+  SaveSnapshot(frame_, "branch_input_zoomed_in_excluded_hidden");
+  Choose(grid_commands::kZoomOut);
+  Choose(grid_commands::kZoomOut);
+  EXPECT_EQ(HiddenRows(), all);
 }
 
 }  // namespace
