@@ -1,9 +1,10 @@
 // The benchmarks' program: Google Benchmark's run, whose display reporter also notes every run
-// that met an error (a setup check that failed, SkipWithError), so that the program then ends
-// with a failure, naming them, as it does when no benchmark matched the filter. Without that, a
-// benchmark that stopped working showed "ERROR OCCURRED" among the figures and the program ended
-// as if all was well. The test Bench.AnErrorFailsTheProgram (bench/error_fails_the_program.cmake)
-// holds it to that.
+// that met an error (a setup check that failed, SkipWithError, or a message the program showed:
+// bench/bench_messages.h), so that the program then ends with a failure, naming them, as it does
+// when no benchmark matched the filter. Without that, a benchmark that stopped working showed
+// "ERROR OCCURRED" among the figures and the program ended as if all was well. The tests
+// Bench.AnErrorFailsTheProgram and Bench.AMessageFailsTheProgram (bench/*_fails_the_program.cmake)
+// hold it to that.
 //
 // A trial run (bench/bench_trial.h) asks for no minimum time, so that each benchmark runs one
 // iteration, and, where the benchmarks draw in the program's windows, starts a virtual display
@@ -16,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_messages.h"
 #include "bench/bench_trial.h"
+#include "platform/host/host.h"
 #ifdef GALV_BENCH_UI
 #include "tests/support/virtual_display.h"
 #endif
@@ -24,12 +27,25 @@
 namespace galv {
 namespace {
 
-// Shows what the reporter it is given shows, and notes the runs that met an error.
+// Shows what the reporter it is given shows, and notes the runs that met an error: the
+// messages shown since the last report are the error of the runs reported now.
 class ErrorNotingReporter final : public benchmark::BenchmarkReporter {
  public:
   explicit ErrorNotingReporter(benchmark::BenchmarkReporter& shown) : shown_(shown) {}
   bool ReportContext(const Context& context) override { return shown_.ReportContext(context); }
-  void ReportRuns(const std::vector<Run>& runs) override {
+  void ReportRuns(const std::vector<Run>& reported) override {
+    std::vector<Run> runs = reported;
+    if (const std::vector<std::string> messages = TakeBenchMessages(); !messages.empty()) {
+      // The first few, which say what went wrong.
+      constexpr std::size_t kNamed = 3;
+      std::string shown = std::to_string(messages.size()) + " message(s) shown: " + messages[0];
+      for (std::size_t i = 1; i < messages.size() && i < kNamed; ++i) shown += " | " + messages[i];
+      if (messages.size() > kNamed) shown += " | ...";
+      for (Run& run : runs) {
+        run.error_message = run.error_occurred ? run.error_message + "; " + shown : shown;
+        run.error_occurred = true;
+      }
+    }
     for (const Run& run : runs)
       if (run.error_occurred) failed.push_back(run.benchmark_name() + ": " + run.error_message);
     shown_.ReportRuns(runs);
@@ -79,6 +95,13 @@ int main(int argc, char** argv) {
 #ifdef GALV_BENCH_UI
   if (galv::IsTrialRun() && !galv::UseTrialDisplay()) return 1;
 #endif
+  // A message box answered unseen fails the benchmark that showed it; the tests check that with
+  // a benchmark of their own (bench/message_fails_the_program.cmake).
+  galv::InstallMessageKeepingHost();
+  if (std::getenv("GALV_BENCH_MESSAGE_CHECK") != nullptr)
+    benchmark::RegisterBenchmark("BM_AMessageShown", [](benchmark::State& state) {
+      for (auto _ : state) galv::AfxMessageBox(std::string("A message no benchmark expects."));
+    })->Iterations(1);
   const std::unique_ptr<benchmark::BenchmarkReporter> shown(
       benchmark::CreateDefaultDisplayReporter());
   galv::ErrorNotingReporter reporter(*shown);

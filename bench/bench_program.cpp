@@ -17,6 +17,7 @@
 #include "app/galvwin_app.h"
 #include "app/main_frame.h"
 #include "windowkit/child_frame.h"
+#include "bench/bench_messages.h"
 #include "bench/scratch_folder.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -27,14 +28,16 @@ namespace galv {
 namespace {
 
 // The program's host with one exception: a message box is answered at once, as before the
-// program started, and its text written to the standard error. A modal box waits for a click
-// that never comes in a benchmark (a simulation run after the window benchmarks started the
-// program used to wait there for ever, its processor idle).
+// program started, its text written to the standard error and kept as the benchmark's error
+// (bench/bench_messages.h). A modal box waits for a click that never comes in a benchmark (a
+// simulation run after the window benchmarks started the program used to wait there for ever,
+// its processor idle).
 class BenchHost final : public IHost {
  public:
   BenchHost(IHost& program, IHost& silent) : program_(program), silent_(silent) {}
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override {
     std::fprintf(stderr, "galv_bench: a message answered unseen: %s\n", text.c_str());
+    KeepBenchMessage(text, stringId);
     return silent_.MessageBox(text, type, stringId);
   }
   void SetStatusText(const std::string& text) override { program_.SetStatusText(text); }

@@ -4,6 +4,16 @@
 // with its junction counts, a hundred with their fans), deleting them in one operation, and the
 // undo of that deletion. The time of the first and of the last thousand additions is reported
 // apart: an operation that scanned the table would grow with it.
+//
+// And Undo and Redo of a large deletion as the user meets them (BM_UndoAndRedoOfALargeDeletion):
+// Branch Input open on the largest model, its rows 1 to 2,500 (or 5,000) selected and deleted by
+// its Delete Rows, then its Undo and its Redo, the commands Ctrl+Z and Ctrl+Y reach, with the
+// table taking every change the replay sends it; alone, with a large step left on the undo list
+// below the deletion (the last 2,000 rows deleted before it), whose rows the keys of the
+// branches brought back are followed through, and with the table hiding excluded branches (one
+// in fifty excluded). Each step is checked (the rows gone, back in their places with their
+// texts, gone again); the figures are each step's time and the Undo and the Redo over the
+// Delete, which stay the same from 2,500 to 5,000 rows when both grow with the rows alone.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,15 +24,18 @@
 
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
+#include "bench/bench_trial.h"
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
+#include "gridkit/grid_command_ids.h"
+#include "gridkit/headless_grid_kit.h"
 #include "document/schema/fire_tables.h"
-#include "document/schema/later_columns.h"
 #include "document/schema/model_indexes.h"
 #include "document/schema/model_tables.h"
-#include "platform/dao/table_helpers.h"
 #include "platform/dao/dao.h"
+#include "tableviews/branch_input_view.h"
+#include "tests/support/linked_resources.h"
 
 namespace galv {
 namespace {
@@ -30,19 +43,14 @@ namespace {
 constexpr int kDeleted = 1000;
 
 // Completes a file of the largest model as the open road leaves every model: the template and
-// fire tables, the later columns of the fan and fixed-quantity tables, the indexes; the
-// junctions count exactly the branch ends at them.
+// fire tables, the indexes; the junctions count exactly the branch ends at them. (File New made
+// the fan and fixed-quantity tables with their later columns: adding them again was refused, a
+// message a benchmark then answered unseen.)
 void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
   CDaoDatabase db;
   db.Open(path);
   CreateBranchTemplateDataTable(db);
   CreateSorvaTables(db);
-  for (const char* table : {"FanData", "FixedQData"}) {
-    CDaoTableDef def(&db);
-    def.Open(table);
-    for (const ColumnDefinition& column : LaterColumnsOf(table))
-      CreateDaoField(def, FieldInfoOf(column));
-  }
   CreateModelIndexes(db);
   db.BeginTrans();
   if (!keepBranches) db.Execute("DELETE FROM BranchData");
@@ -184,6 +192,123 @@ void BM_DeleteBranchesInOneOperationAndUndo(benchmark::State& state) {
   state.counters["undo ms"] = undoMs;
 }
 BENCHMARK(BM_DeleteBranchesInOneOperationAndUndo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Branch Input over an open copy of the largest model, in a grid without a window; with
+// hideExcluded, one branch in fifty is excluded and the table hides the excluded branches.
+class BranchInputTable {
+ public:
+  BranchInputTable(std::unique_ptr<CGalvwinDoc> doc, bool hideExcluded)
+      : doc_(std::move(doc)), view_(*doc_), kit_(view_) {
+    if (hideExcluded) doc_->GetDatabase()->Execute(kExcludeOneInFifty);
+    view_.OnInitialUpdate();
+    if (hideExcluded) view_.OnShowExcludedBranches();
+  }
+  static constexpr const char* kExcludeOneInFifty =
+      "UPDATE BranchData SET Excluded = 1 WHERE BranchID % 50 = 7";
+  // The rows the table hides.
+  int HiddenRows() const {
+    int hidden = 0;
+    for (int row = 1; row <= view_.GetRowCount(); ++row) hidden += view_.IsRowHidden(row) ? 1 : 0;
+    return hidden;
+  }
+  CGalvwinDoc& doc() { return *doc_; }
+  CBranchInputView& view() { return view_; }
+  // Rows first..last selected, as a drag over their headers selects them, and deleted by the
+  // table's Delete Rows.
+  void DeleteRows(int first, int last) {
+    kit_.SelectRows(first, last);
+    view_.OnCommand(grid_commands::kDeleteRows);
+  }
+  // The rows' descriptions, in the table's order (each record's text, whatever its key).
+  std::vector<std::string> Descriptions() {
+    std::vector<std::string> texts;
+    const int col = view_.FindColumnByName("Description");
+    for (int row = 1; row <= view_.GetRowCount(); ++row)
+      texts.push_back(view_.GetCellText(row, col));
+    return texts;
+  }
+
+ private:
+  std::unique_ptr<CGalvwinDoc> doc_;
+  CBranchInputView view_;
+  HeadlessGridKit kit_;
+};
+
+constexpr int kLargeStepRows = 2000;
+
+void BM_UndoAndRedoOfALargeDeletion(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const bool largeStep = state.range(1) != 0;
+  const bool hideExcluded = state.range(2) != 0;
+  // The column captions and the texts of the table, as the program has them.
+  test::InstallLinkedResourceModule();
+  double deleteMs = 0.0, undoMs = 0.0, redoMs = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<CGalvwinDoc> doc = OpenCopy(Models().full());
+    if (!doc) return state.SkipWithError("the model did not open");
+    BranchInputTable table(std::move(doc), hideExcluded);
+    CKTRUndoRedo& stacks = *table.doc().GetUndoRedo();
+    if (largeStep) {
+      table.DeleteRows(kLargestBranchCount - kLargeStepRows + 1, kLargestBranchCount);
+      if (table.view().GetRowCount() != kLargestBranchCount - kLargeStepRows ||
+          stacks.GetUndoCount() != 1)
+        return state.SkipWithError("the large step was not taken");
+    }
+    const std::vector<std::string> before = table.Descriptions();
+    const int left = static_cast<int>(before.size()) - rows;
+    const int hidden = table.HiddenRows();
+    if (hidden != (hideExcluded ? static_cast<int>(before.size()) / 50 : 0))
+      return state.SkipWithError("the table does not hide the excluded branches");
+    state.ResumeTiming();
+
+    const Clock::time_point start = Clock::now();
+    table.DeleteRows(1, rows);
+    const Clock::time_point deleted = Clock::now();
+    state.PauseTiming();
+    if (table.view().GetRowCount() != left || table.doc().Branches().GetBranchCount() != left)
+      return state.SkipWithError("the rows were not deleted");
+    state.ResumeTiming();
+
+    const Clock::time_point undoing = Clock::now();
+    table.view().OnCommand(grid_commands::kEditUndo);
+    const Clock::time_point undone = Clock::now();
+    state.PauseTiming();
+    if (table.Descriptions() != before || table.HiddenRows() != hidden ||
+        table.doc().Branches().GetBranchCount() != static_cast<int>(before.size()) ||
+        stacks.GetRedoCount() != 1 || stacks.GetUndoCount() != (largeStep ? 1 : 0))
+      return state.SkipWithError("the undo did not bring every row back to its place");
+    state.ResumeTiming();
+
+    const Clock::time_point redoing = Clock::now();
+    table.view().OnCommand(grid_commands::kEditRedo);
+    const Clock::time_point redone = Clock::now();
+    state.PauseTiming();
+    if (table.view().GetRowCount() != left || table.doc().Branches().GetBranchCount() != left ||
+        table.Descriptions().front() != before[static_cast<std::size_t>(rows)])
+      return state.SkipWithError("the redo did not delete the rows again");
+    deleteMs = Microseconds(deleted - start) / 1000.0;
+    undoMs = Microseconds(undone - undoing) / 1000.0;
+    redoMs = Microseconds(redone - redoing) / 1000.0;
+    state.ResumeTiming();
+  }
+  state.counters["delete ms"] = deleteMs;
+  state.counters["undo ms"] = undoMs;
+  state.counters["redo ms"] = redoMs;
+  state.counters["undo/delete"] = deleteMs > 0.0 ? undoMs / deleteMs : 0.0;
+  state.counters["redo/delete"] = deleteMs > 0.0 ? redoMs / deleteMs : 0.0;
+}
+// rows deleted; a large step below them; excluded branches hidden.
+void UndoAndRedoArguments(benchmark::internal::Benchmark* b) {
+  for (const std::int64_t rows : TimedSizes({2500, 5000}))
+    for (const auto& [largeStep, hidden] : {std::pair{0, 0}, {1, 0}, {0, 1}})
+      b->Args({rows, largeStep, hidden});
+}
+BENCHMARK(BM_UndoAndRedoOfALargeDeletion)
+    ->ArgNames({"rows", "large_step", "hidden"})
+    ->Apply(UndoAndRedoArguments)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace galv

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/bench_messages.h"
 #include "bench/bench_trial.h"
 #include "bench/generated_mine.h"
 #include "bench/largest_model.h"
@@ -18,6 +19,7 @@
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
+#include "document/simulation_strings.h"
 #include "fantables/fan_curve_point_table.h"
 #include "modeldb/branch_input_data_set.h"
 #include "platform/dao/dao.h"
@@ -133,7 +135,11 @@ double TimedRun(CGalvwinDoc& doc, SimulationTimes& sum) {
   return seconds;
 }
 
+// The generated mine's fans work outside their curves: the command says so after each run.
+constexpr unsigned kMineNotice = IDS_FAN_OFF_CURVE;
+
 void BM_SimulationFirstRun(benchmark::State& state) {
+  const ExpectedBenchMessage notice(kMineNotice);
   MineFile();
   SimulationTimes sum;
   double total = 0.0;
@@ -170,6 +176,7 @@ bool OpenMineAfterRuns(CGalvwinDoc& doc, benchmark::State& state, int runs) {
 }
 
 void BM_SimulationRerun(benchmark::State& state) {
+  const ExpectedBenchMessage notice(kMineNotice);
   CGalvwinDoc doc;
   if (!OpenMineAfterRuns(doc, state, 1)) return;
   SimulationTimes sum;
@@ -186,6 +193,7 @@ BENCHMARK(BM_SimulationRerun)->Unit(benchmark::kMillisecond)->Iterations(TimedIt
 // A rerun after one branch's resistance was typed into its cell (the grid's edit, outside the
 // times), which the run must read anew.
 void BM_SimulationRerunAfterEdit(benchmark::State& state) {
+  const ExpectedBenchMessage notice(kMineNotice);
   CGalvwinDoc doc;
   if (!OpenMineAfterRuns(doc, state, 2)) return;
   const std::int32_t branch = 4000;

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_messages.h"
 #include "bench/bench_trial.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
+#include "importers/importer_strings.h"
 #include "importers/text_import.h"
 #include "importers/text_model_reader.h"
 #include "platform/host/host.h"
@@ -122,6 +124,8 @@ BENCHMARK(BM_ReadTextModelFile)->Unit(benchmark::kMillisecond);
 // The whole import: read, a new model's working copy with every table, every record written in
 // one transaction. The document ends with each iteration.
 void BM_ImportTextModel(benchmark::State& state) {
+  // The import's notes on what the file holds that a model keeps no more.
+  const ExpectedBenchMessage notes(IDS_TEXT_NOTES_HEADING);
   for (auto _ : state) {
     CGalvwinDoc doc;
     const bool imported = ImportTextModel(doc, LargestTextModelFile(), false, [&doc](int units) {

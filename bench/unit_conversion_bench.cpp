@@ -7,10 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_messages.h"
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "document/unit_conversion_area.h"
+#include "document/unit_conversion_strings.h"
 #include "platform/dao/dao.h"
 
 namespace galv {
@@ -32,6 +34,8 @@ const std::filesystem::path& ConversionModelPath() {
 }
 
 void BM_ConvertLargestModel(benchmark::State& state) {
+  // The command's notice that the model was converted.
+  const ExpectedBenchMessage converted(IDS_UNITS_CONVERTED);
   CGalvwinDoc doc;
   if (!doc.OnOpenDocument(ConversionModelPath())) {
     state.SkipWithError("the model did not open");
@@ -46,6 +50,7 @@ BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
 // Undo of the conversion (converted back, every untouched value given back exactly) and its
 // redo (converted again and recorded anew), one pair a pass.
 void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
+  const ExpectedBenchMessage converted(IDS_UNITS_CONVERTED);
   CGalvwinDoc doc;
   if (!doc.OnOpenDocument(ConversionModelPath()) || doc.UnitConversion().ConvertUnits(false) != 1) {
     state.SkipWithError("the model did not open and convert");

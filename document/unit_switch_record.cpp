@@ -209,21 +209,35 @@ std::size_t CUnitSwitchRecord::Size() const {
 }
 
 void CUnitSwitchRecord::RenameKey(UndoKeyTable table, std::int32_t oldKey, std::int32_t newKey) {
-  if (const auto keyed = tables_.find(TableOfKeys(table)); keyed != tables_.end()) {
-    TableRecord& record = keyed->second;
-    if (auto digest = record.digests.extract(oldKey); !digest.empty()) {
-      digest.key() = newKey;
-      record.digests.insert(std::move(digest));
+  const UndoKeyRenaming renaming{table, oldKey, newKey};
+  RenameKeys(std::span(&renaming, 1));
+}
+
+void CUnitSwitchRecord::RenameKeys(std::span<const UndoKeyRenaming> renamings) {
+  // The digests and the curves' point tables, one renaming after the other.
+  for (const UndoKeyRenaming& r : renamings) {
+    if (const auto keyed = tables_.find(TableOfKeys(r.table)); keyed != tables_.end()) {
+      if (auto digest = keyed->second.digests.extract(r.oldKey); !digest.empty()) {
+        digest.key() = r.newKey;
+        keyed->second.digests.insert(std::move(digest));
+      }
     }
-    for (Cell& cell : record.cells)
-      if (cell.row == oldKey) cell.row = newKey;
+    // A curve's points live in the table named after it.
+    if (r.table != UndoKeyTable::kCurve) continue;
+    auto points = tables_.extract(std::string(kPointTablePrefix) + FormatInt(r.oldKey));
+    if (points.empty()) continue;
+    points.key() = std::string(kPointTablePrefix) + FormatInt(r.newKey);
+    tables_.insert(std::move(points));
   }
-  // A curve's points live in the table named after it.
-  if (table != UndoKeyTable::kCurve) return;
-  auto points = tables_.extract(std::string(kPointTablePrefix) + FormatInt(oldKey));
-  if (points.empty()) return;
-  points.key() = std::string(kPointTablePrefix) + FormatInt(newKey);
-  tables_.insert(std::move(points));
+  // The changed cells: each row once through the renamings of its table.
+  for (std::size_t t = 0; t < kUndoKeyTables; ++t) {
+    const auto table = static_cast<UndoKeyTable>(t);
+    const auto keyed = tables_.find(TableOfKeys(table));
+    if (keyed == tables_.end()) continue;
+    const UndoKeyChain chain(renamings, table);
+    if (chain.Empty()) continue;
+    for (Cell& cell : keyed->second.cells) cell.row = chain.Follow(cell.row);
+  }
 }
 
 }  // namespace galv

@@ -13,6 +13,7 @@
 // Tests: tests/document/unit_conversion_test.cpp, tests/document/undo_property_test.cpp.
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,8 @@ class CUnitSwitchRecord : public CKeyedUndoObject {
 
   // A row an undo re-created under a new key is the same row.
   void RenameKey(UndoKeyTable table, std::int32_t oldKey, std::int32_t newKey) override;
+  // The same for many rows, with one pass over the changed cells of each table.
+  void RenameKeys(std::span<const UndoKeyRenaming> renamings) override;
 
  private:
   struct Cell {

@@ -70,20 +70,69 @@ void CKTRGridView::OnInitialUpdate() {
 
 void CKTRGridView::SyncRows() {
   Kit().SyncRows();
-  RefreshHiddenRows();
+  FollowHiddenRows();
 }
 
+void CKTRGridView::RefilteredRecord(std::int32_t id) { refiltered_.push_back(id); }
+
 void CKTRGridView::RefreshHiddenRows() {
-  const bool wasHidden = !rowHidden_.empty();
-  std::vector<bool> hidden(m_rowRecordIDs.size(), false);
-  bool any = false;
-  for (std::size_t i = 0; i < m_rowRecordIDs.size(); ++i)
-    if (IsRecordHidden(m_rowRecordIDs[i])) hidden[i] = any = true;
-  if (!any) {
-    rowHidden_.clear();
-    if (wasHidden) Kit().SetHiddenRows(rowHidden_);
+  refiltered_.clear();
+  std::vector<bool> hidden;
+  if (!rowHidden_.empty() || HidesAnyRecord()) {
+    hidden.assign(m_rowRecordIDs.size(), false);
+    for (std::size_t i = 0; i < m_rowRecordIDs.size(); ++i)
+      if (IsRecordHidden(m_rowRecordIDs[i])) hidden[i] = true;
+  }
+  ShowHiddenRows(std::move(hidden));
+}
+
+void CKTRGridView::FollowHiddenRows() {
+  // Nothing hidden before: the rows are asked only once a filter hides something.
+  if (rowHidden_.empty()) {
+    if (HidesAnyRecord())
+      RefreshHiddenRows();
+    else
+      refiltered_.clear();
     return;
   }
+  // Many records refiltered: every row is asked again.
+  constexpr std::size_t kRefilteredAlone = 16;
+  if (refiltered_.size() > kRefilteredAlone) return RefreshHiddenRows();
+  // The rows before the first that moved and after the last keep their state.
+  const std::vector<std::int32_t>& now = m_rowRecordIDs;
+  const std::vector<std::int32_t>& was = hiddenRowsAskedFor_;
+  const std::size_t shorter = std::min(now.size(), was.size());
+  std::size_t head = 0;
+  while (head < shorter && now[head] == was[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && now[now.size() - 1 - tail] == was[was.size() - 1 - tail]) ++tail;
+  std::vector<bool> hidden(now.size(), false);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (i < head)
+      hidden[i] = rowHidden_[i];
+    else if (i >= now.size() - tail)
+      hidden[i] = rowHidden_[i - now.size() + was.size()];
+    else
+      hidden[i] = IsRecordHidden(now[i]);
+  }
+  for (const std::int32_t id : refiltered_)
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (now[i] == id) hidden[i] = IsRecordHidden(id);
+  refiltered_.clear();
+  if (std::find(hidden.begin(), hidden.end(), true) == hidden.end()) hidden.clear();
+  ShowHiddenRows(std::move(hidden));
+}
+
+void CKTRGridView::ShowHiddenRows(std::vector<bool> hidden) {
+  if (hidden.empty()) {
+    hiddenRowsAskedFor_.clear();
+    if (rowHidden_.empty()) return;
+    rowHidden_.clear();
+    Kit().SetHiddenRows(rowHidden_);
+    return;
+  }
+  hiddenRowsAskedFor_ = m_rowRecordIDs;
+  if (hidden == rowHidden_) return;
   rowHidden_ = std::move(hidden);
   Kit().SetHiddenRows(rowHidden_);
 }

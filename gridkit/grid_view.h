@@ -96,6 +96,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // Whether the row of a record is hidden by the view's filters; see ApplyRowFilters.
   virtual bool IsRecordHidden(std::int32_t id) const { return false; }
+  // Whether the view's filters hide any record now. While none does and no row is hidden, no
+  // row is asked (IsRecordHidden) whether it is.
+  virtual bool HidesAnyRecord() const { return false; }
 
   // The view's window became the active one (after the main frame showed the view kind's bars).
   virtual void OnActivated() {}
@@ -200,11 +203,16 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   int Units() const override;
   bool RowCellsAvailable() const override { return !databaseClosed_ && !recordsetsMissing_; }
   // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
-  // takes the new count and the hidden rows follow their records.
+  // takes the new count and the hidden rows follow their records. Only the rows whose records
+  // moved, and those of the records whose filters were asked again (RefilteredRecord), are
+  // asked whether they are hidden: the others keep what they were told.
   void SyncRows();
   // Asks IsRecordHidden of every row again and hides the rows it answers for, in one pass of
-  // the grid (nothing is asked of the grid while no row is or was hidden).
+  // the grid (nothing is asked of the grid while no row is or was hidden). The view calls it
+  // whenever its filters change.
   void ApplyRowFilters();
+  // The filters of one record were asked again (the record's row follows at the next SyncRows).
+  void RefilteredRecord(std::int32_t id);
   // The cell of a column in the record of a row, as the recordset gives it; false when the row
   // or the record is not there. A database fault is raised (the cell supply reports it quietly).
   bool GetRecordsetCell(CModelRecordset* set, int row, const std::string& name,
@@ -226,6 +234,13 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
  private:
   // The hidden state of each row from ApplyRowFilters (empty while no row is hidden).
   void RefreshHiddenRows();
+  // The hidden state of the rows after the rows changed (SyncRows): asked again only of the
+  // rows that are not where they were at the last asking and of the records refiltered since.
+  // A replay that brings back thousands of rows one batch after another used to ask every row
+  // of the table once for each of them.
+  void FollowHiddenRows();
+  // The grid told the rows' hidden state, when it changed.
+  void ShowHiddenRows(std::vector<bool> hidden);
   // The recordsets that a fetch could not have since the database was reopened are fetched
   // again (a fault meanwhile shown to no one), at every update, and at the idle pass of the
   // view's window: once the database answers, the rows are drawn again.
@@ -234,6 +249,10 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   std::unique_ptr<ITableViewDocument> doc_;
   ModelDocument* modelDoc_ = nullptr;
   std::vector<bool> rowHidden_;  // per row, while any row is hidden
+  // The rows' records when their hidden state was last asked (while any row is hidden), and
+  // the records whose filters were asked again since.
+  std::vector<std::int32_t> hiddenRowsAskedFor_;
+  std::vector<std::int32_t> refiltered_;
   int frozenCols_ = 0;
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;     // the grid's drawing was locked when the database closed

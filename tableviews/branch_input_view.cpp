@@ -139,7 +139,7 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
       return true;
     case CHANGE_BRANCH_ADDED:
       if (FindRowIndexByRecordID(action.m_nID1) < 0) PlaceAddedRecord(action.m_nID1);
-      RefilterAfterChanges();
+      RefilterBranch(action.m_nID1);
       return true;
     case CHANGE_BRANCH_DELETED:
       // The rows left keep their numbers (see StoreOrderAfterDelete).
@@ -147,7 +147,7 @@ bool CBranchInputView::ApplyAction(const CKTRAction& action) {
     case CHANGE_BRANCH_DATA:
     case CHANGE_BRANCH_ENDS:
       // An undo may have changed the branch's group or its exclusion.
-      RefilterAfterChanges();
+      RefilterBranch(action.m_nID1);
       return true;
     case CHANGE_RESULTS:     // the run writes surface states and resistances
     case CHANGE_MODEL_INFO:  // the document recomputed the shock resistances
@@ -169,6 +169,11 @@ void CBranchInputView::ApplyFilters() {
 void CBranchInputView::UpdateExcluded() {
   excluded_.clear();
   if (!showExcluded_ && set_ != nullptr) set_->GetExcludedBranchIDs(excluded_);
+}
+
+void CBranchInputView::RefilterBranchByView(std::int32_t id) {
+  excluded_.erase(id);
+  if (!showExcluded_ && set_ != nullptr && set_->IsExcluded(id)) excluded_.insert(id);
 }
 
 void CBranchInputView::ApplyExcludedFilter() {

@@ -78,6 +78,8 @@ class CBranchInputView : public CBranchTableView<CBranchValuesView> {
   void RunFactorSelection(int row, bool kFactor) override;
   bool RecordRow(std::int32_t id, std::int32_t& row) override;
   bool IsHiddenByView(std::int32_t id) const override { return excluded_.count(id) != 0; }
+  bool HidesAnyByView() const override { return !excluded_.empty(); }
+  void RefilterBranchByView(std::int32_t id) override;
   void ApplyFilters() override;
   // Deleted branches leave their rows' numbers as they were, gaps and all, so that an undo
   // brings each branch back to the row it had (see PlaceAddedRecord).

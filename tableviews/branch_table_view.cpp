@@ -48,26 +48,39 @@ template <class Base>
 void CBranchTableView<Base>::UpdateGroupHidden() {
   ModelDocument& doc = this->GetDoc();
   groupHidden_.clear();
+  groupStatus_.clear();
   CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
   if (groupMode_ != 0 && branches != nullptr) {
     CWaitCursor wait;
-    const std::int32_t active = doc.GetActiveGroupID();
-    std::unordered_map<std::int32_t, std::uint8_t> status;
-    if (groupMode_ == 1) doc.Groups().GetGroupStatusMap(status);
+    activeGroup_ = doc.GetActiveGroupID();
+    if (groupMode_ == 1) doc.Groups().GetGroupStatusMap(groupStatus_);
     std::unordered_map<std::int32_t, std::int32_t> groupOf;
     branches->GetGroupIDsByBranch(groupOf);
-    for (const auto& [branch, group] : groupOf) {
-      bool hide = false;
-      if (groupMode_ == 1) {
-        // A group the status list does not know is shown: nothing says it is switched off.
-        const auto found = status.find(group);
-        hide = found != status.end() && found->second == 0;
-      } else {
-        hide = group != active;
-      }
-      if (hide) groupHidden_.insert(branch);
-    }
+    for (const auto& [branch, group] : groupOf)
+      if (HidesGroup(group)) groupHidden_.insert(branch);
   }
+}
+
+template <class Base>
+bool CBranchTableView<Base>::HidesGroup(std::int32_t group) const {
+  if (groupMode_ == 1) {
+    // A group the status list does not know is shown: nothing says it is switched off.
+    const auto found = groupStatus_.find(group);
+    return found != groupStatus_.end() && found->second == 0;
+  }
+  return groupMode_ == 2 && group != activeGroup_;
+}
+
+template <class Base>
+void CBranchTableView<Base>::RefilterBranch(std::int32_t id) {
+  groupHidden_.erase(id);
+  if (groupMode_ != 0) {
+    CBranchInputDataSet* branches = this->GetDoc().Tables().GetBranchInputDataSet();
+    if (branches != nullptr && branches->FindBranch(id) && HidesGroup(branches->m_nGroupID))
+      groupHidden_.insert(id);
+  }
+  RefilterBranchByView(id);
+  this->RefilteredRecord(id);
 }
 
 template <class Base>

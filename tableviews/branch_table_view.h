@@ -13,6 +13,7 @@
 //
 // Cases: tests/tableviews/branch_input_view_test.cpp, branch_results_view_test.cpp.
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "tableviews/branch_values_view.h"
@@ -47,6 +48,7 @@ class CBranchTableView : public Base {
   bool IsRecordHidden(std::int32_t id) const override {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);
   }
+  bool HidesAnyRecord() const override { return !groupHidden_.empty() || HidesAnyByView(); }
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;
@@ -57,10 +59,18 @@ class CBranchTableView : public Base {
  protected:
   // The stored group mode, at the first update (a stored value outside 0..2 reads as 0).
   void ReadGroupMode();
-  // A filter of the concrete view besides the groups.
+  // A filter of the concrete view besides the groups, and whether it hides any branch now.
   virtual bool IsHiddenByView(std::int32_t id) const { return false; }
+  virtual bool HidesAnyByView() const { return false; }
   // Which branches the group mode hides now (the rows follow at the next ApplyRowFilters).
   void UpdateGroupHidden();
+  // A branch another's batch added or changed: whether the filters hide it is asked of that
+  // branch alone, its row following at the end of the batch. Every filter used to be read
+  // again over the whole table for each such record: an undo that brought back thousands of
+  // branches with excluded branches hidden read the table thousands of times.
+  void RefilterBranch(std::int32_t id);
+  // The concrete view's own filter of one branch asked again (IsHiddenByView).
+  virtual void RefilterBranchByView(std::int32_t id) {}
   // Every filter of the view again, the rows hidden accordingly.
   virtual void ApplyFilters() { ApplyGroupFilter(); }
   // Another's batch: applied as the base does, then the filters once more when one of its
@@ -74,9 +84,16 @@ class CBranchTableView : public Base {
   void OnSelectBranch(int from, int to) override;
 
  private:
+  // Whether the group mode hides a branch of that group, as the groups stood at the last
+  // UpdateGroupHidden.
+  bool HidesGroup(std::int32_t group) const;
+
   unsigned viewKind_;
   int groupMode_ = 0;
   std::unordered_set<std::int32_t> groupHidden_;
+  // What UpdateGroupHidden read: the groups' switches (mode 1) and the active group (mode 2).
+  std::unordered_map<std::int32_t, std::uint8_t> groupStatus_;
+  std::int32_t activeGroup_ = -1;
   bool refilter_ = false;
 };
 

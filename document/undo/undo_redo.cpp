@@ -78,7 +78,8 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   // stack it came from; the views redraw from the model.
   const ReplayedFields recorded(*action);
   const bool modified = IsModified();
-  UndoKeyRenamings renamings;
+  UndoKeyRenamings renamings(*action);
+  bool fireResultsCleared = false;
   CDaoDatabase* db = GetDatabase();
   const bool transaction = db != nullptr && db->IsOpen();
   const int depth = transaction ? db->GetTransactionDepth() : 0;
@@ -86,12 +87,15 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   try {
     if (transaction) db->BeginTrans();
     for (int n = 0; n < count; ++n) {
-      CKTRElement& element = *action->GetAt(undo ? count - 1 - n : n);
+      const int index = undo ? count - 1 - n : n;
+      CKTRElement& element = *action->GetAt(index);
       UndoReplayHandler handler = FindUndoReplayHandler(element.m_nKind);
       if (handler == nullptr) continue;
       CUpdateBatch batch(*this);
-      UndoReplay replay{*this, *action, element, undo, renamings};
+      UndoReplay replay{*this, *action, element, undo, renamings, fireResultsCleared};
+      renamings.BeginElement(static_cast<std::size_t>(index));
       handler(replay);
+      renamings.EndElement();
       batch.Commit();
       ++replayed;
     }

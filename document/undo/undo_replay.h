@@ -9,9 +9,9 @@
 //
 // A handler finds its rows again by key, never by position or junction pair, and when it
 // re-creates a row under a new key it writes that key back into the element and the action, so
-// that the next undo or redo of the same action finds the row (RemapUndoKey, which renames the
-// key in the other actions once the replay is stored). A step that does not find its row skips
-// the rest of its element and returns; the walk goes on.
+// that the next undo or redo of the same action finds the row (replay.renamings.Rename, which
+// renames the key in the other actions once the replay is stored). A step that does not find its
+// row skips the rest of its element and returns; the walk goes on.
 #include <cstdint>
 
 #include "document/undo_key_remap.h"
@@ -28,8 +28,11 @@ struct UndoReplay {
   CKTRElement& element;
   // true: Edit Undo (the old values); false: Edit Redo (the new values).
   bool undo;
-  // The keys the replay renamed, for the actions on the stacks.
+  // The keys the replay renames, in the action now and in the actions on the stacks once stored.
   UndoKeyRenamings& renamings;
+  // Whether the walk has cleared the fire results already: a walk that re-creates thousands of
+  // branches clears them once, where each branch used to empty every fire table again.
+  bool& fireResultsCleared;
 
   // Records (kind, id1, id2) for the views and marks the model's results out of date; the
   // second form sets the given status bits instead (for example stale and structure changed).

@@ -44,7 +44,7 @@ std::int32_t Recreate(UndoReplay& replay, const std::vector<std::string>& values
   const std::int32_t branch = set->AddFromFieldList(replay.element.names, values);
   set->RestoreNulls(branch, replay.element.nullColumns);
   const std::int32_t oldKey = replay.element.m_nID1;
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kBranch, oldKey, branch);
+  replay.renamings.Rename(UndoKeyTable::kBranch, oldKey, branch);
   replay.doc.FollowBranchKey(oldKey, branch);
   replay.element.m_nID1 = branch;
   return branch;
@@ -59,7 +59,10 @@ void RecreateBranchReplay(UndoReplay& replay, const std::vector<std::string>& va
   const std::int32_t branch = Recreate(replay, values);
   if (branch <= 0) return;
   // The fire results were those of a network without this branch.
-  if (MainFrame().IsSorvaEnabled()) replay.doc.Fire().ClearSorvaResults();
+  if (!replay.fireResultsCleared && MainFrame().IsSorvaEnabled()) {
+    replay.doc.Fire().ClearSorvaResults();
+    replay.fireResultsCleared = true;
+  }
   replay.Announce(CHANGE_BRANCH_ADDED, branch, -1);
 }
 

@@ -1,7 +1,7 @@
-// Replay of the fan and fan-curve undo elements. Fans are found by [FanID], curves by
-// [FanCurveID]; a fan or curve re-created under a new key has that key written wherever the undo
-// history names it (RemapUndoKey), so that the rest of the action and every later undo or redo
-// find it. The branch's fan flag follows every fan that is re-created, deleted or moved.
+// Replay of the fan and fan-curve undo elements. Fans are found by [FanID], curves by [FanCurveID];
+// a fan or curve re-created under a new key has that key written wherever the undo history names it
+// (UndoKeyRenamings::Rename), so that the rest of the action and every later undo or redo find it.
+// The branch's fan flag follows every fan that is re-created, deleted or moved.
 #include <memory>
 
 #include "document/change_records.h"
@@ -40,7 +40,7 @@ std::int32_t RecreateFan(UndoReplay& replay, CFanInputDataSet& fans, std::int32_
                         : fans.AddFromFieldList(element.names, element.oldValues, branch, -1);
   fans.RestoreNulls(fan, element.nullColumns);
   DropLinkToMissingCurve(replay.doc, fans, fan);
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFan, element.m_nID1, fan);
+  replay.renamings.Rename(UndoKeyTable::kFan, element.m_nID1, fan);
   element.m_nID1 = fan;
   element.m_nID2 = branch;
   replay.doc.Fans().SetBranchFlagBits(branch, BRANCH_FLAG_FAN, true);
@@ -87,7 +87,7 @@ void RecreateCurve(UndoReplay& replay, std::int32_t fan) {
   if (curve < 0) return;
   if (CFanCurveSet* curves = replay.doc.Tables().GetFanCurveSet())
     curves->RestoreNulls(curve, element.nullColumns);
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kCurve, element.m_nID2, curve);
+  replay.renamings.Rename(UndoKeyTable::kCurve, element.m_nID2, curve);
   element.m_nID2 = curve;
   replay.Announce(CHANGE_FAN_CURVE_ADDED, curve, fan);
 }

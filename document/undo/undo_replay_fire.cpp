@@ -1,5 +1,5 @@
 // Replay of the fire-source undo elements. Sources are found by [RecordID]; one re-created under
-// a new key has that key written wherever the undo history names it (RemapUndoKey).
+// a new key has that key written wherever the undo history names it (UndoKeyRenamings::Rename).
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -18,7 +18,7 @@ void RecreateSource(UndoReplay& replay, CSRContaminantsDataSet& sources) {
   const std::int32_t id = sources.AddFromFieldList(element.names, element.oldValues);
   sources.RestoreNulls(id, element.nullColumns);
   const std::int32_t oldId = ElementOrActionId(element.m_nID1, replay.action.m_nID2);
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFireSource, oldId, id);
+  replay.renamings.Rename(UndoKeyTable::kFireSource, oldId, id);
   element.m_nID1 = id;
   if (sources.FindRecord(id)) element.m_nID2 = sources.m_nBranchID;
   replay.Announce(CHANGE_SR_CONTAMINANT, id, element.m_nID2);

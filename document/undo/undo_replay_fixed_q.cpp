@@ -1,7 +1,7 @@
 // Replay of the fixed-quantity and contaminant undo elements. Fixed quantities are found by
-// [FixedQID]; one re-created under a new key has that key written wherever the undo history
-// names it (RemapUndoKey). The branch's flag bits (fixed quantity, IR) follow every row that is
-// re-created, deleted or moved, and every change of its IR option.
+// [FixedQID]; one re-created under a new key has that key written wherever the undo history names
+// it (UndoKeyRenamings::Rename). The branch's flag bits (fixed quantity, IR) follow every row that
+// is re-created, deleted or moved, and every change of its IR option.
 #include "document/change_records.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
@@ -29,7 +29,7 @@ std::int32_t BitsOf(const CFixedQDataSet& fixedQs) {
 // Marks the branch of a re-created row (current in fixedQs) and announces it.
 void AnnounceRecreated(UndoReplay& replay, CFixedQDataSet& fixedQs, std::int32_t id,
                        std::int32_t branch) {
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
+  replay.renamings.Rename(UndoKeyTable::kFixedQ, replay.element.m_nID1, id);
   replay.element.m_nID1 = id;
   replay.element.m_nID2 = branch;
   if (fixedQs.FindFixedQ(id)) replay.doc.Fans().SetBranchFlagBits(branch, BitsOf(fixedQs), true);

@@ -1,7 +1,8 @@
 #pragma once
 // What the replay handlers of the fan, fan-curve, fixed-quantity and contaminant kinds share:
 // which id of an element or its action names a row, and the values a logged column takes. (A
-// replay that re-creates a row under a new key renames it with RemapUndoKey, undo_key_remap.h.)
+// replay that re-creates a row under a new key renames it with UndoKeyRenamings::Rename,
+// undo_key_remap.h.)
 #include <optional>
 #include <string>
 #include <string_view>

@@ -35,7 +35,7 @@ void AddLabelBack(UndoReplay& replay, const CObject* kept, int announced) {
   if (labels == nullptr || copy == nullptr) return;
   const std::int32_t old = LabelOf(replay);
   const std::int32_t id = labels->AddLabel(copy->label);
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kLabel, old, id);
+  replay.renamings.Rename(UndoKeyTable::kLabel, old, id);
   replay.element.m_nID1 = id;
   replay.action.m_nID1 = id;
   replay.Announce(announced, id, -1, 0);

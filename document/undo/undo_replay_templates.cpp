@@ -42,7 +42,7 @@ void RecreateTemplate(UndoReplay& replay, const std::vector<std::string>& values
   if (templates == nullptr || replay.element.names.empty()) return;
   const std::int32_t old = TemplateOf(replay);
   const std::int32_t id = templates->AddFromFieldList(replay.element.names, values);
-  RemapUndoKey(replay.action, replay.renamings, UndoKeyTable::kTemplate, old, id);
+  replay.renamings.Rename(UndoKeyTable::kTemplate, old, id);
   replay.element.m_nID1 = id;
   replay.action.m_nID1 = id;
   replay.Announce(CHANGE_TEMPLATE_ADDED, id, -1);

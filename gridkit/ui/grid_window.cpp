@@ -1,6 +1,7 @@
 #include "gridkit/ui/grid_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
@@ -185,6 +186,12 @@ void CKTRGridWindow::ApplyZoom(int percent) {
   SetDefaultCellFont(Scaled(baseCellFont_, percent));
   SetLabelFont(Scaled(baseLabelFont_, percent));
   SetDefaultRowSize(baseRowHeight_ * percent / 100, true);
+  // Every row took the new height, the hidden ones too: they are hidden again (they used to show
+  // as empty rows until the rows next changed).
+  std::vector<bool> hidden(static_cast<std::size_t>(GetNumberRows()), false);
+  for (int row = 1; row <= GetNumberRows(); ++row)
+    hidden[static_cast<std::size_t>(row - 1)] = view_.IsRowHidden(row);
+  if (std::find(hidden.begin(), hidden.end(), true) != hidden.end()) ShowRowsInOnePass(hidden);
   ApplySizes();
   wxGrid::EndBatch();
   table_->Invalidate();
@@ -211,16 +218,43 @@ bool CKTRGridWindow::FreezeColumns(int count) {
 void CKTRGridWindow::SetHiddenRows(const std::vector<bool>& hidden) {
   wxGrid::BeginBatch();
   const int rows = GetNumberRows();
+  std::vector<int> changed;
   for (int row = 0; row < rows; ++row) {
     const bool hide = row < static_cast<int>(hidden.size()) && hidden[row];
-    if (hide == IsRowShown(row)) {
-      if (hide)
+    if (hide == IsRowShown(row)) changed.push_back(row);
+  }
+  // The grid moves the bottom of every row below one it hides or shows: rows that change
+  // together (a row brought back above hidden rows moves each of them one row down) are given
+  // their heights in one pass, where each used to pass over the rows below it.
+  constexpr std::size_t kRowsOneByOne = 8;
+  if (changed.size() > kRowsOneByOne) {
+    ShowRowsInOnePass(hidden);
+  } else {
+    for (const int row : changed) {
+      if (IsRowShown(row))
         HideRow(row);
       else
         ShowRow(row);
     }
   }
   wxGrid::EndBatch();
+}
+
+void CKTRGridWindow::ShowRowsInOnePass(const std::vector<bool>& hidden) {
+  // As the grid keeps them: a hidden row's height negative (its size when shown again), every
+  // row's bottom the sum of the shown heights down to it.
+  if (m_rowHeights.IsEmpty()) InitRowHeights();
+  const int rows = GetNumberRows();
+  int bottom = 0;
+  for (int row = 0; row < rows; ++row) {
+    const bool hide = row < static_cast<int>(hidden.size()) && hidden[row];
+    int& height = m_rowHeights[static_cast<std::size_t>(row)];
+    if (hide ? height > 0 : height < 0) height = -height;
+    bottom += std::max(height, 0);
+    m_rowBottoms[static_cast<std::size_t>(row)] = bottom;
+  }
+  InvalidateBestSize();
+  CalcDimensions();
 }
 
 void CKTRGridWindow::OnSize(wxSizeEvent& event) {

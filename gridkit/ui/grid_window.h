@@ -111,6 +111,8 @@ class CKTRGridWindow : public wxGrid, public IGridKit, protected WindowPrint {
   void OnIdle(wxIdleEvent& event);
   // Widths, label sizes and the header height at the view's zoom.
   void ApplySizes();
+  // Hides the rows whose flag is set and shows the others with one pass over the rows' heights.
+  void ShowRowsInOnePass(const std::vector<bool>& hidden);
   // The table view's print and preview (windowkit/window_print.h): the cell typed stored first,
   // the job set up from the view's page setup, the selection offered where the view offers it.
   bool ReadyToPrint() override;

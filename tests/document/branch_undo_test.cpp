@@ -2,8 +2,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "document/branch_area.h"
 #include "document/document_strings.h"
@@ -13,6 +16,7 @@
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_strings.h"
+#include "platform/dao/sql_names.h"
 #include "tests/support/sql_query.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -265,6 +269,48 @@ TEST_F(BranchUndoTest, ABranchComingBackEmptiesTheFireResultsButNotTheFireInputs
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(QueryText(db, results), "0 0 0");
   EXPECT_EQ(QueryText(db, inputs), "1 1 1");
+}
+
+// Counts the statements that empty a table while it lives.
+class TableEmptyings {
+ public:
+  TableEmptyings(CDaoDatabase& db, std::string table)
+      : connection_(db.Connection()), statement_("DELETE FROM " + QuoteIdentifier(table)) {
+    sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &TableEmptyings::Trace, this);
+  }
+  ~TableEmptyings() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+  TableEmptyings(const TableEmptyings&) = delete;
+  TableEmptyings& operator=(const TableEmptyings&) = delete;
+
+  int count = 0;
+
+ private:
+  static int Trace(unsigned, void* self, void*, void* sql) {
+    auto* emptyings = static_cast<TableEmptyings*>(self);
+    if (std::string_view(static_cast<const char*>(sql)) == emptyings->statement_)
+      ++emptyings->count;
+    return 0;
+  }
+
+  sqlite3* connection_;
+  std::string statement_;
+};
+
+// Used to: an undo that brought back many branches emptied every fire table again for each.
+TEST_F(BranchUndoTest, AnUndoThatBringsBackManyBranchesEmptiesTheFireResultsOnce) {
+  std::vector<std::int32_t> ids;
+  for (int i = 0; i < 5; ++i) ids.push_back(BaseBranch());
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_TRUE(doc_.Branches().DeleteBranches(ids));
+  }
+  CDaoDatabase& db = *doc_.GetDatabase();
+  db.Execute("INSERT INTO SorvaPhaseData (AirwayID) VALUES (1), (2)");
+  TableEmptyings emptyings(db, "SorvaPhaseData");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(QueryText(db, "SELECT count(*) FROM SorvaPhaseData"), "0");
+  EXPECT_EQ(emptyings.count, 1);
 }
 
 TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {

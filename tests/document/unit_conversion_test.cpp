@@ -328,6 +328,28 @@ TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExact
   EXPECT_DOUBLE_EQ(Value("BranchData", "Resistance", "Row = 2"), 0.5);
 }
 
+// Both branches, their fans and the fixed quantity deleted in one step and brought back twice
+// (undo, redo, undo), each time under new keys that the switch's record follows with all the
+// keys of a replay at once.
+TEST_F(UnitConversionTest, RowsReCreatedTogetherTwiceSinceTheSwitchComeBackExactly) {
+  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_TRUE(doc_.Branches().DeleteBranches({1, 2}));
+  }
+  ASSERT_TRUE(doc_.UndoLast());
+  ASSERT_TRUE(doc_.RedoLast());
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BranchData WHERE BranchID <= 2"), "0");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);  // limited to 200 ft on the way
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 100.0);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 2"), 60.0);
+  EXPECT_DOUBLE_EQ(Value("FanData", "Fan Pressure", "Row = 2"), 30.0);  // limited likewise
+  EXPECT_DOUBLE_EQ(Value("FanData", "Fan Pressure", "Row = 1"), 2.5);
+  EXPECT_DOUBLE_EQ(Value("FixedQData", "Fixed Quantity", "Row = 1"), 25.0);
+}
+
 TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) {
   const TableDump metric = Dump();
   ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
