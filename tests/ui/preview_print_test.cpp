@@ -5,6 +5,8 @@
 // cannot be written leaves the one printed before as it was and says so. A report without a page
 // is not previewed: it says so, in File > Print's words.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -64,11 +66,12 @@ class PreviewPrintTest : public TableWindowTest {
   }
   // The preview's Print on the road, its print dialog answered with the file printer into file
   // (a PDF), that paper turned to landscape chosen in it when one is named; the page the dialog
-  // showed and the file's pages. A message shown instead of the dialog ends the wait.
+  // showed and the file's pages. A message shown instead of the dialog ends the wait. Another
+  // kind of file ("ps") may be chosen in the dialog.
   Printed PrintFromPreview(wxPreviewFrame& preview, PrintRoad road,
                            const std::filesystem::path& file, const std::string& paper = "",
-                           const std::string& pictureName = "") {
-    ToolkitPrintDialogAnswer answer(file, "pdf", pictureName);
+                           const std::string& pictureName = "", const std::string& kind = "pdf") {
+    ToolkitPrintDialogAnswer answer(file, kind, pictureName);
     // The paper chosen in the dialog, turned to landscape.
     if (!paper.empty()) answer.ChoosePage(paper, true);
     const std::size_t messages = shownDialogs.size();
@@ -98,8 +101,8 @@ class PreviewPrintTest : public TableWindowTest {
     return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
   }
   // File > Print of the active window into the file, as PrintFromPreview answers it.
-  Printed PrintFromMenu(const std::filesystem::path& file) {
-    ToolkitPrintDialogAnswer answer(file, "pdf", "");
+  Printed PrintFromMenu(const std::filesystem::path& file, const std::string& kind = "pdf") {
+    ToolkitPrintDialogAnswer answer(file, kind, "");
     Command(ID_FILE_PRINT);
     Pump();
     EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
@@ -184,8 +187,9 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
 
 // Used to: under a file-size limit of 30,000 bytes, the preview's printer button left a file of
 // 0 bytes where the PDF printed before had been, and the toolkit said "Error while printing: File
-// too large" on its own. It leaves the file as it was and says why, as File > Print does; with
-// room again the same button prints the whole report over it.
+// too large" on its own; later it left the file and said "no page was written". It leaves the
+// file as it was and says the system's reason, as File > Print does; with room again the same
+// button prints the whole report over it.
 TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBefore) {
   StartOnTheExample();
   Command(ID_VIEW_BRANCH_INPUT);
@@ -208,12 +212,63 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   ASSERT_EQ(shownDialogs.size(), 1u) << "the print was taken for printed";
   EXPECT_EQ(shownDialogs[0].message.rfind("Nothing was printed: the file " + kept.string(), 0), 0u)
       << shownDialogs[0].message;
+  EXPECT_NE(shownDialogs[0].message.find(std::strerror(EFBIG)), std::string::npos)
+      << shownDialogs[0].message;
   shownDialogs.clear();
   const Printed again = PrintFromPreview(*preview, PrintRoad::kButton, kept);
   EXPECT_EQ(again.pages.size(), whole.pages.size());
   ExpectNoMessage();
   preview->Close(true);
   Pump();
+}
+
+// Used to: the example's Branch Input showed 18 pages in its preview and printed 18 into a PDF
+// file but 6 into PostScript, by File > Print and by the preview's Print, its cell texts cut
+// ("0.0096C" for 0.00960) and its header lines over each other: PostScript was written by
+// wxWidgets' own writer, which measured the texts by guesswork; every table did so, and the
+// schematic's PostScript page had no title block. A PostScript file holds the pages of the
+// preview and of the PDF file, with the same texts.
+TEST_F(PreviewPrintTest, APostScriptFileHoldsThePagesOfThePreviewAndOfThePdf) {
+  StartOnTheExample();
+  const struct {
+    unsigned view;
+    const char* name;
+    const char* shown;  // a text of the first page
+  } windows[] = {{ID_VIEW_BRANCH_INPUT, "branch-input", "0.00960"},
+                 {ID_VIEW_JUNCTION_DATA, "junctions", "Page 1 of "},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", "Page 1 of "},
+                 {ID_VIEW_SCHEMATIC, "schematic", "Printed:"}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    Command(window.view);
+    Pump();
+    wxPreviewFrame* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr) << "no preview opened";
+    const int previewed = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
+    const std::string name = dir_ / window.name;
+    // The same pages by File > Print into both kinds, and from the preview into PostScript.
+    PrintFromPreview(*preview, PrintRoad::kButton, name + "-preview.ps", "", "", "ps");
+    preview->Close(true);
+    Pump();
+    PrintFromMenu(name + ".pdf");
+    PrintFromMenu(name + ".ps", "ps");
+    ExpectNoMessage();
+    const std::string pdf = ReadWholeFile(name + ".pdf");
+    const std::vector<std::string> texts = PrintedTexts(pdf, "pdf");
+    EXPECT_EQ(PdfPageCount(pdf), previewed);
+    EXPECT_NE(
+        std::find_if(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return text.rfind(window.shown, 0) == 0; }),
+        texts.end())
+        << "the PDF file does not show " << window.shown;
+    for (const std::string& ps : {name + ".ps", name + "-preview.ps"}) {
+      SCOPED_TRACE(ps);
+      const std::string bytes = ReadWholeFile(ps);
+      EXPECT_EQ(bytes.rfind("%!PS", 0), 0u) << "no PostScript file";
+      EXPECT_EQ(PostScriptPageCount(bytes), previewed);
+      EXPECT_EQ(PrintedTexts(bytes, "ps"), texts);
+    }
+  }
 }
 
 // A report that has no page without rows of its document.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <gio/gio.h>
@@ -40,7 +41,10 @@ void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc) {
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
+  // The screen's resolution, as the toolkit's printers and previews give it: the picture draws
+  // its fonts at it.
+  const wxSize screen = wxGetDisplayPPI();
+  printout.SetPPIScreen(screen.x, screen.y);
   printout.SetPPIPrinter(72, 72);
   printout.SetPageSizePixels(612, 792);
   printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
@@ -133,6 +137,96 @@ int PdfTextCount(const std::string& pdf) {
     if ((before == ')' || before == ']' || before == '>' || std::isspace(before)) && ends) ++count;
   }
   return count;
+}
+
+namespace {
+// The text of a literal string's body, its escapes undone.
+std::string LiteralText(const std::string& body) {
+  std::string text;
+  for (std::size_t at = 0; at < body.size(); ++at) {
+    if (body[at] != '\\' || at + 1 == body.size()) {
+      text += body[at];
+      continue;
+    }
+    const char next = body[++at];
+    if (next >= '0' && next <= '7') {
+      int code = 0;
+      for (int digits = 0; digits < 3 && at < body.size() && body[at] >= '0' && body[at] <= '7';
+           ++digits, ++at)
+        code = code * 8 + (body[at] - '0');
+      --at;
+      text += static_cast<char>(code);
+    } else {
+      text += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next;
+    }
+  }
+  return text;
+}
+}  // namespace
+
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind) {
+  const std::string drawing = kind == "pdf" ? PdfDrawing(file) : file;
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const auto isDelimiter = [&](char c) {
+    return isSpace(c) || std::string_view("()<>[]{}/%").find(c) != std::string_view::npos;
+  };
+  std::vector<std::string> texts;
+  std::string text;  // the pieces of the strings read since the last operator
+  std::size_t at = 0;
+  while (at < drawing.size()) {
+    const char c = drawing[at];
+    if (isSpace(c) || c == '[' || c == ']' || c == '{' || c == '}') {
+      ++at;
+    } else if (c == '%') {  // a comment, to the line's end
+      at = drawing.find('\n', at);
+    } else if (c == '(') {  // a literal string: parentheses balanced, escaped ones letters
+      std::string body;
+      int depth = 1;
+      for (++at; at < drawing.size(); ++at) {
+        if (drawing[at] == '\\' && at + 1 < drawing.size()) {
+          body += drawing[at];
+          body += drawing[++at];
+          continue;
+        }
+        if (drawing[at] == '(') ++depth;
+        if (drawing[at] == ')' && --depth == 0) break;
+        body += drawing[at];
+      }
+      ++at;
+      text += LiteralText(body);
+    } else if (drawing.compare(at, 2, "<~") == 0) {  // data in ASCII85
+      at = drawing.find("~>", at);
+      if (at != std::string::npos) at += 2;
+    } else if (drawing.compare(at, 2, "<<") == 0 || drawing.compare(at, 2, ">>") == 0) {
+      at += 2;
+      text.clear();
+    } else if (c == '<') {  // a string in hexadecimal
+      const std::size_t end = drawing.find('>', at);
+      std::string digits;
+      for (std::size_t i = at + 1; i < end && i < drawing.size(); ++i)
+        if (std::isxdigit(static_cast<unsigned char>(drawing[i]))) digits += drawing[i];
+      for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        text += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+      at = end == std::string::npos ? end : end + 1;
+    } else {  // a number, a name or an operator
+      const std::size_t start = at;
+      for (++at; at < drawing.size() && !isDelimiter(drawing[at]); ++at) {
+      }
+      const std::string_view token(drawing.data() + start, at - start);
+      const bool number = token.find_first_not_of("+-.0123456789") == std::string_view::npos;
+      if (token == "Tj" || token == "TJ") {
+        std::string shown;
+        for (const char letter : text)
+          if (static_cast<unsigned char>(letter) >= 0x20) shown += letter;
+        if (shown.rfind("Printed:", 0) == 0) shown = "Printed:";
+        texts.push_back(shown);
+        text.clear();
+      } else if (!number) {
+        text.clear();
+      }
+    }
+  }
+  return texts;
 }
 
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf) {

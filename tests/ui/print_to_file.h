@@ -21,7 +21,8 @@ namespace galv::test {
 std::string PrintToPostScript(wxPrintDialogData job, wxPrintout& printout, wxWindow* parent,
                               const std::filesystem::path& path);
 
-// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch.
+// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch, as
+// a printer of that resolution would print it.
 void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc);
 
 // How often a text occurs in another (overlapping occurrences count).
@@ -38,6 +39,13 @@ int PostScriptPageCount(const std::string& postScript);
 std::string PdfDrawing(const std::string& pdf);
 // How many texts a PDF file's pages show (their "Tj" and "TJ" operators).
 int PdfTextCount(const std::string& pdf);
+// The texts the pages of a print file show, in the order they are drawn, as the drawing library
+// writes them into a PDF file (its drawing unpacked) or a PostScript file: each operator that
+// shows a text ("Tj" of a string, "TJ" of an array of pieces) gives one text, its pieces joined
+// (a run of texts along one line may come as one). Letters outside Latin-1 (codes of a font
+// subset of their own) are left out. A text of the time of the print ("Printed: 12/16/26
+// 19:55:44") comes as "Printed:", so that two prints of the same pages show the same texts.
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind);
 // The sizes of a PDF file's pages in points, width by height rounded (its media boxes, in the
 // order they come).
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf);
