@@ -116,9 +116,6 @@ class CModelView : public CModelViewBase, public CDialogForm {
   double m_dBottomMargin = 1.0;
   int m_nLandscape = 0;
   int m_nPrintFontSize = 10;
-  // Whether the page setup chooses the orientation (m_nLandscape); else the application's
-  // printer set-up does.
-  bool SetsOrientation() const { return choosesOrientation_; }
 
  protected:
   void DoDataExchange() override;
@@ -169,7 +166,6 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // (the message box, the way back to the field) stores nothing; a command stores again.
   bool unwritten_ = false;
   std::function<void()> onShow_;
-  bool choosesOrientation_ = false;
 };
 
 }  // namespace galv

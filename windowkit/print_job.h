@@ -13,8 +13,10 @@
 //
 // The application's printer (ApplicationPrintData) is what File > Print Setup chooses: the
 // printer, the paper and the orientation. Every print and preview starts from it; a view's own
-// page setup turns the page of that view's jobs (the paper and the printer stay the
-// application's, or the view's own printer where its page setup chose one).
+// page setup turns the page of that view's jobs (the tables, the model information, the fan
+// report and a fan-curve file's catalogue always; the schematic where it stored landscape), the
+// paper and the printer staying the application's, or the view's own printer where its page
+// setup chose one.
 //
 // On GTK the print dialog is the toolkit's own, shown only to ask: the printer, the pages, the
 // copies, and for its "Print to File" printer the file and its kind. (The toolkit's dialog run

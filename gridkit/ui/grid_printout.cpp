@@ -41,9 +41,7 @@ wxPrintDialogData TablePrintJob(CKTRGridView& view) {
 }
 
 std::optional<bool> TablePageTurn(const CKTRGridView& view) {
-  const PrintMetrics& metrics = view.GetPrintMetrics();
-  if (!metrics.choosesOrientation) return std::nullopt;
-  return metrics.landscape;
+  return view.GetPrintMetrics().landscape;
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)

@@ -129,8 +129,9 @@ class PreviewPrintTest : public TableWindowTest {
 
 // The preview's printer button and Enter on its page print as File > Print prints, from File >
 // Print Setup's envelope: a paper and an orientation chosen in the print dialog, A5 turned to
-// landscape, print the pages on A5, turned as the dialog says unless the view's own Page Setup
-// chooses the orientation (Branch Input's portrait, and a margin of its own); and the paper
+// landscape, print the pages on A5, turned as the view's own Page Setup says (Branch Input's
+// portrait with a margin of its own, the model information's portrait) or, for the schematic,
+// whose page setup offers no orientation, as the dialog says; and the paper
 // chosen is the one every print after starts from, as after File > Print (the schematic's print
 // keeps its choice to itself). Used to: the preview's Print ran the toolkit's own print, which
 // printed Branch Input's pages from its preview (by the button and by Enter) on A5 turned to
@@ -154,7 +155,7 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
     bool keepsPaper;
   } windows[] = {{ID_VIEW_SCHEMATIC, "schematic", landscape, false},
                  {ID_VIEW_BRANCH_INPUT, "branch-input", portrait, true},
-                 {ID_VIEW_MODEL_INFORMATION, "model-information", landscape, true}};
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", portrait, true}};
   for (const auto& window : windows) {
     Command(window.view);
     Pump();
