@@ -385,7 +385,7 @@ bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job) {
 bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDialogData& chosen) {
   // What the pages draw, read before the toolkit asks for a page: a printout that cannot be read
   // has said so.
-  if (!printout.ReadDocument()) return false;
+  if (!printout.ReadDocument(false)) return false;
   wxPrintDialogData job(chosen);
   // What the view changed after the dialog (the orientation) into the toolkit's settings.
   job.GetPrintData().ConvertToNative();

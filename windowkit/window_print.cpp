@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/print.h>
 #include <wx/toplevel.h>
 
@@ -15,6 +16,20 @@ namespace galv {
 
 namespace {
 
+// The application's top window for a scope: the parent of the program's messages and dialogs.
+class TopWindowFor {
+ public:
+  explicit TopWindowFor(wxWindow* window) : before_(wxTheApp->GetTopWindow()) {
+    wxTheApp->SetTopWindow(window);
+  }
+  ~TopWindowFor() { wxTheApp->SetTopWindow(before_); }
+  TopWindowFor(const TopWindowFor&) = delete;
+  TopWindowFor& operator=(const TopWindowFor&) = delete;
+
+ private:
+  wxWindow* before_;
+};
+
 // A print preview of a document printout whose Print (its printer button, Enter on its page) is
 // the window's own print, run as the user's action above the preview.
 class DocumentPrintPreview : public wxPrintPreview {
@@ -25,6 +40,10 @@ class DocumentPrintPreview : public wxPrintPreview {
 
   bool Print(bool) override {
     FaultReportAction action;
+    // What the print says (a file it cannot write, a model it cannot read) shows over the
+    // preview, which stays over the main frame: the messages' parent is the application's top
+    // window, the preview while it prints.
+    const TopWindowFor over(GetFrame());
     return print_(GetFrame());
   }
 
@@ -52,9 +71,11 @@ WindowPrint::~WindowPrint() {
   if (preview_) preview_->Destroy();
 }
 
-bool WindowPrint::ReadJob(wxPrintDialogData& job) {
+bool WindowPrint::ReadJob(wxPrintDialogData& job, bool forPreview) {
   if (!ReadyToPrint()) return false;
-  if (!ReadPrintSetup(PrintTitle(), [&] { job = ReadPrintJob(); })) return false;
+  if (!ReadPrintSetup(
+          PrintTitle(), [&] { job = ReadPrintJob(); }, forPreview))
+    return false;
   if (const unsigned nothing = NothingToPrint(); nothing != 0) {
     AfxMessageBox(nothing, MB_OK | MB_ICONINFORMATION);
     return false;
@@ -64,7 +85,7 @@ bool WindowPrint::ReadJob(wxPrintDialogData& job) {
 
 bool WindowPrint::RunPrint(wxWindow* parent) {
   wxPrintDialogData job;
-  if (!ReadJob(job)) return false;
+  if (!ReadJob(job, false)) return false;
   OfferPages(job);
   if (!AskPrintJob(parent, job)) return false;
   if (KeepsPrinterChoice()) KeepPrinterChoice(job.GetPrintData());
@@ -77,14 +98,14 @@ bool WindowPrint::RunPrint(wxWindow* parent) {
 
 void WindowPrint::ShowPreview(wxWindow* owner) {
   wxPrintDialogData job;
-  if (!ReadJob(job)) return;
+  if (!ReadJob(job, true)) return;
   // The pages the print would offer first: the selection whenever it is offered.
   wxPrintDialogData offered(job);
   OfferPages(offered);
   std::unique_ptr<DocumentPrintout> shown = PrintoutFor(offered);
   // The pages shown are read before the preview asks for one; a printout that cannot be read
   // has said so, and there is no preview.
-  if (!shown->ReadDocument()) return;
+  if (!shown->ReadDocument(true)) return;
   const wxString title = shown->GetTitle();
   auto* preview = new DocumentPrintPreview(
       shown.release(), [this](wxWindow* parent) { return RunPrint(parent); }, &job);

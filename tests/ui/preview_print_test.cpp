@@ -188,9 +188,10 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
 
 // Used to: under a file-size limit of 30,000 bytes, the preview's printer button left a file of
 // 0 bytes where the PDF printed before had been, and the toolkit said "Error while printing: File
-// too large" on its own; later it left the file and said "no page was written". It leaves the
-// file as it was and says the system's reason, as File > Print does; with room again the same
-// button prints the whole report over it.
+// too large" on its own; later it left the file and said "no page was written", in a message
+// whose parent was the main frame, behind the preview. It leaves the file as it was and says the
+// system's reason over the preview, as File > Print does; with room again the same button prints
+// the whole report over it.
 TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBefore) {
   StartOnTheExample();
   Command(ID_VIEW_BRANCH_INPUT);
@@ -203,11 +204,19 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   ASSERT_NE(preview, nullptr) << "no preview opened";
   SaveSnapshot(preview, "preview-of-branch-input");
   const std::set<std::string> before = FolderNames(dir_.path());
-  AnswerNextDialog(wxID_OK, "");
+  // The message shows over the preview (its parent was the main frame, behind the preview).
+  wxWindow* parent = nullptr;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        parent = dialog.GetParent();
+        PressButton(dialog, wxID_OK);
+      },
+      "");
   {
     FileSizeLimit limit(30000);
     PrintFromPreview(*preview, PrintRoad::kButton, kept);
   }
+  EXPECT_EQ(parent, preview) << "the message's parent is not the preview";
   EXPECT_EQ(ReadWholeFile(kept), "the print before");
   EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
   ASSERT_EQ(shownDialogs.size(), 1u) << "the print was taken for printed";
