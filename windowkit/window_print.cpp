@@ -1,16 +1,20 @@
 #include "windowkit/window_print.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/print.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "windowkit/document_printout.h"
 #include "windowkit/print_job.h"
+#include "windowkit/run_when_mapped.h"
 
 namespace galv {
 
@@ -64,6 +68,20 @@ class DocumentPreviewFrame : public wxPreviewFrame {
   }
 };
 
+// Where the preview opens: over the owner's frame, as large as most of the screen that frame is
+// on, and whole within the part of that screen windows may take (the toolkit's frame of no size
+// is left to the window manager to place, which put it at the screen's edge or below it).
+void PlacePreview(wxFrame& preview, wxWindow* owner) {
+  const int found = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+  const wxRect area = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
+  const wxSize size(area.width * 4 / 5, area.height * 4 / 5);
+  const wxRect over = owner != nullptr ? owner->GetScreenRect() : area;
+  wxPoint at(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+  at.x = std::clamp(at.x, area.x, area.x + area.width - size.x);
+  at.y = std::clamp(at.y, area.y, area.y + area.height - size.y);
+  preview.SetSize(wxRect(at, size));
+}
+
 }  // namespace
 
 WindowPrint::~WindowPrint() {
@@ -116,9 +134,21 @@ void WindowPrint::ShowPreview(wxWindow* owner) {
   // One preview of the window at a time: the one before closes, and gives the windows back.
   if (preview_) preview_->Close(true);
   // Titled after the print job, as the print system names it.
-  auto* frame = new DocumentPreviewFrame(preview, wxGetTopLevelParent(owner), title);
+  wxWindow* ownerFrame = wxGetTopLevelParent(owner);
+  auto* frame = new DocumentPreviewFrame(preview, ownerFrame, title);
   frame->Initialize();
+  PlacePreview(*frame, ownerFrame);
   frame->Show();
+  // Every other window is disabled while the preview is open: it takes the focus, so that its
+  // keys (Escape closes it) reach it, once the window system has it on the screen.
+  RunWhenMapped(*frame, [shown = wxWeakRef<wxFrame>(frame)] {
+    if (!shown) return;
+    shown->Raise();
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(shown.get()))
+      if (wxPreviewControlBar* bar = preview->GetControlBar())
+        if (wxPrintPreviewBase* pages = bar->GetPrintPreview())
+          if (wxPreviewCanvas* canvas = pages->GetCanvas()) canvas->SetFocus();
+  });
   preview_ = frame;
 }
 

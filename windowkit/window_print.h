@@ -20,7 +20,9 @@
 // and refuses a report without a page before it asks for a printer. What a print from the preview
 // says shows over the preview. The preview is set up the same way up to NothingToPrint: a report
 // without a page is not previewed, in the same words, and a model that cannot be read says the
-// preview was not shown; its pages are read before it shows (DocumentPrintout).
+// preview was not shown; its pages are read before it shows (DocumentPrintout). It opens over the
+// window's frame, whole on the screen, with the focus (Escape closes it), the other windows
+// disabled while it is open.
 //
 // Cases: tests/ui/preview_print_test.cpp, tests/ui/print_job_test.cpp.
 #include <memory>

@@ -18,6 +18,7 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_faults.h"
@@ -25,6 +26,8 @@
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 
 namespace galv::test {
 namespace {
@@ -278,6 +281,49 @@ TEST_F(PreviewPrintTest, APostScriptFileHoldsThePagesOfThePreviewAndOfThePdf) {
       EXPECT_EQ(PostScriptPageCount(bytes), previewed);
       EXPECT_EQ(PrintedTexts(bytes, "ps"), texts);
     }
+  }
+}
+
+// Used to: under a window manager (openbox) the print preview came up at the screen's right edge,
+// 64 of its pixels on the screen, or with its bottom below the screen, and without the focus:
+// the main frame was disabled behind it, Escape did nothing and the program looked frozen. The
+// preview opens whole on the screen, over the main frame, with the focus: Escape closes it.
+TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  StartOnTheExample();
+  const ScreenRect screen = TheScreen();
+  for (const unsigned view : {ID_VIEW_BRANCH_INPUT, ID_VIEW_SCHEMATIC, ID_VIEW_MODEL_INFORMATION}) {
+    SCOPED_TRACE(view);
+    Command(view);
+    Pump();
+    wxPreviewFrame* opened = OpenPreview();
+    ASSERT_NE(opened, nullptr) << "no preview opened";
+    const wxWeakRef<wxPreviewFrame> preview(opened);
+    const unsigned long frame = XWindowOf(Frame());
+    const unsigned long shown = XWindowOf(*opened);
+    // Once the manager has stacked it over the main frame and it has the focus.
+    const auto placed = [&] {
+      const std::vector<unsigned long> stacked = ManagedWindowsBottomFirst();
+      const auto below = std::find(stacked.begin(), stacked.end(), frame);
+      const auto above = std::find(stacked.begin(), stacked.end(), shown);
+      return above != stacked.end() && below < above && preview->IsActive() &&
+             ScreenPlaceOf(shown).width > 0;
+    };
+    EXPECT_TRUE(PumpUntil(placed, 10000))
+        << "the preview did not come up over the main frame with the focus";
+    Settle();
+    const ScreenRect place = ScreenPlaceOf(shown);
+    EXPECT_TRUE(place.Within(screen))
+        << "the preview at " << place.x << ", " << place.y << ", " << place.width << " x "
+        << place.height << " on a screen of " << screen.width << " x " << screen.height;
+    SaveSnapshot(opened, "preview-placed-" + std::to_string(view));
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !preview; }, 10000)) << "Escape did not close the preview";
+    if (preview) preview->Close(true);
+    Pump();
   }
 }
 
