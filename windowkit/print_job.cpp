@@ -80,6 +80,17 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   }
   GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, GtkParentOf(parent));
   auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+  // What the print operation does for the program: no preview here (the views have their own),
+  // and of the files the two kinds it writes, PDF and PostScript, in that order; said before the
+  // settings, whose printer the dialog may choose at once. (With a third kind after them, SVG,
+  // the toolkit's buttons of the kinds read memory it had freed as they showed another kind than
+  // the first as chosen: the kind kept from a print into PostScript.)
+  gtk_print_unix_dialog_set_manual_capabilities(
+      dialog,
+      GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
+                           GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
+                           GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP |
+                           GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
   // A job's selection (the window shown, the cells chosen) is the dialog's current page: offered
   // first, as the settings choose it only where the dialog offers it.
   if (job.GetEnableSelection()) gtk_print_unix_dialog_set_current_page(dialog, 0);
@@ -88,11 +99,6 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   gtk_print_unix_dialog_set_page_setup(dialog, setup);
   g_object_unref(setup);
   g_object_unref(settings);
-  // What the print operation does for the program: no preview here (the views have their own).
-  gtk_print_unix_dialog_set_manual_capabilities(
-      dialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
-                                   GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
-                                   GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP));
   const gint response = gtk_dialog_run(GTK_DIALOG(widget));
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
   if (response != GTK_RESPONSE_OK || printer == nullptr) {

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <wx/print.h>
 #include <wx/uiaction.h>
 
@@ -113,6 +114,47 @@ TEST_F(PrintJobTest, PrintToFileWroteNothingAndSaidNothing) {
                          "Page " + std::to_string(page) + " of " + std::to_string(psPages)),
               1)
         << page;
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+// Used to: the print dialog opened after a print into a PostScript file built its buttons of the
+// kinds of file from the choice kept and read memory the toolkit had freed (AddressSanitizer:
+// heap-use-after-free, in the buttons' strcmp, as the buttons of the one chosen and of SVG after it
+// were set), and offered SVG, which the program does not write. It opens with what the print
+// before chose (the file printer, the file, PostScript, the paper) and offers PDF and PostScript.
+TEST_F(PrintJobTest, ThePrintDialogAfterAPostScriptPrintShowsTheChoiceKept) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  const std::filesystem::path ps = dir_ / "branch-input.ps";
+  {
+    ToolkitPrintDialogAnswer answer(ps, "ps", "");
+    answer.ChoosePage("iso_a5", false);
+    Command(ID_FILE_PRINT);
+    Pump();
+    ASSERT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+  }
+  ASSERT_EQ(ReadWholeFile(ps).rfind("%!PS", 0), 0u) << "no PostScript file";
+  for (const unsigned view : {ID_VIEW_BRANCH_INPUT, ID_VIEW_MODEL_INFORMATION}) {
+    SCOPED_TRACE(view);
+    Command(view);
+    Pump();
+    ToolkitPrintDialogLook look(view == ID_VIEW_BRANCH_INPUT ? "print-dialog-after-postscript"
+                                                             : "");
+    Command(ID_FILE_PRINT);
+    Pump();
+    ASSERT_TRUE(look.Seen()) << "the print dialog was not shown";
+    EXPECT_EQ(look.Printer(), g_dgettext("gtk30", "Print to File"));
+    gchar* uri = g_filename_to_uri(ps.c_str(), nullptr, nullptr);
+    EXPECT_EQ(look.Uri(), uri);
+    g_free(uri);
+    EXPECT_EQ(look.Kind(), "ps");
+    EXPECT_EQ(look.KindChosen(), g_dgettext("gtk30", "Postscript"));
+    EXPECT_EQ(look.KindsOffered(), (std::vector<std::string>{g_dgettext("gtk30", "PDF"),
+                                                             g_dgettext("gtk30", "Postscript")}));
+    EXPECT_EQ(look.Paper(), "iso_a5");
+  }
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 

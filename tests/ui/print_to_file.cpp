@@ -1,8 +1,10 @@
 #include "tests/ui/print_to_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -371,6 +373,63 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
           return G_SOURCE_REMOVE;
         },
         dialog);
+    break;
+  }
+  g_list_free(windows);
+  return G_SOURCE_CONTINUE;
+}
+
+ToolkitPrintDialogLook::ToolkitPrintDialogLook(const std::string& pictureName)
+    : pictureName_(pictureName) {
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+  source_ = g_timeout_add(100, reinterpret_cast<GSourceFunc>(&ToolkitPrintDialogLook::Look), this);
+}
+
+ToolkitPrintDialogLook::~ToolkitPrintDialogLook() { g_source_remove(source_); }
+
+int ToolkitPrintDialogLook::Look(void* self) {
+  auto& look = *static_cast<ToolkitPrintDialogLook*>(self);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at != nullptr; at = at->next) {
+    if (!GTK_IS_PRINT_UNIX_DIALOG(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)) ||
+        look.seen_)
+      continue;
+    auto* dialog = GTK_PRINT_UNIX_DIALOG(at->data);
+    // The buttons of the kinds of file, as the printer's options show them.
+    const std::string names[] = {g_dgettext("gtk30", "PDF"), g_dgettext("gtk30", "Postscript"),
+                                 g_dgettext("gtk30", "SVG")};
+    std::vector<std::string> offered;
+    std::string chosen;
+    EachWidget(GTK_WIDGET(dialog), [&](GtkWidget* widget) {
+      if (!GTK_IS_RADIO_BUTTON(widget) || !gtk_widget_is_visible(widget)) return;
+      const gchar* label = gtk_button_get_label(GTK_BUTTON(widget));
+      if (label == nullptr ||
+          std::find(std::begin(names), std::end(names), label) == std::end(names))
+        return;
+      offered.push_back(label);
+      if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget))) chosen = label;
+    });
+    GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+    if (printer == nullptr || offered.empty()) break;
+    // Pictured and read at the next look, once the toolkit has drawn what it shows.
+    if (look.ready_ != at->data) {
+      look.ready_ = at->data;
+      break;
+    }
+    if (!look.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), look.pictureName_);
+    look.printer_ = gtk_printer_get_name(printer);
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+    const gchar* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    const gchar* kind = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    look.uri_ = uri != nullptr ? uri : "";
+    look.kind_ = kind != nullptr ? kind : "";
+    g_object_unref(settings);
+    look.paper_ = gtk_paper_size_get_name(
+        gtk_page_setup_get_paper_size(gtk_print_unix_dialog_get_page_setup(dialog)));
+    look.kindsOffered_ = offered;
+    look.kindChosen_ = chosen;
+    look.seen_ = true;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
     break;
   }
   g_list_free(windows);

@@ -95,6 +95,35 @@ class ToolkitPrintDialogAnswer {
   int answered_ = 0;
 };
 
+// Looks at the toolkit's print dialog, as the program shows it, once it shows the options of the
+// printer it chose (as the dialog comes up, before the user does anything), and cancels it: the
+// printer, the file and kind of file it names, the paper, and the kinds of file its buttons offer
+// (their labels, the chosen one). Its picture is saved as pictureName.
+class ToolkitPrintDialogLook {
+ public:
+  explicit ToolkitPrintDialogLook(const std::string& pictureName);
+  ~ToolkitPrintDialogLook();
+  ToolkitPrintDialogLook(const ToolkitPrintDialogLook&) = delete;
+  ToolkitPrintDialogLook& operator=(const ToolkitPrintDialogLook&) = delete;
+
+  bool Seen() const { return seen_; }
+  const std::string& Printer() const { return printer_; }
+  const std::string& Uri() const { return uri_; }
+  const std::string& Kind() const { return kind_; }
+  const std::string& Paper() const { return paper_; }
+  const std::vector<std::string>& KindsOffered() const { return kindsOffered_; }
+  const std::string& KindChosen() const { return kindChosen_; }
+
+ private:
+  static int Look(void* self);
+  std::string pictureName_;
+  unsigned source_ = 0;
+  const void* ready_ = nullptr;
+  bool seen_ = false;
+  std::string printer_, uri_, kind_, paper_, kindChosen_;
+  std::vector<std::string> kindsOffered_;
+};
+
 // Answers a view's own Page Setup (the program's dialog) as a user who chooses portrait and a
 // left margin of its own (in the dialog's units) does, and presses OK: its orientation is then
 // the view's.
