@@ -257,6 +257,11 @@ TEST_F(PreviewPrintTest, APostScriptFileHoldsThePagesOfThePreviewAndOfThePdf) {
     Pump();
     wxPreviewFrame* preview = OpenPreview();
     ASSERT_NE(preview, nullptr) << "no preview opened";
+    // Its pages are counted as it draws its first ("Page 1 of 18" below it).
+    ASSERT_TRUE(PumpUntil([&] {
+      return preview->GetStatusBar() != nullptr &&
+             preview->GetStatusBar()->GetStatusText().StartsWith("Page 1 of ");
+    }));
     const int previewed = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
     const std::string name = dir_ / window.name;
     // The same pages by File > Print into both kinds, and from the preview into PostScript.
