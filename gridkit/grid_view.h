@@ -43,10 +43,8 @@ struct PrintMetrics {
   int headerDistance = 44;
   int footerDistance = 76;
   int fontSize = 8;
+  // The orientation every print of the view takes: landscape, else portrait.
   bool landscape = false;
-  // Whether the view's page setup chooses the orientation (landscape); else the application's
-  // printer set-up does.
-  bool choosesOrientation = false;
   bool horizontalLines = true;
   bool verticalLines = true;
 };

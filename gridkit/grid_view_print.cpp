@@ -19,9 +19,7 @@ bool CKTRGridView::ApplyPrintSettings() {
   // 1. The view's page setup, when it has one, replaces the print fields.
   const std::string view = GetViewName();
   PageSettings settings;
-  bool choosesOrientation = false;
   if (!view.empty() && doc_->GetPageSetup(view, settings) > 0) {
-    choosesOrientation = ChoosesOrientation(settings, true);
     m_dLeftMargin = settings.leftMargin;
     m_dRightMargin = settings.rightMargin;
     m_dTopMargin = settings.topMargin;
@@ -42,7 +40,6 @@ bool CKTRGridView::ApplyPrintSettings() {
   metrics.headerDistance = metrics.topMargin - (7 * m_nPrintFontSize) / 2;
   metrics.footerDistance = metrics.bottomMargin + m_nPrintFontSize / 2;
   metrics.landscape = m_nLandscape != 0;
-  metrics.choosesOrientation = choosesOrientation;
   // 3. The grid lines.
   metrics.horizontalLines = m_bPrintHorzLines;
   metrics.verticalLines = m_bPrintVertLines;

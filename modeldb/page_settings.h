@@ -15,22 +15,6 @@ struct PageSettings {
   bool verticalLines = true;
 };
 
-// Whether a view's page settings choose its orientation or leave it to the application's printer
-// set-up. Landscape always chooses it; portrait only where the view's page setup offers the
-// choice (offersOrientation) and was set up: a row that still holds every default of the table
-// is one never set up.
-inline bool ChoosesOrientation(const PageSettings& settings, bool offersOrientation) {
-  if (settings.orientation != 0) return true;
-  const PageSettings defaults;
-  const bool setUp =
-      settings.leftMargin != defaults.leftMargin || settings.rightMargin != defaults.rightMargin ||
-      settings.topMargin != defaults.topMargin || settings.bottomMargin != defaults.bottomMargin ||
-      settings.fontSize != defaults.fontSize ||
-      settings.horizontalLines != defaults.horizontalLines ||
-      settings.verticalLines != defaults.verticalLines;
-  return offersOrientation && setUp;
-}
-
 // The page-setup dialog's values: the font size as a position in its list of sizes, which
 // starts at kFirstFontSize points.
 struct CPageSetupDlgData {

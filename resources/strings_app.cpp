@@ -67,6 +67,7 @@ const galvres::StringEntry kEntries[] = {
      "Nothing was printed: printing into a file of the kind \"%1\" is not offered. Choose PDF "
      "or PostScript."},
     {galv::IDS_PRINT_NOT_READ, "Nothing was printed: %1 could not be read (%2)."},
+    {galv::IDS_PREVIEW_NOT_READ, "The print preview was not shown: %1 could not be read (%2)."},
     {galv::IDS_PRINT_NOT_WHOLE,
      "The printout of %1 is not whole: its pages could not be read while they were printed (%2)."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,

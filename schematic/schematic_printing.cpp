@@ -58,8 +58,9 @@ void SchematicPrinting::LoadPageSetup() {
   pageSetup_.topMargin = settings.topMargin;
   pageSetup_.bottomMargin = settings.bottomMargin;
   pageSetup_.landscape = settings.orientation != 0;
-  // The view's page setup offers no orientation: a landscape page came with the model.
-  pageSetup_.choosesOrientation = ChoosesOrientation(settings, false);
+  // The view's page setup offers no orientation: a landscape page came with the model, and
+  // portrait leaves the page to the printer's set-up.
+  pageSetup_.choosesOrientation = settings.orientation != 0;
 }
 
 void SchematicPrinting::OnFilePageSetup() {

@@ -480,7 +480,6 @@ bool CModelView::ApplyPrintSettings() {
   m_dBottomMargin = settings.bottomMargin;
   m_nLandscape = settings.orientation != 0 ? 1 : 0;
   m_nPrintFontSize = settings.fontSize;
-  choosesOrientation_ = galv::ChoosesOrientation(settings, true);
   return true;
 }
 

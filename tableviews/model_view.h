@@ -123,9 +123,6 @@ class CModelView : public CModelViewBase, public CDialogForm {
   double m_dBottomMargin = 1.0;
   int m_nLandscape = 0;
   int m_nPrintFontSize = 10;
-  // Whether the page setup chooses the orientation (m_nLandscape); else the application's
-  // printer set-up does.
-  bool SetsOrientation() const { return choosesOrientation_; }
 
  protected:
   void DoDataExchange() override;
@@ -179,7 +176,6 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // What was typed is in the form and not in the model (HoldsUnstoredEdits).
   bool unstored_ = false;
   std::function<void()> onShow_;
-  bool choosesOrientation_ = false;
 };
 
 }  // namespace galv

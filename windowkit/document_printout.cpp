@@ -26,20 +26,22 @@ std::optional<std::string> FaultMeeting(Work&& work) {
   return raised.empty() ? FaultReportsSoFar().lastMessage : raised;
 }
 
-void ReportNotRead(const wxString& title, const std::string& fault) {
-  ReportDatabaseFault(FormatString2(LoadResString(IDS_PRINT_NOT_READ), title.utf8_string(), fault));
+void ReportNotRead(const wxString& title, const std::string& fault, bool forPreview) {
+  ReportDatabaseFault(
+      FormatString2(LoadResString(forPreview ? IDS_PREVIEW_NOT_READ : IDS_PRINT_NOT_READ),
+                    title.utf8_string(), fault));
 }
 
 }  // namespace
 
-bool ReadPrintSetup(const wxString& title, const std::function<void()>& read) {
+bool ReadPrintSetup(const wxString& title, const std::function<void()>& read, bool forPreview) {
   std::optional<std::string> fault;
   {
     QuietFaultReports quiet;
     fault = FaultMeeting(read);
   }
   if (!fault) return true;
-  ReportNotRead(title, *fault);
+  ReportNotRead(title, *fault, forPreview);
   return false;
 }
 
@@ -51,10 +53,10 @@ bool DocumentPrintout::Met(Work&& work) {
   return true;
 }
 
-bool DocumentPrintout::ReadDocument() {
+bool DocumentPrintout::ReadDocument(bool forPreview) {
   fault_.clear();
   if (Met([&] { ReadPages(); })) {
-    ReportFault(true);
+    ReportNotRead(GetTitle(), fault_, forPreview);
     return false;
   }
   read_ = true;
@@ -64,7 +66,7 @@ bool DocumentPrintout::ReadDocument() {
 void DocumentPrintout::ReportFault(bool nothingPrinted) const {
   if (!Faulted()) return;
   if (nothingPrinted) {
-    ReportNotRead(GetTitle(), fault_);
+    ReportNotRead(GetTitle(), fault_, false);
     return;
   }
   ReportDatabaseFault(

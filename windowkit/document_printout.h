@@ -10,7 +10,8 @@
 // 1. ReadDocument reads what the pages draw before the toolkit asks for a page, as part of the
 //    user's action (RunPrintJob and the previews call it): a printout that cannot be read (a read
 //    raised the database's error, or reported one on its way) is refused, said once for the
-//    action through the one reporter (IDS_PRINT_NOT_READ), and nothing is printed or previewed.
+//    action through the one reporter (IDS_PRINT_NOT_READ, or IDS_PREVIEW_NOT_READ for a
+//    printout of a preview), and nothing is printed or previewed.
 // 2. The pages are measured and drawn from what was read (PreparePages, PrintPage).
 // 3. The toolkit's calls (OnPreparePrinting, OnPrintPage) run quietly: a database fault that
 //    comes there all the same ends that call and is not shown, the page keeps what it drew, and
@@ -31,8 +32,9 @@ class DocumentPrintout : public wxPrintout {
  public:
   explicit DocumentPrintout(const wxString& title) : wxPrintout(title) {}
 
-  // Reads what the pages draw. False after a database fault, which has been reported.
-  bool ReadDocument();
+  // Reads what the pages draw, for a print or a preview. False after a database fault, which
+  // has been reported.
+  bool ReadDocument(bool forPreview);
   // Whether a database fault met the printout, reading or drawing: its pages are not whole.
   bool Faulted() const { return !fault_.empty(); }
   // Reports the fault met (the printout named, the engine's description) through the one
@@ -65,8 +67,9 @@ class DocumentPrintout : public wxPrintout {
 };
 
 // Runs read (what a print or a preview of the printout titled so is set up from) as the first
-// step of the user's print: false after a database fault met it, which has been said once as the
-// printout refused (IDS_PRINT_NOT_READ); then nothing more is shown.
-bool ReadPrintSetup(const wxString& title, const std::function<void()>& read);
+// step of the user's print or preview: false after a database fault met it, which has been said
+// once as the print refused (IDS_PRINT_NOT_READ) or the preview not shown (IDS_PREVIEW_NOT_READ);
+// then nothing more is shown.
+bool ReadPrintSetup(const wxString& title, const std::function<void()>& read, bool forPreview);
 
 }  // namespace galv

@@ -1,17 +1,18 @@
 #include "windowkit/print_job.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include <wx/app.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/mstream.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
@@ -19,10 +20,11 @@
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
 
 #include "platform/fs/regular_file.h"
 #include "platform/fs/replace_file.h"
-#include "platform/fs/working_folder.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -36,7 +38,7 @@ namespace {
 // The last page of a job of every page (the printout says where its pages end).
 constexpr int kEveryPage = 9999;
 
-// No print file comes near it: a file the printer wrote past it is not read back.
+// No print file comes near it: pages that come to more are not printed.
 constexpr std::uintmax_t kMaxPrintFileBytes = std::uintmax_t{1} << 30;
 
 // The GTK settings behind the print data, or null when the print factory is not GTK's.
@@ -78,6 +80,17 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   }
   GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, GtkParentOf(parent));
   auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+  // What the print operation does for the program: no preview here (the views have their own),
+  // and of the files the two kinds it writes, PDF and PostScript, in that order; said before the
+  // settings, whose printer the dialog may choose at once. (With a third kind after them, SVG,
+  // the toolkit's buttons of the kinds read memory it had freed as they showed another kind than
+  // the first as chosen: the kind kept from a print into PostScript.)
+  gtk_print_unix_dialog_set_manual_capabilities(
+      dialog,
+      GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
+                           GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
+                           GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP |
+                           GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
   // A job's selection (the window shown, the cells chosen) is the dialog's current page: offered
   // first, as the settings choose it only where the dialog offers it.
   if (job.GetEnableSelection()) gtk_print_unix_dialog_set_current_page(dialog, 0);
@@ -86,11 +99,6 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   gtk_print_unix_dialog_set_page_setup(dialog, setup);
   g_object_unref(setup);
   g_object_unref(settings);
-  // What the print operation does for the program: no preview here (the views have their own).
-  gtk_print_unix_dialog_set_manual_capabilities(
-      dialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
-                                   GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
-                                   GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP));
   const gint response = gtk_dialog_run(GTK_DIALOG(widget));
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
   if (response != GTK_RESPONSE_OK || printer == nullptr) {
@@ -141,19 +149,48 @@ void Refuse(unsigned stringId, const std::string& first, const std::string& seco
                     MB_OK | MB_ICONEXCLAMATION, stringId);
 }
 
-// The kind of file a print into a file writes: "pdf", "ps" or another the dialog offered.
+// The kind of file a print into a file writes: "pdf", "ps" or another the toolkit's dialog
+// offered, as the dialog chose it or the name's extension says; PostScript where the print factory
+// is not the toolkit's.
 std::string FileKindOf(wxPrintData& data, const std::filesystem::path& file) {
-  if (GtkPrintSettings* settings = GtkSettingsOf(data))
-    if (const gchar* kind = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT))
-      return kind;
+  GtkPrintSettings* settings = GtkSettingsOf(data);
+  if (settings == nullptr) return "ps";
+  if (const gchar* kind = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT))
+    return kind;
   std::string extension = file.extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".pdf" ? "pdf" : "ps";
 }
 
+// A print file's bytes as the drawing library writes them, kept in memory up to
+// kMaxPrintFileBytes: they reach the name only whole, and a write there that fails says the
+// system's reason.
+struct PrintFileBytes {
+  std::string bytes;
+  bool tooLarge = false;
+};
+
+cairo_status_t AppendPrintFileBytes(void* closure, const unsigned char* data, unsigned length) {
+  auto& file = *static_cast<PrintFileBytes*>(closure);
+  if (file.bytes.size() + length > kMaxPrintFileBytes) {
+    file.tooLarge = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  try {
+    file.bytes.append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    file.tooLarge = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
 struct ExportRun {
   wxGtkPrinter* printer;
   wxPrintout* printout;
+  // The file's surface, of its kind, that the pages are drawn onto.
+  cairo_surface_t* surface;
+  bool pdf;
   // Something left a call of the toolkit's (which the printout's own calls never let happen).
   bool broken = false;
 };
@@ -172,15 +209,31 @@ void FromToolkit(GtkPrintOperation* operation, ExportRun& run, Call&& call) {
 
 void BeginExport(GtkPrintOperation* operation, GtkPrintContext* context, gpointer run) {
   auto* job = static_cast<ExportRun*>(run);
-  FromToolkit(operation, *job,
-              [&] { job->printer->BeginPrint(job->printout, operation, context); });
+  FromToolkit(operation, *job, [&] {
+    // The pages go onto the file's surface instead of the export's own, at the export's 72
+    // units an inch, before the printer takes the context's drawing for its device context.
+    cairo_t* drawing = cairo_create(job->surface);
+    gtk_print_context_set_cairo_context(context, drawing, 72, 72);
+    cairo_destroy(drawing);
+    job->printer->BeginPrint(job->printout, operation, context);
+  });
 }
 
 void DrawExportedPage(GtkPrintOperation* operation, GtkPrintContext* context, gint page,
                       gpointer run) {
   auto* job = static_cast<ExportRun*>(run);
-  FromToolkit(operation, *job,
-              [&] { job->printer->DrawPage(job->printout, operation, context, page); });
+  FromToolkit(operation, *job, [&] {
+    // The page's size, turned as the page is, before anything is drawn on it (the export sets
+    // it on its own surface alone).
+    GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
+    const double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
+    const double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
+    if (job->pdf)
+      cairo_pdf_surface_set_size(job->surface, width, height);
+    else
+      cairo_ps_surface_set_size(job->surface, width, height);
+    job->printer->DrawPage(job->printout, operation, context, page);
+  });
 }
 
 void EndExport(GtkPrintOperation* operation, GtkPrintContext*, gpointer run) {
@@ -188,19 +241,31 @@ void EndExport(GtkPrintOperation* operation, GtkPrintContext*, gpointer run) {
   FromToolkit(operation, *job, [&] { job->printout->OnEndPrinting(); });
 }
 
-// The pages as a PDF file through the toolkit's export of a print operation, drawn by
-// wxWidgets' GTK printer as it draws them for a printer. Answers the toolkit's complaint, empty
-// when it wrote the file.
-std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
-                      GtkPrintSettings* settings, const std::filesystem::path& file) {
+// The pages as a file of the kind ("pdf" or "ps") in memory, drawn by wxWidgets' GTK printer as
+// it draws them for a printer, in a print operation of the toolkit's: the same device context,
+// fonts and page for either kind, and the preview's measures. The operation is the toolkit's
+// export, whose own PDF is written nowhere: its pages are drawn onto a surface of the file's kind
+// instead. Answers the complaint, empty when the pages were made.
+std::string ExportPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
+                        GtkPrintSettings* settings, const std::string& kind, std::string& bytes) {
+  PrintFileBytes file;
+  // The size of the first page is set again as each page is drawn.
+  cairo_surface_t* surface =
+      kind == "pdf" ? cairo_pdf_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842)
+                    : cairo_ps_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    std::string complaint = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return complaint;
+  }
   wxGtkPrinter printer(&job);
-  ExportRun run{&printer, &printout};
+  ExportRun run{&printer, &printout, surface, kind == "pdf"};
   GtkPrintOperation* operation = gtk_print_operation_new();
   gtk_print_operation_set_print_settings(operation, settings);
   GtkPageSetup* setup = PageSetupOf(settings);
   gtk_print_operation_set_default_page_setup(operation, setup);
   g_object_unref(setup);
-  gtk_print_operation_set_export_filename(operation, file.c_str());
+  gtk_print_operation_set_export_filename(operation, "/dev/null");
   g_signal_connect(operation, "begin-print", G_CALLBACK(BeginExport), &run);
   g_signal_connect(operation, "draw-page", G_CALLBACK(DrawExportedPage), &run);
   g_signal_connect(operation, "end-print", G_CALLBACK(EndExport), &run);
@@ -211,74 +276,41 @@ std::string ExportPdf(wxWindow* parent, wxPrintout& printout, wxPrintDialogData&
   // The printer made the page's device context and left it with the printout.
   delete printout.GetDC();
   printout.SetDC(nullptr);
+  cairo_surface_finish(surface);
+  const cairo_status_t written = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
   std::string complaint;
   if (result == GTK_PRINT_OPERATION_RESULT_ERROR)
     complaint = error != nullptr ? error->message : "the toolkit gave no reason";
   else if (result != GTK_PRINT_OPERATION_RESULT_APPLY || run.broken)
     complaint = "the print was stopped";
+  else if (file.tooLarge)
+    complaint = "the pages come to more than 1 GiB";
+  else if (written != CAIRO_STATUS_SUCCESS)
+    complaint = cairo_status_to_string(written);
   if (error != nullptr) g_error_free(error);
+  bytes = std::move(file.bytes);
   return complaint;
 }
 
-// How many pages the printout made for the job: those of its page range that the job's pages
-// take in (all of them: 1 to kEveryPage), up to the first it does not have, as the printers
-// draw them. The printout has been prepared by the print.
-int PagesMade(wxPrintout& printout, const wxPrintDialogData& job) {
-  int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
-  printout.GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
-  const int first = std::max(job.GetFromPage(), minPage);
-  const int last = std::min(job.GetToPage(), maxPage);
-  int pages = 0;
-  for (int page = first; page <= last && printout.HasPage(page); ++page) ++pages;
-  return pages;
-}
-
-// Why a print file of its kind is not whole as far as its bytes tell, empty when it is: neither
-// writer says when a write fails (a full disk, a file-size limit), and a file cut there stops
-// short of its last line. A PDF ends with its end-of-file comment, which its writer puts after
-// every page. PostScript as wxWidgets writes it has a page comment ("%%Page:") before each page
-// and nothing after the last page's showpage (but a grestore when a clip was left set), so that
-// a file cut just after a page's end looks whole: it holds as many pages as the printout made.
-std::string WholePrintFileRefusal(std::string_view bytes, const std::string& kind, int pages) {
-  const std::string_view start = kind == "pdf" ? "%PDF-" : "%!PS";
-  const std::string_view refused = "the pages could not be written whole";
-  if (!bytes.starts_with(start)) return std::string(refused);
-  const auto trim = [&bytes] {
-    while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
-      bytes.remove_suffix(1);
-  };
-  if (kind == "pdf") {
-    trim();
-    return bytes.ends_with("%%EOF") ? std::string() : std::string(refused);
-  }
-  int written = 0;
-  for (std::size_t at = bytes.find("\n%%Page:"); at != std::string_view::npos;
-       at = bytes.find("\n%%Page:", at + 1))
-    ++written;
-  if (written != pages)
-    return std::to_string(written) + " of the " + std::to_string(pages) + " pages were written";
-  trim();
-  if (bytes.ends_with("grestore")) {
-    bytes.remove_suffix(std::string_view("grestore").size());
-    trim();
-  }
-  return bytes.ends_with("showpage") ? std::string() : std::string(refused);
-}
-
-// The pages of the job, of that kind, into the file pages; answers the printer's complaint,
-// empty when it wrote them.
-std::string PrintPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
-                       const std::string& kind, const std::filesystem::path& pages) {
-  wxPrintData& data = job.GetPrintData();
-  GtkPrintSettings* settings = GtkSettingsOf(data);
-  if (kind == "pdf" && settings != nullptr)
-    return ExportPdf(parent, printout, job, settings, pages);
-  data.SetPrintMode(wxPRINT_MODE_FILE);
-  data.SetFilename(wxString::FromUTF8(pages.string()));
+// The pages through wxWidgets' PostScript writer, where the print factory is not the toolkit's,
+// into memory. Answers the printer's complaint, empty when it wrote them.
+std::string WritePostScriptPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
+                                 std::string& bytes) {
+  auto* native = wxDynamicCast(job.GetPrintData().GetNativeData(), wxPostScriptPrintNativeData);
+  if (native == nullptr) return "the printer writes no PostScript";
+  wxMemoryOutputStream stream;
+  native->SetOutputStream(&stream);
+  job.GetPrintData().SetPrintMode(wxPRINT_MODE_STREAM);
   wxPostScriptPrinter printer(&job);
-  if (printer.Print(parent, &printout, false)) return std::string();
-  return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
-                                                          : "the pages were not written";
+  const bool printed = printer.Print(parent, &printout, false);
+  native->SetOutputStream(nullptr);
+  if (!printed)
+    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
+                                                            : "the pages were not written";
+  bytes.resize(stream.GetLength());
+  stream.CopyTo(bytes.data(), bytes.size());
+  return std::string();
 }
 
 bool PrintIntoFile(wxWindow* parent, DocumentPrintout& printout, wxPrintDialogData& job) {
@@ -299,37 +331,24 @@ bool PrintIntoFile(wxWindow* parent, DocumentPrintout& printout, wxPrintDialogDa
       return false;
     }
   }
-  // 2. The pages into a private folder of the program's own.
+  // 2. Every page, in memory.
+  std::string bytes;
   std::string complaint;
-  WorkingFolder folder;
-  if (!folder.Create(complaint)) {
-    Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
-    return false;
-  }
-  const std::filesystem::path pages = folder.Path() / ("pages." + kind);
-  complaint = PrintPages(parent, printout, job, kind, pages);
-  // A page the document could not be read for all the same: nothing at the name, as for a cut
-  // file.
+  if (GtkPrintSettings* settings = GtkSettingsOf(data))
+    complaint = ExportPages(parent, printout, job, settings, kind, bytes);
+  else
+    complaint = WritePostScriptPages(parent, printout, job, bytes);
+  // A page the document could not be read for all the same: nothing at the name.
   if (printout.Faulted()) {
     printout.ReportFault(true);
     return false;
   }
-  // 3. Read back whole, and only a whole file, with every page the printout made, is put at the
-  //    name: written beside it and renamed over it, so that a failure leaves what was there.
-  if (complaint.empty()) {
-    RegularFile written(pages, kMaxPrintFileBytes);
-    std::string bytes;
-    if (!written.IsOpen() || !written.ReadAll(bytes)) {
-      complaint = written.ReasonText();
-    } else if (bytes.empty()) {
-      complaint = "no page was written";
-    } else {
-      complaint = WholePrintFileRefusal(bytes, kind, PagesMade(printout, job));
-      if (complaint.empty())
-        if (const int error = ReplaceFileContents(file, bytes); error != 0)
-          complaint = std::strerror(error);
-    }
-  }
+  // 3. The whole file at the name: written beside it and renamed over it, so that a failure
+  //    leaves what was there and says the system's reason (a full disk, a file-size limit, a
+  //    folder that may not be written).
+  if (complaint.empty())
+    if (const int error = ReplaceFileContents(file, bytes); error != 0)
+      complaint = std::strerror(error);
   if (complaint.empty()) return true;
   Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
   return false;
@@ -372,7 +391,7 @@ bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job) {
 bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDialogData& chosen) {
   // What the pages draw, read before the toolkit asks for a page: a printout that cannot be read
   // has said so.
-  if (!printout.ReadDocument()) return false;
+  if (!printout.ReadDocument(false)) return false;
   wxPrintDialogData job(chosen);
   // What the view changed after the dialog (the orientation) into the toolkit's settings.
   job.GetPrintData().ConvertToNative();

@@ -13,22 +13,27 @@
 //
 // The application's printer (ApplicationPrintData) is what File > Print Setup chooses: the
 // printer, the paper and the orientation. Every print and preview starts from it; a view's own
-// page setup turns the page of that view's jobs (the paper and the printer stay the
-// application's, or the view's own printer where its page setup chose one).
+// page setup turns the page of that view's jobs (the tables, the model information, the fan
+// report and a fan-curve file's catalogue always; the schematic where it stored landscape), the
+// paper and the printer staying the application's, or the view's own printer where its page
+// setup chose one.
 //
 // On GTK the print dialog is the toolkit's own, shown only to ask: the printer, the pages, the
 // copies, and for its "Print to File" printer the file and its kind. (The toolkit's dialog run
 // through wxPrintDialog prints a job of its own, with nothing to print, and reports it as
 // cancelled; and a print started afterwards looks its printer up by name, which never finds the
-// file printer.) A print into a file is written here: a PDF through the toolkit's export of a
-// print operation, PostScript through wxWidgets' own writer; a file that cannot be written, or of
-// a kind not offered, is said in a message box and nothing is printed. The name takes a regular
-// file or a new one (a FIFO, a device or a folder there is refused before a page is drawn); the
-// pages are written into a private folder, read back, and put at the name only when whole (a PDF
-// to its end, PostScript with every page the printout made; written beside the name and renamed
-// over it): a failed print leaves what was there and says why. A print to a printer goes
-// through wxPrinter; its failure is said too. Elsewhere (a print factory other than GTK's, as the
-// tests set) the dialog is wxPrintDialog and a file is PostScript.
+// file printer.) A print into a file is written here, PDF and PostScript alike by wxWidgets' GTK
+// printer in a print operation of the toolkit's, as for a printer: the same pages, texts and
+// measures as the preview's, onto a surface of the file's kind (wxWidgets' own PostScript writer
+// measured its texts by guesswork: it cut a table into other pages, its texts cut short). A file
+// that cannot be written, or of a kind not offered, is said in a message box and nothing is
+// printed. The name takes a regular file or a new one (a FIFO, a device or a folder there is
+// refused before a page is drawn); the pages are made in memory and put at the name only when
+// every one was made (written beside the name and renamed over it): a failed print leaves what
+// was there and says the system's reason (a full disk, a file-size limit, a folder that may not
+// be written). A print to a printer goes through wxPrinter; its failure is said too. Elsewhere (a
+// print factory other than GTK's, as the tests set) the dialog is wxPrintDialog and a file is
+// PostScript of wxWidgets' own writer.
 //
 // The printout reads what its pages draw from its document before the toolkit asks for a page
 // (document_printout.h): one that cannot be read is refused with a message and nothing is
@@ -68,8 +73,8 @@ bool AskPrintJob(wxWindow* parent, wxPrintDialogData& job);
 
 // Reads the printout's document, then prints every page of the printout as job says (a
 // selection is the printout's to make: its pages are all printed), into the file of a job in
-// wxPRINT_MODE_FILE (a PDF when the dialog chose that kind or the name ends in ".pdf" and the
-// toolkit is GTK, PostScript otherwise) or on the printer. Answers whether it printed; a failure
+// wxPRINT_MODE_FILE (of the kind the dialog chose, else a PDF when the name ends in ".pdf" and
+// the toolkit is GTK, PostScript otherwise) or on the printer. Answers whether it printed; a failure
 // has shown a message box saying why (a print the user cancelled shows none).
 bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDialogData& job);
 

@@ -1,19 +1,38 @@
 #include "windowkit/window_print.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include <wx/app.h>
+#include <wx/display.h>
 #include <wx/print.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "windowkit/document_printout.h"
 #include "windowkit/print_job.h"
+#include "windowkit/run_when_mapped.h"
 
 namespace galv {
 
 namespace {
+
+// The application's top window for a scope: the parent of the program's messages and dialogs.
+class TopWindowFor {
+ public:
+  explicit TopWindowFor(wxWindow* window) : before_(wxTheApp->GetTopWindow()) {
+    wxTheApp->SetTopWindow(window);
+  }
+  ~TopWindowFor() { wxTheApp->SetTopWindow(before_); }
+  TopWindowFor(const TopWindowFor&) = delete;
+  TopWindowFor& operator=(const TopWindowFor&) = delete;
+
+ private:
+  wxWindow* before_;
+};
 
 // A print preview of a document printout whose Print (its printer button, Enter on its page) is
 // the window's own print, run as the user's action above the preview.
@@ -25,6 +44,10 @@ class DocumentPrintPreview : public wxPrintPreview {
 
   bool Print(bool) override {
     FaultReportAction action;
+    // What the print says (a file it cannot write, a model it cannot read) shows over the
+    // preview, which stays over the main frame: the messages' parent is the application's top
+    // window, the preview while it prints.
+    const TopWindowFor over(GetFrame());
     return print_(GetFrame());
   }
 
@@ -45,6 +68,20 @@ class DocumentPreviewFrame : public wxPreviewFrame {
   }
 };
 
+// Where the preview opens: over the owner's frame, as large as most of the screen that frame is
+// on, and whole within the part of that screen windows may take (the toolkit's frame of no size
+// is left to the window manager to place, which put it at the screen's edge or below it).
+void PlacePreview(wxFrame& preview, wxWindow* owner) {
+  const int found = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+  const wxRect area = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
+  const wxSize size(area.width * 4 / 5, area.height * 4 / 5);
+  const wxRect over = owner != nullptr ? owner->GetScreenRect() : area;
+  wxPoint at(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+  at.x = std::clamp(at.x, area.x, area.x + area.width - size.x);
+  at.y = std::clamp(at.y, area.y, area.y + area.height - size.y);
+  preview.SetSize(wxRect(at, size));
+}
+
 }  // namespace
 
 WindowPrint::~WindowPrint() {
@@ -52,9 +89,11 @@ WindowPrint::~WindowPrint() {
   if (preview_) preview_->Destroy();
 }
 
-bool WindowPrint::ReadJob(wxPrintDialogData& job) {
+bool WindowPrint::ReadJob(wxPrintDialogData& job, bool forPreview) {
   if (!ReadyToPrint()) return false;
-  if (!ReadPrintSetup(PrintTitle(), [&] { job = ReadPrintJob(); })) return false;
+  if (!ReadPrintSetup(
+          PrintTitle(), [&] { job = ReadPrintJob(); }, forPreview))
+    return false;
   if (const unsigned nothing = NothingToPrint(); nothing != 0) {
     AfxMessageBox(nothing, MB_OK | MB_ICONINFORMATION);
     return false;
@@ -64,7 +103,7 @@ bool WindowPrint::ReadJob(wxPrintDialogData& job) {
 
 bool WindowPrint::RunPrint(wxWindow* parent) {
   wxPrintDialogData job;
-  if (!ReadJob(job)) return false;
+  if (!ReadJob(job, false)) return false;
   OfferPages(job);
   if (!AskPrintJob(parent, job)) return false;
   if (KeepsPrinterChoice()) KeepPrinterChoice(job.GetPrintData());
@@ -77,14 +116,14 @@ bool WindowPrint::RunPrint(wxWindow* parent) {
 
 void WindowPrint::ShowPreview(wxWindow* owner) {
   wxPrintDialogData job;
-  if (!ReadJob(job)) return;
+  if (!ReadJob(job, true)) return;
   // The pages the print would offer first: the selection whenever it is offered.
   wxPrintDialogData offered(job);
   OfferPages(offered);
   std::unique_ptr<DocumentPrintout> shown = PrintoutFor(offered);
   // The pages shown are read before the preview asks for one; a printout that cannot be read
   // has said so, and there is no preview.
-  if (!shown->ReadDocument()) return;
+  if (!shown->ReadDocument(true)) return;
   const wxString title = shown->GetTitle();
   auto* preview = new DocumentPrintPreview(
       shown.release(), [this](wxWindow* parent) { return RunPrint(parent); }, &job);
@@ -95,9 +134,21 @@ void WindowPrint::ShowPreview(wxWindow* owner) {
   // One preview of the window at a time: the one before closes, and gives the windows back.
   if (preview_) preview_->Close(true);
   // Titled after the print job, as the print system names it.
-  auto* frame = new DocumentPreviewFrame(preview, wxGetTopLevelParent(owner), title);
+  wxWindow* ownerFrame = wxGetTopLevelParent(owner);
+  auto* frame = new DocumentPreviewFrame(preview, ownerFrame, title);
   frame->Initialize();
+  PlacePreview(*frame, ownerFrame);
   frame->Show();
+  // Every other window is disabled while the preview is open: it takes the focus, so that its
+  // keys (Escape closes it) reach it, once the window system has it on the screen.
+  RunWhenMapped(*frame, [shown = wxWeakRef<wxFrame>(frame)] {
+    if (!shown) return;
+    shown->Raise();
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(shown.get()))
+      if (wxPreviewControlBar* bar = preview->GetControlBar())
+        if (wxPrintPreviewBase* pages = bar->GetPrintPreview())
+          if (wxPreviewCanvas* canvas = pages->GetCanvas()) canvas->SetFocus();
+  });
   preview_ = frame;
 }
 

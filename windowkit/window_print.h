@@ -15,10 +15,14 @@
 //     RunPrintJob(parent, PrintoutFor(job), job)
 //
 // So every road prints with the printer and paper of File > Print Setup (or the view's own
-// printer) and the view's orientation, into a file only whole (a failed write leaves the file there as it was and says
-// "Nothing was printed: ..."; print_job.h), and refuses a report without a page before it asks
-// for a printer. The preview is set up the same way up to NothingToPrint: a report without a page
-// is not previewed, in the same words; its pages are read before it shows (DocumentPrintout).
+// printer) and the view's orientation, into a file only whole (a failed write leaves the file
+// there as it was and says "Nothing was printed: ..." with the system's reason; print_job.h),
+// and refuses a report without a page before it asks for a printer. What a print from the preview
+// says shows over the preview. The preview is set up the same way up to NothingToPrint: a report
+// without a page is not previewed, in the same words, and a model that cannot be read says the
+// preview was not shown; its pages are read before it shows (DocumentPrintout). It opens over the
+// window's frame, whole on the screen, with the focus (Escape closes it), the other windows
+// disabled while it is open.
 //
 // Cases: tests/ui/preview_print_test.cpp, tests/ui/print_job_test.cpp.
 #include <memory>
@@ -43,8 +47,8 @@ class WindowPrint {
   // answers whether it printed; a print refused or failed has said why (a print the user
   // cancelled says nothing).
   bool RunPrint(wxWindow* parent);
-  // The print preview of the window's pages in a frame of its own above owner's frame (the one
-  // open before goes); nothing when the print is refused, which has said why.
+  // The print preview of the window's pages in a frame of its own over owner's frame (the one
+  // open before goes); nothing when the preview is refused, which has said why.
   void ShowPreview(wxWindow* owner);
 
  protected:
@@ -72,8 +76,8 @@ class WindowPrint {
   virtual void AfterPrint() {}
 
  private:
-  // The job read and not refused: false when the print does not go on (said why).
-  bool ReadJob(wxPrintDialogData& job);
+  // The job read and not refused: false when the print or preview does not go on (said why).
+  bool ReadJob(wxPrintDialogData& job, bool forPreview);
 
   // The print preview open on the window; it draws from the view and goes with the window.
   wxWeakRef<wxFrame> preview_;

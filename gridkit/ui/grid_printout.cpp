@@ -7,6 +7,7 @@
 #include "platform/resources/resource_strings.h"
 #include "gridkit/grid_view.h"
 #include "gridkit/print_page_texts.h"
+#include "gridkit/ui/print_text_measure.h"
 #include "windowkit/print_job.h"
 #include "windowkit/wx_text.h"
 
@@ -40,9 +41,7 @@ wxPrintDialogData TablePrintJob(CKTRGridView& view) {
 }
 
 std::optional<bool> TablePageTurn(const CKTRGridView& view) {
-  const PrintMetrics& metrics = view.GetPrintMetrics();
-  if (!metrics.choosesOrientation) return std::nullopt;
-  return metrics.landscape;
+  return view.GetPrintMetrics().landscape;
 }
 
 GridPrintout::GridPrintout(CKTRGridView& view)
@@ -108,14 +107,14 @@ const GridPrintout::Cell& GridPrintout::CellAt(int row, int col) const {
 void GridPrintout::PreparePages() {
   const PrintMetrics& metrics = view_.GetPrintMetrics();
   PrepareScale();
-  wxDC& dc = *GetDC();
+  // Measured as the printer measures, whatever the device context (a printer, the preview).
   font_ = wxFont(wxFontInfo(std::max(metrics.fontSize, 1)).Family(wxFONTFAMILY_SWISS));
-  dc.SetFont(font_);
-  lineHeight_ = dc.GetCharHeight() / unitsPerPoint_;
+  PrintTextMeasure measure(font_);
+  lineHeight_ = measure.LineHeight();
   rowHeight_ = lineHeight_ + 2 * kCellPadding;
 
   // Widths: the screen widths scaled from the screen font to the print font.
-  const double printCharWidth = dc.GetTextExtent("0").GetWidth() / unitsPerPoint_;
+  const double printCharWidth = measure.Width("0");
   const int screenCharWidth = view_.GetKit() ? std::max(view_.GetKit()->CharWidth(), 1) : 8;
   const double perPixel = printCharWidth / screenCharWidth;
   TablePrintGeometry geometry;

@@ -86,11 +86,11 @@ struct PrintoutPage {
 // Sets the DC's scale for the printout's page and answers the page.
 PrintoutPage ScalePrintoutPage(wxPrintout& printout, wxDC& dc);
 
-// The settings of one print job of the view: the application's printer, turned as the view's
-// page setup says when it chooses the orientation (before the job starts: a printer cannot be
-// turned once it prints).
+// The settings of one print job of the view: the application's printer and paper, turned as the
+// view's page setup says (before the job starts: a printer cannot be turned once it prints).
 wxPrintDialogData TablePrintJob(CKTRGridView& view);
-// The orientation the view's page setup chooses; nullopt: the application's printer decides.
+// The orientation of every print of the view: landscape when its landscape field is set, else
+// portrait, whatever the application's printer set-up says.
 std::optional<bool> TablePageTurn(const CKTRGridView& view);
 
 }  // namespace galv::ui

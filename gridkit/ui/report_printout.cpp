@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gridkit/ui/grid_printout.h"
+#include "gridkit/ui/print_text_measure.h"
 #include "gridkit/grid_view.h"
 #include "windowkit/wx_text.h"
 
@@ -33,6 +34,7 @@ ReportPageMeasures PrepareReportPage(wxPrintout& printout, wxDC& dc, const Print
   const PrintoutPage page = ScalePrintoutPage(printout, dc);
   const double unitsPerPoint = page.unitsPerPoint;
   ReportPageMeasures measures;
+  measures.unitsPerPoint = unitsPerPoint;
   // The drawing rectangle inside the margins.
   measures.rect.left = static_cast<int>(metrics.leftMargin * unitsPerPoint + 0.5);
   measures.rect.top = static_cast<int>(metrics.topMargin * unitsPerPoint + 0.5);
@@ -42,10 +44,12 @@ ReportPageMeasures PrepareReportPage(wxPrintout& printout, wxDC& dc, const Print
   font = wxFont(
       wxFontInfo(std::max(metrics.fontSize, 1)).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
   dc.SetFont(font);
-  wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  dc.GetTextExtent("0", &w, &h, &descent, &leading);
-  measures.lineHeight = h + leading + 2;
-  measures.charWidth = std::max(1, dc.GetCharWidth());
+  // The line and the letter as the printer measures them, whatever the device context (a
+  // printer, the preview): the pages are cut from them.
+  PrintTextMeasure measure(font);
+  measures.lineHeight = static_cast<int>(measure.LineHeight() * unitsPerPoint + 0.5) + 2;
+  measures.charWidth =
+      std::max(1, static_cast<int>(measure.AverageCharWidth() * unitsPerPoint + 0.5));
   return measures;
 }
 

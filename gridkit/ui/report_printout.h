@@ -32,12 +32,13 @@ class DcReportCanvas : public IReportCanvas {
 };
 
 // A report page in the printout's units (screen pixels on paper, as ScalePrintoutPage makes
-// them): the rectangle inside the margins, and the print font's line (its height, external
-// leading and 2) and average character width.
+// them): the rectangle inside the margins, the print font's line (its height and 2) and
+// character width as the printer measures them (print_text_measure.h), and the units a point.
 struct ReportPageMeasures {
   ReportRect rect;
   int lineHeight = 1;
   int charWidth = 1;
+  double unitsPerPoint = 1.0;
 };
 
 // Scales the DC for the printout's page, selects the report font (Arial at the page setup's

@@ -45,6 +45,7 @@ class ModelReportPrintout : public DocumentPrintout {
   wxFont font_;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int lineHeight_ = 1;
+  double unitsPerPoint_ = 1.0;
 };
 
 }  // namespace galv::ui

@@ -148,7 +148,7 @@ void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {
 }
 
 std::optional<bool> CModelViewWindow::PageTurn() const {
-  if (!formView->SetsOrientation()) return std::nullopt;
+  // The form's page setup turns every print: landscape when it says so, else portrait.
   return formView->m_nLandscape != 0;
 }
 

@@ -70,12 +70,11 @@ TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
   EXPECT_FALSE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
 }
 
-// Print Setup's orientation was never used. A view whose page setup was never set up (its row
-// holds the table's defaults) leaves the orientation to the application's printer set-up; a page
-// setup turned to landscape, or set up with any value of its own, chooses it.
-TEST_F(GridViewTest, APageSetupOfTheViewsOwnChoosesTheOrientation) {
+// A table prints in its page setup's orientation, landscape when its row says so and else
+// portrait, whatever else the row holds (print_setup_test.cpp prints so).
+TEST_F(GridViewTest, EveryPrintTakesThePageSetupsOrientation) {
   ASSERT_TRUE(view().ApplyPrintSettings());
-  EXPECT_FALSE(view().GetPrintMetrics().choosesOrientation) << "a row of the table's defaults";
+  EXPECT_FALSE(view().GetPrintMetrics().landscape) << "a row of the table's defaults";
   const struct {
     const char* name;
     void (*change)(CPageSetupDlgData&);
@@ -94,16 +93,8 @@ TEST_F(GridViewTest, APageSetupOfTheViewsOwnChoosesTheOrientation) {
     ASSERT_EQ(
         doc().Tables().GetPageSetupSet()->UpdateFromDialog(JunctionTestView::kViewName, dialog), 1);
     ASSERT_TRUE(view().ApplyPrintSettings());
-    const PrintMetrics& metrics = view().GetPrintMetrics();
-    EXPECT_EQ(metrics.choosesOrientation, std::string(c.name) != "nothing");
-    EXPECT_EQ(metrics.landscape, c.landscape);
+    EXPECT_EQ(view().GetPrintMetrics().landscape, c.landscape);
   }
-  // A page setup that does not offer the orientation (the schematic's) chooses only landscape.
-  PageSettings set;
-  set.leftMargin = 0.5;
-  EXPECT_FALSE(ChoosesOrientation(set, false));
-  set.orientation = 1;
-  EXPECT_TRUE(ChoosesOrientation(set, false));
 }
 
 TEST_F(GridViewTest, PageSetupCommandStoresTheDialogsValues) {

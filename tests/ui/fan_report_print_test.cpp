@@ -43,12 +43,11 @@ class FanReportPrintTest : public WxTest {
     Pump();
     view_.reset();
     model_.reset();
+    mine_.reset();
   }
   MineTestModel& Mine() {
-    auto mine = std::make_unique<MineTestModel>("C_data_mine");
-    MineTestModel& result = *mine;
-    model_ = std::move(mine);
-    return result;
+    mine_ = std::make_unique<MineTestModel>("C_data_mine");
+    return *mine_;
   }
 
   // Prints rows first..last of the view to a PostScript file as a print does; answers the
@@ -63,6 +62,8 @@ class FanReportPrintTest : public WxTest {
 
   ScriptedHost host_;
   TempDir dir_;
+  // The model of the test: a mine's (whose type it is deleted as), or one made by the test.
+  std::unique_ptr<MineTestModel> mine_;
   std::unique_ptr<BranchTestModel> model_;
   std::unique_ptr<CFanInputView> view_;
   wxFrame* frame_ = nullptr;

@@ -244,7 +244,11 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
   wxMemoryDC dc(page);
   PrepareOnALetterPage(printout, dc);
   const std::vector<int> counts(40, 3);
-  const std::vector<int> expected = PaginateFanCurves(counts, printout.LineHeight(), 72, 792 - 72);
+  // Margins of an inch, in the printout's units (the screen's pixels).
+  const double perPoint = wxGetDisplayPPI().y / 72.0;
+  const std::vector<int> expected =
+      PaginateFanCurves(counts, printout.LineHeight(), static_cast<int>(72 * perPoint + 0.5),
+                        static_cast<int>((792 - 72) * perPoint));
   ASSERT_GT(expected.size(), 2u);
   EXPECT_EQ(printout.PageStarts(), expected);
   EXPECT_TRUE(printout.OnPrintPage(1));
@@ -266,11 +270,7 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
   ui::FanFilePrintout selection(view->FanView(), first, last);
   wxBitmap second(612, 792);
   wxMemoryDC secondDc(second);
-  selection.SetDC(&secondDc);
-  selection.SetPPIScreen(72, 72);
-  selection.SetPPIPrinter(72, 72);
-  selection.SetPageSizePixels(612, 792);
-  selection.OnPreparePrinting();
+  PrepareOnALetterPage(selection, secondDc);
   EXPECT_EQ(selection.LineHeight(), printout.LineHeight());
   EXPECT_EQ(selection.PageStarts(), (std::vector<int>{2}));
 }

@@ -5,6 +5,8 @@
 // cannot be written leaves the one printed before as it was and says so. A report without a page
 // is not previewed: it says so, in File > Print's words.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +18,7 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_faults.h"
@@ -23,6 +26,8 @@
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 
 namespace galv::test {
 namespace {
@@ -64,11 +69,12 @@ class PreviewPrintTest : public TableWindowTest {
   }
   // The preview's Print on the road, its print dialog answered with the file printer into file
   // (a PDF), that paper turned to landscape chosen in it when one is named; the page the dialog
-  // showed and the file's pages. A message shown instead of the dialog ends the wait.
+  // showed and the file's pages. A message shown instead of the dialog ends the wait. Another
+  // kind of file ("ps") may be chosen in the dialog.
   Printed PrintFromPreview(wxPreviewFrame& preview, PrintRoad road,
                            const std::filesystem::path& file, const std::string& paper = "",
-                           const std::string& pictureName = "") {
-    ToolkitPrintDialogAnswer answer(file, "pdf", pictureName);
+                           const std::string& pictureName = "", const std::string& kind = "pdf") {
+    ToolkitPrintDialogAnswer answer(file, kind, pictureName);
     // The paper chosen in the dialog, turned to landscape.
     if (!paper.empty()) answer.ChoosePage(paper, true);
     const std::size_t messages = shownDialogs.size();
@@ -98,8 +104,8 @@ class PreviewPrintTest : public TableWindowTest {
     return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
   }
   // File > Print of the active window into the file, as PrintFromPreview answers it.
-  Printed PrintFromMenu(const std::filesystem::path& file) {
-    ToolkitPrintDialogAnswer answer(file, "pdf", "");
+  Printed PrintFromMenu(const std::filesystem::path& file, const std::string& kind = "pdf") {
+    ToolkitPrintDialogAnswer answer(file, kind, "");
     Command(ID_FILE_PRINT);
     Pump();
     EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
@@ -126,8 +132,9 @@ class PreviewPrintTest : public TableWindowTest {
 
 // The preview's printer button and Enter on its page print as File > Print prints, from File >
 // Print Setup's envelope: a paper and an orientation chosen in the print dialog, A5 turned to
-// landscape, print the pages on A5, turned as the dialog says unless the view's own Page Setup
-// chooses the orientation (Branch Input's portrait, and a margin of its own); and the paper
+// landscape, print the pages on A5, turned as the view's own Page Setup says (Branch Input's
+// portrait with a margin of its own, the model information's portrait) or, for the schematic,
+// whose page setup offers no orientation, as the dialog says; and the paper
 // chosen is the one every print after starts from, as after File > Print (the schematic's print
 // keeps its choice to itself). Used to: the preview's Print ran the toolkit's own print, which
 // printed Branch Input's pages from its preview (by the button and by Enter) on A5 turned to
@@ -151,7 +158,7 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
     bool keepsPaper;
   } windows[] = {{ID_VIEW_SCHEMATIC, "schematic", landscape, false},
                  {ID_VIEW_BRANCH_INPUT, "branch-input", portrait, true},
-                 {ID_VIEW_MODEL_INFORMATION, "model-information", landscape, true}};
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", portrait, true}};
   for (const auto& window : windows) {
     Command(window.view);
     Pump();
@@ -184,8 +191,10 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
 
 // Used to: under a file-size limit of 30,000 bytes, the preview's printer button left a file of
 // 0 bytes where the PDF printed before had been, and the toolkit said "Error while printing: File
-// too large" on its own. It leaves the file as it was and says why, as File > Print does; with
-// room again the same button prints the whole report over it.
+// too large" on its own; later it left the file and said "no page was written", in a message
+// whose parent was the main frame, behind the preview. It leaves the file as it was and says the
+// system's reason over the preview, as File > Print does; with room again the same button prints
+// the whole report over it.
 TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBefore) {
   StartOnTheExample();
   Command(ID_VIEW_BRANCH_INPUT);
@@ -198,15 +207,25 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   ASSERT_NE(preview, nullptr) << "no preview opened";
   SaveSnapshot(preview, "preview-of-branch-input");
   const std::set<std::string> before = FolderNames(dir_.path());
-  AnswerNextDialog(wxID_OK, "");
+  // The message shows over the preview (its parent was the main frame, behind the preview).
+  wxWindow* parent = nullptr;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        parent = dialog.GetParent();
+        PressButton(dialog, wxID_OK);
+      },
+      "");
   {
     FileSizeLimit limit(30000);
     PrintFromPreview(*preview, PrintRoad::kButton, kept);
   }
+  EXPECT_EQ(parent, preview) << "the message's parent is not the preview";
   EXPECT_EQ(ReadWholeFile(kept), "the print before");
   EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
   ASSERT_EQ(shownDialogs.size(), 1u) << "the print was taken for printed";
   EXPECT_EQ(shownDialogs[0].message.rfind("Nothing was printed: the file " + kept.string(), 0), 0u)
+      << shownDialogs[0].message;
+  EXPECT_NE(shownDialogs[0].message.find(std::strerror(EFBIG)), std::string::npos)
       << shownDialogs[0].message;
   shownDialogs.clear();
   const Printed again = PrintFromPreview(*preview, PrintRoad::kButton, kept);
@@ -214,6 +233,103 @@ TEST_F(PreviewPrintTest, APrintFromThePreviewThatCannotBeWrittenLeavesTheFileBef
   ExpectNoMessage();
   preview->Close(true);
   Pump();
+}
+
+// Used to: the example's Branch Input showed 18 pages in its preview and printed 18 into a PDF
+// file but 6 into PostScript, by File > Print and by the preview's Print, its cell texts cut
+// ("0.0096C" for 0.00960) and its header lines over each other: PostScript was written by
+// wxWidgets' own writer, which measured the texts by guesswork; every table did so, and the
+// schematic's PostScript page had no title block. A PostScript file holds the pages of the
+// preview and of the PDF file, with the same texts.
+TEST_F(PreviewPrintTest, APostScriptFileHoldsThePagesOfThePreviewAndOfThePdf) {
+  StartOnTheExample();
+  const struct {
+    unsigned view;
+    const char* name;
+    const char* shown;  // a text of the first page
+  } windows[] = {{ID_VIEW_BRANCH_INPUT, "branch-input", "0.00960"},
+                 {ID_VIEW_JUNCTION_DATA, "junctions", "Page 1 of "},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", "Page 1 of "},
+                 {ID_VIEW_SCHEMATIC, "schematic", "Printed:"}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    Command(window.view);
+    Pump();
+    wxPreviewFrame* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr) << "no preview opened";
+    // Its pages are counted as it draws its first ("Page 1 of 18" below it).
+    ASSERT_TRUE(PumpUntil([&] {
+      return preview->GetStatusBar() != nullptr &&
+             preview->GetStatusBar()->GetStatusText().StartsWith("Page 1 of ");
+    }));
+    const int previewed = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
+    const std::string name = dir_ / window.name;
+    // The same pages by File > Print into both kinds, and from the preview into PostScript.
+    PrintFromPreview(*preview, PrintRoad::kButton, name + "-preview.ps", "", "", "ps");
+    preview->Close(true);
+    Pump();
+    PrintFromMenu(name + ".pdf");
+    PrintFromMenu(name + ".ps", "ps");
+    ExpectNoMessage();
+    const std::string pdf = ReadWholeFile(name + ".pdf");
+    const std::vector<std::string> texts = PrintedTexts(pdf, "pdf");
+    EXPECT_EQ(PdfPageCount(pdf), previewed);
+    EXPECT_NE(
+        std::find_if(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return text.rfind(window.shown, 0) == 0; }),
+        texts.end())
+        << "the PDF file does not show " << window.shown;
+    for (const std::string& ps : {name + ".ps", name + "-preview.ps"}) {
+      SCOPED_TRACE(ps);
+      const std::string bytes = ReadWholeFile(ps);
+      EXPECT_EQ(bytes.rfind("%!PS", 0), 0u) << "no PostScript file";
+      EXPECT_EQ(PostScriptPageCount(bytes), previewed);
+      EXPECT_EQ(PrintedTexts(bytes, "ps"), texts);
+    }
+  }
+}
+
+// Used to: under a window manager (openbox) the print preview came up at the screen's right edge,
+// 64 of its pixels on the screen, or with its bottom below the screen, and without the focus:
+// the main frame was disabled behind it, Escape did nothing and the program looked frozen. The
+// preview opens whole on the screen, over the main frame, with the focus: Escape closes it.
+TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  StartOnTheExample();
+  const ScreenRect screen = TheScreen();
+  for (const unsigned view : {ID_VIEW_BRANCH_INPUT, ID_VIEW_SCHEMATIC, ID_VIEW_MODEL_INFORMATION}) {
+    SCOPED_TRACE(view);
+    Command(view);
+    Pump();
+    wxPreviewFrame* opened = OpenPreview();
+    ASSERT_NE(opened, nullptr) << "no preview opened";
+    const wxWeakRef<wxPreviewFrame> preview(opened);
+    const unsigned long frame = XWindowOf(Frame());
+    const unsigned long shown = XWindowOf(*opened);
+    // Once the manager has stacked it over the main frame and it has the focus.
+    const auto placed = [&] {
+      const std::vector<unsigned long> stacked = ManagedWindowsBottomFirst();
+      const auto below = std::find(stacked.begin(), stacked.end(), frame);
+      const auto above = std::find(stacked.begin(), stacked.end(), shown);
+      return above != stacked.end() && below < above && preview->IsActive() &&
+             ScreenPlaceOf(shown).width > 0;
+    };
+    EXPECT_TRUE(PumpUntil(placed, 10000))
+        << "the preview did not come up over the main frame with the focus";
+    Settle();
+    const ScreenRect place = ScreenPlaceOf(shown);
+    EXPECT_TRUE(place.Within(screen))
+        << "the preview at " << place.x << ", " << place.y << ", " << place.width << " x "
+        << place.height << " on a screen of " << screen.width << " x " << screen.height;
+    SaveSnapshot(opened, "preview-placed-" + std::to_string(view));
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !preview; }, 10000)) << "Escape did not close the preview";
+    if (preview) preview->Close(true);
+    Pump();
+  }
 }
 
 // A report that has no page without rows of its document.

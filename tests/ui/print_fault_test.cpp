@@ -115,12 +115,12 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
     EXPECT_NE(shownDialogs[0].message.find(what), std::string::npos) << shownDialogs[0].message;
     shownDialogs.clear();
   }
-  // The one message of a print refused because the model answers no read: the print's own
-  // words, with the engine's.
-  void ExpectRefusal() {
+  // The one message of a print (or a preview) refused because the model answers no read: its
+  // own words, with the engine's.
+  void ExpectRefusal(const std::string& words = "Nothing was printed: ") {
     ASSERT_EQ(shownDialogs.size(), 1u);
     const std::string& text = shownDialogs[0].message;
-    EXPECT_EQ(text.rfind("Nothing was printed: " + doc_->GetTitle(), 0), 0u) << text;
+    EXPECT_EQ(text.rfind(words + doc_->GetTitle(), 0), 0u) << text;
     EXPECT_NE(text.find("could not be read ("), std::string::npos) << text;
     EXPECT_NE(text.find("disk I/O error"), std::string::npos) << text;
     shownDialogs.clear();
@@ -207,8 +207,9 @@ TEST_P(PrintFaultTest, APrintWhileTheModelCannotBeWrittenIsWholeOrSaysWhyOnce) {
 // its rows empty into the file and replaced the one there without a word; later the engine's
 // bare message came as the page setup was read, and the print dialog after it, to print nothing.
 // The print says once, in its own words, that it cannot, before any dialog, leaves the file
-// printed before as it was, and shows no preview; once the model can be written again the same
-// print is whole.
+// printed before as it was, and shows no preview (which said "Nothing was printed", as if a print
+// had been asked for: it says the preview was not shown); once the model can be written again the
+// same print is whole.
 TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
   StartOnTheView();
   const std::filesystem::path byMenu = PrintedBefore("by-menu.pdf");
@@ -243,7 +244,7 @@ TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
     AnswerNextDialog(wxID_OK, "");
     Command(ID_FILE_PRINT_PREVIEW);
     Pump();
-    ExpectRefusal();
+    ExpectRefusal("The print preview was not shown: ");
     EXPECT_TRUE(Previews().empty()) << "a preview of pages that could not be read";
     ClosePreviews();
     Pump();

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -19,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <wx/print.h>
 #include <wx/uiaction.h>
 
@@ -98,14 +101,60 @@ TEST_F(PrintJobTest, PrintToFileWroteNothingAndSaidNothing) {
   }
   // The table's columns take several pages: every one is printed.
   EXPECT_GT(tablePages, 1);
-  // PostScript, the dialog's other kind (its own letters, so its own count of pages).
+  // PostScript, the dialog's other kind, with the same pages.
   Command(ID_VIEW_BRANCH_INPUT);
   const std::filesystem::path ps = dir_ / "branch-input.ps";
   const std::string bytes = PrintInto(ps, "ps", "");
   EXPECT_EQ(bytes.rfind("%!PS", 0), 0u) << "no PostScript file";
   const int psPages = PostScriptPageCount(bytes);
-  EXPECT_GT(psPages, 1);
-  EXPECT_EQ(CountOccurrences(bytes, " of " + std::to_string(psPages) + ")"), psPages);
+  EXPECT_EQ(psPages, tablePages);
+  const std::vector<std::string> texts = PrintedTexts(bytes, "ps");
+  for (int page = 1; page <= psPages; ++page)
+    EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                         "Page " + std::to_string(page) + " of " + std::to_string(psPages)),
+              1)
+        << page;
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+// Used to: the print dialog opened after a print into a PostScript file built its buttons of the
+// kinds of file from the choice kept and read memory the toolkit had freed (AddressSanitizer:
+// heap-use-after-free, in the buttons' strcmp, as the buttons of the one chosen and of SVG after it
+// were set), and offered SVG, which the program does not write. It opens with what the print
+// before chose (the file printer, the file, PostScript, the paper) and offers PDF and PostScript.
+TEST_F(PrintJobTest, ThePrintDialogAfterAPostScriptPrintShowsTheChoiceKept) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  const std::filesystem::path ps = dir_ / "branch-input.ps";
+  {
+    ToolkitPrintDialogAnswer answer(ps, "ps", "");
+    answer.ChoosePage("iso_a5", false);
+    Command(ID_FILE_PRINT);
+    Pump();
+    ASSERT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
+  }
+  ASSERT_EQ(ReadWholeFile(ps).rfind("%!PS", 0), 0u) << "no PostScript file";
+  for (const unsigned view : {ID_VIEW_BRANCH_INPUT, ID_VIEW_MODEL_INFORMATION}) {
+    SCOPED_TRACE(view);
+    Command(view);
+    Pump();
+    ToolkitPrintDialogLook look(view == ID_VIEW_BRANCH_INPUT ? "print-dialog-after-postscript"
+                                                             : "");
+    Command(ID_FILE_PRINT);
+    Pump();
+    ASSERT_TRUE(look.Seen()) << "the print dialog was not shown";
+    EXPECT_EQ(look.Printer(), g_dgettext("gtk30", "Print to File"));
+    gchar* uri = g_filename_to_uri(ps.c_str(), nullptr, nullptr);
+    EXPECT_EQ(look.Uri(), uri);
+    g_free(uri);
+    EXPECT_EQ(look.Kind(), "ps");
+    EXPECT_EQ(look.KindChosen(), g_dgettext("gtk30", "Postscript"));
+    EXPECT_EQ(look.KindsOffered(), (std::vector<std::string>{g_dgettext("gtk30", "PDF"),
+                                                             g_dgettext("gtk30", "Postscript")}));
+    EXPECT_EQ(look.Paper(), "iso_a5");
+  }
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 
@@ -207,8 +256,10 @@ TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
 }
 
 // A print that could not be written whole (a full disk, a file-size limit) was reported as
-// printed, and left a cut file without its end (or an empty one) at the name. It says why, and
-// leaves what was at the name as it was; once there is room the same print is whole.
+// printed, and left a cut file without its end (or an empty one) at the name; then it said why
+// in words of its own ("no page was written") where the system had said "File too large". It
+// says the system's reason, and leaves what was at the name as it was; once there is room the
+// same print is whole.
 TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
   Start();
   OpenLoop();
@@ -220,9 +271,8 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     std::filesystem::path target;
     const char* kind;
     const char* end;  // the file's last line
-  } cases[] = {{dir_ / "new.pdf", "pdf", "%%EOF"},
-               {kept, "pdf", "%%EOF"},
-               {dir_ / "new.ps", "ps", "showpage"}};
+  } cases[] = {
+      {dir_ / "new.pdf", "pdf", "%%EOF"}, {kept, "pdf", "%%EOF"}, {dir_ / "new.ps", "ps", "%%EOF"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
     const std::set<std::string> before = FolderNames(dir_.path());
@@ -238,6 +288,8 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
     EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_NE(shownDialogs[0].message.find(std::strerror(EFBIG)), std::string::npos)
         << shownDialogs[0].message;
     EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
     EXPECT_EQ(ReadWholeFile(c.target), was);
@@ -275,8 +327,8 @@ std::vector<std::size_t> PageEnds(const std::string& bytes, const std::string& k
 
 // Print to File took a file cut just after a page's end for whole (a file-size limit there): a
 // PostScript file that ends with a page's showpage passed, so that a printout of several pages
-// left one page at the name, replaced the file there and said nothing. The pages written are
-// counted against the printout's; a PDF cut there lacks its end and is refused too.
+// left one page at the name, replaced the file there and said nothing. A file cut anywhere, of
+// either kind, leaves the one before and says the system's reason.
 TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
   Start();
   OpenLoop();
@@ -303,12 +355,8 @@ TEST_F(PrintJobTest, APrintCutAtAPagesEndWasTakenForWhole) {
     ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
     EXPECT_NE(shownDialogs[0].message.find(kept.string()), std::string::npos)
         << shownDialogs[0].message;
-    if (kind == "ps") {
-      EXPECT_NE(shownDialogs[0].message.find("1 of the " + std::to_string(ends.size()) +
-                                             " pages were written"),
-                std::string::npos)
-          << shownDialogs[0].message;
-    }
+    EXPECT_NE(shownDialogs[0].message.find(std::strerror(EFBIG)), std::string::npos)
+        << shownDialogs[0].message;
     EXPECT_EQ(ReadWholeFile(kept), "the print before");
     EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
   }

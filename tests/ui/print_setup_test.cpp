@@ -121,7 +121,9 @@ TEST_F(PrintSetupTest, ThePageSetupsAnswerBecomesTheProgramsPrintSettings) {
 // Print Setup's choices were never used: with an envelope turned to landscape in File > Print
 // Setup, File > Print of any window still showed A4 portrait in the print dialog and wrote pages
 // of 595 x 842 pt, and the previews showed A4 portrait. Every print and preview starts from the
-// printer set-up; a view whose own Page Setup chose its orientation keeps it.
+// printer set-up's paper; the tables, the model information and a fan-curve file's catalogue are
+// turned as their own Page Setup says (portrait until it says landscape), the schematic, whose
+// page setup offers no orientation, as the printer set-up says.
 TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
   Start();
   OpenModel();
@@ -138,9 +140,10 @@ TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
   const struct {
     unsigned view;
     const char* name;
-  } windows[] = {{ID_VIEW_SCHEMATIC, "schematic"},
-                 {ID_VIEW_BRANCH_INPUT, "branch-input"},
-                 {ID_VIEW_MODEL_INFORMATION, "model-information"}};
+    bool landscape;  // as printed
+  } windows[] = {{ID_VIEW_SCHEMATIC, "schematic", true},
+                 {ID_VIEW_BRANCH_INPUT, "branch-input", false},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", false}};
   for (const auto& window : windows) {
     SCOPED_TRACE(window.name);
     Command(window.view);
@@ -148,13 +151,13 @@ TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
     const Printed printed =
         PrintIntoPdf(window.name, std::string("print-dialog-after-print-setup-") + window.name);
     EXPECT_EQ(printed.paper, "na_number-10");
-    EXPECT_TRUE(printed.landscape);
+    EXPECT_EQ(printed.landscape, window.landscape);
     ASSERT_FALSE(printed.pages.empty());
-    for (const auto& page : printed.pages) EXPECT_EQ(page, landscape);
+    for (const auto& page : printed.pages) EXPECT_EQ(page, window.landscape ? landscape : portrait);
     const std::unique_ptr<wxPrintData> preview = PreviewSettings();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPaperId(), wxPAPER_ENV_10);
-    EXPECT_EQ(preview->GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(preview->GetOrientation(), window.landscape ? wxLANDSCAPE : wxPORTRAIT);
   }
   // The print dialog's choice of paper is kept; the printer set-up's orientation stays.
   EXPECT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_ENV_10);
@@ -183,14 +186,66 @@ TEST_F(PrintSetupTest, PrintsAndPreviewsStartFromThePrintSetup) {
   const Printed schematic = PrintIntoPdf("schematic-after");
   EXPECT_TRUE(schematic.landscape);
 
-  // A fan-curve file's window prints on the same page.
+  // A fan-curve file's window prints on the same paper, turned as its page setup says.
   OpenFanCurveFile();
   Pump();
   const Printed fans = PrintIntoPdf("fan-curves");
   EXPECT_EQ(fans.paper, "na_number-10");
-  EXPECT_TRUE(fans.landscape);
+  EXPECT_FALSE(fans.landscape);
   ASSERT_FALSE(fans.pages.empty());
-  for (const auto& page : fans.pages) EXPECT_EQ(page, landscape);
+  for (const auto& page : fans.pages) EXPECT_EQ(page, portrait);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+}
+
+// Used to: with File > Print Setup on A5 turned to landscape, a table whose own Page Setup showed
+// portrait, its OK pressed, printed and previewed landscape: portrait counted only where another
+// value of the page setup differed from its default. A print of a table (the fan table's report
+// too), of the model information or of a fan-curve file's catalogue is turned as its page setup
+// says, landscape or else portrait; the schematic, whose page setup offers no orientation, keeps
+// the printer set-up's.
+TEST_F(PrintSetupTest, APageSetupLeftAtPortraitPrintsPortrait) {
+  Start();
+  OpenModel();
+  {
+    ToolkitPageSetupAnswer answer(GTK_RESPONSE_OK, true, "", "iso_a5");
+    Command(ID_FILE_PRINT_SETUP);
+    Pump();
+    ASSERT_EQ(answer.Answered(), 1) << "the page setup was not shown";
+  }
+  // A5 is 148 by 210 mm: 420 by 595 points.
+  const std::pair<int, int> landscape{595, 420}, portrait{420, 595};
+  const struct {
+    unsigned view;  // 0: a fan-curve file's window
+    const char* name;
+    bool landscape;  // as printed
+  } windows[] = {{ID_VIEW_BRANCH_INPUT, "branch-input", false},
+                 {ID_VIEW_FAN_INPUT, "fan-report", false},
+                 {ID_VIEW_MODEL_INFORMATION, "model-information", false},
+                 {ID_VIEW_SCHEMATIC, "schematic", true},
+                 {0, "fan-curves", false}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    if (window.view != 0)
+      Command(window.view);
+    else
+      OpenFanCurveFile();
+    Pump();
+    // The window's own Page Setup, shown at portrait, confirmed as it is.
+    HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); },
+                     std::string("page-setup-at-portrait-") + window.name);
+    Command(ID_FILE_PAGE_SETUP);
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u) << "the view's Page Setup was not shown";
+    shownDialogs.clear();
+    const Printed printed = PrintIntoPdf(window.name);
+    EXPECT_EQ(printed.paper, "iso_a5");
+    EXPECT_EQ(printed.landscape, window.landscape);
+    ASSERT_FALSE(printed.pages.empty());
+    for (const auto& page : printed.pages) EXPECT_EQ(page, window.landscape ? landscape : portrait);
+    const std::unique_ptr<wxPrintData> preview = PreviewSettings();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetOrientation(), window.landscape ? wxLANDSCAPE : wxPORTRAIT);
+  }
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 

@@ -1,9 +1,12 @@
 #include "tests/ui/print_to_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <gio/gio.h>
@@ -40,7 +43,10 @@ void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc) {
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   printout.SetDC(&dc);
-  printout.SetPPIScreen(72, 72);
+  // The screen's resolution, as the toolkit's printers and previews give it: the picture draws
+  // its fonts at it.
+  const wxSize screen = wxGetDisplayPPI();
+  printout.SetPPIScreen(screen.x, screen.y);
   printout.SetPPIPrinter(72, 72);
   printout.SetPageSizePixels(612, 792);
   printout.SetPaperRectPixels(wxRect(0, 0, 612, 792));
@@ -133,6 +139,96 @@ int PdfTextCount(const std::string& pdf) {
     if ((before == ')' || before == ']' || before == '>' || std::isspace(before)) && ends) ++count;
   }
   return count;
+}
+
+namespace {
+// The text of a literal string's body, its escapes undone.
+std::string LiteralText(const std::string& body) {
+  std::string text;
+  for (std::size_t at = 0; at < body.size(); ++at) {
+    if (body[at] != '\\' || at + 1 == body.size()) {
+      text += body[at];
+      continue;
+    }
+    const char next = body[++at];
+    if (next >= '0' && next <= '7') {
+      int code = 0;
+      for (int digits = 0; digits < 3 && at < body.size() && body[at] >= '0' && body[at] <= '7';
+           ++digits, ++at)
+        code = code * 8 + (body[at] - '0');
+      --at;
+      text += static_cast<char>(code);
+    } else {
+      text += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next;
+    }
+  }
+  return text;
+}
+}  // namespace
+
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind) {
+  const std::string drawing = kind == "pdf" ? PdfDrawing(file) : file;
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const auto isDelimiter = [&](char c) {
+    return isSpace(c) || std::string_view("()<>[]{}/%").find(c) != std::string_view::npos;
+  };
+  std::vector<std::string> texts;
+  std::string text;  // the pieces of the strings read since the last operator
+  std::size_t at = 0;
+  while (at < drawing.size()) {
+    const char c = drawing[at];
+    if (isSpace(c) || c == '[' || c == ']' || c == '{' || c == '}') {
+      ++at;
+    } else if (c == '%') {  // a comment, to the line's end
+      at = drawing.find('\n', at);
+    } else if (c == '(') {  // a literal string: parentheses balanced, escaped ones letters
+      std::string body;
+      int depth = 1;
+      for (++at; at < drawing.size(); ++at) {
+        if (drawing[at] == '\\' && at + 1 < drawing.size()) {
+          body += drawing[at];
+          body += drawing[++at];
+          continue;
+        }
+        if (drawing[at] == '(') ++depth;
+        if (drawing[at] == ')' && --depth == 0) break;
+        body += drawing[at];
+      }
+      ++at;
+      text += LiteralText(body);
+    } else if (drawing.compare(at, 2, "<~") == 0) {  // data in ASCII85
+      at = drawing.find("~>", at);
+      if (at != std::string::npos) at += 2;
+    } else if (drawing.compare(at, 2, "<<") == 0 || drawing.compare(at, 2, ">>") == 0) {
+      at += 2;
+      text.clear();
+    } else if (c == '<') {  // a string in hexadecimal
+      const std::size_t end = drawing.find('>', at);
+      std::string digits;
+      for (std::size_t i = at + 1; i < end && i < drawing.size(); ++i)
+        if (std::isxdigit(static_cast<unsigned char>(drawing[i]))) digits += drawing[i];
+      for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        text += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+      at = end == std::string::npos ? end : end + 1;
+    } else {  // a number, a name or an operator
+      const std::size_t start = at;
+      for (++at; at < drawing.size() && !isDelimiter(drawing[at]); ++at) {
+      }
+      const std::string_view token(drawing.data() + start, at - start);
+      const bool number = token.find_first_not_of("+-.0123456789") == std::string_view::npos;
+      if (token == "Tj" || token == "TJ") {
+        std::string shown;
+        for (const char letter : text)
+          if (static_cast<unsigned char>(letter) >= 0x20) shown += letter;
+        if (shown.rfind("Printed:", 0) == 0) shown = "Printed:";
+        texts.push_back(shown);
+        text.clear();
+      } else if (!number) {
+        text.clear();
+      }
+    }
+  }
+  return texts;
 }
 
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf) {
@@ -277,6 +373,63 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
           return G_SOURCE_REMOVE;
         },
         dialog);
+    break;
+  }
+  g_list_free(windows);
+  return G_SOURCE_CONTINUE;
+}
+
+ToolkitPrintDialogLook::ToolkitPrintDialogLook(const std::string& pictureName)
+    : pictureName_(pictureName) {
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+  source_ = g_timeout_add(100, reinterpret_cast<GSourceFunc>(&ToolkitPrintDialogLook::Look), this);
+}
+
+ToolkitPrintDialogLook::~ToolkitPrintDialogLook() { g_source_remove(source_); }
+
+int ToolkitPrintDialogLook::Look(void* self) {
+  auto& look = *static_cast<ToolkitPrintDialogLook*>(self);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at != nullptr; at = at->next) {
+    if (!GTK_IS_PRINT_UNIX_DIALOG(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)) ||
+        look.seen_)
+      continue;
+    auto* dialog = GTK_PRINT_UNIX_DIALOG(at->data);
+    // The buttons of the kinds of file, as the printer's options show them.
+    const std::string names[] = {g_dgettext("gtk30", "PDF"), g_dgettext("gtk30", "Postscript"),
+                                 g_dgettext("gtk30", "SVG")};
+    std::vector<std::string> offered;
+    std::string chosen;
+    EachWidget(GTK_WIDGET(dialog), [&](GtkWidget* widget) {
+      if (!GTK_IS_RADIO_BUTTON(widget) || !gtk_widget_is_visible(widget)) return;
+      const gchar* label = gtk_button_get_label(GTK_BUTTON(widget));
+      if (label == nullptr ||
+          std::find(std::begin(names), std::end(names), label) == std::end(names))
+        return;
+      offered.push_back(label);
+      if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget))) chosen = label;
+    });
+    GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+    if (printer == nullptr || offered.empty()) break;
+    // Pictured and read at the next look, once the toolkit has drawn what it shows.
+    if (look.ready_ != at->data) {
+      look.ready_ = at->data;
+      break;
+    }
+    if (!look.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), look.pictureName_);
+    look.printer_ = gtk_printer_get_name(printer);
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+    const gchar* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    const gchar* kind = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    look.uri_ = uri != nullptr ? uri : "";
+    look.kind_ = kind != nullptr ? kind : "";
+    g_object_unref(settings);
+    look.paper_ = gtk_paper_size_get_name(
+        gtk_page_setup_get_paper_size(gtk_print_unix_dialog_get_page_setup(dialog)));
+    look.kindsOffered_ = offered;
+    look.kindChosen_ = chosen;
+    look.seen_ = true;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
     break;
   }
   g_list_free(windows);

@@ -21,7 +21,8 @@ namespace galv::test {
 std::string PrintToPostScript(wxPrintDialogData job, wxPrintout& printout, wxWindow* parent,
                               const std::filesystem::path& path);
 
-// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch.
+// The printout made ready to draw its pages into dc, a white letter page at 72 dots per inch, as
+// a printer of that resolution would print it.
 void PrepareOnALetterPage(wxPrintout& printout, wxMemoryDC& dc);
 
 // How often a text occurs in another (overlapping occurrences count).
@@ -38,6 +39,13 @@ int PostScriptPageCount(const std::string& postScript);
 std::string PdfDrawing(const std::string& pdf);
 // How many texts a PDF file's pages show (their "Tj" and "TJ" operators).
 int PdfTextCount(const std::string& pdf);
+// The texts the pages of a print file show, in the order they are drawn, as the drawing library
+// writes them into a PDF file (its drawing unpacked) or a PostScript file: each operator that
+// shows a text ("Tj" of a string, "TJ" of an array of pieces) gives one text, its pieces joined
+// (a run of texts along one line may come as one). Letters outside Latin-1 (codes of a font
+// subset of their own) are left out. A text of the time of the print ("Printed: 12/16/26
+// 19:55:44") comes as "Printed:", so that two prints of the same pages show the same texts.
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind);
 // The sizes of a PDF file's pages in points, width by height rounded (its media boxes, in the
 // order they come).
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf);
@@ -85,6 +93,35 @@ class ToolkitPrintDialogAnswer {
   // look, once the toolkit has drawn what it shows.
   const void* ready_ = nullptr;
   int answered_ = 0;
+};
+
+// Looks at the toolkit's print dialog, as the program shows it, once it shows the options of the
+// printer it chose (as the dialog comes up, before the user does anything), and cancels it: the
+// printer, the file and kind of file it names, the paper, and the kinds of file its buttons offer
+// (their labels, the chosen one). Its picture is saved as pictureName.
+class ToolkitPrintDialogLook {
+ public:
+  explicit ToolkitPrintDialogLook(const std::string& pictureName);
+  ~ToolkitPrintDialogLook();
+  ToolkitPrintDialogLook(const ToolkitPrintDialogLook&) = delete;
+  ToolkitPrintDialogLook& operator=(const ToolkitPrintDialogLook&) = delete;
+
+  bool Seen() const { return seen_; }
+  const std::string& Printer() const { return printer_; }
+  const std::string& Uri() const { return uri_; }
+  const std::string& Kind() const { return kind_; }
+  const std::string& Paper() const { return paper_; }
+  const std::vector<std::string>& KindsOffered() const { return kindsOffered_; }
+  const std::string& KindChosen() const { return kindChosen_; }
+
+ private:
+  static int Look(void* self);
+  std::string pictureName_;
+  unsigned source_ = 0;
+  const void* ready_ = nullptr;
+  bool seen_ = false;
+  std::string printer_, uri_, kind_, paper_, kindChosen_;
+  std::vector<std::string> kindsOffered_;
 };
 
 // Answers a view's own Page Setup (the program's dialog) as a user who chooses portrait and a

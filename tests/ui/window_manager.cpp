@@ -167,4 +167,33 @@ unsigned long XWindowOf(wxTopLevelWindow& window) {
   return own != nullptr ? GDK_WINDOW_XID(own) : 0;
 }
 
+ScreenRect TheScreen() {
+  ScreenRect screen;
+  if (Display* display = XOpenDisplay(nullptr)) {
+    screen.width = DisplayWidth(display, DefaultScreen(display));
+    screen.height = DisplayHeight(display, DefaultScreen(display));
+    XCloseDisplay(display);
+  }
+  return screen;
+}
+
+ScreenRect ScreenPlaceOf(unsigned long window) {
+  ScreenRect place;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return place;
+  XWindowAttributes attributes{};
+  ::Window child = 0;
+  if (XGetWindowAttributes(display, window, &attributes) != 0 &&
+      attributes.map_state == IsViewable &&
+      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y,
+                            &child) != 0) {
+    place.width = attributes.width;
+    place.height = attributes.height;
+  } else {
+    place = ScreenRect();
+  }
+  XCloseDisplay(display);
+  return place;
+}
+
 }  // namespace galv::test

@@ -38,4 +38,17 @@ std::vector<unsigned long> ManagedWindowsBottomFirst();
 // The X id of a top-level window of the program (0: it has none yet).
 unsigned long XWindowOf(wxTopLevelWindow& window);
 
+// A rectangle of the screen, in pixels.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool Within(const ScreenRect& outer) const {
+    return x >= outer.x && y >= outer.y && x + width <= outer.x + outer.width &&
+           y + height <= outer.y + outer.height;
+  }
+};
+// The screen, and the place a window takes on it as the X server has it (its manager's frame
+// left out; empty when it is not mapped).
+ScreenRect TheScreen();
+ScreenRect ScreenPlaceOf(unsigned long window);
+
 }  // namespace galv::test
