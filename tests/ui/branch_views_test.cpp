@@ -9,6 +9,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/fdrepdlg.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -29,6 +30,7 @@
 #include "platform/resources/command_ids.h"
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"
+#include "tableviews/model_view_ids.h"
 #include "tableviews/ui/table_view_window.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
@@ -214,6 +216,36 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
 
 // Mended fault: a value typed into a cell and not yet left was not in the file that Save wrote,
 // and Close or Exit went on without it: only leaving the cell stored it.
+// Mended fault: the Branch Results of a model converted to imperial units showed its pressure
+// drop's unit cut, "(0.001 in.w": the column kept the width the metric "(Pa)" had been given.
+TEST_F(BranchViewsTest, TheBranchResultsOfAModelMadeImperialShowEveryHeaderWhole) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_EXECUTE_SIMULATION);
+  Command(ID_VIEW_BRANCH_RESULTS);
+  CTableViewWindow* results = ActiveTable();
+  ASSERT_NE(results, nullptr);
+  for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << "metric " << cut;
+  // The form's units list: imperial.
+  Command(ID_VIEW_MODEL_INFORMATION);
+  auto* units =
+      dynamic_cast<wxChoice*>(Frame().GetActiveChild()->FindWindow(WxId(model_view_ids::kUnits)));
+  ASSERT_NE(units, nullptr);
+  AnswerNextDialog(wxID_OK);
+  ChooseInList(*units, 0);
+  Pump();
+  ASSERT_EQ(doc->GetUnits(), 0);
+  Command(ID_VIEW_BRANCH_RESULTS);
+  ASSERT_EQ(ActiveTable(), results);
+  const int drop = results->GetTableView().FindColumnByName("Pressure Drop");
+  ASSERT_GT(drop, 0);
+  ASSERT_NE(results->GetColLabelValue(drop - 1).Find("(0.001 in.wg)"), wxNOT_FOUND)
+      << results->GetColLabelValue(drop - 1);
+  SaveSnapshot(&Frame(), "branch-results-made-imperial");
+  for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << cut;
+}
+
 TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
