@@ -53,6 +53,8 @@ void CTemplateDataForm::Initialise() {
   ShowApplyChecks();
   Enable(aid::kSelectKFactor, Document() != nullptr);
   Enable(aid::kSelectRPerL, Document() != nullptr);
+  // The template's name has the focus, its text selected: a name typed at once replaces it.
+  RequestFocus(aid::kTemplateName, true);
 }
 
 void CTemplateDataForm::LayoutByType() {

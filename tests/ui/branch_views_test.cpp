@@ -23,6 +23,7 @@
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
+#include "dialogs/airway_dialog_ids.h"
 #include "dialogs/find_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
@@ -580,6 +581,46 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
   ASSERT_EQ(shownDialogs.size(), 3u);
   EXPECT_EQ(shownDialogs[2].message, "No row of this table shows branch 99.");
   EXPECT_EQ(input->GetGridCursorRow(), 3);
+}
+
+// Mended fault: the template data dialog of New Template from Branch showed the name selected
+// with the focus in the description, so that a name typed at once landed in the description.
+TEST_F(BranchViewsTest, NewTemplateFromBranchTakesANameTypedAtOnce) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  CGalvwinDoc* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  input->SetCurrentCell(2, 3);
+  Pump();
+  std::string description;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* name = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
+        auto* shown = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kDescription)));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(shown, nullptr);
+        description = shown->GetValue().utf8_string();
+        PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
+        EXPECT_EQ(wxWindow::FindFocus(), name);
+        long from = 0, to = 0;
+        name->GetSelection(&from, &to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, name->GetLastPosition());
+        SaveSnapshot(&dialog, "template-data-from-branch-opened");
+        wxUIActionSimulator keys;
+        keys.Text("Drift 4 x 3");
+        PumpUntil([&] { return name->GetValue() == "Drift 4 x 3"; });
+        EXPECT_EQ(name->GetValue().utf8_string(), "Drift 4 x 3");
+        EXPECT_EQ(shown->GetValue().utf8_string(), description);
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_TEMPLATE_FROM_BRANCH);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"),
+            "Drift 4 x 3");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Description] FROM BranchTemplateData"),
+            description);
 }
 
 // The table's window switches the main frame's bars with the frame frozen: after moving to the
