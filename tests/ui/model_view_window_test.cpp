@@ -295,7 +295,7 @@ TEST_F(ModelViewWindowTest, TheHeadingsShowWholeAtTheFormsFirstSize) {
   Pump();
   CModelViewWindow* form = ActiveForm();
   ASSERT_NE(form, nullptr);
-  SaveSnapshot(ActiveFrame(), "model-view-first-size");
+  SaveSnapshot(&Frame(), "model-view-first-size");
   std::vector<std::string> cut;
   CollectLabelsNarrowerThanText(*form, cut);
   for (const std::string& text : TextsCutShort(*form)) cut.push_back(text);
