@@ -298,6 +298,23 @@ TEST_F(ModelViewWindowTest, TheHeadingsShowWholeAtTheFormsFirstSize) {
   SaveSnapshot(&Frame(), "model-view-first-size");
   std::vector<std::string> cut;
   CollectLabelsNarrowerThanText(*form, cut);
+  // Once shown, the toolkit measures a text itself, rounded up to the pixel: the headings take
+  // that room as well once the form has been fitted again (they used to stay a pixel short of
+  // it, "Model" 46 wide for 47).
+  const auto shortOfMeasure = [form] {
+    std::vector<std::string> found;
+    for (wxWindow* child : form->GetForm()->GetChildren())
+      if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty()) {
+        label->InvalidateBestSize();
+        if (label->GetSize().x < label->GetBestSize().x)
+          found.push_back("\"" + label->GetLabelText().utf8_string() + "\": measured " +
+                          std::to_string(label->GetBestSize().x) + " in " +
+                          std::to_string(label->GetSize().x));
+      }
+    return found;
+  };
+  PumpUntil([&] { return shortOfMeasure().empty(); });
+  for (const std::string& text : shortOfMeasure()) cut.push_back(text);
   for (const std::string& text : TextsCutShort(*form)) cut.push_back(text);
   for (const std::string& text : cut) ADD_FAILURE() << text;
 }
