@@ -600,7 +600,7 @@ TEST_F(BranchViewsTest, NewTemplateFromBranchTakesANameTypedAtOnce) {
         ASSERT_NE(name, nullptr);
         ASSERT_NE(shown, nullptr);
         description = shown->GetValue().utf8_string();
-        PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
+        PumpUntil([&] { return wxWindow::FindFocus() == name; });
         EXPECT_EQ(wxWindow::FindFocus(), name);
         long from = 0, to = 0;
         name->GetSelection(&from, &to);
