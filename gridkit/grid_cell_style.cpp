@@ -37,11 +37,12 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
   Take(bold, other.bold);
   Take(decimals, other.decimals);
   Take(columnSpan, other.columnSpan);
+  Take(typedChoice, other.typedChoice);
   if (other.choices) choices = other.choices;
 }
 
 bool GridCellStyle::AcceptsText(const std::string& text) const {
-  if (Control() != GridControl::kChoiceList || !choices) return true;
+  if (Control() != GridControl::kChoiceList || !choices || IsTypedChoice()) return true;
   return std::find(choices->begin(), choices->end(), text) != choices->end();
 }
 

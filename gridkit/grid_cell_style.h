@@ -47,6 +47,9 @@ struct GridCellStyle {
   std::optional<int> columnSpan;
   // The texts a choice cell offers; null when the style sets none.
   std::shared_ptr<const std::vector<std::string>> choices;
+  // A choice cell whose editor takes typed text as well: the grid's validation decides on a
+  // text the list does not hold (and says why it refuses one).
+  std::optional<bool> typedChoice;
 
   // Takes over every property other sets.
   void ChangeStyle(const GridCellStyle& other);
@@ -58,7 +61,9 @@ struct GridCellStyle {
   bool IsEnabled() const { return enabled.value_or(true); }
   // Enabled and not static: the cell takes part in editing (it may still be read-only).
   bool IsEditable() const { return IsEnabled() && !IsStatic(); }
-  // Whether a typed text may go into the cell: any text, or for a choice list one of its texts.
+  bool IsTypedChoice() const { return typedChoice.value_or(false); }
+  // Whether a typed text may go into the cell: any text, or for a choice list one of its texts
+  // (any text for a typed choice, which the grid's validation checks).
   bool AcceptsText(const std::string& text) const;
 
   // The text the grid shows: the value, and a number in a style with decimals in that form

@@ -37,6 +37,11 @@ void CGridModel::LayoutColumns() {
   std::unordered_map<std::string, int> previous;
   for (std::size_t j = 0; j < m_columnNames.size() && j < widths_.size(); ++j)
     previous.emplace(m_columnNames[j], widths_[j]);
+  // The headers shown before, by column name: a header that now reads otherwise (the unit of
+  // another unit system) keeps room for its whole text.
+  std::unordered_map<std::string, std::string> shownHeaders;
+  for (std::size_t j = 1; j < m_columnNames.size() && j < headers_.size(); ++j)
+    shownHeaders.emplace(m_columnNames[j], headers_[j]);
   const int rowHeaderWidth = widths_.empty() ? 8 * Kit().CharWidth() : widths_[0];
   BuildColumnList();
   std::vector<int> widths(m_columnNames.size(), Kit().DefaultColumnWidth());
@@ -63,6 +68,22 @@ void CGridModel::LayoutColumns() {
   for (int col = 0; col <= GetColCount(); ++col) {
     SetColumnHeader(col);
     ApplyColumnStyle(col);
+  }
+  // 5. A shown column whose header changed and no longer fits its width grows to the header.
+  bool widened = false;
+  for (int col = 1; col <= GetColCount(); ++col) {
+    const auto shown = shownHeaders.find(m_columnNames[col]);
+    if (shown == shownHeaders.end() || shown->second == headers_[col]) continue;
+    const int needed = HeaderWidth(col);
+    if (GetColumnWidth(col) > 0 && GetColumnWidth(col) < needed) {
+      SetColumnWidth(col, needed);
+      widened = true;
+    }
+  }
+  if (widened) {
+    m_bLayoutGuard = true;
+    SaveColumnLayout();
+    m_bLayoutGuard = guard;
   }
   Kit().SyncColumns();
 }
@@ -122,19 +143,21 @@ std::string CGridModel::HeaderText(const std::string& name) {
   return text.empty() ? name : text;
 }
 
-void CGridModel::FitWidthsToHeaders() {
-  for (int col = 1; col <= GetColCount(); ++col) {
-    const std::string header = HeaderText(m_columnNames[col]);
-    std::size_t longest = 0;
-    for (std::size_t start = 0; start <= header.size();) {
-      std::size_t end = header.find('\n', start);
-      if (end == std::string::npos) end = header.size();
-      longest = std::max(longest, CharacterCount(header.substr(start, end - start)));
-      start = end + 1;
-    }
-    const int width = static_cast<int>(longest + 2) * Kit().CharWidth();
-    SetColumnWidth(col, std::max(Kit().DefaultColumnWidth(), width));
+int CGridModel::HeaderWidth(int col) {
+  const std::string header = HeaderText(m_columnNames[col]);
+  std::size_t longest = 0;
+  for (std::size_t start = 0; start <= header.size();) {
+    std::size_t end = header.find('\n', start);
+    if (end == std::string::npos) end = header.size();
+    longest = std::max(longest, CharacterCount(header.substr(start, end - start)));
+    start = end + 1;
   }
+  return static_cast<int>(longest + 2) * Kit().CharWidth();
+}
+
+void CGridModel::FitWidthsToHeaders() {
+  for (int col = 1; col <= GetColCount(); ++col)
+    SetColumnWidth(col, std::max(Kit().DefaultColumnWidth(), HeaderWidth(col)));
 }
 
 void CGridModel::ApplyColumnStyle(int col) {

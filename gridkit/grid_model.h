@@ -224,6 +224,8 @@ class CGridModel {
   // Every data column as wide as the longest line of its header needs (at least the grid's
   // default width): first-time widths for a grid whose headers are longer than the default.
   void FitWidthsToHeaders();
+  // The width the longest line of a column's header needs, a character's room on either side.
+  int HeaderWidth(int col);
   // No cell of the grid can be edited, whatever the column and cell styles say.
   void SetAllCellsStatic() { allCellsStatic_ = true; }
   // Sets the widths of the columns (entry 0 the row headers); missing ones get the default.

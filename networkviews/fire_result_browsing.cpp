@@ -57,6 +57,12 @@ int FireResultKindParameter(int mode, int position) {
   return kinds[static_cast<std::size_t>(position)];
 }
 
+int FireResultKindShown(int mode, int parameter) {
+  for (int position = 0; FireResultKindParameter(mode, position) >= 0; ++position)
+    if (FireResultKindParameter(mode, position) == parameter) return parameter;
+  return FireResultKindParameter(mode, 0);
+}
+
 int SteppedTimeIndex(int step, int index, int last) {
   switch (step) {
     case kFirstTimeStep: return 0;

@@ -18,6 +18,9 @@ class ModelDocument;
 // airflow, average temperature, temperature at end, fumes, methane production, headloss); -1
 // for a position outside the list.
 int FireResultKindParameter(int mode, int position);
+// The parameter a view showing the mode shows of the one it keeps: that one when the mode's
+// result-kind list offers it, else the list's first position (none), as the list shows it.
+int FireResultKindShown(int mode, int parameter);
 
 // The four time steps of the menus and the bars.
 enum FireTimeStep : int { kFirstTimeStep = 0, kPreviousTimeStep, kNextTimeStep, kLastTimeStep };

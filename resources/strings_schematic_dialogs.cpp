@@ -17,6 +17,9 @@ const galvres::StringEntry kEntries[] = {
      "larger."},
     {galv::IDS_SHADE_GREY, "Dim Grey"},
     {galv::IDS_RANGE_HEADER_THRESHOLD, "Up to"},
+    {galv::IDS_RANGE_COLOR_UNKNOWN,
+     "\"%1\" is not a colour of the list. Type the name of one of its colours, or choose it "
+     "from the list."},
     {galv::IDS_RANGE_TITLE_AIRFLOW, "Airflow"},
     {galv::IDS_RANGE_TITLE_AVG_TEMP, "Average Temperature"},
     {galv::IDS_ADD_LABEL_CAPTION, "Add Label"},

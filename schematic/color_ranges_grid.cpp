@@ -1,18 +1,28 @@
 #include "schematic/color_ranges_grid.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "dialogs/dialog_form.h"
 #include "gridkit/column_catalog.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_dialog_strings.h"
 
 namespace galv {
 
 namespace {
+
+// Whether two names are the same but for the case of their ASCII letters.
+bool SameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 // The sample's text stays readable on a dark colour.
 std::uint32_t TextOn(std::uint32_t rgb) {
@@ -36,6 +46,7 @@ CColorRangesGrid::CColorRangesGrid(const ColorRangesDialogData& dialog,
   GridCellStyle colour;
   colour.control = GridControl::kChoiceList;
   colour.choices = std::make_shared<const std::vector<std::string>>(colorNames_);
+  colour.typedChoice = true;
   GridCellStyle sample;
   sample.control = GridControl::kStatic;
   sample.readOnly = true;
@@ -69,6 +80,19 @@ bool CColorRangesGrid::GetCellStyle(int row, const std::string& name, GridCellSt
 
 bool CColorRangesGrid::ValidateCellValue(const std::string& name, std::string& text,
                                          std::string& message, int) {
+  if (name == "Color") {
+    // A colour of the list by its name, whatever its capitals; it is stored as the list writes
+    // it.
+    const auto found =
+        std::find_if(colorNames_.begin(), colorNames_.end(),
+                     [&](const std::string& colour) { return SameLetters(colour, text); });
+    if (found == colorNames_.end()) {
+      message = FormatString1(LoadResString(IDS_RANGE_COLOR_UNKNOWN), text);
+      return false;
+    }
+    text = *found;
+    return true;
+  }
   if (name != "Threshold") return true;
   // A number first: a column of the catalogue that takes any text (or none of that name) does
   // not make a word a threshold.

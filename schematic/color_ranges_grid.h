@@ -8,6 +8,8 @@
 // parameter the ranges belong to ("Quantity", "Pressure Drop" ...) in the model's units: a
 // threshold beyond that column's range is refused with the catalogue's message and the cell
 // keeps its value. (The caption of the dialog is a text for the user and plays no part in it.)
+// A colour is chosen from the list or typed: a typed name of the list is taken whatever its
+// capitals, any other is refused with a message naming it, the editor staying on it.
 // Tab, Shift+Tab and Enter are the dialog grid's (gridkit/dialog_grid.h).
 //
 // Cases: tests/schematic/color_ranges_grid_test.cpp, tests/ui/schematic_dialogs_test.cpp.

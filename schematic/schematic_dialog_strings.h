@@ -38,6 +38,8 @@ inline constexpr unsigned IDS_RANGE_HEADER_ROW = 549;
 inline constexpr unsigned IDS_RANGE_HEADER_THRESHOLD = 550;
 inline constexpr unsigned IDS_RANGE_HEADER_COLOR = 547;
 inline constexpr unsigned IDS_RANGE_HEADER_SAMPLE = 548;
+// A name typed into a colour cell that names no colour of the list; %1: the name.
+inline constexpr unsigned IDS_RANGE_COLOR_UNKNOWN = 880;
 inline constexpr unsigned IDS_RANGE_TITLE_AIRFLOW = 572;
 inline constexpr unsigned IDS_RANGE_TITLE_AVG_TEMP = 573;
 inline constexpr unsigned IDS_RANGE_TITLE_TEMP_AT_END = 574;

@@ -10,6 +10,7 @@
 #include "platform/text/number_text.h"
 #include "schematic/model_extents.h"
 #include "schematic/schematic_view.h"
+#include "networkviews/fire_result_browsing.h"
 #include "networkviews/view_records.h"
 
 namespace galv {
@@ -111,6 +112,9 @@ void CSchematicView::OnInitialUpdate() {
   junctionValueKind = window_ != nullptr ? window_->GetResultParamSelection() : 0;
   junctionValueShown = junctionValueKind != 0;
   if (settings_.currentParam < kParameterNone) settings_.currentParam = kParameterNone;
+  // Nor a fire result kind that the fire-result bar does not offer for the mode the view opens
+  // in (a stored "Fumes" while the view starts from the fire input): the bar's list shows none.
+  settings_.currentParam = FireResultKindShown(fireResultMode, settings_.currentParam);
   fireResultKind = 0;
   // 6. The fire-result bar's lists.
   if (MainFrame().IsSorvaEnabled() && window_ != nullptr) {

@@ -188,7 +188,11 @@ bool LoadDialogLayout(wxDialog& dialog, wxWindow* parent, unsigned id) {
 
 wxPanel* LoadPanelLayout(wxWindow* parent, unsigned id) {
   if (!EnsureLayoutLoaded(id)) return nullptr;
-  return wxXmlResource::Get()->LoadPanel(parent, wxString::Format("%u", id));
+  wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, wxString::Format("%u", id));
+  // A panel's headings as a dialog's: the window it lies in takes its first size from them.
+  bool changed = false;
+  if (panel != nullptr) RemeasureTexts(*panel, changed);
+  return panel;
 }
 
 }  // namespace galv

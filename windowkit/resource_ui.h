@@ -47,7 +47,8 @@ std::string CommandTip(unsigned command);
 // Creates dialog (not yet created) from layout id; false when the module has no such layout
 // or the layout is not a dialog.
 bool LoadDialogLayout(wxDialog& dialog, wxWindow* parent, unsigned id);
-// A panel made from layout id as a child of parent, or null.
+// A panel made from layout id as a child of parent, or null. Its texts take the room they need in
+// their own fonts (a bold heading) from the start, as a dialog's do.
 wxPanel* LoadPanelLayout(wxWindow* parent, unsigned id);
 
 }  // namespace galv

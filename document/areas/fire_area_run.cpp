@@ -25,6 +25,7 @@
 #include "fire/sorva_time_table_data_set.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
+#include "modeldb/branch_input_data_set.h"
 #include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
@@ -145,7 +146,19 @@ void FireArea::RunSorva() {
   std::optional<CWaitCursor> busy(std::in_place);
   Host().SetStatusText(kFireStatusGathering);
 
-  // 1. The kernel must be there before anything is asked or written.
+  // 1. A model without branches gives the kernel nothing to simulate: said as F5 says it. A
+  //    branch table that cannot be read has said so itself.
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  if (branches == nullptr || branches->GetRecordCount() == 0) {
+    busy.reset();
+    Host().SetStatusText(std::string());
+    if (branches != nullptr)
+      ShowMessage(IDS_NO_BRANCHES_TO_SIMULATE, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE),
+                  MB_ICONSTOP);
+    return;
+  }
+
+  // The kernel must be there before anything is asked or written.
   const std::vector<std::string> missing = MissingKernelPrograms(kernelFolder);
   if (!missing.empty()) {
     std::string names;

@@ -80,12 +80,16 @@ CFanCurveGrid::CFanCurveGrid(wxWindow* parent, FanCurvePointGrid& points, int un
   computed->SetBackgroundColour(wxColour(240, 240, 240));
   computed->SetTextColour(wxColour(96, 96, 96));
   computed->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE_VERTICAL);
+  computed->SetFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
   SetColAttr(kInputPowerCol, computed);
-  // Numbers to the right, the description to the left.
+  // Numbers to the right, the description to the left. A number longer than its cell (a point
+  // the fan laws moved keeps all its digits) shows its start and an ellipsis, so that it reads
+  // as the number it is; the editor shows it whole.
   for (int col : {FanCurvePointGrid::kQuantity, FanCurvePointGrid::kPressure,
                   FanCurvePointGrid::kEfficiency}) {
     auto* number = new wxGridCellAttr;
     number->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE_VERTICAL);
+    number->SetFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
     SetColAttr(col, number);
   }
   Bind(wxEVT_KEY_DOWN, &CFanCurveGrid::OnKeyDown, this);

@@ -1,4 +1,7 @@
 #include "gridkit/ui/grid_table.h"
+
+#include <wx/combobox.h>
+
 #include "windowkit/wx_text.h"
 
 namespace galv::ui {
@@ -18,6 +21,24 @@ wxColour Colour(std::uint32_t rgb) {
   return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// The editor of a choice list whose text can be typed: a character that opens it starts a new
+// text, as it does in a text cell (the toolkit's would add it after the cell's text).
+class TypedChoiceEditor : public wxGridCellChoiceEditor {
+ public:
+  explicit TypedChoiceEditor(const wxArrayString& choices)
+      : wxGridCellChoiceEditor(choices, true) {}
+  void StartingKey(wxKeyEvent& event) override {
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) {
+      event.Skip();
+      return;
+    }
+    Combo()->SetValue(wxString(typed));
+    Combo()->SetInsertionPointEnd();
+  }
+  wxGridCellEditor* Clone() const override { return new TypedChoiceEditor(*this); }
+};
+
 }  // namespace
 
 GridTable::~GridTable() {
@@ -25,12 +46,12 @@ GridTable::~GridTable() {
 }
 
 wxGridCellEditor* GridTable::ChoiceEditor(
-    const std::shared_ptr<const std::vector<std::string>>& choices) {
-  wxGridCellEditor*& editor = choiceEditors_[choices];
+    const std::shared_ptr<const std::vector<std::string>>& choices, bool typed) {
+  wxGridCellEditor*& editor = choiceEditors_[{choices, typed}];
   if (editor == nullptr) {
     wxArrayString texts;
     for (const std::string& choice : *choices) texts.Add(ToWx(choice));
-    editor = new wxGridCellChoiceEditor(texts, false);
+    editor = typed ? new TypedChoiceEditor(texts) : new wxGridCellChoiceEditor(texts, false);
   }
   editor->IncRef();  // the attribute's reference
   return editor;
@@ -77,7 +98,7 @@ wxGridCellAttr* GridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind 
   if (style.IsBold()) attr->SetFont(GetView()->GetDefaultCellFont().Bold());
   if (!style.IsEditable() || style.IsReadOnly()) attr->SetReadOnly(true);
   if (style.Control() == GridControl::kChoiceList && style.choices)
-    attr->SetEditor(ChoiceEditor(style.choices));
+    attr->SetEditor(ChoiceEditor(style.choices, style.IsTypedChoice()));
   // The grid reads joined cells from the attributes: the joining cell's size in columns, and
   // for each covered cell the (non-positive) offset to it.
   if (style.columnSpan && *style.columnSpan != 1)

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/grid.h>
@@ -37,11 +38,14 @@ class GridTable : public wxGridTableBase {
   // The composed style of a cell (wx coordinates).
   const GridCellStyle& Style(int row, int col);
 
-  // The editor of a choice list, made once per list (a grid draws many cells of one list).
-  wxGridCellEditor* ChoiceEditor(const std::shared_ptr<const std::vector<std::string>>& choices);
+  // The editor of a choice list, made once per list (a grid draws many cells of one list);
+  // typed: its text can be typed as well as chosen.
+  wxGridCellEditor* ChoiceEditor(const std::shared_ptr<const std::vector<std::string>>& choices,
+                                 bool typed);
 
   CGridModel& view_;
-  std::map<std::shared_ptr<const std::vector<std::string>>, wxGridCellEditor*> choiceEditors_;
+  std::map<std::pair<std::shared_ptr<const std::vector<std::string>>, bool>, wxGridCellEditor*>
+      choiceEditors_;
   int cachedRow_ = -1;
   int cachedCol_ = -1;
   GridCellStyle cached_;

@@ -98,8 +98,18 @@ void CModelViewWindow::OnActivateView(bool active) {
 
 void CModelViewWindow::FitFrame() {
   if (GetSizer() == nullptr) return;
-  for (wxWindow* child : form_->GetChildren())
-    if (dynamic_cast<wxStaticText*>(child) != nullptr) child->InvalidateBestSize();
+  // Each text keeps the room it was given, measured in its own font when the layout was
+  // loaded, and takes the toolkit's own measure where that is larger (once the window has been
+  // shown the toolkit rounds a text's width up to the pixel).
+  for (wxWindow* child : form_->GetChildren()) {
+    if (dynamic_cast<wxStaticText*>(child) == nullptr) continue;
+    const wxSize given = child->GetMinSize();
+    child->SetMinSize(wxDefaultSize);
+    child->InvalidateBestSize();
+    wxSize room = child->GetBestSize();
+    room.IncTo(given);
+    child->SetMinSize(room);
+  }
   form_->Layout();
   FitInside();
   if (CChildFrame* frame = GetFrame()) frame->SetClientSize(GetSizer()->GetMinSize());

@@ -171,13 +171,34 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
   // The labels of the metric model; choosing another kind changes the controls only.
   CSREditTimeTableForm form(Event(kEventFan));
   form.Initialise();
-  EXPECT_EQ(form.State(ttid::kUnitLabel).text, "(m^3/s)");
-  EXPECT_EQ(form.State(ttid::kSecondUnitLabel).text, "(kPa)");
   EXPECT_EQ(form.State(ttid::kLabel1 + 5).text, "PF1");
   form.UserSelect(ttid::kEventType, kEventResistance);
   EXPECT_TRUE(form.State(ttid::kResistance).shown);
-  EXPECT_EQ(form.State(ttid::kUnitLabel).text, "(Ns^2/m^8)");
   EXPECT_EQ(form.GetData().event.eventType, kEventFan);
+}
+
+// Used to: the units were written "(Ns^2/m^8)", "(m^3/s)", "(PU)" and "(in.w.g.)" in this editor
+// alone; it writes them as the tables and the other dialogs do.
+TEST_F(TimeTableFormTest, TheEventsUnitsAreWrittenAsEverywhereElse) {
+  struct Case {
+    bool metric;
+    const char* resistance;
+    const char* airflow;
+    const char* pressure;
+  };
+  BranchTestModel imperial(0);
+  for (const Case& c : {Case{true, "(Ns\u00b2/m\u2078)", "(m\u00b3/s)", "(kPa)"},
+                        Case{false, "(P.U.)", "(kcfm)", "(in. w.g.)"}}) {
+    SCOPED_TRACE(c.metric ? "metric" : "imperial");
+    SREventDialogData event = Event(kEventFan);
+    if (!c.metric) event.document = &imperial.doc();
+    CSREditTimeTableForm form(event);
+    form.Initialise();
+    EXPECT_EQ(form.State(ttid::kUnitLabel).text, c.airflow);
+    EXPECT_EQ(form.State(ttid::kSecondUnitLabel).text, c.pressure);
+    form.UserSelect(ttid::kEventType, kEventResistance);
+    EXPECT_EQ(form.State(ttid::kUnitLabel).text, c.resistance);
+  }
 }
 
 TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {

@@ -198,6 +198,11 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, aid::kTemplateName), "Drift 4 x 3");
+        // A template edited opens with the focus in its description (only a template just made
+        // under its placeholder name opens in its name).
+        wxWindow* description = dialog.FindWindow(WxId(aid::kDescription));
+        PumpUntil([&] { return wxWindow::FindFocus() == description; });
+        EXPECT_EQ(wxWindow::FindFocus(), description);
         EXPECT_EQ(dialog.FindWindow(WxId(aid::kReverse)), nullptr);
         Click(dialog, aid::kApplyNone);
         // The template applies (and keeps) its description, type, K factor and CH4 emission rate.

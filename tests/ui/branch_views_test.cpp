@@ -9,6 +9,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/fdrepdlg.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -22,6 +23,7 @@
 #include "app/error_list_dialog.h"
 #include "app/main_frame.h"
 #include "windowkit/wx_ids.h"
+#include "dialogs/airway_dialog_ids.h"
 #include "dialogs/find_dialogs.h"
 #include "document/galvwin_doc.h"
 #include "platform/resources/resource_strings.h"
@@ -29,6 +31,7 @@
 #include "platform/resources/command_ids.h"
 #include "tableviews/branch_input_view.h"
 #include "tableviews/branch_results_view.h"
+#include "tableviews/model_view_ids.h"
 #include "tableviews/ui/table_view_window.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
@@ -214,6 +217,36 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
 
 // Mended fault: a value typed into a cell and not yet left was not in the file that Save wrote,
 // and Close or Exit went on without it: only leaving the cell stored it.
+// Mended fault: the Branch Results of a model converted to imperial units showed its pressure
+// drop's unit cut, "(0.001 in.w": the column kept the width the metric "(Pa)" had been given.
+TEST_F(BranchViewsTest, TheBranchResultsOfAModelMadeImperialShowEveryHeaderWhole) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_EXECUTE_SIMULATION);
+  Command(ID_VIEW_BRANCH_RESULTS);
+  CTableViewWindow* results = ActiveTable();
+  ASSERT_NE(results, nullptr);
+  for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << "metric " << cut;
+  // The form's units list: imperial.
+  Command(ID_VIEW_MODEL_INFORMATION);
+  auto* units =
+      dynamic_cast<wxChoice*>(Frame().GetActiveChild()->FindWindow(WxId(model_view_ids::kUnits)));
+  ASSERT_NE(units, nullptr);
+  AnswerNextDialog(wxID_OK);
+  ChooseInList(*units, 0);
+  Pump();
+  ASSERT_EQ(doc->GetUnits(), 0);
+  Command(ID_VIEW_BRANCH_RESULTS);
+  ASSERT_EQ(ActiveTable(), results);
+  const int drop = results->GetTableView().FindColumnByName("Pressure Drop");
+  ASSERT_GT(drop, 0);
+  ASSERT_NE(results->GetColLabelValue(drop - 1).Find("(0.001 in.wg)"), wxNOT_FOUND)
+      << results->GetColLabelValue(drop - 1);
+  SaveSnapshot(&Frame(), "branch-results-made-imperial");
+  for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << cut;
+}
+
 TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
@@ -548,6 +581,46 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
   ASSERT_EQ(shownDialogs.size(), 3u);
   EXPECT_EQ(shownDialogs[2].message, "No row of this table shows branch 99.");
   EXPECT_EQ(input->GetGridCursorRow(), 3);
+}
+
+// Mended fault: the template data dialog of New Template from Branch showed the name selected
+// with the focus in the description, so that a name typed at once landed in the description.
+TEST_F(BranchViewsTest, NewTemplateFromBranchTakesANameTypedAtOnce) {
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  CGalvwinDoc* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  input->SetCurrentCell(2, 3);
+  Pump();
+  std::string description;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* name = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
+        auto* shown = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kDescription)));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(shown, nullptr);
+        description = shown->GetValue().utf8_string();
+        PumpUntil([&] { return wxWindow::FindFocus() == name; });
+        EXPECT_EQ(wxWindow::FindFocus(), name);
+        long from = 0, to = 0;
+        name->GetSelection(&from, &to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, name->GetLastPosition());
+        SaveSnapshot(&dialog, "template-data-from-branch-opened");
+        wxUIActionSimulator keys;
+        keys.Text("Drift 4 x 3");
+        PumpUntil([&] { return name->GetValue() == "Drift 4 x 3"; });
+        EXPECT_EQ(name->GetValue().utf8_string(), "Drift 4 x 3");
+        EXPECT_EQ(shown->GetValue().utf8_string(), description);
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_TEMPLATE_FROM_BRANCH);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"),
+            "Drift 4 x 3");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Description] FROM BranchTemplateData"),
+            description);
 }
 
 // The table's window switches the main frame's bars with the frame frozen: after moving to the

@@ -1,10 +1,14 @@
 // The curve editor in a window: points typed into its grid with the keyboard, the keys that move
 // over the grid, refused cells, the fan laws on a changed density or frequency, the graph page
 // with the operating point at its pixel, and OK and Cancel towards the caller's data.
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -216,6 +220,79 @@ TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   EXPECT_EQ(data_.points.rows[0][FanCurvePointGrid::kQuantity], "20.00");
   EXPECT_EQ(data_.actualFrequency, 60);
   EXPECT_EQ(data_.changed, FAN_CURVE_UNCHANGED);
+}
+
+// The attributes the grid draws a cell with (its own, its column's and the grid's), which the
+// grid keeps to itself and to the windows made from it.
+struct CellAttributes : wxGrid {
+  using wxGrid::GetCellAttr;
+};
+
+// A cell's picture as the grid draws it, with the grid's own renderer and attributes.
+wxImage CellPicture(wxGrid& grid, int row, int col) {
+  const wxRect rect(0, 0, grid.GetColSize(col), grid.GetRowSize(row));
+  wxBitmap bitmap(rect.GetSize());
+  wxMemoryDC dc(bitmap);
+  wxGridCellAttr* (wxGrid::*cellAttr)(int, int) const = &CellAttributes::GetCellAttr;
+  wxGridCellAttr* attr = (grid.*cellAttr)(row, col);
+  wxGridCellRenderer* renderer = grid.GetCellRenderer(row, col);
+  renderer->Draw(grid, *attr, dc, rect, row, col, false);
+  renderer->DecRef();
+  attr->DecRef();
+  dc.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+// What a cell of that size shows of a number's text: the longest start of the text followed by an
+// ellipsis whose picture is the cell's, drawn in a grid of the same font and alignment; empty when
+// none is (the cell shows another part of the text).
+std::string StartShown(wxGrid& grid, int row, int col, const std::string& text) {
+  const wxImage shown = CellPicture(grid, row, col);
+  wxGrid sample(grid.GetParent(), wxID_ANY);
+  sample.CreateGrid(1, 1);
+  sample.SetDefaultCellFont(grid.GetCellFont(row, col));
+  sample.SetColSize(0, grid.GetColSize(col));
+  sample.SetRowSize(0, grid.GetRowSize(row));
+  int horizontal = 0, vertical = 0;
+  grid.GetCellAlignment(row, col, &horizontal, &vertical);
+  sample.SetCellAlignment(0, 0, horizontal, vertical);
+  std::string found;
+  for (std::size_t length = 1; length < text.size(); ++length)
+    for (const char* ellipsis : {"...", "\u2026"}) {
+      const std::string start = text.substr(0, length);
+      sample.SetCellValue(0, 0, wxString::FromUTF8(start + ellipsis));
+      const wxImage candidate = CellPicture(sample, 0, 0);
+      if (candidate.GetSize() == shown.GetSize() &&
+          std::equal(candidate.GetData(),
+                     candidate.GetData() + 3 * candidate.GetWidth() * candidate.GetHeight(),
+                     shown.GetData()))
+        found = start;
+    }
+  sample.Hide();
+  return found;
+}
+
+// Mended fault: after the actual frequency went from 60 to 50 the quantity and pressure cells
+// showed the tail of their unrounded texts ("666666667", "333333333"), which read as other
+// numbers. The value stays unrounded; the cell shows its start and an ellipsis.
+TEST_F(FanCurveEditorTest, ARescaledPointShowsTheStartOfItsUnroundedNumber) {
+  Open(ModelCurve());
+  auto* frequency = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_FREQUENCY);
+  frequency->SetFocus();
+  frequency->ChangeValue("50");
+  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
+  Pump(150);
+  ASSERT_EQ(dialog_->Working().savedFrequency, 50);
+  SaveSnapshot(dialog_, "fan_curve_editor_rescaled");
+  for (const auto& [row, col, value] :
+       {std::tuple{0, 0, 20.0 * 50 / 60}, std::tuple{0, 1, 3.0 * 25 / 36},
+        std::tuple{2, 1, 1.5 * 25 / 36}}) {
+    SCOPED_TRACE(Cell(row, col));
+    EXPECT_NEAR(Atof(Cell(row, col)), value, 1e-9);
+    ASSERT_GT(Cell(row, col).size(), 12u);
+    const std::string start = StartShown(*grid_, row, col, Cell(row, col));
+    EXPECT_GE(start.size(), 4u) << "the cell does not show the number's start";
+  }
 }
 
 TEST_F(FanCurveEditorTest, TheGraphPageShowsTheCurveAndTheOperatingPointAtItsPixel) {

@@ -22,12 +22,14 @@
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
+#include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "modeldb/branch_input_data_set.h"
 #include "dialogs/ui/listing_viewer.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/sql_query.h"
@@ -190,6 +192,31 @@ TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {
   EXPECT_EQ(shownDialogs.back().message.rfind("The fire simulation was cancelled", 0), 0u)
       << shownDialogs.back().message;
   EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kCleanListingName));
+}
+
+// Mended fault: a model without branches went to the kernel, and the run said "sorva1 ended with
+// exit status 2" and named a temporary folder. It says what F5 says, and the kernel never starts.
+TEST_F(FireRunWindowTest, AModelWithoutBranchesSaysSoAsF5DoesBeforeTheKernelStarts) {
+  CGalvwinDoc* doc = OpenModel("no branches.gmd", [](const std::filesystem::path& path) {
+    CGalvwinDoc maker;
+    EXPECT_TRUE(maker.NewModelForImport(1));
+    EXPECT_TRUE(maker.OnSaveDocument(path));
+  });
+  ASSERT_NE(doc, nullptr);
+  SetStandinKernelMode(modelFolder_, "full");
+  const std::size_t before = shownDialogs.size();
+  AnswerNextDialog(wxID_OK, "fire-run-no-branches");
+  Command(ID_SORVA_RUN);
+  ASSERT_EQ(shownDialogs.size(), before + 1);
+  const std::string said = shownDialogs.back().message;
+  EXPECT_EQ(said, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE));
+  AnswerNextDialog(wxID_OK);
+  Command(ID_EXECUTE_SIMULATION);
+  ASSERT_EQ(shownDialogs.size(), before + 2);
+  EXPECT_EQ(shownDialogs.back().message, said);
+  // Nothing was written for the kernel, nor run.
+  for (const char* name : {kDeckName, kKernelWorkFolderName, kListingName, kConsoleName})
+    EXPECT_FALSE(std::filesystem::exists(modelFolder_ / name)) << name;
 }
 
 TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortIsRefused) {

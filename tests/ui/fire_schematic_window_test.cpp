@@ -240,6 +240,60 @@ TEST_F(FireSchematicWindowTest, TheBarAndTheStatusBarFollowTheActiveModelsWindow
   EXPECT_EQ(secondWindow->GetSchematicView().Marks().timeIndex, 0);
 }
 
+// Mended fault: a model saved while its schematic showed Fumes by time step, closed and opened
+// again, showed "Fire input" and "None" on the bar, yet "0.0000" on every branch and "Fumes" in
+// the status bar, in the schematic of View > Schematic and of Window > New Window alike: the view
+// opened on the stored result kind, which the fire input does not list.
+TEST_F(FireSchematicWindowTest, AReopenedModelsSchematicShowsTheKindItsBarShows) {
+  ASSERT_NE(RunFireOnMine(), 0);
+  ui::CSchematicWindow* window = OpenSchematic();
+  ASSERT_NE(window, nullptr);
+  Command(ID_FIRE_RESULT_MODE1);
+  wxWindow* panel = Frame().GetSchematicResultBar().GetPanel();
+  auto* kinds = dynamic_cast<wxChoice*>(panel->FindWindow(WxId(IDC_RESULT_KIND)));
+  ASSERT_NE(kinds, nullptr);
+  ASSERT_EQ(kinds->GetString(6), "Fumes");
+  ChooseInList(*kinds, 6);
+  Settle();
+  ASSERT_EQ(window->GetSchematicView().Settings().currentParam, ParamFumes);
+  Command(ID_FILE_SAVE);
+  Command(ID_FILE_CLOSE);
+  ASSERT_TRUE(App().GetDocuments().empty());
+  files_.openAnswers.push_back(modelFolder_ / "mine.gmd");
+  Command(ID_FILE_OPEN);
+
+  const std::string noValue = FormatFixed(0.0, 4);
+  const auto expectShowsNone = [&](ui::CSchematicWindow& shown, const char* picture) {
+    SCOPED_TRACE(picture);
+    Settle();
+    CSchematicView& view = shown.GetSchematicView();
+    EXPECT_EQ(Frame().GetSchematicResultBar().GetResultModeSel(), 0);
+    EXPECT_EQ(kinds->GetSelection(), 0);
+    EXPECT_EQ(kinds->GetStringSelection(), "None");
+    EXPECT_EQ(view.Settings().currentParam, ParamNone);
+    const std::string status = Frame().GetStatusPaneText(1).utf8_string();
+    EXPECT_EQ(status, view.Display().ParameterStatus());
+    EXPECT_EQ(status.find("Fumes"), std::string::npos) << status;
+    // The drawing as the window paints it: no value beside any branch.
+    const wxSize size = shown.GetClientSize();
+    RecordingCanvas screen(DeviceRect{0, 0, size.x, size.y});
+    view.Paint(screen);
+    int values = 0;
+    for (const RecordingCanvas::Primitive& text : screen.OfKind(RecordingCanvas::Kind::Text))
+      if (text.text == noValue) ++values;
+    EXPECT_EQ(values, 0);
+    SaveSnapshot(&Frame(), picture);
+  };
+  ui::CSchematicWindow* reopened = OpenSchematic();
+  ASSERT_NE(reopened, nullptr);
+  expectShowsNone(*reopened, "fire-schematic-reopened");
+  Command(ID_WINDOW_NEW);
+  ui::CSchematicWindow* second = ActiveSchematic();
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, reopened);
+  expectShowsNone(*second, "fire-schematic-reopened-new-window");
+}
+
 // Model > Transit Time in the schematic opens the dialog on the path of the selected branches.
 TEST_F(FireSchematicWindowTest, TransitTimeFromTheSchematicStartsFromTheSelectedPath) {
   mine_ = OpenMine();

@@ -24,6 +24,7 @@
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "windowkit/print_job.h"
+#include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -241,6 +242,81 @@ TEST_F(ModelViewWindowTest, ATitleTypedIsStoredOnTheNextFieldAndUndoneFromTheMen
   Pump();
   EXPECT_EQ(Stored(*doc, "Title"), before);
   EXPECT_EQ(Shown(*form, ids::kTitle), before);
+}
+
+// The texts of a window whose room is narrower or lower than their text in their own font, each
+// as ""<text>": text W x H in W x H".
+void CollectLabelsNarrowerThanText(wxWindow& window, std::vector<std::string>& cut) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->IsShown()) {
+      const wxSize text = label->GetTextExtent(label->GetLabelText());
+      const wxSize room = label->GetSize();
+      if (!label->GetLabelText().empty() && (text.x > room.x || text.y > room.y))
+        cut.push_back("\"" + label->GetLabelText().utf8_string() + "\": text " +
+                      std::to_string(text.x) + " x " + std::to_string(text.y) + " in " +
+                      std::to_string(room.x) + " x " + std::to_string(room.y));
+    }
+    CollectLabelsNarrowerThanText(*child, cut);
+  }
+}
+
+// Mended fault: at the form's first size its bold headings were cut ("Model", "Last",
+// "Comment"): they kept the room of their text in the ordinary font, which the toolkit measures
+// until the window has been shown, and the form's frame took its size from them.
+TEST_F(ModelViewWindowTest, TheHeadingsShowWholeAtTheFormsFirstSize) {
+  Start();
+  {
+    // The form's layout as its window loads it, before anything of it has been shown.
+    auto* unseen = new wxFrame(nullptr, wxID_ANY, "unseen");
+    wxPanel* layout = LoadPanelLayout(unseen, ids::IDD_MODEL_VIEW);
+    ASSERT_NE(layout, nullptr);
+    int headings = 0;
+    for (wxWindow* child : layout->GetChildren()) {
+      auto* label = dynamic_cast<wxStaticText*>(child);
+      if (label == nullptr || label->GetFont().GetWeight() != wxFONTWEIGHT_BOLD) continue;
+      ++headings;
+      const wxSize text = label->GetTextExtent(label->GetLabelText());
+      const wxSize room = label->GetEffectiveMinSize();
+      EXPECT_GE(room.x, text.x) << label->GetLabelText();
+      EXPECT_GE(room.y, text.y) << label->GetLabelText();
+    }
+    EXPECT_EQ(headings, 4);
+    unseen->Destroy();
+  }
+
+  // The form of a model opened from the File menu.
+  const std::filesystem::path path = dir_ / "mine.gmd";
+  {
+    BranchTestModel model;
+    EXPECT_TRUE(model.doc().OnSaveDocument(path));
+  }
+  files_.openAnswers.push_back(path);
+  Command(ID_FILE_OPEN);
+  Pump();
+  CModelViewWindow* form = ActiveForm();
+  ASSERT_NE(form, nullptr);
+  SaveSnapshot(&Frame(), "model-view-first-size");
+  std::vector<std::string> cut;
+  CollectLabelsNarrowerThanText(*form, cut);
+  // Once shown, the toolkit measures a text itself, rounded up to the pixel: the headings take
+  // that room as well once the form has been fitted again (they used to stay a pixel short of
+  // it, "Model" 46 wide for 47).
+  const auto shortOfMeasure = [form] {
+    std::vector<std::string> found;
+    for (wxWindow* child : form->GetForm()->GetChildren())
+      if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty()) {
+        label->InvalidateBestSize();
+        if (label->GetSize().x < label->GetBestSize().x)
+          found.push_back("\"" + label->GetLabelText().utf8_string() + "\": measured " +
+                          std::to_string(label->GetBestSize().x) + " in " +
+                          std::to_string(label->GetSize().x));
+      }
+    return found;
+  };
+  PumpUntil([&] { return shortOfMeasure().empty(); });
+  for (const std::string& text : shortOfMeasure()) cut.push_back(text);
+  for (const std::string& text : TextsCutShort(*form)) cut.push_back(text);
+  for (const std::string& text : cut) ADD_FAILURE() << text;
 }
 
 TEST_F(ModelViewWindowTest, ARunFromTheFormStoresItAndEndsTheStaleResults) {

@@ -64,7 +64,7 @@ class PreviewPrintTest : public TableWindowTest {
     Pump();
     for (wxWindow* window : wxTopLevelWindows)
       if (std::find(before.begin(), before.end(), window) == before.end())
-        if (auto* frame = wxDynamicCast(window, wxPreviewFrame)) return frame;
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) return frame;
     return nullptr;
   }
   // The preview's Print on the road, its print dialog answered with the file printer into file
@@ -90,7 +90,7 @@ class PreviewPrintTest : public TableWindowTest {
     } else {
       wxWindow* page = nullptr;
       for (wxWindow* child : preview.GetChildren())
-        if (wxDynamicCast(child, wxPreviewCanvas) != nullptr) page = child;
+        if (dynamic_cast<wxPreviewCanvas*>(child) != nullptr) page = child;
       EXPECT_NE(page, nullptr) << "the preview has no page";
       if (page == nullptr) return {};
       page->SetFocus();
@@ -117,7 +117,7 @@ class PreviewPrintTest : public TableWindowTest {
     ASSERT_NE(box, nullptr) << "the preview has no page box";
     box->SetFocus();
     PumpUntil([&] { return box->HasFocus(); });
-    wxDynamicCast(box, wxTextCtrl)->SelectAll();
+    dynamic_cast<wxTextCtrl*>(box)->SelectAll();
     wxUIActionSimulator user;
     user.Text(page.c_str());
     user.Char(WXK_TAB);

@@ -102,7 +102,7 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
   static std::vector<wxPreviewFrame*> Previews() {
     std::vector<wxPreviewFrame*> previews;
     for (wxWindow* window : wxTopLevelWindows)
-      if (auto* preview = wxDynamicCast(window, wxPreviewFrame)) previews.push_back(preview);
+      if (auto* preview = dynamic_cast<wxPreviewFrame*>(window)) previews.push_back(preview);
     return previews;
   }
   static void ClosePreviews() {

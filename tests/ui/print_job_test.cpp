@@ -378,7 +378,7 @@ TEST_F(PrintJobTest, APrintPreviewIsTitledAfterItsPrintJob) {
     wxPreviewFrame* preview = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
       if (std::find(before.begin(), before.end(), window) == before.end())
-        if (auto* frame = wxDynamicCast(window, wxPreviewFrame)) preview = frame;
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) preview = frame;
     ASSERT_NE(preview, nullptr) << "no preview opened";
     const wxString job = preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetTitle();
     EXPECT_EQ(preview->GetTitle(), job);
@@ -436,7 +436,7 @@ TEST_F(PrintJobTest, TheFanTableOfAModelWithoutFansSaysThereIsNothingToPrint) {
   Command(ID_FILE_PRINT_PREVIEW);
   Pump();
   for (wxWindow* window : wxTopLevelWindows)
-    EXPECT_EQ(wxDynamicCast(window, wxPreviewFrame), nullptr) << "a preview of no page opened";
+    EXPECT_EQ(dynamic_cast<wxPreviewFrame*>(window), nullptr) << "a preview of no page opened";
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message, "The model has no fans: the fan report has nothing to print.");
 }

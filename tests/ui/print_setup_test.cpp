@@ -64,7 +64,7 @@ class PrintSetupTest : public ShellTest {
     Command(ID_FILE_PRINT_PREVIEW);
     Pump();
     for (wxWindow* window : wxTopLevelWindows) {
-      auto* frame = wxDynamicCast(window, wxPreviewFrame);
+      auto* frame = dynamic_cast<wxPreviewFrame*>(window);
       if (frame == nullptr || std::find(before.begin(), before.end(), window) != before.end())
         continue;
       auto data = std::make_unique<wxPrintData>(

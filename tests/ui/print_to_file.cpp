@@ -75,8 +75,8 @@ std::set<std::string> FolderNames(const std::filesystem::path& folder) {
 }
 
 void ChoosePortraitWithMargin(wxDialog& dialog, const std::string& leftMargin) {
-  wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_PORTRAIT), wxRadioButton)->SetValue(true);
-  wxDynamicCast(dialog.FindWindow(ui::IDC_PAGE_LEFT), wxTextCtrl)->ChangeValue(leftMargin);
+  dynamic_cast<wxRadioButton*>(dialog.FindWindow(ui::IDC_PAGE_PORTRAIT))->SetValue(true);
+  dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ui::IDC_PAGE_LEFT))->ChangeValue(leftMargin);
   PressButton(dialog, wxID_OK);
 }
 

@@ -359,6 +359,54 @@ TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
   EXPECT_EQ(maxima[0], 25.0);  // sorted by the model: the new threshold first
 }
 
+// Mended fault: a colour name typed into a colour cell of Colour Ranges was dropped without a
+// word, the cell keeping its colour. A name of the list is taken (whatever its capitals); any
+// other is refused with a message naming it, the editor staying on the text typed.
+TEST_F(SchematicDialogsTest, AColourNameTypedIntoTheColourCellIsTakenOrRefusedWithAWord) {
+  CSchematicWindow* window = OpenLoop();
+  ASSERT_NE(window, nullptr);
+  std::string taken, cellAfterRefusal, editorAfterRefusal;
+  bool editorOpen = false;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto& ranges = static_cast<CColorRangesDlg&>(dialog);
+        ui::CKTRGridWindow& grid = *ranges.Grid();
+        const auto typeInto = [&grid](int row, const char* text) {
+          grid.SetFocus();
+          grid.SetGridCursor(row, 1);
+          galv::test::Pump();
+          wxUIActionSimulator keys;
+          keys.Text(text);
+          galv::test::Pump();
+          keys.Char(WXK_TAB);
+          galv::test::Pump(100);
+        };
+        typeInto(1, "blue");
+        taken = grid.GetCellValue(1, 1).utf8_string();
+        // The refusal's message shows once this handler has returned.
+        dialog.CallAfter([&, typeInto] {
+          typeInto(2, "Mauve");
+          galv::test::Pump(100);
+          cellAfterRefusal = grid.GetCellValue(2, 1).utf8_string();
+          editorOpen = grid.IsCellEditControlShown();
+          if (editorOpen) editorAfterRefusal = grid.GetEditText();
+          Picture(dialog, "schematic-colour-ranges-typed-names");
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "schematic-colour-ranges-name-refused");
+  Command(ID_COLOR_RANGE_QUANTITY);
+  Pump();
+  EXPECT_EQ(taken, "Blue");
+  ASSERT_EQ(shownDialogs.size(), 2u) << "no word on a name of no colour";
+  EXPECT_NE(shownDialogs.back().message.find("Mauve"), std::string::npos)
+      << shownDialogs.back().message;
+  EXPECT_NE(cellAfterRefusal, "Mauve");
+  EXPECT_TRUE(editorOpen);
+  EXPECT_EQ(editorAfterRefusal, "Mauve");
+}
+
 TEST_F(SchematicDialogsTest, ANewColourRangeChangesTheColourTheBranchIsDrawnIn) {
   CSchematicWindow* window = OpenLoop();
   ASSERT_NE(window, nullptr);

@@ -610,7 +610,7 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   ASSERT_TRUE(MenuEnabled(ID_FILE_PAGE_SETUP));
   HandleNextDialog(
       [](wxDialog& dialog) {
-        auto* left = wxDynamicCast(dialog.FindWindow(1229), wxTextCtrl);
+        auto* left = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(1229));
         ASSERT_NE(left, nullptr);
         left->SetValue("1.5");
         PressButton(dialog, wxID_OK);

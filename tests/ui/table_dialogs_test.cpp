@@ -32,7 +32,7 @@ std::vector<std::string> Items(wxListBox* list) {
 }
 
 void Click(wxWindow* dialog, int id) {
-  auto* button = wxDynamicCast(dialog->FindWindow(id), wxButton);
+  auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(id));
   ASSERT_NE(button, nullptr) << id;
   ClickButton(*button);
 }
@@ -131,13 +131,13 @@ TEST_F(TableDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   dialog.TransferDataToWindow();
   dialog.Show();
   Pump();
-  auto* left = wxDynamicCast(dialog.FindWindow(IDC_PAGE_LEFT), wxTextCtrl);
-  auto* top = wxDynamicCast(dialog.FindWindow(IDC_PAGE_TOP), wxTextCtrl);
-  auto* font = wxDynamicCast(dialog.FindWindow(IDC_PAGE_FONT_SIZE), wxChoice);
+  auto* left = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(IDC_PAGE_LEFT));
+  auto* top = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(IDC_PAGE_TOP));
+  auto* font = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_PAGE_FONT_SIZE));
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->GetValue(), "0.5");
   EXPECT_EQ(font->GetStringSelection(), "12");
-  EXPECT_EQ(wxDynamicCast(dialog.FindWindow(IDC_PAGE_PRINTER), wxChoice)->GetStringSelection(),
+  EXPECT_EQ(dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_PAGE_PRINTER))->GetStringSelection(),
             "Plotter");
   SaveSnapshot(&dialog, "page_setup_dialog");
 
@@ -147,8 +147,8 @@ TEST_F(TableDialogTest, PageSetupChecksTheMarginsAndReturnsTheFields) {
   EXPECT_EQ(host_.messages[0].text, FormatString2(LoadResString(IDS_VALUE_OUT_OF_RANGE), "0", "3"));
   EXPECT_EQ(data.layout.topMargin, 1.0);
   top->ChangeValue("1.26");
-  wxDynamicCast(dialog.FindWindow(IDC_PAGE_LANDSCAPE), wxRadioButton)->SetValue(true);
-  wxDynamicCast(dialog.FindWindow(IDC_PAGE_VERTICAL_LINES), wxCheckBox)->SetValue(false);
+  dynamic_cast<wxRadioButton*>(dialog.FindWindow(IDC_PAGE_LANDSCAPE))->SetValue(true);
+  dynamic_cast<wxCheckBox*>(dialog.FindWindow(IDC_PAGE_VERTICAL_LINES))->SetValue(false);
   font->SetSelection(0);
   ASSERT_TRUE(dialog.TransferDataFromWindow());
   EXPECT_EQ(data.layout.topMargin, 1.26);

@@ -13,6 +13,9 @@ class TestModelDocument {
  public:
   // A metric model (units 1) or an imperial one (0).
   explicit TestModelDocument(int units = 1);
+  // A test may hold a model of a kind made from this one through this one (the fan report's
+  // tests keep a mine or a small model alike).
+  virtual ~TestModelDocument() = default;
 
   CGalvwinDoc& doc() { return doc_; }
   const std::filesystem::path& path() const { return path_; }
