@@ -13,6 +13,7 @@
 //
 // Cases: tests/tableviews/branch_input_view_test.cpp, branch_results_view_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 
 #include "tableviews/branch_values_view.h"
@@ -47,6 +48,8 @@ class CBranchTableView : public Base {
   bool IsRecordHidden(std::int32_t id) const override {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);
   }
+  // The base's settings and the group filter: its mode and the rows it hides.
+  std::function<void()> KeepSettings() override;
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;
