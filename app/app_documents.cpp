@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "app/settings_file.h"
 #include "windowkit/shell_view.h"
+#include "windowkit/view_command.h"
 #include "windowkit/wx_ids.h"
 #include "platform/text/format_string.h"
 #include "platform/host/host.h"
@@ -213,7 +214,21 @@ bool CGalvwinApp::ProcessDocumentEvent(CDocumentBase& document, wxEvent& event) 
       if (entry->kind->SaveAs(document)) AddToRecentFileList(document.GetPathName());
       return true;
     case WxId(ID_FILE_CLOSE): CloseDocument(document, true); return true;
-    default: return entry->kind->OnCommand(document, id);
+    // A conversion and a fire run tell in words of their own what a fault left undone.
+    case WxId(ID_UNIT_CONVERSION):
+    case WxId(ID_SORVA_RUN): return entry->kind->OnCommand(document, id);
+    default: {
+      // Every other command of the document says which command was not done.
+      bool handled = true;
+      CMainFrame* main = GetMainFrame();
+      wxWindow* chosenIn = main != nullptr && main->GetActiveChild() != nullptr
+                               ? static_cast<wxWindow*>(main->GetActiveChild())
+                               : main;
+      if (chosenIn == nullptr) return entry->kind->OnCommand(document, id);
+      RunDocumentCommand(document, static_cast<wxCommandEvent&>(event), *chosenIn,
+                         [&] { handled = entry->kind->OnCommand(document, id); });
+      return handled;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
@@ -19,8 +21,16 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-// The engine's reason a batch's changes were not written (once for the user's action).
-void ShowWriteFailure(const CDaoException& e) { ReportDatabaseFault(e); }
+// The engine's reason a batch's changes were not written (once for the user's action), after
+// the words that say what the batch did, when it was named.
+void ShowWriteFailure(const CDaoException& e, const std::string& notDone) {
+  if (notDone.empty()) {
+    ReportDatabaseFault(e);
+    return;
+  }
+  FaultReportStore named(notDone);
+  ReportDatabaseFault(e);
+}
 
 }  // namespace
 
@@ -61,10 +71,12 @@ int ChangeSet::BeginBatch(CViewBase* sender, CViewBase* secondView, unsigned act
 }
 
 int ChangeSet::EndBatch() {
+  // The outermost batch's words go with it.
+  const std::string notDone = BatchDepth() == 1 ? batchNotDone_ : std::string();
   try {
     return CommitBatch();
   } catch (const CDaoException& e) {
-    ShowWriteFailure(e);
+    ShowWriteFailure(e, notDone);
     return BatchDepth();
   }
 }
@@ -86,6 +98,7 @@ int ChangeSet::CommitBatch() {
   }
   batchLevels_.pop_back();
   if (!batchLevels_.empty()) return BatchDepth();
+  batchNotDone_.clear();
   KeepHeldUndo();
   std::unique_ptr<CKTRMultiAction> batch = std::move(batch_);
   pendingStatus_ = 0;
@@ -114,11 +127,12 @@ ChangeBatch::~ChangeBatch() {
 bool ChangeBatch::End() {
   if (done_) return true;
   done_ = true;
+  const std::string notDone = changes_.BatchDepth() == 1 ? changes_.BatchNotDone() : std::string();
   try {
     changes_.CommitBatch();
     return true;
   } catch (const CDaoException& e) {
-    ShowWriteFailure(e);
+    ShowWriteFailure(e, notDone);
     return false;
   }
 }
@@ -156,6 +170,7 @@ void ChangeSet::RollBack(const BatchLevel& level) {
 void ChangeSet::AbandonOutermost() {
   batch_.reset();
   pendingStatus_ = 0;
+  batchNotDone_.clear();
   // The rollback requeried every recordset, and the view that opened the batch may show a
   // change that is gone: every view redraws from the model.
   try {
@@ -174,6 +189,10 @@ int ChangeSet::AbortBatch() {
   RollBack(level);
   if (batchLevels_.empty()) AbandonOutermost();
   return BatchDepth();
+}
+
+void ChangeSet::NameBatch(std::string notDone) {
+  if (!batchLevels_.empty() && batchNotDone_.empty()) batchNotDone_ = std::move(notDone);
 }
 
 CKTRAction* ChangeSet::Record(int kind, int id1, int id2, std::uint8_t statusBits) {

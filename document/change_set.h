@@ -46,6 +46,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/change_records.h"
@@ -117,6 +118,13 @@ class ChangeSet {
   // batch, else once the outermost batch has committed; never when the level it was asked in
   // rolls back.
   void TellWhenWritten(std::function<void()> notice);
+  // Names what the open batch does, in words that say it was not done ("Branch 7 (junctions 1
+  // to 2) was not changed to Resistance 0.0888: ..."): a batch whose changes cannot be written is
+  // told with them before the engine's reason (platform/dao/fault_reports.h), whatever the user's
+  // action around it would say. The first operation to name the outermost batch names it;
+  // nothing outside a batch. BatchNotDone: the words, while the outermost batch is open.
+  void NameBatch(std::string notDone);
+  const std::string& BatchNotDone() const { return batchNotDone_; }
 
   // ---- The undo action being recorded ----------------------------------------------------------
   // Opens a level (at depth 0: a new action named by actionId with id1 and id2); answers the new
@@ -171,6 +179,8 @@ class ChangeSet {
   std::vector<std::unique_ptr<CKTRUndoAction>> heldUndo_;
   // Notices of changes made inside the open batch, waiting until it is written.
   std::vector<std::function<void()>> heldNotices_;
+  // What the outermost batch does, said should it not be written (NameBatch).
+  std::string batchNotDone_;
 };
 
 // A change batch for the extent of a scope:

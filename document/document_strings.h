@@ -17,6 +17,11 @@ inline constexpr unsigned IDS_UNDO_TYPING = 9996;
 // An undo or redo that could not be written leads its message with this ("%1": the step's menu
 // text, such as "Undo Change Branch").
 inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;
+// A branch data dialog confirmed that could not be written ("%1": the branch, "%2": its ends as
+// IDS_BRANCH_ENDS gives them, "%3": the values it was given, or IDS_BRANCH_VALUES_CONFIRMED).
+inline constexpr unsigned IDS_BRANCH_NOT_CHANGED = 10175;
+inline constexpr unsigned IDS_BRANCH_ENDS = 10176;
+inline constexpr unsigned IDS_BRANCH_VALUES_CONFIRMED = 10177;
 
 // The names of undoable actions (and of the change batches of the same edits).
 enum UndoActionID : unsigned {

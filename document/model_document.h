@@ -149,6 +149,13 @@ class ModelDocument : public CDocumentBase {
   // default (addDefault: the
   // caller's current value) adds a missing item with it without marking the document modified.
   // An empty name answers false everywhere. A database failure is shown and answers false.
+  //
+  // The views keep their settings here (and their column layouts and page setups in
+  // ViewSettingsArea), under one rule: a setting the model cannot store is not applied. A command
+  // of a view that could not store what it changed (a full disk, a working copy that may not be
+  // written) leaves the view as the model holds it, its settings put back as they were, and says
+  // once that the command was not done, naming it and the view (windowkit/view_command.h); once
+  // the model can be written, the same command stores and applies it.
   bool SetMiscString(std::string_view name, std::string_view value, bool addIfMissing);
   bool SetMiscInt(std::string_view name, int value, bool addIfMissing);
   bool SetMiscLong(std::string_view name, std::int32_t value, bool addIfMissing);

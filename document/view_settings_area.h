@@ -1,8 +1,10 @@
 #pragma once
 // The table views' settings in the model document: each table view keeps its column layout
 // ([ColumnData]) and its page setup ([PageSetupData]) under its view name. A store that changes
-// what is kept marks the document modified. Reached as doc.ViewSettings() (model_document.h);
-// the two tables' recordsets are Tables()' (GetColumnDataSet, GetPageSetupSet).
+// what is kept marks the document modified. A layout the model cannot store is not applied, as
+// no setting of a view is (model_document.h, Settings). Reached as doc.ViewSettings()
+// (model_document.h); the two tables' recordsets are Tables()' (GetColumnDataSet,
+// GetPageSetupSet).
 //
 // Defined in areas/view_settings_area.cpp.
 // Tests: tests/document/label_group_operations_test.cpp (layouts),

@@ -233,6 +233,22 @@ void CGridModel::StoreAndShowColumns() {
   Kit().Redraw();
 }
 
+std::function<void()> CGridModel::KeepLayout() {
+  return [this, names = m_columnNames, widths = widths_, headers = headers_, styles = columnStyles_,
+          zoom = zoom_] {
+    const bool columns = names != m_columnNames || widths != widths_;
+    m_columnNames = names;
+    widths_ = widths;
+    headers_ = headers;
+    columnStyles_ = styles;
+    if (zoom != zoom_) SetZoom(zoom);
+    if (!columns) return;
+    GridDrawLock lock(Kit());
+    Kit().SyncColumns();
+    Kit().Redraw();
+  };
+}
+
 void CGridModel::SetZoom(int zoom) {
   zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
   Kit().ApplyZoom(zoom_);
@@ -247,6 +263,7 @@ bool CGridModel::ReadCell(Read&& read) {
   try {
     return read();
   } catch (const CDaoException& e) {
+    ++cellsNotRead_;
     ReportDatabaseFault(e);
     return false;
   }

@@ -18,6 +18,7 @@
 //
 // Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp,
 // tests/dialogs/dialog_grids_test.cpp.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ class CGridModel {
   // where the grid draws (the action that met it says so), but counted, so that what reads every
   // cell (a print) can tell whether it read them whole.
   GridCellStyle GetStyleRowCol(int row, int col);
+  // How many cells the document could not give since the view was made: a style asked while it
+  // grew is no cell's to keep.
+  int CellsNotRead() const { return cellsNotRead_; }
   // The text the grid shows in a cell.
   std::string GetCellText(int row, int col);
   // What the user typed into a cell, shown there in place of the cell's value while the message
@@ -232,6 +236,9 @@ class CGridModel {
   void ApplyColumnWidths(const std::vector<int>& widths);
   // Stores the layout (guarded) and shows the columns as they now are.
   void StoreAndShowColumns();
+  // The columns (their order, widths, headers and styles) and the zoom as they are: the step
+  // returned shows them so again, storing and reading nothing.
+  std::function<void()> KeepLayout();
   // The headers and column styles, by column (for views that reorder their columns).
   std::vector<std::string>& Headers() { return headers_; }
   std::vector<GridCellStyle>& ColumnStyles() { return columnStyles_; }
@@ -277,6 +284,7 @@ class CGridModel {
   std::vector<GridCellStyle> columnStyles_;  // per column
   GridCellStyle standardStyle_;
   int zoom_ = 100;
+  int cellsNotRead_ = 0;
   bool allCellsStatic_ = false;
   int lastRow_ = 1;
   int lastCol_ = 1;

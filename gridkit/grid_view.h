@@ -19,6 +19,7 @@
 //
 // Cases: tests/tableviews/grid_view_test.cpp, grid_view_layout_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,11 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   virtual void SaveFrozenCols(int count);
   // Makes every column visible again and stores the layout.
   virtual void ShowAllColumns();
+  // The view's settings as they are (its columns, zoom and frozen columns, and what the concrete
+  // view keeps besides): the step returned shows them so again, storing and reading nothing. A
+  // command that could not store what it changed of them leaves the view as the model holds it
+  // (model_document.h, Settings).
+  virtual std::function<void()> KeepSettings();
 
   // Whether the row of a record is hidden by the view's filters; see ApplyRowFilters.
   virtual bool IsRecordHidden(std::int32_t id) const { return false; }

@@ -159,6 +159,13 @@ void CKTRGridView::OnZoom100() {
   SaveZoom(GetZoom());
 }
 
+std::function<void()> CKTRGridView::KeepSettings() {
+  return [this, layout = KeepLayout(), frozen = frozenCols_] {
+    layout();
+    if (frozen != frozenCols_ && Kit().FreezeColumns(frozen)) frozenCols_ = frozen;
+  };
+}
+
 void CKTRGridView::OnFreezeColumns() {
   const int anchor = FreezeAnchorColumn();
   if (frozenCols_ != 0 || anchor <= 1 || anchor >= GetColCount()) return;

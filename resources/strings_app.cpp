@@ -59,6 +59,14 @@ const galvres::StringEntry kEntries[] = {
      "The %1 window is not available in this version of the program."},
     {galv::IDS_VIEW_NOT_OPENED, "The %1 view of %2 was not opened."},
     {galv::IDS_NAMED_VIEW_NOT_OPENED, "The %1 of %2 was not opened."},
+    {galv::IDS_COMMAND_NOT_DONE_IN_VIEW,
+     "%1 was not done in the %2 view of %3: the model could not be written, and the view shows "
+     "what the model holds."},
+    {galv::IDS_COMMAND_NOT_DONE_IN_NAMED_VIEW,
+     "%1 was not done in the %2 of %3: the model could not be written, and the view shows what "
+     "the model holds."},
+    {galv::IDS_THE_COMMAND, "The command"},
+    {galv::IDS_COMMAND_NOT_DONE_IN_MODEL, "%1 was not done: the model %2 could not be written."},
     {galv::IDS_DIALOG_NOT_AVAILABLE, "Dialog %1 is not available in this version of the program."},
     {galv::IDS_PRINT_FAILED,
      "Nothing was printed: the printer \"%1\" could not be reached or refused the pages."},

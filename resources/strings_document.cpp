@@ -13,6 +13,11 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_STEP_NOT_DONE,
      "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
      "once the model can be written."},
+    {galv::IDS_BRANCH_NOT_CHANGED,
+     "Branch %1 (%2) was not changed to %3: the model could not be written, and the branch is as "
+     "it was."},
+    {galv::IDS_BRANCH_ENDS, "junctions %1 to %2"},
+    {galv::IDS_BRANCH_VALUES_CONFIRMED, "the values confirmed in its dialog"},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},
     {galv::IDS_UNDO_DELETE_BRANCH, "Delete Branch"},
     {galv::IDS_UNDO_CHANGE_BRANCH, "Change Branch"},

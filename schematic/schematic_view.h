@@ -30,6 +30,7 @@
 // schematic_view_commands_test.cpp, schematic_paint_test.cpp, schematic_print_test.cpp;
 // tests/ui/schematic_window_test.cpp, schematic_drawing_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,12 @@ class CSchematicView : public CModelViewBase,
   bool OnCommand(unsigned id);
   // The command's state; false when the view leaves it to others.
   bool OnUpdateCommand(unsigned id, SchematicCommandState& state) const override;
+  // The view's settings as they are (its display settings, the window of each slot, the
+  // projection's angles, with the edit mode and the value texts the display commands set beside
+  // them): the step returned puts them back and asks for the picture they give, reading nothing
+  // of the model. A command that could not store what it changed of them leaves the view as the
+  // model holds it (model_document.h, Settings).
+  std::function<void()> KeepSettings();
 
   // ==== The window onto the world (schematic_view_window.cpp) ================================
   // The client area changed: the current slot's window fitted to it (in memory).

@@ -58,6 +58,24 @@ bool CSchematicView::OnCommand(unsigned id) {
   return false;
 }
 
+std::function<void()> CSchematicView::KeepSettings() {
+  return [this, settings = settings_, geometry = geometry_, angles = angles_,
+          editMode = modes_.editMode, values = showValues] {
+    settings_ = settings;
+    geometry_ = geometry;
+    angles_ = angles;
+    modes_.editMode = editMode;
+    showValues = values;
+    // The layout follows the axis view, the projection and the branches shown; the scroll bars
+    // and the status text the window and the parameter (last: its units are read from the
+    // model).
+    InvalidateLayout();
+    navigation_.UpdateScrollBars();
+    Repaint();
+    display_.ShowParameterStatus();
+  };
+}
+
 bool CSchematicView::OnUpdateCommand(unsigned id, SchematicCommandState& state) const {
   state = {};
   if (Editor().OnUpdateCommand(id, state)) return true;

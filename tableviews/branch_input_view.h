@@ -17,6 +17,7 @@
 //
 // Cases: tests/tableviews/branch_input_view_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -61,6 +62,8 @@ class CBranchInputView : public CBranchTableView<CBranchValuesView> {
   bool IsShowingExcluded() const { return showExcluded_; }
   // Which branches are excluded now, and the rows hidden accordingly.
   void ApplyExcludedFilter();
+  // The branch tables' settings and whether the excluded branches show.
+  std::function<void()> KeepSettings() override;
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;

@@ -50,6 +50,17 @@ bool CBranchInputView::OnUpdateCommand(unsigned id, CommandState& state) {
   }
 }
 
+std::function<void()> CBranchInputView::KeepSettings() {
+  return [this, base = CBranchTableView<CBranchValuesView>::KeepSettings(), shown = showExcluded_,
+          excluded = excluded_] {
+    base();
+    if (shown == showExcluded_) return;
+    showExcluded_ = shown;
+    excluded_ = excluded;
+    ApplyRowFilters();
+  };
+}
+
 void CBranchInputView::OnShowExcludedBranches() {
   showExcluded_ = !showExcluded_;
   ApplyExcludedFilter();

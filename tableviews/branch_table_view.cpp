@@ -45,6 +45,17 @@ void CBranchTableView<Base>::SetGroupMode(int mode) {
 }
 
 template <class Base>
+std::function<void()> CBranchTableView<Base>::KeepSettings() {
+  return [this, base = Base::KeepSettings(), mode = groupMode_, hidden = groupHidden_] {
+    base();
+    if (mode == groupMode_) return;
+    groupMode_ = mode;
+    groupHidden_ = hidden;
+    this->ApplyRowFilters();
+  };
+}
+
+template <class Base>
 void CBranchTableView<Base>::UpdateGroupHidden() {
   ModelDocument& doc = this->GetDoc();
   groupHidden_.clear();

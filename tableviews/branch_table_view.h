@@ -13,6 +13,7 @@
 //
 // Cases: tests/tableviews/branch_input_view_test.cpp, branch_results_view_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,6 +50,8 @@ class CBranchTableView : public Base {
     return groupHidden_.count(id) != 0 || IsHiddenByView(id);
   }
   bool HidesAnyRecord() const override { return !groupHidden_.empty() || HidesAnyByView(); }
+  // The base's settings and the group filter: its mode and the rows it hides.
+  std::function<void()> KeepSettings() override;
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;

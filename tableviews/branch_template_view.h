@@ -17,6 +17,7 @@
 //
 // Cases: tests/tableviews/branch_template_view_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ class CBranchTemplateView : public CBranchValuesView {
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CommandState& state) override;
   bool IsShowingTemplateWarning() const { return showTemplateWarning_; }
+  // The table's settings and whether the notice before a template is applied shows.
+  std::function<void()> KeepSettings() override;
   void OnShowTemplateWarning();
   void OnEditTemplateData();
   // The applied-fields dialog on the selected template; OK stores its masks.

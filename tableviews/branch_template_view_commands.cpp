@@ -57,6 +57,13 @@ bool CBranchTemplateView::OnUpdateCommand(unsigned id, CommandState& state) {
   }
 }
 
+std::function<void()> CBranchTemplateView::KeepSettings() {
+  return [this, base = CBranchValuesView::KeepSettings(), shown = showTemplateWarning_] {
+    base();
+    showTemplateWarning_ = shown;
+  };
+}
+
 void CBranchTemplateView::OnShowTemplateWarning() {
   showTemplateWarning_ = !showTemplateWarning_;
   GetDoc().SetMiscInt(kShowTemplateWarningItem, showTemplateWarning_ ? 1 : 0, true);

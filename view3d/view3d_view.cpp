@@ -33,6 +33,17 @@ void CVisualView::Invalidate() {
   if (window_ != nullptr) window_->Invalidate();
 }
 
+std::function<void()> CVisualView::KeepSettings() {
+  return [this, settings = settings_] {
+    const bool letters = settings.letterHeightScreen != settings_.letterHeightScreen;
+    settings_ = settings;
+    if (letters && window_ != nullptr) window_->RebuildFonts(settings_.letterHeightScreen);
+    // The colours follow the ranges, the background and the junctions' colours.
+    SceneChanged();
+    Invalidate();
+  };
+}
+
 VisualBranchState* CVisualView::StateOf(int branchId) {
   const auto found = states_.find(branchId);
   return found == states_.end() ? nullptr : &found->second;

@@ -24,6 +24,7 @@
 // view3d_view_mouse_test.cpp, view3d_view_commands_test.cpp, view3d_view_fire_test.cpp;
 // tests/ui/view3d_window_test.cpp.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -217,6 +218,11 @@ class CVisualView : public CModelViewBase,
   const VisualSettings& Settings() const override { return settings_; }
   // The settings replaced as a whole, as they are (nothing is drawn again).
   void SetSettings(const VisualSettings& settings) { settings_ = settings; }
+  // The settings as they are: the step returned puts them back and asks for the frame they give
+  // (the labels' letters made again when their height changes), reading nothing of the model. A
+  // command that could not store what it changed of them leaves the view as the model holds it
+  // (model_document.h, Settings).
+  std::function<void()> KeepSettings();
 
   // The open view's state; replaced as a whole, as it is (nothing is drawn again).
   const VisualViewState& State() const { return state_; }

@@ -27,6 +27,8 @@
 // selection change in a bar's list as wxEVT_CHOICE with the list's id (WxId(165) on the filter
 // bars, WxId(117) on the level bars). The status pane of ID_INDICATOR_MODIFIED shows its text
 // while the active view enables that id in its update handler.
+#include <functional>
+
 #include <wx/string.h>
 
 #include "document/model_view_base.h"
@@ -72,6 +74,12 @@ class CShellView {
   // forward with the focus on the value, and the command does not run. A view that stores every
   // edit at once has nothing to store.
   virtual bool StoreBeforeCommand() { return true; }
+  // The view's own settings as they are before a command of the view runs (view_command.h): the
+  // step returned puts them back as they were, when the command could not store what it changed
+  // of them, so that the view shows the settings the model holds (document/model_document.h,
+  // Settings). The step changes only what the view holds and asks for a new picture; it reads
+  // nothing of the model. None for a view that keeps no settings of its own.
+  virtual std::function<void()> KeepSettings() { return nullptr; }
 
  protected:
   // Each view sets its frame's caption itself.

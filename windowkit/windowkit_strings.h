@@ -34,5 +34,13 @@ inline constexpr unsigned IDS_PRINT_NOT_WHOLE = 10125;
 // A print preview refused so, before it was shown ("%1": the printout's title, "%2": the
 // engine's description).
 inline constexpr unsigned IDS_PREVIEW_NOT_READ = 10127;
+// A command of a view that could not be written ("%1": the command, "%2": the view's name, "%3":
+// the model's title), for a view named "... view" and one whose name says it (the 3-D View); the
+// name of a command the program cannot name.
+inline constexpr unsigned IDS_COMMAND_NOT_DONE_IN_VIEW = 10171;
+inline constexpr unsigned IDS_COMMAND_NOT_DONE_IN_NAMED_VIEW = 10172;
+inline constexpr unsigned IDS_THE_COMMAND = 10173;
+// A command of the model that could not be written ("%1": the command, "%2": the model's title).
+inline constexpr unsigned IDS_COMMAND_NOT_DONE_IN_MODEL = 10174;
 
 }  // namespace galv

@@ -1,6 +1,7 @@
 // The model document: the branch data dialog, and the junction through which a branch opens to
 // the atmosphere.
 #include <memory>
+#include <string>
 
 #include "document/airway_dialog_calls.h"
 #include "document/branch_area.h"
@@ -16,8 +17,12 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -27,6 +32,26 @@ namespace {
 constexpr int kNoEndOpen = 0;
 constexpr int kFromEndOpen = 1;
 constexpr int kToEndOpen = 2;
+
+// The words that say the branch was not changed: "Branch 7 (junctions 1 to 2) was not changed to
+// To 5, Resistance 0.0888: ...", the ends as they were; the values are the changes logged, or,
+// without a log, the values confirmed in the dialog.
+std::string BranchNotChanged(int branch, std::int32_t from, std::int32_t to,
+                             const CBranchDataDlgData& dialog, const FieldValueLists* changes) {
+  std::string values;
+  const auto add = [&](const std::string& name, const std::string& value) {
+    values += (values.empty() ? "" : ", ") + name + " " + value;
+  };
+  if (dialog.from != from) add("From", FormatInt(dialog.from));
+  if (dialog.to != to) add("To", FormatInt(dialog.to));
+  if (changes != nullptr)
+    for (std::size_t i = 0; i < changes->names.size() && i < changes->newValues.size(); ++i)
+      add(changes->names[i], changes->newValues[i]);
+  if (values.empty() || changes == nullptr) values = LoadResString(IDS_BRANCH_VALUES_CONFIRMED);
+  return FormatString3(
+      LoadResString(IDS_BRANCH_NOT_CHANGED), FormatInt(branch),
+      FormatString2(LoadResString(IDS_BRANCH_ENDS), FormatInt(from), FormatInt(to)), values);
+}
 
 }  // namespace
 
@@ -69,29 +94,39 @@ bool BranchArea::EditBranchData(int branch) {
   if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;
+  const std::int32_t from = dialog.from, to = dialog.to;
   if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;
 
   CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-  // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
-  bool endsChanged = false;
-  if (const std::int32_t old = branches->SetFrom(branch, dialog.from); old != -1) {
-    ChangeBranchJunction("From", branch, old, dialog.from);
-    endsChanged = true;
+  bool endsChanged = false, changed = false;
+  try {
+    // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
+    if (const std::int32_t old = branches->SetFrom(branch, dialog.from); old != -1) {
+      ChangeBranchJunction("From", branch, old, dialog.from);
+      endsChanged = true;
+    }
+    if (const std::int32_t old = branches->SetTo(branch, dialog.to); old != -1) {
+      ChangeBranchJunction("To", branch, old, dialog.to);
+      endsChanged = true;
+    }
+    // 2. The open end is decided again only when the user changed the choice, or moved the ends
+    //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
+    //    alone.
+    const bool open = dialog.inAtmosphere != 0;
+    if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
+    // 3. The values of the row.
+    changed = branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;
+  } catch (const CDaoException& e) {
+    // Told naming the branch and what was confirmed for it, once for the user's action; the
+    // batch then takes back what was written of it.
+    FaultReportStore notChanged(BranchNotChanged(branch, from, to, dialog, nullptr));
+    ReportDatabaseFault(e);
+    throw;
   }
-  if (const std::int32_t old = branches->SetTo(branch, dialog.to); old != -1) {
-    ChangeBranchJunction("To", branch, old, dialog.to);
-    endsChanged = true;
-  }
-  // 2. The open end is decided again only when the user changed the choice, or moved the ends
-  //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
-  //    alone.
-  const bool open = dialog.inAtmosphere != 0;
-  if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
-  // 3. The values of the row.
-  const bool changed =
-      branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;
   if (!changed && !endsChanged) return false;
+  // Should the change not be written, it is told naming the branch and the values it was given.
+  doc_.GetChangeSet().NameBatch(BranchNotChanged(branch, from, to, dialog, element.get()));
   doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   doc_.AddUndoElement(std::move(element));
   AutoLengthBranch(branch, -1);

@@ -24,6 +24,12 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
   CloseDatabase();
   m_pDatabase = OpenWorkingDatabase(path, create, shownAs);
   if (!m_pDatabase) return false;
+  // The user knows the model file, never its working copy: every error of the copy names the
+  // file the model was opened from, or the one it was last saved to (none for a new model not
+  // yet saved).
+  ShowFileInErrorsAs(path, [this, shownAs]() -> std::filesystem::path {
+    return GetPathName().empty() ? shownAs : GetPathName();
+  });
   // Files written before the look-up indexes existed get them here; a file that cannot take
   // them (shown) still opens: the indexes only make finds faster.
   if (!create) CreateModelIndexes(*m_pDatabase);
@@ -32,7 +38,10 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
 
 void CGalvwinDoc::CloseDatabase() {
   recordsets_.Clear();
-  if (m_pDatabase) m_pDatabase->Close();
+  if (m_pDatabase) {
+    ShowFileInErrorsAs(m_pDatabase->GetName(), nullptr);
+    m_pDatabase->Close();
+  }
   m_pDatabase.reset();
   // Closing rolled back an open transaction: the open batch levels no longer hold one.
   m_changeSet.ForgetTransactions();

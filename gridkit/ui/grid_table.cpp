@@ -59,9 +59,13 @@ wxGridCellEditor* GridTable::ChoiceEditor(
 
 const GridCellStyle& GridTable::Style(int row, int col) {
   if (row != cachedRow_ || col != cachedCol_) {
+    const int notRead = view_.CellsNotRead();
     cached_ = view_.GetStyleRowCol(row + 1, col + 1);
-    cachedRow_ = row;
-    cachedCol_ = col;
+    // A cell the document could not give (a fault of the model's file) is asked again: kept, it
+    // would show empty once the document answers, until another cell was asked.
+    const bool read = view_.CellsNotRead() == notRead;
+    cachedRow_ = read ? row : -1;
+    cachedCol_ = read ? col : -1;
   }
   return cached_;
 }

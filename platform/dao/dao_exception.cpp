@@ -1,11 +1,60 @@
 #include "platform/dao/dao_exception.h"
 
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace galv {
 
+namespace {
+
+struct ShownFile {
+  std::string file;
+  std::string absolute;
+  std::function<std::filesystem::path()> shownAs;
+};
+
+std::mutex& ShownFilesLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::vector<ShownFile>& ShownFiles() {
+  static std::vector<ShownFile> files;
+  return files;
+}
+
+// The description with every file that has a name of its own for the user named by it.
+std::string NamingShownFiles(std::string description) {
+  std::lock_guard<std::mutex> hold(ShownFilesLock());
+  for (const ShownFile& shown : ShownFiles()) {
+    const std::string name = shown.shownAs().string();
+    if (name.empty()) continue;
+    // The longer first: a relative name is the tail of its absolute one.
+    for (const std::string& file : {shown.absolute, shown.file})
+      for (std::size_t at = file.empty() ? std::string::npos : description.find(file);
+           at != std::string::npos; at = description.find(file, at + name.size()))
+        description.replace(at, file.size(), name);
+  }
+  return description;
+}
+
+}  // namespace
+
 CDaoException::CDaoException(int code, std::string description, int sqliteCode)
-    : m_scode(code), m_strDescription(std::move(description)), m_nSqliteCode(sqliteCode) {}
+    : m_scode(code),
+      m_strDescription(NamingShownFiles(std::move(description))),
+      m_nSqliteCode(sqliteCode) {}
+
+void ShowFileInErrorsAs(const std::filesystem::path& file,
+                        std::function<std::filesystem::path()> shownAs) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(file, ec).lexically_normal();
+  if (ec) absolute = file;
+  std::lock_guard<std::mutex> hold(ShownFilesLock());
+  std::vector<ShownFile>& files = ShownFiles();
+  std::erase_if(files, [&](const ShownFile& shown) { return shown.absolute == absolute.string(); });
+  if (shownAs) files.push_back({file.string(), absolute.string(), std::move(shownAs)});
+}
 
 namespace {
 

@@ -2,6 +2,8 @@
 // The exception every database failure raises. It carries the engine's error number and a
 // readable description that the program shows to the user as it stands.
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,14 @@ class CDaoException : public std::exception {
   std::string m_strDescription;
   int m_nSqliteCode;  // the extended SQLite result code behind the failure, 0 when none
 };
+
+// The name the user knows a file by, for every error raised while it is set: a description that
+// names `file` (as given, or as its absolute path) names shownAs() in its place. A document's
+// private working copy is shown as the model file the user opened, never by its own name; the
+// name is asked for as each error is raised, so that it follows a Save As. An empty answer leaves
+// the description as it is; an empty shownAs forgets the file.
+void ShowFileInErrorsAs(const std::filesystem::path& file,
+                        std::function<std::filesystem::path()> shownAs);
 
 // The engine's description of an error number; `item` fills the error's one blank (a path, a
 // table or column name, an expression) where the text has one.

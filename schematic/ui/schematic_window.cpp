@@ -14,6 +14,7 @@
 #include "windowkit/child_frame.h"
 #include "windowkit/file_dialogs.h"
 #include "windowkit/view_bars.h"
+#include "windowkit/view_command.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
 #include "document/fire_area.h"
@@ -319,11 +320,15 @@ unsigned CSchematicWindow::WindowCommandOf(int windowId) const {
 }
 
 void CSchematicWindow::OnMenu(wxCommandEvent& event) {
-  RunUserAction([&] {
+  // A print tells for itself what it could not read.
+  switch (WindowCommandOf(event.GetId())) {
+    case ID_FILE_PRINT: RunUserAction([&] { RunPrint(this); }); return;
+    case ID_FILE_PRINT_PREVIEW: RunUserAction([&] { ShowPreview(this); }); return;
+    default: break;
+  }
+  RunViewCommand(*this, event, [&] {
     switch (WindowCommandOf(event.GetId())) {
       case ID_EDIT_COPY: CopyToClipboard(); return;
-      case ID_FILE_PRINT: RunPrint(this); return;
-      case ID_FILE_PRINT_PREVIEW: ShowPreview(this); return;
       case ID_FILE_PAGE_SETUP: schematicView->Printing().OnFilePageSetup(); return;
       default: break;
     }

@@ -72,6 +72,7 @@ class CSchematicWindow : private detail::SchematicViewHolder,
   bool ShowsResultBar() const override;
   void OnInitialUpdate() override;
   void OnActivateView(bool active) override;
+  std::function<void()> KeepSettings() override { return schematicView->KeepSettings(); }
 
  private:
   // ISchematicWindow.

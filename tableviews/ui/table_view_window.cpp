@@ -1,6 +1,7 @@
 #include "tableviews/ui/table_view_window.h"
 
 #include "windowkit/child_frame.h"
+#include "windowkit/view_command.h"
 #include "windowkit/wx_ids.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_command_ids.h"
@@ -42,7 +43,14 @@ unsigned CTableViewWindow::CommandOf(int windowId) {
 
 void CTableViewWindow::OnMenu(wxCommandEvent& event) {
   const unsigned id = CommandOf(event.GetId());
-  if (id == 0 || !RunCommand(id)) event.Skip();
+  bool ran = false;
+  if (id == grid_commands::kPrint || id == grid_commands::kPrintPreview)
+    // A print tells for itself what it could not read.
+    ran = RunCommand(id);
+  else if (id != 0 && !RunViewCommand(*this, event, [&] { ran = RunCommand(id); }))
+    ran = true;  // it ended at a fault, told
+  // The document's commands run outside the table's (the frame hands them on).
+  if (!ran) event.Skip();
 }
 
 void CTableViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {

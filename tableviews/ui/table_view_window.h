@@ -39,6 +39,7 @@ class CTableViewWindow : private detail::TableViewHolder, public CKTRGridWindow,
   // The value being typed into a cell is checked and stored; a value refused keeps its cell with
   // the editor open, and the table's frame comes forward.
   bool StoreBeforeCommand() override;
+  std::function<void()> KeepSettings() override { return tableView->KeepSettings(); }
 
  private:
   // The resource id of a command as the window system numbers it, when the view (or the grid

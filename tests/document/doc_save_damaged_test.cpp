@@ -54,7 +54,11 @@ TEST_P(SaveDamagedTest, SaveSaysWhyWhileTheWorkingCopyIsDamagedAndSavesOnceItIsS
   GetParam().apply(workingCopy);
   EXPECT_FALSE(doc_.OnFileSave());
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_FAILED});
-  EXPECT_NE(host_.messages[0].text.find(workingCopy.string()), std::string::npos)
+  // The damaged file is named as the user knows it: the model's, never its working copy.
+  EXPECT_NE(host_.messages[0].text.find("Cannot open database '" + model_.string() + "'"),
+            std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(host_.messages[0].text.find(workingCopy.string()), std::string::npos)
       << host_.messages[0].text;
   EXPECT_EQ(ReadBytes(model_), saved);
   EXPECT_TRUE(doc_.IsModified());

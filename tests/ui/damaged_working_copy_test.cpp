@@ -6,6 +6,7 @@
 // opened, whatever another process put at the working copy's path.
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <string>
 
 #include <wx/uiaction.h>
@@ -137,6 +138,93 @@ INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedWorkingCopyTest, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<FileDamage>& info) {
                            return info.param.name;
                          });
+
+// ---- what the messages name -------------------------------------------------------------------
+
+// A road of the user's that meets the damaged working copy.
+struct DamagedRoad {
+  const char* name;
+  void (*take)(WorkingCopyOnTheRoadTest& test);
+  // Taken after an F5 that met the damage: until a read finds it, the connection answers from
+  // the pages it holds.
+  bool afterF5 = false;
+};
+
+class DamageNamedTest : public WorkingCopyOnTheRoadTest,
+                        public ::testing::WithParamInterface<std::tuple<FileDamage, DamagedRoad>> {
+ public:
+  void F5() { RunByItsKey(); }
+  void CtrlS() { SaveByItsKey(); }
+  void SaveAs() {
+    const std::filesystem::path elsewhere = dir_ / "elsewhere" / "saved.gmd";
+    std::filesystem::create_directory(elsewhere.parent_path());
+    files_.saveAnswers.push_back(elsewhere);
+    Command(ID_FILE_SAVE_AS);
+    Settle();
+  }
+  void OpenView() {
+    Command(ID_VIEW_JUNCTION_DATA);
+    Settle();
+  }
+  void CellStored() {
+    ui::CTableViewWindow* input = ActiveTable();
+    ASSERT_NE(input, nullptr);
+    const int resistance =
+        dynamic_cast<CBranchInputView&>(input->GetTableView()).FindColumnByName("Resistance");
+    TypeInto(*input, 2, resistance, "0.0555");
+    Settle();
+  }
+  void Setting() {
+    Command(ID_ZOOM_IN);
+    Settle();
+  }
+};
+
+const DamagedRoad kDamagedRoads[] = {
+    {"F5", [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).F5(); }},
+    {"Save", [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).CtrlS(); }},
+    {"SaveAs", [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).SaveAs(); }},
+    {"OpenView", [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).OpenView(); },
+     true},
+    {"CellStored",
+     [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).CellStored(); }, true},
+    {"Setting", [](WorkingCopyOnTheRoadTest& t) { static_cast<DamageNamedTest&>(t).Setting(); },
+     true},
+};
+
+// Used to: each of these said "Cannot open database '.../~GP-working-copy.gmd'. ...", the
+// program's private copy, a file the user never chose.
+TEST_P(DamageNamedTest, TheMessageNamesTheModelFileNeverItsWorkingCopy) {
+  const auto& [damage, road] = GetParam();
+  StartAndType();
+  const std::filesystem::path workingCopy = doc_->GetWorkingCopyPath();
+  CloseUnscriptedDialogs();
+  damage.apply(workingCopy);
+  if (road.afterF5) {
+    RunByItsKey();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+  }
+  shownDialogs.clear();
+  road.take(*this);
+  ASSERT_FALSE(shownDialogs.empty()) << "the damage is told";
+  for (const ShownDialog& shown : shownDialogs) {
+    EXPECT_EQ(shown.message.find(workingCopy.filename().string()), std::string::npos)
+        << shown.message;
+    EXPECT_EQ(shown.message.find(workingCopy.parent_path().string()), std::string::npos)
+        << shown.message;
+  }
+  const std::string& message = shownDialogs.front().message;
+  EXPECT_NE(message.find("may be damaged"), std::string::npos) << message;
+  EXPECT_NE(message.find("'" + file_.string() + "'"), std::string::npos) << message;
+  SaveSnapshot(&Frame(), std::string("damage-named-") + road.name + "-" + damage.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoad, DamageNamedTest,
+    ::testing::Combine(::testing::ValuesIn(kFileDamages), ::testing::ValuesIn(kDamagedRoads)),
+    [](const ::testing::TestParamInfo<std::tuple<FileDamage, DamagedRoad>>& info) {
+      return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+    });
 
 // ---- another file at the working copy's path ----------------------------------------------------
 

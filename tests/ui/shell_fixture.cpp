@@ -80,6 +80,8 @@ struct DialogScript {
 std::deque<DialogScript> g_dialogScript;
 std::vector<ShownDialog>* g_shownDialogs = nullptr;
 bool g_closeUnscripted = false;
+// How a dialog without a scripted answer is answered instead, when set.
+std::function<void(wxDialog&)> g_unscriptedAnswer;
 
 // Closes a dialog as a user who does not want it does: Cancel, No, or else its only button.
 void CloseAsUnwanted(wxDialog& dialog) {
@@ -119,6 +121,10 @@ class DialogWatch : public wxTimer {
       shown.message = message->GetMessage().utf8_string();
     if (g_shownDialogs) g_shownDialogs->push_back(shown);
     if (g_dialogScript.empty()) {
+      if (g_unscriptedAnswer) {
+        g_unscriptedAnswer(dialog);
+        return;
+      }
       if (g_closeUnscripted) {
         CloseAsUnwanted(dialog);
         return;
@@ -174,6 +180,7 @@ void ShellTest::TearDown() {
   g_dialogScript.clear();
   g_shownDialogs = nullptr;
   g_closeUnscripted = false;
+  g_unscriptedAnswer = nullptr;
   if (OldConfigHome_.empty())
     unsetenv("XDG_CONFIG_HOME");
   else
@@ -433,6 +440,10 @@ void Click(wxDialog* dialog, unsigned controlId) { PressButton(*dialog, WxId(con
 void ShellTest::CloseUnscriptedDialogs() {
   g_closeUnscripted = true;
   files_.cancelUnscripted = true;
+}
+
+void ShellTest::AnswerUnscriptedDialogs(std::function<void(wxDialog&)> answer) {
+  g_unscriptedAnswer = std::move(answer);
 }
 
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {

@@ -88,6 +88,8 @@ class ShellTest : public ::testing::Test {
   // From now on a modal dialog without a scripted answer is closed as a user who does not want
   // it closes it (Cancel, No, or else its only button) instead of failing the test.
   void CloseUnscriptedDialogs();
+  // Or answered by `answer` (none: as before).
+  void AnswerUnscriptedDialogs(std::function<void(wxDialog&)> answer);
   std::vector<ShownDialog> shownDialogs;
 
   CGalvwinApp& App() { return TheApp(); }

@@ -9,6 +9,7 @@
 #include "windowkit/color_table.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/view_bars.h"
+#include "windowkit/view_command.h"
 #include "windowkit/window_shell.h"
 #include "windowkit/wx_ids.h"
 #include "document/fire_area.h"
@@ -395,7 +396,7 @@ unsigned CVisualWindow::CommandOf(int windowId) {
 }
 
 void CVisualWindow::OnMenu(wxCommandEvent& event) {
-  RunUserAction([&] {
+  RunViewCommand(*this, event, [&] {
     const unsigned id = CommandOf(event.GetId());
     if (id == ID_EDIT_COPY) {
       OnCopy();

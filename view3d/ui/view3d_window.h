@@ -72,6 +72,7 @@ class CVisualWindow : private detail::VisualViewHolder,
   bool ShowsResultBar() const override;
   void OnInitialUpdate() override;
   void OnActivateView(bool active) override;
+  std::function<void()> KeepSettings() override { return visualView->KeepSettings(); }
 
  private:
   // IVisualWindow.
