@@ -49,7 +49,7 @@ CModelViewWindow::CModelViewWindow(CChildFrame& frame, CGalvwinDoc& doc)
     controls_->BindControls();
   }
   SetScrollRate(10, 10);
-  formView->SetShowHandler([this] { Sync(); });
+  formView->SetShowHandler([this] { ShowModelChanges(); });
   Bind(wxEVT_MENU, &CModelViewWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CModelViewWindow::OnUpdateUI, this);
 }
@@ -82,7 +82,10 @@ bool CModelViewWindow::StoreBeforeCommand() {
 
 void CModelViewWindow::OnActivateView(bool active) {
   CShellView::OnActivateView(active);
-  if (active) return;
+  if (active) {
+    if (changesUnshown_) Sync();
+    return;
+  }
   CallAfter([this] {
     // Only when another window of the program is forward: not while the form's frame stays so
     // (a dialog over it) nor once it closes with its document.
@@ -115,8 +118,18 @@ void CModelViewWindow::FitFrame() {
   if (CChildFrame* frame = GetFrame()) frame->SetClientSize(GetSizer()->GetMinSize());
 }
 
+void CModelViewWindow::ShowModelChanges() {
+  if (IsShownOnScreen()) {
+    Sync();
+    return;
+  }
+  changesUnshown_ = true;
+  if (!formView->Caption().empty()) SetFrameCaption(wxString::FromUTF8(formView->Caption()));
+}
+
 void CModelViewWindow::Sync() {
   if (controls_ == nullptr) return;
+  changesUnshown_ = false;
   if (controls_->ShowChanges()) form_->Layout();
   if (!formView->Caption().empty()) SetFrameCaption(wxString::FromUTF8(formView->Caption()));
   controls_->ApplyFocusRequest();

@@ -59,6 +59,10 @@ class CModelViewWindow : private detail::ModelViewHolder,
  private:
   // Shows what the form changed, its caption and the focus it asked for.
   void Sync();
+  // The model changed: shown at once while the form is on the screen; behind another window
+  // only its caption, the rest once it comes forward (an Undo of thousands of rows changes the
+  // model once a row, and each showing lays the form's texts out anew).
+  void ShowModelChanges();
   // The form laid out anew; the frame fits it.
   void FitFrame();
   // The model report's print and preview (windowkit/window_print.h): the job set up from the
@@ -77,6 +81,8 @@ class CModelViewWindow : private detail::ModelViewHolder,
 
   wxPanel* form_ = nullptr;
   std::unique_ptr<CFormControls> controls_;
+  // The model changed while the form was behind another window.
+  bool changesUnshown_ = false;
 };
 
 // The view factory of the model-information form (document template IDR_MODELTYPE).

@@ -26,6 +26,7 @@
 #include "windowkit/print_job.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
@@ -44,6 +45,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/view_tabs.h"
 #include "tests/views_support/branch_test_model.h"
 #include "tests/ui/print_to_file.h"
 
@@ -263,6 +265,41 @@ void CollectLabelsNarrowerThanText(wxWindow& window, std::vector<std::string>& c
 // Mended fault: at the form's first size its bold headings were cut ("Model", "Last",
 // "Comment"): they kept the room of their text in the ordinary font, which the toolkit measures
 // until the window has been shown, and the form's frame took its size from them.
+// The form behind another window shows what the model holds once it comes forward, by a click
+// on its tab or from the View menu, after changes made in that window (a branch added, its
+// addition undone and redone); its tab keeps its caption meanwhile.
+TEST_F(ModelViewWindowTest, TheFormBehindATableShowsTheModelsChangesWhenItComesForward) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  ASSERT_NE(formFrame, nullptr);
+  ASSERT_EQ(Shown(*form, ids::kBranchCount), "4");
+  Command(ID_VIEW_BRANCH_INPUT);
+  ASSERT_NE(ActiveTable(), nullptr);
+  Command(ID_ADD_BRANCH);
+  ASSERT_EQ(doc->Branches().GetBranchCount(), 5);
+  ClickViewTab(Frame(), *formFrame);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, kFormEffectWait));
+  Settle();
+  EXPECT_EQ(Shown(*form, ids::kBranchCount), "5");
+  EXPECT_EQ(formFrame->GetLabel().utf8_string(), doc->GetTitle() + " - Model Information");
+  // Undone and redone behind it, the form brought forward from the View menu.
+  Command(ID_VIEW_BRANCH_INPUT);
+  ASSERT_NE(ActiveTable(), nullptr);
+  Command(ID_EDIT_UNDO);
+  ASSERT_EQ(doc->Branches().GetBranchCount(), 4);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_EQ(ActiveFrame(), formFrame);
+  EXPECT_EQ(Shown(*form, ids::kBranchCount), "4");
+  Command(ID_VIEW_BRANCH_INPUT);
+  Command(ID_EDIT_REDO);
+  ASSERT_EQ(doc->Branches().GetBranchCount(), 5);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  EXPECT_EQ(Shown(*form, ids::kBranchCount), "5");
+  SaveSnapshot(&Frame(), "model-view-after-changes-behind");
+}
+
 TEST_F(ModelViewWindowTest, TheHeadingsShowWholeAtTheFormsFirstSize) {
   Start();
   {
