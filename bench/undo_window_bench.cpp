@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/galvwin_app.h"
-#include "app/main_frame.h"
 #include "bench/bench_program.h"
 #include "bench/bench_trial.h"
 #include "bench/largest_model.h"
@@ -37,12 +36,6 @@ namespace undo_window_bench {
 
 constexpr int kLargeStepRows = 2000;
 
-ui::CTableViewWindow* FrontTable() {
-  CMainFrame* main = TheApp().GetMainFrame();
-  auto* frame = main ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
-  return frame ? dynamic_cast<ui::CTableViewWindow*>(frame->GetView()) : nullptr;
-}
-
 // The largest model written to a file, opened through File Open once, and its Branch Input
 // chosen from the menu bar; null when either did not happen. Every run leaves the model as it
 // found it (its steps undone).
@@ -55,7 +48,7 @@ ui::CTableViewWindow* BranchInput() {
     if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
     SettleProgram();
     if (!ChooseFromMenuBar(ID_VIEW_BRANCH_INPUT)) return nullptr;
-    return FrontTable();
+    return ActiveView<ui::CTableViewWindow>();
   }();
   return table;
 }
