@@ -19,35 +19,38 @@ std::vector<unsigned>& Expected() {
   return expected;
 }
 
+// The silent host, which answers the box, with every message kept.
 class MessageKeepingHost final : public IHost {
  public:
+  explicit MessageKeepingHost(IHost& silent) : silent_(silent) {}
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override {
     KeepBenchMessage(text, stringId);
-    switch (type & MB_TYPEMASK) {
-      case MB_YESNO:
-      case MB_YESNOCANCEL: return IDYES;
-      default: return IDOK;
-    }
+    return silent_.MessageBox(text, type, stringId);
   }
-  void SetStatusText(const std::string&) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
+  void SetStatusText(const std::string& text) override { silent_.SetStatusText(text); }
+  void BeginWaitCursor() override { silent_.BeginWaitCursor(); }
+  void EndWaitCursor() override { silent_.EndWaitCursor(); }
+
+ private:
+  IHost& silent_;
 };
 
 }  // namespace
 
 void InstallMessageKeepingHost() {
-  static MessageKeepingHost host;
+  SetHost(nullptr);
+  static MessageKeepingHost host(Host());
   SetHost(&host);
 }
 
-void KeepBenchMessage(const std::string& text, unsigned stringId) {
+bool KeepBenchMessage(const std::string& text, unsigned stringId) {
   const std::vector<unsigned>& expected = Expected();
   if (stringId != 0 && std::find(expected.begin(), expected.end(), stringId) != expected.end())
-    return;
+    return false;
   // Without the program's texts (a benchmark that did not load them) the string's number says
   // which message it was.
   Kept().push_back(text.empty() ? "string " + std::to_string(stringId) : text);
+  return true;
 }
 
 std::vector<std::string> TakeBenchMessages() { return std::exchange(Kept(), {}); }

@@ -14,9 +14,9 @@ namespace galv {
 // button, as the program's silent host does, and keeps the message.
 void InstallMessageKeepingHost();
 // Keeps a message shown, unless it is expected (the host of the benchmarks in the program's
-// windows calls it too, bench/bench_program.cpp). stringId: the resource string the text came
-// from, 0 for none.
-void KeepBenchMessage(const std::string& text, unsigned stringId);
+// windows calls it too, bench/bench_program.cpp); answers whether it kept it. stringId: the
+// resource string the text came from, 0 for none.
+bool KeepBenchMessage(const std::string& text, unsigned stringId);
 // The messages kept since the last call, oldest first.
 std::vector<std::string> TakeBenchMessages();
 

@@ -36,8 +36,9 @@ class BenchHost final : public IHost {
  public:
   BenchHost(IHost& program, IHost& silent) : program_(program), silent_(silent) {}
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override {
-    std::fprintf(stderr, "galv_bench: a message answered unseen: %s\n", text.c_str());
-    KeepBenchMessage(text, stringId);
+    // An expected notice (bench/bench_messages.h) is no error to write.
+    if (KeepBenchMessage(text, stringId))
+      std::fprintf(stderr, "galv_bench: a message answered unseen: %s\n", text.c_str());
     return silent_.MessageBox(text, type, stringId);
   }
   void SetStatusText(const std::string& text) override { program_.SetStatusText(text); }
