@@ -1,5 +1,6 @@
 #include "windowkit/print_job.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include <wx/app.h>
 #include <wx/generic/prntdlgg.h>
-#include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
@@ -162,35 +163,61 @@ std::string FileKindOf(wxPrintData& data, const std::filesystem::path& file) {
   return extension == ".pdf" ? "pdf" : "ps";
 }
 
-// A print file's bytes as the drawing library writes them, kept in memory up to
-// kMaxPrintFileBytes: they reach the name only whole, and a write there that fails says the
-// system's reason.
+// A print file's bytes as its writer makes them, kept in memory up to kMaxPrintFileBytes (never
+// more held back for them than that): they reach the name only whole, and a write there that
+// fails says the system's reason.
 struct PrintFileBytes {
   std::string bytes;
   bool tooLarge = false;
+
+  // Adds the writer's next bytes; false, and nothing more is kept, past the bound.
+  bool Append(const char* data, std::size_t length) {
+    if (tooLarge || length > kMaxPrintFileBytes - bytes.size()) {
+      tooLarge = true;
+      return false;
+    }
+    try {
+      if (bytes.size() + length > bytes.capacity())
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(
+            std::max(bytes.size() + length, 2 * bytes.capacity()), kMaxPrintFileBytes)));
+      bytes.append(data, length);
+    } catch (const std::bad_alloc&) {
+      tooLarge = true;
+      return false;
+    }
+    return true;
+  }
 };
 
+constexpr const char* kTooLargeComplaint = "the pages come to more than 1 GiB";
+
 cairo_status_t AppendPrintFileBytes(void* closure, const unsigned char* data, unsigned length) {
-  auto& file = *static_cast<PrintFileBytes*>(closure);
-  if (file.bytes.size() + length > kMaxPrintFileBytes) {
-    file.tooLarge = true;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  try {
-    file.bytes.append(reinterpret_cast<const char*>(data), length);
-  } catch (const std::bad_alloc&) {
-    file.tooLarge = true;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  return CAIRO_STATUS_SUCCESS;
+  return static_cast<PrintFileBytes*>(closure)->Append(reinterpret_cast<const char*>(data), length)
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
 }
+
+// wxWidgets' PostScript writer's stream into the same bytes.
+class PrintFileStream : public wxOutputStream {
+ public:
+  explicit PrintFileStream(PrintFileBytes& file) : file_(file) {}
+
+ protected:
+  size_t OnSysWrite(const void* buffer, size_t size) override {
+    if (file_.Append(static_cast<const char*>(buffer), size)) return size;
+    m_lasterror = wxSTREAM_WRITE_ERROR;
+    return 0;
+  }
+
+ private:
+  PrintFileBytes& file_;
+};
 
 struct ExportRun {
   wxGtkPrinter* printer;
   wxPrintout* printout;
   // The file's surface, of its kind, that the pages are drawn onto.
   cairo_surface_t* surface;
-  bool pdf;
   // Something left a call of the toolkit's (which the printout's own calls never let happen).
   bool broken = false;
 };
@@ -228,7 +255,7 @@ void DrawExportedPage(GtkPrintOperation* operation, GtkPrintContext* context, gi
     GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
     const double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
     const double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
-    if (job->pdf)
+    if (cairo_surface_get_type(job->surface) == CAIRO_SURFACE_TYPE_PDF)
       cairo_pdf_surface_set_size(job->surface, width, height);
     else
       cairo_ps_surface_set_size(job->surface, width, height);
@@ -259,7 +286,7 @@ std::string ExportPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogDat
     return complaint;
   }
   wxGtkPrinter printer(&job);
-  ExportRun run{&printer, &printout, surface, kind == "pdf"};
+  ExportRun run{&printer, &printout, surface};
   GtkPrintOperation* operation = gtk_print_operation_new();
   gtk_print_operation_set_print_settings(operation, settings);
   GtkPageSetup* setup = PageSetupOf(settings);
@@ -285,7 +312,7 @@ std::string ExportPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogDat
   else if (result != GTK_PRINT_OPERATION_RESULT_APPLY || run.broken)
     complaint = "the print was stopped";
   else if (file.tooLarge)
-    complaint = "the pages come to more than 1 GiB";
+    complaint = kTooLargeComplaint;
   else if (written != CAIRO_STATUS_SUCCESS)
     complaint = cairo_status_to_string(written);
   if (error != nullptr) g_error_free(error);
@@ -299,7 +326,8 @@ std::string WritePostScriptPages(wxWindow* parent, wxPrintout& printout, wxPrint
                                  std::string& bytes) {
   auto* native = wxDynamicCast(job.GetPrintData().GetNativeData(), wxPostScriptPrintNativeData);
   if (native == nullptr) return "the printer writes no PostScript";
-  wxMemoryOutputStream stream;
+  PrintFileBytes file;
+  PrintFileStream stream(file);
   native->SetOutputStream(&stream);
   job.GetPrintData().SetPrintMode(wxPRINT_MODE_STREAM);
   wxPostScriptPrinter printer(&job);
@@ -308,8 +336,8 @@ std::string WritePostScriptPages(wxWindow* parent, wxPrintout& printout, wxPrint
   if (!printed)
     return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
                                                             : "the pages were not written";
-  bytes.resize(stream.GetLength());
-  stream.CopyTo(bytes.data(), bytes.size());
+  if (file.tooLarge) return kTooLargeComplaint;
+  bytes = std::move(file.bytes);
   return std::string();
 }
 

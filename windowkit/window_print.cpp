@@ -141,13 +141,11 @@ void WindowPrint::ShowPreview(wxWindow* owner) {
   frame->Show();
   // Every other window is disabled while the preview is open: it takes the focus, so that its
   // keys (Escape closes it) reach it, once the window system has it on the screen.
-  RunWhenMapped(*frame, [shown = wxWeakRef<wxFrame>(frame)] {
+  RunWhenMapped(*frame, [shown = wxWeakRef<wxFrame>(frame),
+                         canvas = wxWeakRef<wxWindow>(preview->GetCanvas())] {
     if (!shown) return;
     shown->Raise();
-    if (auto* preview = dynamic_cast<wxPreviewFrame*>(shown.get()))
-      if (wxPreviewControlBar* bar = preview->GetControlBar())
-        if (wxPrintPreviewBase* pages = bar->GetPrintPreview())
-          if (wxPreviewCanvas* canvas = pages->GetCanvas()) canvas->SetFocus();
+    if (canvas) canvas->SetFocus();
   });
   preview_ = frame;
 }

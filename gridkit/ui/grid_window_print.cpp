@@ -1,6 +1,7 @@
 // The table window's printing, as every window prints (windowkit/window_print.h): the cell typed
 // is stored first, each job starts from the application's printer, turned as the view's page
-// setup says (TablePrintJob), and offers the selection where the view offers one. The printout is the grid's unless the window makes another (MakePrintout).
+// setup says (TablePrintJob), and offers the selection where the view offers one. The printout
+// is the grid's unless the window makes another (MakePrintout).
 #include <memory>
 
 #include <wx/print.h>
