@@ -1457,21 +1457,25 @@ INSTANTIATE_TEST_SUITE_P(
 struct EndingRoad {
   const char* name;
   unsigned command;
-  bool byKey;  // Ctrl+Q pressed, the focus in the title; else chosen from the menu
+  bool byKey;             // Ctrl+Q pressed, the focus in the title; else chosen from the menu
+  bool closeBox = false;  // the main frame's close box, as the window manager sends it
 };
 
 void PrintTo(const EndingRoad& road, std::ostream* out) { *out << road.name; }
 
 const EndingRoad kEndingRoads[] = {{"CtrlQ", ID_APP_EXIT, true},
                                    {"FileExit", ID_APP_EXIT, false},
-                                   {"FileClose", ID_FILE_CLOSE, false}};
+                                   {"FileClose", ID_FILE_CLOSE, false},
+                                   {"CloseBox", 0, false, true}};
 
 class UnstoredTitleTest
     : public ModelViewWindowTest,
       public ::testing::WithParamInterface<std::tuple<EndingRoad, WorkingCopyFault>> {
  protected:
   void Take(const EndingRoad& road, wxTextCtrl& title) {
-    if (road.byKey) {
+    if (road.closeBox) {
+      Frame().Close();
+    } else if (road.byKey) {
       FocusInto(title);
       PressKey('Q', wxMOD_CONTROL);
     } else {
