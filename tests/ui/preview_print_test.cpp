@@ -55,6 +55,9 @@ class PreviewPrintTest : public TableWindowTest {
     const std::filesystem::path file = dir_ / "hongshagang.gmd";
     std::filesystem::copy_file(ShippedExample(), file);
     Start({file.string()});
+    // The file opens once the main frame is on the screen, which a window manager may take a
+    // while to show.
+    PumpUntil([&] { return !App().GetDocuments().empty(); }, 20000);
     ASSERT_NE(OnlyDocument(), nullptr);
   }
   // File > Print Preview of the active window: the preview it opened, null when none.
