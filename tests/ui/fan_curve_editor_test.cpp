@@ -2,6 +2,7 @@
 // over the grid, refused cells, the fan laws on a changed density or frequency, the graph page
 // with the operating point at its pixel, and OK and Cancel towards the caller's data.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,7 +74,11 @@ class FanCurveEditorTest : public WxTest {
     // may have left outside the dialog (focus changes, and the fan laws they apply, then never
     // came).
     dialog_->Raise();
-    Pump();
+    // A focus change inside the dialog reaches its controls only once the dialog is the active
+    // window, which the window system makes it when it gets to it.
+    EXPECT_TRUE(PumpUntil([&] { return dialog_->IsActive(); }))
+        << "the dialog did not get the keyboard";
+    Settle();
     grid_ = dialog_->Grid();
   }
   void TearDown() override {
@@ -84,18 +89,29 @@ class FanCurveEditorTest : public WxTest {
   std::string Edit(unsigned id) {
     return dialog_->Control<wxTextCtrl>(id)->GetValue().utf8_string();
   }
-  // Types into the grid as a user does: the text, then a key.
+  // Types into the grid as a user does: the text, then a key; each handled before the next
+  // (the window system has delivered it, and the dialog has done what it does with it).
   void Type(const std::string& text, int key = 0, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator sim;
     if (!text.empty()) sim.Text(text.c_str());
-    Pump();
+    Settle();
     if (key != 0) sim.Char(key, modifiers);
-    Pump();
+    Settle();
   }
   void GoTo(int row, int col) {
     grid_->SetFocus();
     grid_->SetGridCursor(row, col);
-    Pump();
+    Settle();
+  }
+  // Leaves a fan-law field with a value typed into it, for the dialog's name, as a click into
+  // the name does; waits until the dialog has taken the field's value (holds).
+  void LeaveWith(unsigned field, const std::string& value, const std::function<bool()>& holds) {
+    auto* edit = dialog_->Control<wxTextCtrl>(field);
+    edit->SetFocus();
+    edit->ChangeValue(value);
+    dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
+    EXPECT_TRUE(PumpUntil(holds)) << "the dialog did not take " << value;
+    Settle();
   }
   std::pair<int, int> Cursor() { return {grid_->GetGridCursorRow(), grid_->GetGridCursorCol()}; }
 
@@ -188,29 +204,20 @@ TEST_F(FanCurveEditorTest, TheKeysLeaveTheGridAtItsEnds) {
 
 TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   Open(ModelCurve());
-  auto* frequency = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_FREQUENCY);
-  frequency->SetFocus();
-  frequency->ChangeValue("50");
-  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
-  Pump(150);
+  LeaveWith(ui::IDC_ACTUAL_FREQUENCY, "50",
+            [&] { return dialog_->Working().savedFrequency == 50; });
   EXPECT_NEAR(Atof(Cell(0, 0)), 20.0 * 50 / 60, 1e-9);
   EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36, 1e-9);
   EXPECT_EQ(dialog_->Working().savedFrequency, 50);
 
-  auto* density = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_DENSITY);
-  density->SetFocus();
-  density->ChangeValue("1.1");
-  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
-  Pump(150);
+  const std::string atFrequency = Cell(0, 1);
+  LeaveWith(ui::IDC_ACTUAL_DENSITY, "1.1", [&] { return Cell(0, 1) != atFrequency; });
   EXPECT_NEAR(Atof(Cell(0, 0)), 20.0 * 50 / 60, 1e-9);
   EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36 * 1.1 / 1.2, 1e-9);
 
   // A density of 0 is refused and goes back; nothing moves.
   const std::string before = Cell(0, 1);
-  density->SetFocus();
-  density->ChangeValue("0");
-  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
-  Pump(150);
+  LeaveWith(ui::IDC_ACTUAL_DENSITY, "0", [&] { return host_.Showed(IDS_DENSITY_NOT_POSITIVE); });
   EXPECT_TRUE(host_.Showed(IDS_DENSITY_NOT_POSITIVE));
   EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.1");
   EXPECT_EQ(Cell(0, 1), before);
@@ -277,11 +284,8 @@ std::string StartShown(wxGrid& grid, int row, int col, const std::string& text) 
 // numbers. The value stays unrounded; the cell shows its start and an ellipsis.
 TEST_F(FanCurveEditorTest, ARescaledPointShowsTheStartOfItsUnroundedNumber) {
   Open(ModelCurve());
-  auto* frequency = dialog_->Control<wxTextCtrl>(ui::IDC_ACTUAL_FREQUENCY);
-  frequency->SetFocus();
-  frequency->ChangeValue("50");
-  dialog_->Control<wxTextCtrl>(CFanCurveDlg::IDC_NAME)->SetFocus();
-  Pump(150);
+  LeaveWith(ui::IDC_ACTUAL_FREQUENCY, "50",
+            [&] { return dialog_->Working().savedFrequency == 50; });
   ASSERT_EQ(dialog_->Working().savedFrequency, 50);
   SaveSnapshot(dialog_, "fan_curve_editor_rescaled");
   for (const auto& [row, col, value] :
