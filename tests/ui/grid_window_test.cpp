@@ -60,20 +60,22 @@ class GridWindowTest : public WxTest {
     model_.doc().Tables().GetJunctionDataSet()->GetFieldText(column, number, text);
     return text;
   }
+  // Types the text and presses the key, each handled before the next: the window system has
+  // delivered it, and the grid has done what it does with it.
   void TypeAndPress(const std::string& text, int key) {
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
-    Pump();
+    Settle();
     sim.Char(key);
-    Pump();
+    Settle();
   }
   // Starts editing the current cell with the text, as a user typing into it does.
   void TypeInto(int row, int col, const std::string& text) {
     grid_->SetCurrentCell(row, col);
-    Pump();
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
-    Pump();
+    Settle();
   }
 
   ScriptedHost host_;
@@ -114,7 +116,7 @@ TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
   // Ctrl+End goes to the last row.
   wxUIActionSimulator sim;
   sim.Char(WXK_END, wxMOD_CONTROL);
-  Pump();
+  Settle();
   int row = 0, col = 0;
   ASSERT_TRUE(grid_->GetCurrentCell(row, col));
   EXPECT_EQ(row, 10000);
@@ -142,7 +144,8 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
   };
   wxUIActionSimulator sim;
   sim.Char(WXK_TAB);
-  Pump(150);
+  EXPECT_TRUE(PumpUntil([&] { return !host_.messages.empty(); }));
+  Settle();
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
   EXPECT_EQ(shownUnderMessages, std::vector<std::string>{"12x"});
@@ -161,9 +164,10 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
       grid_->GetGridWindow()->ClientToScreen(grid_->CalcScrolledPosition(other.GetPosition())) +
       wxPoint(5, 5);
   sim.MouseMove(where);
-  Pump();
+  Settle();
   sim.MouseClick();
-  Pump(150);
+  EXPECT_TRUE(PumpUntil([&] { return host_.messages.size() >= 2; }));
+  Settle();
   EXPECT_EQ(host_.messages.size(), 2u);
   EXPECT_EQ(shownUnderMessages, (std::vector<std::string>{"12x", "12x"}));
   grid_->GetCurrentCell(row, col);
@@ -174,7 +178,7 @@ TEST_F(GridWindowTest, ARefusedValueKeepsItsEditorOpenWithTheMessage) {
 
   // Escape gives the edit up; the stored value stays.
   sim.Char(WXK_ESCAPE);
-  Pump();
+  Settle();
   EXPECT_FALSE(grid_->IsCellEditControlShown());
   EXPECT_EQ(Shown(3, Col("X Coord")), "30.0");
 }
@@ -186,7 +190,8 @@ TEST_F(GridWindowTest, TheEditorAfterARefusalTakesTheNextTypingInPlaceOfTheRefus
   TypeInto(3, Col("X Coord"), "30.6x");
   wxUIActionSimulator sim;
   sim.Char(WXK_TAB);
-  Pump(150);
+  EXPECT_TRUE(PumpUntil([&] { return !host_.messages.empty(); }));
+  Settle();
   ASSERT_EQ(host_.messages.size(), 1u);
   ASSERT_TRUE(grid_->IsCellEditControlShown());
   wxGridCellEditor* editor = grid_->GetCellEditor(2, Col("X Coord") - 1);
@@ -218,11 +223,11 @@ TEST_F(GridWindowTest, AClickOnARowsNumberSelectsTheRow) {
   auto click = [&](int row, int modifiers) {
     if (modifiers != 0) sim.KeyDown(WXK_SHIFT);
     sim.MouseMove(headerPoint(row));
-    Pump();
+    Settle();
     sim.MouseClick();
-    Pump(150);
+    Settle();
     if (modifiers != 0) sim.KeyUp(WXK_SHIFT);
-    Pump();
+    Settle();
   };
   click(4, 0);
   EXPECT_TRUE(grid_->IsInSelection(3, 0));
@@ -254,7 +259,7 @@ TEST_F(GridWindowTest, AClickOnARowsNumberSelectsTheRow) {
     Pump(20);
   }
   sim.MouseUp();
-  Pump(200);
+  Settle();
   EXPECT_NE(view_->m_rowRecordIDs[1], moved);
   EXPECT_NE(std::find(view_->m_rowRecordIDs.begin() + 2, view_->m_rowRecordIDs.end(), moved),
             view_->m_rowRecordIDs.end());
@@ -268,7 +273,8 @@ TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {
   TypeInto(4, Col("Y Coord"), "1..2");
   ASSERT_TRUE(grid_->IsCellEditControlShown());
   other->SetFocus();
-  Pump(300);
+  EXPECT_TRUE(PumpUntil([&] { return !host_.messages.empty(); }));
+  Settle();
   EXPECT_EQ(host_.messages.size(), 1u);
   EXPECT_TRUE(grid_->IsCellEditControlShown());
   EXPECT_EQ(grid_->GetEditText(), "1..2");
@@ -277,7 +283,8 @@ TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {
   // Accepted: stored in its normal form.
   TypeInto(4, Col("Y Coord"), "81.26");
   other->SetFocus();
-  Pump(300);
+  EXPECT_TRUE(PumpUntil([&] { return Stored(4, "Y Coord") == "81.3"; }));
+  Settle();
   EXPECT_EQ(Stored(4, "Y Coord"), "81.3");
   EXPECT_EQ(Shown(4, Col("Y Coord")), "81.3");
   EXPECT_EQ(host_.messages.size(), 1u);
@@ -305,7 +312,7 @@ TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
     Pump(20);
   }
   sim.MouseUp();
-  Pump(200);
+  Settle();
   // The view's columns are in the new order (one column taken out and put where "X Coord"
   // was), and the grid shows them in its own order, headers and cells alike.
   const std::vector<std::string>& after = view_->m_columnNames;
@@ -331,15 +338,15 @@ TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
 TEST_F(GridWindowTest, StaticColumnsTakeNoEditorAndTabSkipsThem) {
   Open(5);
   grid_->SetCurrentCell(2, Col("Branches Attached"));
-  Pump();
+  Settle();
   wxUIActionSimulator sim;
   sim.Text("5");
-  Pump();
+  Settle();
   EXPECT_FALSE(grid_->IsCellEditControlShown());
   grid_->SetCurrentCell(2, Col("Z Coord"));
-  Pump();
+  Settle();
   sim.Char(WXK_TAB);
-  Pump();
+  Settle();
   int row = 0, col = 0;
   grid_->GetCurrentCell(row, col);
   EXPECT_EQ(col, Col("Temperature"));
@@ -392,7 +399,7 @@ TEST_F(GridWindowTest, CopyPutsTheSelectedCellsOnTheClipboard) {
   Pump();
   wxUIActionSimulator sim;
   sim.Char('C', wxMOD_CONTROL);
-  Pump();
+  Settle();
   ASSERT_TRUE(wxTheClipboard->Open());
   wxTextDataObject text;
   EXPECT_TRUE(wxTheClipboard->GetData(text));
