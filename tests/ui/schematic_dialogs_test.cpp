@@ -94,7 +94,7 @@ class FontChooserCloser : public wxModalDialogHook {
     if (dynamic_cast<wxFontDialog*>(dialog) == nullptr) return wxID_NONE;
     ++shown;
     dialog->CallAfter([this, dialog] {
-      galv::test::Pump(300);
+      Settle();
       SaveScreen("schematic-label-font-dialog");
       selected = ChooserFont(dialog->GetHandle());
       dialog->EndModal(wxID_CANCEL);
@@ -147,7 +147,7 @@ class SchematicDialogsTest : public EditingDialogTest {
     Command(ID_FILE_OPEN);
     Command(ID_EXECUTE_SIMULATION);
     Command(ID_VIEW_SCHEMATIC);
-    galv::test::Pump(200);
+    Settle();
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     auto* window = frame ? dynamic_cast<CSchematicWindow*>(frame->GetView()) : nullptr;
     if (window != nullptr) {
@@ -155,7 +155,7 @@ class SchematicDialogsTest : public EditingDialogTest {
       view.Settings().currentParam = 0;
       view.Settings().colorMode = 1;
       view.ValuesChanged();
-      galv::test::Pump(100);
+      Settle();
     }
     return window;
   }
@@ -164,7 +164,7 @@ class SchematicDialogsTest : public EditingDialogTest {
   }
   // The colour the window's picture has a quarter along the south airway (away from its text).
   static wxColour SouthColour(CSchematicWindow& window) {
-    galv::test::Pump(100);
+    Settle();
     const DevicePoint at = window.GetSchematicView().Transform().ToDevice(100, 0);
     const wxImage picture = window.GetPicture().ConvertToImage();
     return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y),
@@ -174,13 +174,14 @@ class SchematicDialogsTest : public EditingDialogTest {
     const COLORREF ref = WindowShell().GetColorTable().GetColorRefByName(name);
     return wxColour(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
   }
-  // A key pressed on the grid as the user presses it.
+  // A key pressed on the grid as the user presses it, handled before the test goes on: the
+  // window system has delivered it, and the grid has done what it does with it.
   static void Press(wxGrid& grid, int key, int modifiers = wxMOD_NONE) {
     grid.SetFocus();
-    galv::test::Pump();
+    Settle();
     wxUIActionSimulator keys;
     keys.Char(key, modifiers);
-    galv::test::Pump();
+    Settle();
   }
   static bool GridHasFocus(wxGrid& grid) {
     wxWindow* focus = wxWindow::FindFocus();
@@ -271,7 +272,7 @@ TEST_F(SchematicDialogsTest, EachDialogOpensFromTheSchematicsMenuWithTheViewsSet
   Command(ID_BACKGROUND_COLORS);
   Pump();
   EXPECT_EQ(view.Settings().bgColor, 4);
-  galv::test::Pump(100);
+  Settle();
   const wxImage picture = window->GetPicture().ConvertToImage();
   EXPECT_EQ(wxColour(picture.GetRed(3, 3), picture.GetGreen(3, 3), picture.GetBlue(3, 3)),
             *wxBLACK);
@@ -329,13 +330,13 @@ TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
         // Typed into a threshold, Tab stores it and moves on.
         grid.SetGridCursor(2, 0);
         grid.SetFocus();
-        galv::test::Pump();
+        Settle();
         wxUIActionSimulator keys;
         keys.Text("25");
-        galv::test::Pump();
+        Settle();
         EXPECT_TRUE(grid.IsCellEditControlShown());
         keys.Char(WXK_TAB);
-        galv::test::Pump();
+        Settle();
         EXPECT_EQ(grid.GetCellValue(2, 0), "25.00");
         EXPECT_EQ(at(), std::make_pair(2, 1));
         // At the last cell Enter stays in the grid and Tab leaves it for the buttons.
@@ -371,22 +372,29 @@ TEST_F(SchematicDialogsTest, AColourNameTypedIntoTheColourCellIsTakenOrRefusedWi
       [&](wxDialog& dialog) {
         auto& ranges = static_cast<CColorRangesDlg&>(dialog);
         ui::CKTRGridWindow& grid = *ranges.Grid();
+        // The name typed into the row's colour cell, as the cell's editor shows it, and Tab.
         const auto typeInto = [&grid](int row, const char* text) {
           grid.SetFocus();
           grid.SetGridCursor(row, 1);
-          galv::test::Pump();
+          Settle();
           wxUIActionSimulator keys;
           keys.Text(text);
-          galv::test::Pump();
+          EXPECT_TRUE(PumpUntil([&] {
+            return grid.IsCellEditControlShown() && grid.GetEditText() == text;
+          })) << "the cell's editor does not show "
+              << text;
           keys.Char(WXK_TAB);
-          galv::test::Pump(100);
+          Settle();
         };
         typeInto(1, "blue");
+        PumpUntil([&] { return grid.GetCellValue(1, 1) == "Blue"; });
         taken = grid.GetCellValue(1, 1).utf8_string();
         // The refusal's message shows once this handler has returned.
         dialog.CallAfter([&, typeInto] {
           typeInto(2, "Mauve");
-          galv::test::Pump(100);
+          // Looked at once the message has been answered and the editor is back on the text.
+          PumpUntil([&] { return shownDialogs.size() >= 2 && grid.IsCellEditControlShown(); });
+          Settle();
           cellAfterRefusal = grid.GetCellValue(2, 1).utf8_string();
           editorOpen = grid.IsCellEditControlShown();
           if (editorOpen) editorAfterRefusal = grid.GetEditText();
@@ -471,7 +479,7 @@ TEST_F(SchematicDialogsTest, TwoParametersChosenFromTheMenuShowBesideEachAirway)
   EXPECT_TRUE(doc->GetMiscInt("DualParam2", stored, false));
   EXPECT_EQ(stored, 3);
   // The quantities in blue above each airway's middle, the pressure drops in red below it.
-  galv::test::Pump(100);
+  Settle();
   // The letters are smoothed: a pixel counts as blue or red when that channel stands clearly
   // above the other two.
   const wxImage picture = window->GetPicture().ConvertToImage();
