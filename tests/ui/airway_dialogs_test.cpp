@@ -80,10 +80,16 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          galv::test::Pump(50);
           auto* area = Control<wxTextCtrl>(dialog, aid::kArea);
-          EXPECT_EQ(dialog.FindFocus(), area);
+          // The focus and the selection together, as the window system gives the focus back
+          // from the message and the dialog selects the area again after it.
           long from = 0, to = 0;
+          PumpUntil([&] {
+            area->GetSelection(&from, &to);
+            return dialog.FindFocus() == area && to - from == 3;
+          });
+          Settle();
+          EXPECT_EQ(dialog.FindFocus(), area);
           area->GetSelection(&from, &to);
           EXPECT_EQ(to - from, 3);
           Picture(dialog, "branch-dialog-area-refused");
