@@ -123,10 +123,11 @@ class ModelViewWindowTest : public TableWindowTest {
   std::string Stored(CGalvwinDoc& doc, const std::string& field) {
     return QueryText(*doc.GetDatabase(), "SELECT [" + field + "] FROM ModelInfo");
   }
-  // Puts the focus into a control, as a click or Tab does.
+  // Puts the focus into a control, as a click or Tab does, and waits until the window system
+  // has given it there (a field that refuses its value may keep it: the caller looks).
   void FocusInto(wxWindow& control) {
     control.SetFocus();
-    Pump();
+    PumpUntil([&] { return wxWindow::FindFocus() == &control; }, kFormEffectWait);
     Pump();
   }
   // A click of the pointer in the middle of a control, as the window system delivers it.
@@ -568,7 +569,8 @@ TEST_F(ModelViewWindowTest, TheTransitTimeCommandStoresTheFormAndARefusedValueSt
   Pump();
   AnswerNextDialog(wxID_OK, "model-view-refused-efficiency");
   Command(ID_TRANSIT_TIME);
-  Pump();
+  // The focus comes back to the field once the window system has closed the message.
+  PumpUntil([&] { return wxWindow::FindFocus() == efficiency; }, kFormEffectWait);
   Pump();
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_NE(shownDialogs[0].message.find("100"), std::string::npos) << shownDialogs[0].message;
@@ -1349,10 +1351,12 @@ TEST_P(TypedUnderFaultTest, TheNoticeNamesTheTitleNotStoredAndTheCommandSaysItsO
     if (c.goesOn == GoesOn::kAsksWhere) files_.saveAnswers.push_back(elsewhere);
     CloseUnscriptedDialogs();
     Take(c, *form, *title);
+    // Every box the case expects: the notice, then the command's question, its dialog or its own
+    // failure (which comes after the command has reached the form).
+    const bool twoDialogs = c.goesOn == GoesOn::kAsksToSave || c.goesOn == GoesOn::kOpensDialog ||
+                            c.ownFailure[fault == WorkingCopyFault::kImmutable ? 0 : 1] != nullptr;
     PumpUntil(
         [&] {
-          const bool twoDialogs =
-              c.goesOn == GoesOn::kAsksToSave || c.goesOn == GoesOn::kOpensDialog;
           return shownDialogs.size() >= (twoDialogs ? 2u : 1u) &&
                  (c.command == 0 ||
                   std::count(reached.begin(), reached.end(), WxId(c.command)) > 0);
