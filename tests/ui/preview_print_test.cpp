@@ -312,13 +312,14 @@ TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
     const wxWeakRef<wxPreviewFrame> preview(opened);
     const unsigned long frame = XWindowOf(Frame());
     const unsigned long shown = XWindowOf(*opened);
-    // Once the manager has stacked it over the main frame and it has the focus.
+    // Once the manager has stacked it over the main frame, put it where it stays on the screen
+    // and given it the focus.
     const auto placed = [&] {
       const std::vector<unsigned long> stacked = ManagedWindowsBottomFirst();
       const auto below = std::find(stacked.begin(), stacked.end(), frame);
       const auto above = std::find(stacked.begin(), stacked.end(), shown);
       return above != stacked.end() && below < above && preview->IsActive() &&
-             ScreenPlaceOf(shown).width > 0;
+             ScreenPlaceOf(shown).width > 0 && ScreenPlaceOf(shown).Within(screen);
     };
     EXPECT_TRUE(PumpUntil(placed, 10000))
         << "the preview did not come up over the main frame with the focus";
