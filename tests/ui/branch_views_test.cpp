@@ -583,44 +583,53 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
   EXPECT_EQ(input->GetGridCursorRow(), 3);
 }
 
-// Mended fault: the template data dialog of New Template from Branch showed the name selected
-// with the focus in the description, so that a name typed at once landed in the description.
-TEST_F(BranchViewsTest, NewTemplateFromBranchTakesANameTypedAtOnce) {
+// The template data dialog of New Template from Branch opens as the branch dialog does: the focus
+// in the description, no text selected, so that what is typed at once goes into the description
+// and the template keeps its placeholder name. It once opened with the focus in the name, its text
+// selected; before that the name showed selected while the focus was in the description.
+TEST_F(BranchViewsTest, NewTemplateFromBranchOpensWithTheFocusInTheDescription) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   CGalvwinDoc* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
+  // A description to select: the template takes the branch's.
+  doc->GetDatabase()->Execute("UPDATE BranchData SET Description = 'Main intake'");
   input->SetCurrentCell(2, 3);
   Pump();
+  std::string name;
   std::string description;
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        auto* name = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
+        auto* nameText =
+            dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
         auto* shown = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kDescription)));
-        ASSERT_NE(name, nullptr);
-        ASSERT_NE(shown, nullptr);
-        description = shown->GetValue().utf8_string();
-        PumpUntil([&] { return wxWindow::FindFocus() == name; });
-        EXPECT_EQ(wxWindow::FindFocus(), name);
-        long from = 0, to = 0;
-        name->GetSelection(&from, &to);
-        EXPECT_EQ(from, 0);
-        EXPECT_EQ(to, name->GetLastPosition());
-        SaveSnapshot(&dialog, "template-data-from-branch-opened");
-        wxUIActionSimulator keys;
-        keys.Text("Drift 4 x 3");
-        PumpUntil([&] { return name->GetValue() == "Drift 4 x 3"; });
-        EXPECT_EQ(name->GetValue().utf8_string(), "Drift 4 x 3");
-        EXPECT_EQ(shown->GetValue().utf8_string(), description);
+        if (nameText != nullptr && shown != nullptr) {
+          name = nameText->GetValue().utf8_string();
+          description = shown->GetValue().utf8_string();
+          EXPECT_FALSE(name.empty());
+          EXPECT_EQ(description, "Main intake");
+          // The focus reaches the description when the window system gets to it; what the
+          // dialog selects meanwhile is taken once the windows have settled with the focus there.
+          EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == shown; }));
+          Settle();
+          EXPECT_EQ(wxWindow::FindFocus(), shown);
+          EXPECT_EQ(SelectedTexts(dialog), std::vector<std::string>{});
+          SaveSnapshot(&dialog, "template-data-from-branch-opened");
+          wxUIActionSimulator keys;
+          keys.Text("Wet ");
+          EXPECT_TRUE(PumpUntil([&] { return shown->GetValue() == "Wet " + description; }));
+          EXPECT_EQ(nameText->GetValue().utf8_string(), name);
+        } else {
+          ADD_FAILURE() << "the dialog has no name or description field";
+        }
         PressButton(dialog, wxID_OK);
       },
       "");
   Command(ID_TEMPLATE_FROM_BRANCH);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"),
-            "Drift 4 x 3");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"), name);
   EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Description] FROM BranchTemplateData"),
-            description);
+            "Wet " + description);
 }
 
 // The table's window switches the main frame's bars with the frame frozen: after moving to the
