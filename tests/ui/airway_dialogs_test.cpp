@@ -89,10 +89,16 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          galv::test::Pump(50);
+          // The focus and the selection come back once the window system has given the dialog
+          // the focus again after the message; what the dialog shows is taken once settled.
           auto* area = Control<wxTextCtrl>(dialog, aid::kArea);
-          EXPECT_EQ(dialog.FindFocus(), area);
           long from = 0, to = 0;
+          PumpUntil([&] {
+            area->GetSelection(&from, &to);
+            return dialog.FindFocus() == area && to - from == 3;
+          });
+          Settle();
+          EXPECT_EQ(dialog.FindFocus(), area);
           area->GetSelection(&from, &to);
           EXPECT_EQ(to - from, 3);
           Picture(dialog, "branch-dialog-area-refused");
