@@ -5,6 +5,7 @@
 #include <string>
 
 #include <wx/prntbase.h>
+#include <wx/uiaction.h>
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
@@ -103,6 +104,71 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   SaveSnapshot(previewFrame, "fan-input-view-selection-preview");
   previewFrame->Close(true);
   Pump();
+}
+
+// Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
+// first entry and dropped the rest), "1" left "On" too, with no message and no undo step: only
+// the drop-down set Off. The status's number is taken as it stands, any other text refused.
+TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOtherwise) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_FAN_INPUT);
+  auto* window = dynamic_cast<ui::CFanInputWindow*>(ActiveTable());
+  ASSERT_NE(window, nullptr);
+  CFanInputView& view = window->GetFanInputView();
+  const int status = view.FindColumnByName("Fan Status");
+  ASSERT_GT(status, 0);
+  const auto stored = [&] {
+    return QueryText(*doc->GetDatabase(),
+                     "SELECT [Fan Status] FROM FanData WHERE FanID = " + FormatInt(fans_[0]));
+  };
+  ASSERT_EQ(stored(), "0");
+  const struct {
+    const char* typed;
+    const char* stored;  // null: refused with its message
+    const char* shown;
+  } cases[] = {{"Off", "1", "Off"}, {"Of", nullptr, "Off"}, {"on", "0", "On"}, {"1", "1", "Off"}};
+  wxUIActionSimulator sim;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int changes = doc->GetUndoRedo()->GetUndoCount();
+    window->SetFocus();
+    window->SetCurrentCell(1, status);
+    Pump();
+    sim.Text(c.typed);
+    ASSERT_TRUE(PumpUntil([&] { return window->IsEditing() && window->GetEditText() == c.typed; }))
+        << window->GetEditText();
+    shownDialogs.clear();
+    if (c.stored == nullptr) AnswerNextDialog(wxID_OK, "fan-status-refused");
+    sim.Char(WXK_RETURN);
+    if (c.stored != nullptr) {
+      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
+          << stored();
+      Pump();
+      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes + 1);
+    } else {
+      // The message, then the refused text in its editor again; the status as it was.
+      ASSERT_TRUE(PumpUntil([&] {
+        return !shownDialogs.empty() && window->IsEditing() && window->GetEditText() == c.typed;
+      }));
+      Pump();
+      ASSERT_EQ(shownDialogs.size(), 1u);
+      EXPECT_EQ(shownDialogs[0].message,
+                "\"Of\" is not a fan status. Type On or Off (or the status's number), or choose "
+                "it from the list.");
+      EXPECT_EQ(stored(), "1");
+      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
+      sim.Char(WXK_ESCAPE);
+      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing(); }));
+    }
+    EXPECT_EQ(Shown(*window, 1, status), c.shown);
+  }
+  SaveSnapshot(&Frame(), "fan-status-typed");
+  // The last change undone from the menu: On again.
+  Command(ID_EDIT_UNDO);
+  EXPECT_TRUE(PumpUntil([&] { return stored() == "0"; }));
 }
 
 }  // namespace
