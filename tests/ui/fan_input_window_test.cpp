@@ -5,6 +5,10 @@
 #include <string>
 
 #include <wx/prntbase.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/uiaction.h>
 
 #include "app/main_frame.h"
@@ -15,7 +19,10 @@
 #include "tableviews/ui/fan_report_printout.h"
 #include "tableviews/fan_input_view.h"
 #include "tests/support/sql_query.h"
+#include "fancurves/ui/fan_placement_dlgs.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/mine_test_model.h"
 
@@ -169,6 +176,86 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
   // The last change undone from the menu: On again.
   Command(ID_EDIT_UNDO);
   EXPECT_TRUE(PumpUntil([&] { return stored() == "0"; }));
+}
+
+// Mended fault: Branch > Fan or Fixed Quantity on a fan's branch, Fan Curve... clicked and the
+// curve editor's OK: Enter in the fan data dialog then opened the curve editor again instead of
+// pressing OK (the button clicked kept the keyboard's Enter).
+TEST_F(FanInputWindowTest, EnterInTheFanDataDialogAfterTheCurveEditorPressesOk) {
+  // Under a window manager, which gives each dialog the keyboard as a desktop does.
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  const auto fanText = [&](const std::string& field) {
+    return QueryText(*doc->GetDatabase(),
+                     "SELECT [" + field + "] FROM FanData WHERE FanID = " + FormatInt(fans_[0]));
+  };
+  Command(ID_VIEW_BRANCH_INPUT);
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  const int row = input->GetTableView().FindRowByRecordID(std::stoi(fanText("BranchID")));
+  ASSERT_GT(row, 0);
+  input->GetTableView().SelectRowAsCurrent(row);
+  Pump();
+
+  wxUIActionSimulator sim;
+  // The dialogs live on the program's stack while they are up.
+  wxWeakRef<wxDialog> fanData;
+  wxWeakRef<wxDialog> editor;
+  int editors = 0;
+  // The fan data dialog: a description typed, then Fan Curve... clicked with the mouse.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        fanData = &dialog;
+        auto* description =
+            dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(ui::CFanDataDlg::IDC_DESCRIPTION)));
+        ASSERT_NE(description, nullptr);
+        description->ChangeValue("booster, curve checked");
+        wxWindow* button = dialog.FindWindow(WxId(ui::CFanDataDlg::IDC_FAN_CURVE));
+        ASSERT_NE(button, nullptr);
+        sim.MouseMove(button->GetScreenRect().GetLeftTop() + button->GetSize() / 2);
+        sim.MouseClick();
+      },
+      "");
+  // The curve editor, with OK.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        editor = &dialog;
+        ++editors;
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  // A curve editor opened again is counted and cancelled.
+  AnswerUnscriptedDialogs([&](wxDialog& dialog) {
+    ++editors;
+    dialog.EndModal(wxID_CANCEL);
+  });
+  // Once the fan data dialog has the keyboard back, Enter; the dialog is cancelled should it
+  // still be open a while later (the test then fails).
+  wxTimer enter;
+  bool pressed = false;
+  wxStopWatch sinceEnter;
+  enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (!fanData || !fanData->IsShown()) return;
+    if (!pressed && editors == 1 && (!editor || !editor->IsShown()) && fanData->IsActive()) {
+      pressed = true;
+      sinceEnter.Start();
+      sim.Char(WXK_RETURN);
+    } else if (pressed && sinceEnter.Time() > 5000) {
+      fanData->EndModal(wxID_CANCEL);
+    }
+  });
+  enter.Start(100);
+  Command(ID_FAN_OR_FIXEDQ);
+  enter.Stop();
+  EXPECT_TRUE(pressed) << "the fan data dialog did not get the keyboard back";
+  EXPECT_EQ(editors, 1) << "the curve editor opened again";
+  // OK stored what the dialog held.
+  EXPECT_EQ(fanText("Description"), "booster, curve checked");
 }
 
 }  // namespace
