@@ -414,8 +414,19 @@ const std::string* CGridModel::RefusedTextShown(int row, int col) const {
 
 bool CGridModel::CheckTypedText(int row, int col, std::string& text) {
   const std::string typed = text;
+  // The editor is closed before the text is checked, its cell showing the text meanwhile: a
+  // check may ask the user (a branch to itself), and a box that takes the focus from an open
+  // editor makes the grid close it on its own and hand its text over to be checked once more,
+  // which asked the same question a second time while the first was up.
+  if (Kit().IsEditing()) {
+    refusalShown_ = Refusal{row, col, typed};
+    Kit().CancelEdit();
+    Kit().RedrawRow(row);
+  }
   std::string message;
-  if (CheckCellText(row, col, text, message)) return true;
+  const bool accepted = CheckCellText(row, col, text, message);
+  refusalShown_.reset();
+  if (accepted) return true;
   Refuse(row, col, typed, message, true);
   return false;
 }

@@ -115,9 +115,9 @@ class CGridModel {
   int CellsNotRead() const { return cellsNotRead_; }
   // The text the grid shows in a cell.
   std::string GetCellText(int row, int col);
-  // What the user typed into a cell, shown there in place of the cell's value while the message
-  // that refuses it is up (the editor is closed meanwhile); null for any other cell and at any
-  // other time.
+  // What the user typed into a cell, shown there in place of the cell's value while it is checked
+  // (a question about it may be up) and while the message that refuses it is up (the editor is
+  // closed meanwhile); null for any other cell and at any other time.
   const std::string* RefusedTextShown(int row, int col) const;
   const std::string& GetColumnHeader(int col) const;
   std::string GetRowHeaderText(int row);
@@ -255,9 +255,10 @@ class CGridModel {
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text, which its cell shows meanwhile.
   void Refuse(int row, int col, const std::string& typed, const std::string& message, bool reopen);
-  // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText):
-  // accepted, text becomes its normal form and the answer is true; refused, the message, a beep
-  // and the editor open again on the cell with the typed text, false.
+  // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText),
+  // asked with the editor closed, so that a question the check asks is asked once: accepted,
+  // text becomes its normal form and the answer is true; refused, the message, a beep and the
+  // editor open again on the cell with the typed text, false.
   bool CheckTypedText(int row, int col, std::string& text);
   // Stores a typed value that passed its check (text, its normal form): one the model cannot
   // write is said to be lost, naming what was typed, with the engine's reason, once for the
@@ -295,7 +296,7 @@ class CGridModel {
     std::string text;
   };
   std::optional<Refusal> refused_;
-  // The text refused whose message is up, shown in its cell.
+  // The text being checked, or refused with its message up, shown in its cell.
   std::optional<Refusal> refusalShown_;
 };
 

@@ -36,6 +36,8 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 #include "tests/views_support/branch_test_model.h"
 
 namespace galv::test {
@@ -665,6 +667,99 @@ TEST_F(BranchViewsTest, SwitchingToTheTableLeavesNoWindowFrozen) {
   EXPECT_GT(*cellPaints, 0);
   EXPECT_GT(*barPaints, 0);
   SaveSnapshot(&main, "branch-input-after-switching-back");
+}
+
+// Mended fault: one Return on a new branch's end to itself, or on one that reverses a branch, opened
+// two identical questions at once (the box took the focus from the cell's editor, which closed on
+// its own and handed its text over to be checked again); No in one and Yes in the other stored the
+// branch refused, and the editor opened again.
+TEST_F(BranchViewsTest, OneReturnOnADoubtfulBranchEndAsksOnceAndNoKeepsItOut) {
+  // Under a window manager, which gives a box the focus as a desktop does.
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }, 10000));
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int from = view.FindColumnByName("From");
+  const int to = view.FindColumnByName("To");
+  const auto cursorAt = [&](int row, int col) {
+    int r = 0, c = 0;
+    return input->GetCurrentCell(r, c) && r == row && c == col;
+  };
+  const auto editorHasFocus = [&] {
+    if (!input->IsEditing()) return false;
+    wxGridCellEditor* editor =
+        input->GetCellEditor(input->GetGridCursorRow(), input->GetGridCursorCol());
+    wxWindow* control = editor->GetControl();
+    editor->DecRef();
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr && control != nullptr &&
+           (focus == control || control->IsDescendant(focus));
+  };
+  const struct {
+    const char* name;
+    const char* to;  // From is 3
+    int answer;
+    const char* asked;
+    bool stored;
+  } cases[] = {
+      {"to itself, No", "3", wxID_NO, "A branch cannot start and end at the same junction.", false},
+      {"to itself, Yes", "3", wxID_YES, "A branch cannot start and end at the same junction.",
+       true},
+      {"the other way round, No", "2", wxID_NO,
+       "already joins these junctions in the other direction", false},
+      {"the other way round, Yes", "2", wxID_YES,
+       "already joins these junctions in the other direction", true},
+  };
+  wxUIActionSimulator sim;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Command(ID_ADD_BRANCH);
+    const int row = input->GetNumberRows();
+    ASSERT_EQ(row, static_cast<int>(view.m_rowRecordIDs.size()));
+    const std::int32_t branch = view.m_rowRecordIDs[row - 1];
+    // From 3 and Return: the cursor goes on to To.
+    input->SetFocus();
+    input->SetCurrentCell(row, from);
+    Pump();
+    sim.Text("3");
+    ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == "3"; }));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] {
+      return !input->IsEditing() && Field(*doc, branch, "From") == "3" && cursorAt(row, to);
+    }));
+    // To and Return: one question, answered.
+    sim.Text(c.to);
+    ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == c.to; }));
+    shownDialogs.clear();
+    AnswerNextDialog(c.answer, c.answer == wxID_NO ? "branch-end-question" : "");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] {
+      return !shownDialogs.empty() &&
+             (c.stored ? !input->IsEditing() && Field(*doc, branch, "To") == c.to
+                       : editorHasFocus() && cursorAt(row, to));
+    }));
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find(c.asked), std::string::npos) << shownDialogs[0].message;
+    EXPECT_EQ(Field(*doc, branch, "To"), c.stored ? c.to : "0");
+    if (c.stored) continue;
+    // No: the refused value stays out of the model, in its editor, with the focus.
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_TRUE(cursorAt(row, to));
+    EXPECT_EQ(input->GetEditText(), c.to);
+    SaveSnapshot(&Frame(), "branch-end-refused");
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return !input->IsEditing(); }));
+    Pump();
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(Field(*doc, branch, "To"), "0");
+  }
 }
 
 }  // namespace
