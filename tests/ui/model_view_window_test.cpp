@@ -1536,8 +1536,8 @@ TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpen
     EXPECT_EQ(shownDialogs[1].message, "Save the changes to mine.gmd?");
     EXPECT_NE(shownDialogs[2].message.find(
                   sizeLimit ? "The model could not be saved to "
-                            : "mine.gmd was not closed: what was typed into its form could not "
-                              "be stored"),
+                            : "mine.gmd was not closed: what was typed into its windows could "
+                              "not be stored"),
               std::string::npos)
         << shownDialogs[2].message;
     EXPECT_EQ(title->GetValue().utf8_string(), typed);

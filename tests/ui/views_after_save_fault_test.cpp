@@ -118,7 +118,7 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
       EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
       Settle();
       ASSERT_NE(App().GetMainFrame(), nullptr);
-      ASSERT_EQ(shownDialogs.size(), boxes);
+      ASSERT_EQ(shownDialogs.size(), boxes) << shownDialogs.front().message;
       EXPECT_EQ(FaultReportsSoFar().shown - reports.shown, 1);
       const std::string& text = shownDialogs.back().message;
       EXPECT_NE(text.find("could not be saved to " + file.string()), std::string::npos) << text;
@@ -240,14 +240,18 @@ TEST_P(TablesAfterSaveFaultTest,
     Settle();
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
-    // Ctrl+S: written elsewhere than the working copy, or said why not.
+    // Ctrl+S: the value kept in its cell is said not stored again, and the rest is written
+    // elsewhere than the working copy, or the save says why not; the model lacks the value and
+    // counts as modified.
     shownDialogs.clear();
-    if (fault.sizeLimit) AnswerNextDialog(wxID_OK);
+    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
     PressInFront('S', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return fault.sizeLimit ? !shownDialogs.empty() : !doc_->IsModified(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
     Settle();
-    ASSERT_EQ(shownDialogs.size(), fault.sizeLimit ? 1u : 0u);
+    ASSERT_EQ(shownDialogs.size(), boxes);
+    EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
+    EXPECT_TRUE(doc_->IsModified());
     // The rows it cannot read take no input: 0.0555 typed over row 1 is not taken.
     ExpectNoInputTaken(*input, 1, resistance, "0.0555");
   }
@@ -259,6 +263,8 @@ TEST_P(TablesAfterSaveFaultTest,
   EXPECT_TRUE(PumpUntil([&] { return InModel("SELECT COUNT(*) FROM BranchResults") == "50"; }));
   Settle();
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  // F5 stored the value kept in its cell before it ran.
+  EXPECT_EQ(StoredResistance(), "0.0444");
   for (const ViewKind& view : kViewKinds) {
     if (!view.table) continue;
     SCOPED_TRACE(view.name);
@@ -309,7 +315,8 @@ class FanCurveListAfterFaultTest : public ViewsAfterSaveFaultTest,
 // Used to: after a value the file could not write, the save's notice that the curves were back
 // came while the file answered no read; the list's fetch failed quietly, and the list stayed blank
 // once the file could be written again, until the next save; a value typed over its blank rows
-// meanwhile opened an editor and was tried.
+// meanwhile opened an editor and was tried. Later the value the file could not write was dropped
+// from its cell after its notice, and never reached the file.
 TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain) {
   const FileFault& fault = GetParam();
   const std::filesystem::path file = dir_ / "curves.fdb";
@@ -341,15 +348,23 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
     EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
         << shownDialogs[0].message;
     shownDialogs.clear();
-    if (fault.sizeLimit) {
-      TakeEachRoadThatCannotSave(*doc, file);
-    } else {
-      // Written elsewhere than the working copy.
-      wxUIActionSimulator().Char('S', wxMOD_CONTROL);
-      EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, 10000));
-      Settle();
-      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-    }
+    // The value typed stays in its cell. Ctrl+S says once more that it was not stored, then
+    // writes the rest elsewhere than the working copy, or says why it could not; the file lacks
+    // the value and counts as modified.
+    EXPECT_EQ(view.GetCellValue(0, comments - 1).utf8_string(), "Refused");
+    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
+    wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), boxes);
+    EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_TRUE(doc->IsModified());
+    shownDialogs.clear();
+    // The list it cannot read keeps the value waiting in its cell; each road that saves says why
+    // it could not.
+    if (fault.sizeLimit) TakeEachRoadThatCannotSave(*doc, file);
     // The list shows no curves it cannot read, and takes no input.
     ExpectNoInputTaken(view, 2, comments, "Unseen");
   }
@@ -365,7 +380,7 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
   EXPECT_EQ(QueryFileText(file,
                           "SELECT group_concat(Name || ':' || Comments, ',') FROM "
                           "(SELECT Name, Comments FROM FanCurveData ORDER BY [Row])"),
-            "Alpha:,Beta:Kept,Gamma:Before");
+            "Alpha:Refused,Beta:Kept,Gamma:Before");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, FanCurveListAfterFaultTest, ::testing::ValuesIn(kFileFaults),
