@@ -23,7 +23,7 @@ namespace galv {
 
 class CellsLastRead {
  public:
-  static constexpr std::size_t kRowsKept = 2048;
+  static constexpr std::size_t kRowsKept = 512;
 
   // A cell read whole: its style is what the grid shows of it while reads fail.
   void Read(std::int64_t row, const std::string& column, const GridCellStyle& style);
@@ -34,6 +34,7 @@ class CellsLastRead {
   // A row's record changed (a cell of it stored).
   void ForgetRow(std::int64_t row);
   std::size_t RowsKept() const { return rows_.size(); }
+  bool KeepsRow(std::int64_t row) const { return rows_.count(row) != 0; }
 
  private:
   std::unordered_map<std::int64_t, std::unordered_map<std::string, GridCellStyle>> rows_;

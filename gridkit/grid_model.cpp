@@ -319,6 +319,9 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
 
 void CGridModel::CellsToBeReadAgain(int row) {
   if (row > 0 && refusalShown_ && refusalShown_->row == row) return;
+  // Nothing kept of them: the document is not asked.
+  if (row > 0 ? row > GetRowCount() || !lastRead_.KeepsRow(RowKey(row)) : lastRead_.RowsKept() == 0)
+    return;
   if (!DocumentAnswers()) return;
   if (row <= 0)
     lastRead_.ForgetAll();
@@ -492,25 +495,33 @@ bool CGridModel::StoreBeforeCommand() {
   for (const Unstored& value : earlier) {
     // Typed over, the cell holds what was typed last.
     if (editing && value.rowKey == RowKey(row) && value.column == m_columnNames[col]) continue;
-    // Rows that cannot be read take nothing: the value waits in its cell.
-    if (!RowCellsAvailable()) {
-      unstored_.push_back(value);
-      continue;
-    }
     const int at = RowOfKey(value.rowKey);
     const int column = FindColumnByName(value.column);
     // Its record gone, the value has no cell left to go to.
     if (at == 0 || column == 0) continue;
-    std::string text = value.text;
-    std::string message;
-    if (!CheckCellText(at, column, text, message)) {
-      unstored_.push_back(value);
-      continue;
-    }
-    StoreTypedText(at, column, value.text, text);
+    StoreAgain(at, column, value.text);
     Kit().RedrawRow(at);
   }
   return true;
+}
+
+void CGridModel::StoreAgain(int row, int col, const std::string& typed) {
+  if (!RowCellsAvailable()) {
+    // Rows the model cannot give take nothing: the value waits in its cell, and the fault that
+    // keeps them from being read is the reason it was not stored.
+    TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+    if (!FetchRowCells()) {
+      KeepUnstored(row, col, typed);
+      return;
+    }
+  }
+  std::string text = typed;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    KeepUnstored(row, col, typed);
+    return;
+  }
+  StoreTypedText(row, col, typed, text);
 }
 
 int CGridModel::RowOfKey(std::int64_t key) const {
@@ -603,7 +614,8 @@ bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {
   const bool stored = StoreCellValue(row, m_columnNames[col], text);
   // The record changed: its cells are read again (a store that could not be written changed
   // nothing, and a model that answers no read keeps them as they were read).
-  if (stored && DocumentAnswers()) lastRead_.ForgetRow(RowKey(row));
+  if (stored && lastRead_.KeepsRow(RowKey(row)) && DocumentAnswers())
+    lastRead_.ForgetRow(RowKey(row));
   return stored;
 }
 

@@ -244,6 +244,9 @@ class CGridModel {
   // False while the rows' own cells cannot be supplied: the grid then shows column styles, and
   // no cell takes input.
   virtual bool RowCellsAvailable() const { return true; }
+  // Makes the rows' own cells available again when they are not (what supplies them fetched
+  // again), a fault on the way reported as the action has it; whether they are.
+  virtual bool FetchRowCells() { return RowCellsAvailable(); }
   // Sets the zoom, clamped to 40..300, and shows it.
   void SetZoom(int zoom);
   // The standard style of every data cell.
@@ -332,6 +335,9 @@ class CGridModel {
   int RowOfKey(std::int64_t key) const;
   // A value typed kept (or no longer kept) in its cell after its store.
   void KeepUnstored(int row, int col, const std::string& typed);
+  // Stores again a value kept in its cell (StoreTypedText), once its row can be read and its
+  // cell still takes it; else it stays there, said not stored when its row cannot be read.
+  void StoreAgain(int row, int col, const std::string& typed);
   void ForgetUnstored(int row, int col);
   CellsLastRead lastRead_;
 };

@@ -215,6 +215,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   }
   bool DocumentAnswers() override { return doc_->AnswersReads(); }
   bool RowCellsAvailable() const override { return !databaseClosed_ && !recordsetsMissing_; }
+  // The recordsets a fetch missed, fetched again (their fault reported as the action has it).
+  bool FetchRowCells() override;
   // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
   // takes the new count and the hidden rows follow their records. Only the rows whose records
   // moved, and those of the records whose filters were asked again (RefilteredRecord), are

@@ -167,7 +167,7 @@ void CDaoDatabase::Close() {
 }
 
 bool CDaoDatabase::AnswersReads() const {
-  return IsOpen() && sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+  return IsOpen() && sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
                                   nullptr) == SQLITE_OK;
 }
 

@@ -88,8 +88,10 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
   }
   // While no file can be written (the caller's fault), the modified document's file saved by
   // Ctrl+S, Ctrl+Q > Yes, File > Close > Yes and Ctrl+S again: each says once that it could not
-  // be saved, and the program, the document, its windows and its file stay as they were.
-  void TakeEachRoadThatCannotSave(CDocumentBase& doc, const std::filesystem::path& file) {
+  // be saved, and the program, the document, its windows and its file stay as they were. A value
+  // kept in its cell that the document could not store (keptValue) is said not stored first.
+  void TakeEachRoadThatCannotSave(CDocumentBase& doc, const std::filesystem::path& file,
+                                  const std::string& keptValue = "") {
     const struct {
       const char* how;
       int key;  // the key pressed in the view in front, or
@@ -108,18 +110,24 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
       SCOPED_TRACE(road.how);
       shownDialogs.clear();
       const FaultReportCounts reports = FaultReportsSoFar();
+      const bool kept = !keptValue.empty();
+      if (kept) AnswerNextDialog(wxID_OK);
       if (road.asks) AnswerNextDialog(wxID_YES);
       AnswerNextDialog(wxID_OK);
       if (road.key != 0)
         PressInFront(road.key, wxMOD_CONTROL);
       else
         Command(road.command);
-      const std::size_t boxes = road.asks ? 2 : 1;
+      const std::size_t boxes = (road.asks ? 2 : 1) + (kept ? 1 : 0);
       EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
       Settle();
       ASSERT_NE(App().GetMainFrame(), nullptr);
       ASSERT_EQ(shownDialogs.size(), boxes) << shownDialogs.front().message;
-      EXPECT_EQ(FaultReportsSoFar().shown - reports.shown, 1);
+      EXPECT_EQ(FaultReportsSoFar().shown - reports.shown, kept ? 2 : 1);
+      if (kept) {
+        EXPECT_EQ(shownDialogs[0].message.rfind("The value \"" + keptValue + "\" typed", 0), 0u)
+            << shownDialogs[0].message;
+      }
       const std::string& text = shownDialogs.back().message;
       EXPECT_NE(text.find("could not be saved to " + file.string()), std::string::npos) << text;
       ASSERT_EQ(App().GetDocuments().size(), 1u);
@@ -362,9 +370,8 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
         << shownDialogs[0].message;
     EXPECT_TRUE(doc->IsModified());
     shownDialogs.clear();
-    // The list it cannot read keeps the value waiting in its cell; each road that saves says why
-    // it could not.
-    if (fault.sizeLimit) TakeEachRoadThatCannotSave(*doc, file);
+    // Each road that saves says so again, and why the save could not be written.
+    if (fault.sizeLimit) TakeEachRoadThatCannotSave(*doc, file, "Refused");
     // The list shows no curves it cannot read, and takes no input.
     ExpectNoInputTaken(view, 2, comments, "Unseen");
   }
