@@ -482,6 +482,7 @@ bool CGridModel::StoreCurrentCell() {
 bool CGridModel::StoreBeforeCommand() {
   // One action: a value the document cannot store is said not stored once, naming the one
   // typed last.
+  if (kit_ == nullptr) return true;
   FaultReportAction action;
   int row = 0, col = 0;
   const bool editing = Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&

@@ -22,8 +22,8 @@
 // the view counts as holding unstored edits meanwhile. While the document answers no read, the
 // cells show what the grid last read of them (cells_last_read.h).
 //
-// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp,
-// tests/dialogs/dialog_grids_test.cpp.
+// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp, unstored_cell_test.cpp,
+// tests/dialogs/dialog_grids_test.cpp, tests/ui/unstored_cell_window_test.cpp.
 #include <cstdint>
 #include <functional>
 #include <optional>
