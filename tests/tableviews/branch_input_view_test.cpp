@@ -278,7 +278,7 @@ TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) 
     std::string shownWhileAsked;
     host_.onMessage = [&](const RecordedMessage&) {
       editingWhileAsked = kit().IsEditing();
-      const std::string* shown = view().RefusedTextShown(row, view().FindColumnByName(c.column));
+      const std::string* shown = view().TypedTextShown(row, view().FindColumnByName(c.column));
       shownWhileAsked = shown != nullptr ? *shown : std::string();
     };
     const bool stored = view().StoreCurrentCell();

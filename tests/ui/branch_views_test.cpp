@@ -399,25 +399,31 @@ TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
   const std::vector<std::vector<std::string>> before = cells();
   // A resistance typed, then a branch added, each while no byte can be written: each says it was
   // not written, and the table shows the model's rows as the file holds them once the database
-  // answers again.
+  // answers again, but for the resistance typed, which stays in its cell (and is said not stored
+  // again before the branch is added).
+  std::vector<std::vector<std::string>> kept = before;
+  kept[1][resistance - 1] = "2.5";
   const std::vector<std::function<void()>> changes = {
       [&] { TypeInto(*input, 2, resistance, "2.5"); }, [&] { Command(ID_ADD_BRANCH); }};
   for (std::size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     shownDialogs.clear();
+    const std::size_t boxes = i + 1;
     {
       FileSizeLimit nothing(0);
-      AnswerNextDialog(wxID_OK);
+      for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
       changes[i]();
     }
-    ASSERT_EQ(shownDialogs.size(), 1u);
+    ASSERT_EQ(shownDialogs.size(), boxes);
     EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_EQ(shownDialogs[0].message.rfind("The value \"2.5\" typed into the table", 0), 0u)
         << shownDialogs[0].message;
     input->ForceRefresh();
     Pump();
     SaveSnapshot(&Frame(), "branch-input-after-a-change-not-written-" + std::to_string(i + 1));
     EXPECT_EQ(input->GetNumberRows(), 4);
-    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(cells(), kept);
     EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
     EXPECT_EQ(doc->Branches().GetBranchCount(), 4);
   }
