@@ -72,10 +72,10 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   const bool undo = mode == UNDO_MODE_UNDO;
   const int count = action->GetSize();
   // The action is replayed whole or not at all: its elements' batches, each sent to the views
-  // as it ends, are written by one transaction around them. When one of them, or that
-  // transaction, cannot be written, everything the replay changed goes back: the model (rolled
-  // back), the action's ids and logged columns, the modified flag, and the action returns to the
-  // stack it came from; the views redraw from the model.
+  // as it ends (HINT_REPLAY_END follows them all), are written by one transaction around them.
+  // When one of them, or that transaction, cannot be written, everything the replay changed goes
+  // back: the model (rolled back), the action's ids and logged columns, the modified flag, and
+  // the action returns to the stack it came from; the views redraw from the model.
   const ReplayedFields recorded(*action);
   const bool modified = IsModified();
   UndoKeyRenamings renamings(*action);
@@ -115,6 +115,7 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
       // The views' reading again is no action of the user's: the replay's failure is its word.
       QuietFaultReports redraw;
       UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+      UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
     }
     ReportDatabaseFault(e);
     return 0;
@@ -122,6 +123,8 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   // Stored: the other actions name the rows the replay re-created by their new keys.
   renamings.ApplyTo(*m_pUndoRedo);
   m_pUndoRedo->Push(std::move(action), !undo);
+  // What the views left for the end of the replay, done once for all its batches.
+  UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
   return replayed;
 }
 
