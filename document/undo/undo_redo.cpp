@@ -11,6 +11,7 @@
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/fault_reports.h"
+#include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 
@@ -142,13 +143,16 @@ class ReplayMode {
 };
 
 // Edit Undo (Edit Redo): the newest action of the undo (redo) stack replayed. A replay that could
-// not be written says which step was not done, and leaves both stacks as they were.
+// not be written says which step was not done, and leaves both stacks as they were. The step may
+// go over thousands of rows: it runs behind the wait cursor, the status bar saying which step it
+// is, until every view has shown its end.
 bool ReplayNewest(CGalvwinDoc& doc, CKTRUndoRedo& stacks, bool undo) {
   std::unique_ptr<CKTRUndoAction> action = undo ? stacks.PopUndo() : stacks.PopRedo();
   if (!action) return false;
   std::string step = undo ? action->m_strUndoText : action->m_strRedoText;
   if (step.empty()) step = LoadResString(undo ? IDS_UNDO_EMPTY : IDS_REDO_EMPTY);
   FaultReportStore notDone(FormatString1(LoadResString(IDS_STEP_NOT_DONE), step));
+  LongOperation busy(FormatString1(LoadResString(IDS_STEP_RUNNING), step));
   ReplayMode mode(stacks, undo ? UNDO_MODE_UNDO : UNDO_MODE_REDO);
   doc.DoUndoRedo(std::move(action));
   return true;
