@@ -113,10 +113,15 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
     SetModifiedFlag(modified);
     m_pUndoRedo->Push(std::move(action), undo);
     {
-      // The views' reading again is no action of the user's: the replay's failure is its word.
+      // The views' reading again is no action of the user's: the replay's failure is its word,
+      // also when a view cannot read the model either.
       QuietFaultReports redraw;
-      UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
-      UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
+      try {
+        UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+        UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
+      } catch (const CDaoException& read) {
+        ReportDatabaseFault(read);
+      }
     }
     ReportDatabaseFault(e);
     return 0;
