@@ -162,8 +162,9 @@ class ViewsThroughAReplayTest : public RerunMineTest {
 
 // Mended: each row an Undo or a Redo of a deletion brought back or took away made the 3-D view
 // read its branches and junctions whole, the schematic find the network's extents and Junctions
-// number its rows again, once a row; and Branch Results and Contaminants kept the old keys of the
-// branches brought back, showing empty rows where views opened then show their results and rates.
+// number its rows again, once a row; the schematic kept the extents found before the last branches
+// came back; and Branch Results and Contaminants kept the old keys of the branches brought back,
+// showing empty rows where views opened then show their results and rates.
 TEST_F(ViewsThroughAReplayTest, ViewsHeldOpenShowWhatViewsOpenedAfterEachStepShow) {
   OpenViews drawings(doc_);
   OpenTable<CBranchInputView> input(doc_);
