@@ -3,7 +3,7 @@
 // as it is made), the cursor is the wait cursor and the status bar's first pane says what runs,
 // drawn on the screen in place of "Ready"; once the step has ended the cursor is the arrow again
 // and "Ready" is back.
-#include <memory>
+#include <algorithm>
 #include <set>
 #include <string>
 
