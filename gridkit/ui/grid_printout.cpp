@@ -141,17 +141,8 @@ void GridPrintout::PreparePages() {
   localtime_r(&now, &printTime_);
 }
 
-void GridPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-  *minPage = 1;
-  *maxPage = PageCount();
-  *selPageFrom = 1;
-  *selPageTo = PageCount();
-}
-
-bool GridPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
-
 bool GridPrintout::PrintPage(int page) {
-  if (!HasPage(page) || headers_.empty()) return false;
+  if (page < 1 || page > PageCount() || headers_.empty()) return false;
   PrepareScale();
   wxDC& dc = *GetDC();
   dc.SetFont(font_);
