@@ -27,6 +27,7 @@
 #include <cairo-ps.h>
 
 #include "platform/docview/print_pages.h"
+#include "platform/fs/library_temp_files.h"
 #include "platform/fs/regular_file.h"
 #include "platform/fs/replace_file.h"
 #include "platform/host/host.h"
@@ -426,10 +427,16 @@ RunOutcome RunOperation(wxWindow* parent, DocumentPrintout& printout, GtkPrintSe
 RunOutcome ExportPages(wxWindow* parent, DocumentPrintout& printout, GtkPrintSettings* settings,
                        const std::string& kind, std::string& bytes) {
   PrintFileBytes file;
+  // The PostScript writer keeps the pages in an unnamed file of its own in the system's
+  // temporary folder until they are all drawn (cairo's tmpfile(), whose folder the C library
+  // takes whatever the program says); it says no more of that file than that it could not
+  // write it, so the program keeps hold of it to ask the system why.
+  LibraryTempFiles writersFiles;
   // The size of the first page is set again as each page is drawn.
   cairo_surface_t* surface =
       kind == "pdf" ? cairo_pdf_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842)
                     : cairo_ps_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842);
+  writersFiles.TakeOpenedSince();
   RunOutcome outcome;
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     outcome.complaint = cairo_status_to_string(cairo_surface_status(surface));
@@ -447,7 +454,9 @@ RunOutcome ExportPages(wxWindow* parent, DocumentPrintout& printout, GtkPrintSet
   } else if (file.tooLarge) {
     outcome.complaint = kTooLargeComplaint;
   } else if (written != CAIRO_STATUS_SUCCESS) {
-    outcome.complaint = cairo_status_to_string(written);
+    // Not the program's bytes: the writer's own file, whose reason the system gives.
+    const int refusal = writersFiles.WriteRefusal();
+    outcome.complaint = refusal != 0 ? std::strerror(refusal) : cairo_status_to_string(written);
   }
   bytes = std::move(file.bytes);
   return outcome;

@@ -40,7 +40,10 @@
 // before a page is drawn); the pages are made in memory and put at the name only when every one
 // was made (written beside the name and renamed over it): a failed print leaves what was there
 // and says the system's reason (a full disk, a file-size limit, a folder that may not be
-// written). A print to a printer that fails says so too. Elsewhere (a print factory other than
+// written), for PostScript as for PDF, though the PostScript writer keeps the pages in a file of
+// its own in the system's temporary folder (cairo's tmpfile(), whose folder the program cannot
+// choose: the C library takes P_tmpdir whatever TMPDIR says) and says only that it could not
+// write it. A print to a printer that fails says so too. Elsewhere (a print factory other than
 // GTK's, as the tests set) the dialog is wxPrintDialog and a file is PostScript of wxWidgets' own
 // writer.
 //
