@@ -43,12 +43,23 @@ class DocumentPrintPreview : public wxPrintPreview {
       : wxPrintPreview(shown, nullptr, job), print_(std::move(print)) {}
 
   bool Print(bool) override {
-    FaultReportAction action;
-    // What the print says (a file it cannot write, a model it cannot read) shows over the
-    // preview, which stays over the main frame: the messages' parent is the application's top
-    // window, the preview while it prints.
-    const TopWindowFor over(GetFrame());
-    return print_(GetFrame());
+    bool printed = false;
+    {
+      FaultReportAction action;
+      // What the print says (a file it cannot write, a model it cannot read) shows over the
+      // preview, which stays over the main frame: the messages' parent is the application's top
+      // window, the preview while it prints.
+      const TopWindowFor over(GetFrame());
+      printed = print_(GetFrame());
+    }
+    // The print dialog and the messages gave the focus away as they closed, to the main frame
+    // behind the preview (disabled while it is open, so that its keys did nothing): the preview
+    // takes it back, whatever came of the print, so that its keys (Escape) reach it.
+    if (wxFrame* frame = GetFrame()) {
+      frame->Raise();
+      if (wxWindow* page = GetCanvas()) page->SetFocus();
+    }
+    return printed;
   }
 
  private:

@@ -256,6 +256,68 @@ TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
   }
 }
 
+// What came of a print from the preview.
+enum class PrintOutcome { kPrinted, kCancelled, kFailed };
+
+// Used to: after the preview's Print (printed, cancelled in the print dialog, or failed with a
+// message) the focus went to the main frame, disabled while the preview is open: Escape did
+// nothing until the user clicked the preview. The preview keeps the focus after its Print,
+// whatever came of it, by the printer button and by Enter: Escape closes it.
+TEST_F(PreviewPrintTest, ThePreviewKeepsTheFocusAfterItsPrint) {
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  const struct {
+    PrintOutcome outcome;
+    const char* name;
+  } outcomes[] = {{PrintOutcome::kPrinted, "printed"},
+                  {PrintOutcome::kCancelled, "cancelled"},
+                  {PrintOutcome::kFailed, "failed"}};
+  for (const auto& outcome : outcomes) {
+    for (const PrintRoad road : {PrintRoad::kButton, PrintRoad::kEnter}) {
+      SCOPED_TRACE(std::string(outcome.name) + ", " + PrintRoadName(road));
+      wxPreviewFrame* opened = OpenPreview();
+      ASSERT_NE(opened, nullptr) << "no preview opened";
+      const wxWeakRef<wxPreviewFrame> preview(opened);
+      const wxWeakRef<wxWindow> page(preview->GetControlBar()->GetPrintPreview()->GetCanvas());
+      const auto focused = [&] {
+        return preview && preview->IsActive() && page && wxWindow::FindFocus() == page;
+      };
+      ASSERT_TRUE(PumpUntil(focused, 10000)) << "the preview opened without the focus";
+      shownDialogs.clear();
+      switch (outcome.outcome) {
+        case PrintOutcome::kPrinted:
+          PrintFromPreview(*opened, road, dir_ / "printed.pdf");
+          EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+          break;
+        case PrintOutcome::kCancelled:
+          PrintFromPreview(*opened, road, dir_ / "cancelled.pdf",
+                           [](ToolkitPrintDialogAnswer& a) { a.Cancel(); });
+          EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+          EXPECT_FALSE(std::filesystem::exists(dir_ / "cancelled.pdf"));
+          break;
+        case PrintOutcome::kFailed:
+          AnswerNextDialog(wxID_OK, "");
+          PrintFromPreview(*opened, road, dir_ / "no-such-folder" / "failed.pdf");
+          EXPECT_EQ(shownDialogs.size(), 1u) << "the print did not say why it failed";
+          break;
+      }
+      EXPECT_TRUE(PumpUntil(focused, 10000))
+          << "the preview lost the focus to "
+          << (wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetName()
+                                               : wxString("no window"));
+      wxUIActionSimulator().Char(WXK_ESCAPE);
+      EXPECT_TRUE(PumpUntil([&] { return !preview; }, 10000)) << "Escape did not close the preview";
+      if (preview) preview->Close(true);
+      Pump();
+    }
+  }
+}
+
 // A report that has no page without rows of its document.
 struct EmptyReport {
   const char* name;

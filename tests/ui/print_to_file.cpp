@@ -407,12 +407,15 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
     answer.pressed_ = dialog;
     ++answer.answered_;
     // Pressed once this look is over (what the press opens is looked at again).
-    g_idle_add(
-        [](gpointer pressed) {
-          gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_OK);
-          return G_SOURCE_REMOVE;
-        },
-        dialog);
+    g_idle_add(answer.cancel_ ? static_cast<GSourceFunc>([](gpointer pressed) {
+                 gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_CANCEL);
+                 return G_SOURCE_REMOVE;
+               })
+                              : static_cast<GSourceFunc>([](gpointer pressed) {
+                                  gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_OK);
+                                  return G_SOURCE_REMOVE;
+                                }),
+               dialog);
     break;
   }
   g_list_free(windows);

@@ -82,6 +82,8 @@ class ToolkitPrintDialogAnswer {
   // with the ranges typed into its field ("2-3"), where the dialog offers it; and copies typed
   // into its Copies field, collated or not.
   void ChoosePages(const std::string& ranges) { chooseRanges_ = ranges; }
+  // Cancel in place of Print, once the dialog is ready to print.
+  void Cancel() { cancel_ = true; }
   void ChooseCopies(int copies, bool collate) {
     chooseCopies_ = copies;
     chooseCollate_ = collate;
@@ -104,6 +106,7 @@ class ToolkitPrintDialogAnswer {
   bool offeredPageRange_ = false;
   bool offeredCopies_ = false;
   bool offeredScaling_ = false;
+  bool cancel_ = false;
   std::string uri_;
   std::string kind_;
   std::string pictureName_;
