@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/print.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -34,6 +36,19 @@ class TopWindowFor {
   wxWindow* before_;
 };
 
+// The preview's page field as wide as the number of its last page takes, and five digits at
+// least, with the room a text field takes around its text: the toolkit's field was as wide as
+// the text "99999" alone, which left the last digit of page 7830 out of sight ("783").
+void FitPageField(wxPreviewControlBar& bar, int lastPage) {
+  auto* field = dynamic_cast<wxTextCtrl*>(bar.FindWindow(wxID_PREVIEW_GOTO));
+  if (field == nullptr) return;
+  const std::size_t digits = std::max<std::size_t>(5, std::to_string(std::max(lastPage, 0)).size());
+  const int width = field->GetSizeFromText(wxString(digits, '9')).GetWidth();
+  if (field->GetMinSize().GetWidth() >= width) return;
+  field->SetMinSize(wxSize(width, -1));
+  bar.Layout();
+}
+
 // A print preview of a document printout whose Print (its printer button, Enter on its page) is
 // the window's own print, run as the user's action above the preview.
 class DocumentPrintPreview : public wxPrintPreview {
@@ -41,6 +56,14 @@ class DocumentPrintPreview : public wxPrintPreview {
   DocumentPrintPreview(DocumentPrintout* shown, std::function<bool(wxWindow*)> print,
                        wxPrintDialogData* job)
       : wxPrintPreview(shown, nullptr, job), print_(std::move(print)) {}
+
+  // Once a page is drawn the preview knows its last page.
+  bool PaintPage(wxPreviewCanvas* canvas, wxDC& dc) override {
+    const bool painted = wxPrintPreview::PaintPage(canvas, dc);
+    if (auto* frame = dynamic_cast<wxPreviewFrame*>(GetFrame()))
+      if (wxPreviewControlBar* bar = frame->GetControlBar()) FitPageField(*bar, GetMaxPage());
+    return painted;
+  }
 
   bool Print(bool) override {
     bool printed = false;
@@ -76,6 +99,7 @@ class DocumentPreviewFrame : public wxPreviewFrame {
     m_controlBar =
         new wxPreviewControlBar(m_printPreview, wxPREVIEW_DEFAULT | wxPREVIEW_PRINT, this);
     m_controlBar->CreateButtons();
+    FitPageField(*m_controlBar, m_printPreview->GetMaxPage());
   }
 };
 

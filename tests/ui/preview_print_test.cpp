@@ -256,6 +256,39 @@ TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
   }
 }
 
+// Used to: the preview's page field was as wide as the text "99999" alone, less than a text field
+// takes around its text, so that page 7830 showed as "783". A page number of up to five digits
+// shows whole in it.
+TEST_F(PreviewPrintTest, ThePageFieldShowsAPageNumberWhole) {
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  wxPreviewFrame* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr) << "no preview opened";
+  auto* box = dynamic_cast<wxTextCtrl*>(preview->GetControlBar()->FindWindow(wxID_PREVIEW_GOTO));
+  ASSERT_NE(box, nullptr) << "the preview has no page field";
+  for (const std::string number : {"7830", "99999"}) {
+    SCOPED_TRACE(number);
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return box->HasFocus(); }));
+    box->SelectAll();
+    wxUIActionSimulator().Text(number.c_str());
+    ASSERT_TRUE(PumpUntil([&] { return box->GetValue() == number; }));
+    Settle();
+    // The number's width as the field lays it out, and the field's room for its text.
+    GtkEntry* entry = GTK_ENTRY(box->GetHandle());
+    GdkRectangle room{};
+    gtk_entry_get_text_area(entry, &room);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, &height);
+    EXPECT_LE(width, room.width) << "the field shows " << room.width << " of the number's " << width
+                                 << " pixels";
+    if (number == "7830") SaveSnapshot(preview, "preview-page-field");
+  }
+  preview->Close(true);
+  Pump();
+}
+
 // What came of a print from the preview.
 enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
-#include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_window_test.h"
-#include "tests/views_support/mine_test_model.h"
 
 namespace galv::test {
 namespace {
-
-// The windows that print.
-enum class Printing { kBranchInput, kFanReport, kCatalogue, kModelInformation, kSchematic };
 
 // The road of a print: File > Print into either kind of file, or the preview's printer button.
 enum class RangeRoad { kMenuPdf, kMenuPostScript, kPreviewPdf };
@@ -38,43 +32,6 @@ void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class PagesAskedForTest : public PrintWindowTest {
  protected:
-  // The program on the window's file, its window active, every print on A5 portrait.
-  void OpenWindow(Printing window) {
-    switch (window) {
-      case Printing::kFanReport: {
-        const std::filesystem::path file = dir_ / "mine.gmd";
-        {
-          MineTestModel mine("C_data_mine");
-          ASSERT_TRUE(mine.doc().OnSaveDocument(file));
-        }
-        StartOn(file);
-        Command(ID_VIEW_FAN_INPUT);
-        break;
-      }
-      case Printing::kCatalogue: {
-        const std::filesystem::path file = dir_ / "curves.fdb";
-        std::vector<TestCurve> curves;
-        for (int c = 1; c <= 6; ++c) {
-          TestCurve curve{"Fan " + std::to_string(c), "", "", {}};
-          for (int p = 1; p <= 10; ++p)
-            curve.points.push_back(
-                {std::to_string(10 * p), std::to_string(3.0 - 0.2 * p), "70", "", ""});
-          curves.push_back(curve);
-        }
-        MakeMetricFanCurveFile(file, curves);
-        StartOn(file);
-        break;
-      }
-      default:
-        StartOnTheExample();
-        Command(window == Printing::kBranchInput        ? ID_VIEW_BRANCH_INPUT
-                : window == Printing::kModelInformation ? ID_VIEW_MODEL_INFORMATION
-                                                        : ID_VIEW_SCHEMATIC);
-        break;
-    }
-    Pump();
-    ChoosePrintSetupPaper("iso_a5");
-  }
   // Prints into file on the road, the pages asked for typed into the dialog, and copies,
   // collated or not, when more than one.
   Printed PrintOnRoad(RangeRoad road, const std::filesystem::path& file, const std::string& asked,
@@ -104,6 +61,7 @@ class PrintRangeTest : public PagesAskedForTest, public ::testing::WithParamInte
 TEST_P(PrintRangeTest, APrintHoldsThePagesAskedForNumberedAsInTheWholePrintout) {
   const RangeCase& c = GetParam();
   OpenWindow(c.window);
+  ChoosePrintSetupPaper("iso_a5");
   // The whole printout, as the preview counts it.
   wxPreviewFrame* preview = OpenPreview();
   ASSERT_NE(preview, nullptr) << "no preview opened";
@@ -213,6 +171,7 @@ struct CopiesCase {
 // not pages scaled or laid several on a sheet, which only a printer does.
 TEST_F(PagesAskedForTest, AFileHoldsTheCopiesAskedFor) {
   OpenWindow(Printing::kBranchInput);
+  ChoosePrintSetupPaper("iso_a5");
   const CopiesCase cases[] = {{"collated", RangeRoad::kMenuPdf, true, {2, 3, 2, 3}},
                               {"not collated", RangeRoad::kMenuPdf, false, {2, 2, 3, 3}},
                               {"from the preview", RangeRoad::kPreviewPdf, true, {2, 3, 2, 3}},
@@ -238,6 +197,7 @@ TEST_F(PagesAskedForTest, AFileHoldsTheCopiesAskedFor) {
 // stays as it was.
 TEST_F(PagesAskedForTest, PagesBeyondThePrintoutPrintNothingAndSaySo) {
   OpenWindow(Printing::kBranchInput);
+  ChoosePrintSetupPaper("iso_a5");
   for (const RangeRoad road : {RangeRoad::kMenuPdf, RangeRoad::kPreviewPdf}) {
     const std::filesystem::path file = dir_ / "kept.pdf";
     { std::ofstream(file) << "the print before"; }

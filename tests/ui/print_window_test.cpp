@@ -5,8 +5,11 @@
 #include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
+#include "document/galvwin_doc.h"
 #include "platform/resources/command_ids.h"
 #include "tests/ui/example_model_file.h"
+#include "tests/ui/fan_curve_files.h"
+#include "tests/views_support/mine_test_model.h"
 
 namespace galv::test {
 
@@ -26,6 +29,45 @@ void PrintWindowTest::StartOn(const std::filesystem::path& file) {
   // while to show.
   PumpUntil([&] { return !App().GetDocuments().empty(); }, 20000);
   ASSERT_NE(OnlyDocument(), nullptr);
+}
+
+std::filesystem::path PrintWindowTest::OpenWindow(Printing window) {
+  std::filesystem::path file;
+  switch (window) {
+    case Printing::kFanReport: {
+      file = dir_ / "mine.gmd";
+      {
+        MineTestModel mine("C_data_mine");
+        EXPECT_TRUE(mine.doc().OnSaveDocument(file));
+      }
+      StartOn(file);
+      Command(ID_VIEW_FAN_INPUT);
+      break;
+    }
+    case Printing::kCatalogue: {
+      file = dir_ / "curves.fdb";
+      std::vector<TestCurve> curves;
+      for (int c = 1; c <= 6; ++c) {
+        TestCurve curve{"Fan " + std::to_string(c), "", "", {}};
+        for (int p = 1; p <= 10; ++p)
+          curve.points.push_back(
+              {std::to_string(10 * p), std::to_string(3.0 - 0.2 * p), "70", "", ""});
+        curves.push_back(curve);
+      }
+      MakeMetricFanCurveFile(file, curves);
+      StartOn(file);
+      break;
+    }
+    default:
+      StartOnTheExample();
+      file = dir_ / "hongshagang.gmd";
+      Command(window == Printing::kBranchInput        ? ID_VIEW_BRANCH_INPUT
+              : window == Printing::kModelInformation ? ID_VIEW_MODEL_INFORMATION
+                                                      : ID_VIEW_SCHEMATIC);
+      break;
+  }
+  Pump();
+  return file;
 }
 
 void PrintWindowTest::ChoosePrintSetupPaper(const std::string& paper) {

@@ -22,6 +22,11 @@ enum class PrintRoad { kButton, kEnter };
 
 const char* PrintRoadName(PrintRoad road);
 
+// The windows that print, each on a file of its own: Branch Input, the model information and the
+// schematic of the example, the fan report of a mine's model with three fans (a page each on
+// A5), the catalogue of a fan-curve file of six curves of ten points.
+enum class Printing { kBranchInput, kFanReport, kCatalogue, kModelInformation, kSchematic };
+
 // A print into a file: the page the print dialog showed (its paper's name, turned or not), what
 // it offered (ToolkitPrintDialogAnswer) and the sizes of the file's pages (a PDF file's).
 struct Printed {
@@ -43,6 +48,8 @@ class PrintWindowTest : public TableWindowTest {
   void StartOnTheExample();
   // The program started on a file, which it opens once the main frame is on the screen.
   void StartOn(const std::filesystem::path& file);
+  // The program started on the window's file, the window active; answers the file.
+  std::filesystem::path OpenWindow(Printing window);
   // File > Print Setup answered with that paper (the toolkit's name, "iso_a5"), portrait.
   void ChoosePrintSetupPaper(const std::string& paper);
   // File > Print Preview of the active window: the preview it opened, null when none.
