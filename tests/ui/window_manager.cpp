@@ -68,9 +68,9 @@ std::string OnPath(const std::string& name) {
 
 }  // namespace
 
-WindowManager::WindowManager(const std::filesystem::path& folder) {
-  // On a busy machine openbox now and then ends at its start without a word (status 1): it is
-  // started again, three times at most.
+WindowManager::WindowManager(const std::filesystem::path& folder) : held_(XOpenDisplay(nullptr)) {
+  // Should openbox all the same end at its start (status 1), it is started again, three times at
+  // most.
   for (int attempt = 0; attempt < 3; ++attempt) {
     error_.clear();
     if (Start(folder) || error_.find("ended at its start") == std::string::npos) return;
@@ -145,17 +145,19 @@ bool WindowManager::Start(const std::filesystem::path& folder) {
 }
 
 WindowManager::~WindowManager() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      return;
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  if (held_ != nullptr) XCloseDisplay(held_);
 }
 
 std::vector<unsigned long> ManagedWindowsBottomFirst() {

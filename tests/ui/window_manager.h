@@ -10,6 +10,7 @@
 #include <vector>
 
 class wxTopLevelWindow;
+struct _XDisplay;
 
 namespace galv::test {
 
@@ -30,6 +31,11 @@ class WindowManager {
   bool Start(const std::filesystem::path& folder);
   pid_t pid_ = -1;
   std::string error_;
+  // A connection of the test's own to the display while the manager runs: the virtual display
+  // resets when its last client leaves, and hangs up on a client that connects meanwhile (the
+  // manager starting, its display "Failed to open" and its status 1, between two of the checks'
+  // own short connections, before the program has its own).
+  _XDisplay* held_ = nullptr;
 };
 
 // The X ids of the top-level windows the manager manages, the lowest first.
