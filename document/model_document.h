@@ -139,6 +139,8 @@ class ModelDocument : public CDocumentBase {
   // False when the stack was empty.
   virtual bool UndoLast() = 0;
   virtual bool RedoLast() = 0;
+  // Whether an undo or a redo is being replayed (change_records.h, HINT_REPLAY_END).
+  bool IsReplaying();
 
   // ---- Settings (model_document_settings.cpp) ---------------------------------------------------
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
@@ -175,6 +177,9 @@ class ModelDocument : public CDocumentBase {
   std::int32_t GetReferenceJunction();
   // Nonzero when the model changed since the last simulation run (0).
   int IsModifiedSinceSimulation();
+  // Whether the model answers a read now: not while a write of its working copy failed and the
+  // fault holds (a working copy made read-only cannot take the rollback back).
+  virtual bool AnswersReads() = 0;
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 

@@ -178,6 +178,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   bool m_bPrintVertLines = true;
 
   // ==== Document updates (CModelViewBase) =====================================================
+  // A value typed into a cell and kept there as the model could not store it: the model counts
+  // as modified while it is, so that Close and Exit ask before it goes.
+  bool HoldsUnstoredEdits() const override { return HoldsUnstoredValues(); }
   // Every update, then the caption again (a save may have given the document a new title).
   void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
   // The caption of the view's window: the document's title and the view's string.
@@ -192,7 +195,14 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;
+  // The rows an undo or redo left to be loaded (LoadRowsAfterChanges), loaded.
+  void OnReplayEnd() override;
   void OnRedraw() override;
+  // A record of another's batch changes which records the rows show: ApplyAction asks for the
+  // rows to be loaded again (LoadRecordIDs), once after the batch's records, or once at the end
+  // of an undo or redo, whose every element comes as a batch of its own. Each record used to
+  // load every row again.
+  void LoadRowsAfterChanges() { loadRows_ = true; }
   // The recordsets go while the model is saved: nothing is drawn from them until they return.
   // A fetch that fails as they return (the database answers no read) leaves the view without
   // rows: it shows none and takes no input until a later fetch has them (FetchMissingRecordsets).
@@ -205,7 +215,15 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // The document's unit system (1 metric, 0 imperial).
   int Units() const override;
+  // A row's record id.
+  std::int64_t RowKey(int row) const override {
+    return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1]
+                                                                      : -row;
+  }
+  bool DocumentAnswers() override { return doc_->AnswersReads(); }
   bool RowCellsAvailable() const override { return !databaseClosed_ && !recordsetsMissing_; }
+  // The recordsets a fetch missed, fetched again (their fault reported as the action has it).
+  bool FetchRowCells() override;
   // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
   // takes the new count and the hidden rows follow their records. Only the rows whose records
   // moved, and those of the records whose filters were asked again (RefilteredRecord), are
@@ -257,6 +275,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // the records whose filters were asked again since.
   std::vector<std::int32_t> hiddenRowsAskedFor_;
   std::vector<std::int32_t> refiltered_;
+  // The rows are to be loaded again (LoadRowsAfterChanges).
+  bool loadRows_ = false;
   int frozenCols_ = 0;
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;     // the grid's drawing was locked when the database closed

@@ -76,6 +76,9 @@ const galvres::StringEntry kEntries[] = {
      "or PostScript."},
     {galv::IDS_PRINT_NOT_READ, "Nothing was printed: %1 could not be read (%2)."},
     {galv::IDS_PREVIEW_NOT_READ, "The print preview was not shown: %1 could not be read (%2)."},
+    {galv::IDS_PRINT_NO_PAGE_CHOSEN,
+     "Nothing was printed: the printout of %1 has %2 pages, and none of the pages asked for is "
+     "among them."},
     {galv::IDS_PRINT_NOT_WHOLE,
      "The printout of %1 is not whole: its pages could not be read while they were printed (%2)."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,
@@ -113,6 +116,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_BAR_VISUAL_TOOLBAR, "3-D Display"},
     {galv::IDS_BAR_GROUP_FILTER, "Group Filter"},
     {galv::IDS_BAR_FIRE_RESULTS, "Fire Results"},
+    {galv::IDS_WINDOW_NOT_CLOSED_UNSTORED,
+     "The %1 view of %2 was not closed: what was typed into it could not be stored, and stays "
+     "there to be stored once the model can be written (Edit > Undo takes it back)."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

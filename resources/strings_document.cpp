@@ -13,6 +13,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_STEP_NOT_DONE,
      "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
      "once the model can be written."},
+    {galv::IDS_STEP_RUNNING, "%1..."},
+    {galv::IDS_DELETING_BRANCHES, "Deleting %1 branch(es)..."},
     {galv::IDS_BRANCH_NOT_CHANGED,
      "Branch %1 (%2) was not changed to %3: the model could not be written, and the branch is as "
      "it was."},
@@ -51,8 +53,8 @@ const galvres::StringEntry kEntries[] = {
      "The temporary working copy of the model could not be created.\n\n%1"},
     {galv::IDS_SAVE_CHANGES_QUESTION, "Save the changes to %1?"},
     {galv::IDS_NOT_CLOSED_UNSTORED,
-     "%1 was not closed: what was typed into its form could not be stored, and stays there to be "
-     "stored and saved once the model can be written. The rest of the model was saved."},
+     "%1 was not closed: what was typed into its windows could not be stored, and stays there to "
+     "be stored and saved once the model can be written. The rest of the model was saved."},
     {galv::IDS_SAVE_FAILED,
      "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
 };
