@@ -22,6 +22,10 @@ inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;
 inline constexpr unsigned IDS_BRANCH_NOT_CHANGED = 10175;
 inline constexpr unsigned IDS_BRANCH_ENDS = 10176;
 inline constexpr unsigned IDS_BRANCH_VALUES_CONFIRMED = 10177;
+// The model's comments confirmed in their dialog that could not be written (they are shown
+// again), and the comments that could not be read for the dialog.
+inline constexpr unsigned IDS_COMMENTS_NOT_STORED = 10191;
+inline constexpr unsigned IDS_COMMENTS_NOT_READ = 10192;
 
 // The names of undoable actions (and of the change batches of the same edits).
 enum UndoActionID : unsigned {

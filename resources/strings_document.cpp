@@ -18,6 +18,11 @@ const galvres::StringEntry kEntries[] = {
      "it was."},
     {galv::IDS_BRANCH_ENDS, "junctions %1 to %2"},
     {galv::IDS_BRANCH_VALUES_CONFIRMED, "the values confirmed in its dialog"},
+    {galv::IDS_COMMENTS_NOT_STORED,
+     "The model's comments were not stored: the model could not be written. They are shown "
+     "again, to be confirmed once it can be, or cancelled."},
+    {galv::IDS_COMMENTS_NOT_READ,
+     "The model's comments were not shown: they could not be read from the model."},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},
     {galv::IDS_UNDO_DELETE_BRANCH, "Delete Branch"},
     {galv::IDS_UNDO_CHANGE_BRANCH, "Change Branch"},
