@@ -15,7 +15,8 @@ const galvres::StringEntry kEntries[] = {
      "once the model can be written."},
     {galv::IDS_BRANCH_NOT_CHANGED,
      "Branch %1 (%2) was not changed to %3: the model could not be written, and the branch is as "
-     "it was."},
+     "it was. Its dialog shows the values again, to be confirmed once the model can be written, "
+     "or cancelled."},
     {galv::IDS_BRANCH_ENDS, "junctions %1 to %2"},
     {galv::IDS_BRANCH_VALUES_CONFIRMED, "the values confirmed in its dialog"},
     {galv::IDS_COMMENTS_NOT_STORED,
