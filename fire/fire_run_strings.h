@@ -64,6 +64,11 @@ inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_STORED = 39946;
 inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_READ = 39947;
 inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_READ = 39948;
 inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_READ = 39949;
+// The fire run could not read the model (its network, its fire input): it did not run, and the
+// previous results are kept (the engine's reason follows on a line of its own).
+inline constexpr unsigned IDS_FIRE_RUN_NOT_READ = 39986;
+// The time table could not be read from the model for its dialog, which was not opened.
+inline constexpr unsigned IDS_FIRE_TIME_TABLE_NOT_READ = 39987;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

@@ -32,7 +32,7 @@ bool Stored(CGalvwinDoc& doc, bool changed) {
 // as the command's own, in words that say what was not shown. False then.
 template <class Read>
 bool ReadForDialog(unsigned notShown, Read&& read) {
-  return ReadEntriesForDialog(LoadResString(notShown), read);
+  return ReadForCommand(LoadResString(notShown), read);
 }
 }  // namespace
 

@@ -78,7 +78,7 @@ void ModelOptionArea::OnShowParameter() {
 
 bool ModelOptionArea::OnComments() {
   CommentsDialogData dialog;
-  if (!ReadEntriesForDialog(LoadResString(IDS_COMMENTS_NOT_READ), [&] {
+  if (!ReadForCommand(LoadResString(IDS_COMMENTS_NOT_READ), [&] {
         CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
         if (info != nullptr) dialog.text = info->GetComments();
         return info != nullptr;

@@ -15,12 +15,13 @@
 
 namespace galv {
 
-// Reads what a dialog is to show (read(), false when there is nothing to show): a model that
-// cannot be read opens no dialog, and the fault is told as the command's own, led by notShown,
-// the words that say what was not shown. False then, or when read() answered false.
+// Reads what a command needs before it acts, or what its dialog is to show (read(), false when
+// there is nothing to act on): a model that cannot be read stops the command (opens no dialog),
+// and the fault is told as the command's own, led by notDone, the words that say what was not
+// done or shown. False then, or when read() answered false.
 template <class Read>
-bool ReadEntriesForDialog(const std::string& notShown, Read&& read) {
-  FaultReportStore report(notShown);
+bool ReadForCommand(const std::string& notDone, Read&& read) {
+  FaultReportStore report(notDone);
   bool done = false;
   try {
     done = read();
