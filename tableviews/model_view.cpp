@@ -338,7 +338,12 @@ void CModelView::OnKillFocus(unsigned id) {
 }
 
 void CModelView::OnClicked(unsigned id) {
-  if (id == ids::kEditComments) OnEditComments();
+  if (id != ids::kEditComments) return;
+  // The button is Model > Comments.
+  if (runCommand_)
+    runCommand_(ID_COMMENTS);
+  else
+    OnEditComments();
 }
 
 void CModelView::OnSelectionChanged(unsigned id) {

@@ -108,6 +108,12 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Called whenever a document update or a command changed what the form shows (the window
   // shows it then).
   void SetShowHandler(std::function<void()> handler) { onShow_ = std::move(handler); }
+  // Runs a command of the frame's menus for a button of the form that stands for it (the
+  // Comments... button for Model > Comments), as the user would choose it; without a handler
+  // the form runs the command itself.
+  void SetButtonCommandHandler(std::function<void(unsigned)> handler) {
+    runCommand_ = std::move(handler);
+  }
 
   // ==== Printing ==============================================================================
   // Reads the print settings of "ModelView" into the print fields; false when there are none.
@@ -176,6 +182,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // What was typed is in the form and not in the model (HoldsUnstoredEdits).
   bool unstored_ = false;
   std::function<void()> onShow_;
+  std::function<void(unsigned)> runCommand_;
 };
 
 }  // namespace galv

@@ -1234,6 +1234,8 @@ constexpr const char* kNotPreviewed = "mine.gmd could not be read";
 constexpr const char* kNotRun = "The simulation was not run: ";
 constexpr const char* kNoBranchInput = "The Branch Input view of mine.gmd was not opened.";
 constexpr const char* kNoAverages = "The average values were not shown: ";
+constexpr const char* kPageSetupNotDone =
+    "File > Page Setup was not done in the Model Information view of mine.gmd: ";
 
 const FaultedCommand kFaultedCommands[] = {
     // The working copy immutable, the save writes the model as stored into the file.
@@ -1265,6 +1267,13 @@ const FaultedCommand kFaultedCommands[] = {
      false,
      0,
      {kNoAverages, kNoAverages}},
+    // The form's own command: it names itself, as every window's does.
+    {"FilePageSetup",
+     GoesOn::kReachesForm,
+     ID_FILE_PAGE_SETUP,
+     false,
+     0,
+     {kPageSetupNotDone, kPageSetupNotDone}},
     {"ClickIntoAnotherField", GoesOn::kStoresNothing, 0, false, ids::kAirDensity},
     {"UnitsListChosen", GoesOn::kStoresNothing, 0, false, ids::kUnits},
 };
@@ -1314,7 +1323,8 @@ class TypedUnderFaultTest
 // then the bare message, each with the title typed gone from its field. Later the notice hid the
 // command's own failure: Save and Save As under the file-size limit, Print, Preview, F5 and
 // Average Values were silently not done, and a save that wrote the rest took the model for
-// saved, the title typed lost at Exit.
+// saved, the title typed lost at Exit; File > Page Setup, a command of the form's own, followed
+// the notice with the engine's words alone.
 TEST_P(TypedUnderFaultTest, TheNoticeNamesTheTitleNotStoredAndTheCommandSaysItsOwnOutcome) {
   const auto& [c, fault] = GetParam();
   CGalvwinDoc* doc = nullptr;
