@@ -151,10 +151,11 @@ class CModelView : public CModelViewBase, public CDialogForm {
   void Refill();
   // Takes the controls into the fields; a refusal marks the field the focus is sent back to.
   bool TakeControls();
-  // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
-  bool StoreFields();
   // The texts of the fields the user typed into that differ from the model's, by control.
   using TypedTexts = std::map<unsigned, std::string>;
+  // ChangeModelInfo of the fields in a batch of the form; false when the database refused. The
+  // fields show what was typed (typing) again before the refusal's message shows.
+  bool StoreFields(const TypedTexts& typing);
   TypedTexts Typing() const;
   // The words that lead the message of a store of typed that the model could not write: the
   // values not stored, by the fields' names.

@@ -98,6 +98,10 @@ void CModelViewWindow::OnActivateView(bool active) {
     if (frame == nullptr || frame->GetDocument() == nullptr) return;
     if (frame->GetMDIParent() != nullptr && frame->GetMDIParent()->GetActiveChild() == frame)
       return;
+    // The road that brought the other window forward (a tab, a key, a command) stored the form
+    // on its way: what it could not store is not stored again, and said again, over the other
+    // window, until the user types again. One action, one notice.
+    if (formView->IsUnwritten()) return;
     // Part of the user's choice of the other window: a store the database refuses says so once.
     FaultReportAction action;
     StoreBeforeCommand();

@@ -2,8 +2,10 @@
 // immutable, or under a file-size limit of nothing, as a full disk), on a copy of the example
 // model (examples/hongshagang.gmd): the model's comments confirmed in their dialog from the
 // form's Model > Comments... and from its Comments... button are said not stored and shown
-// again with what was typed, to be confirmed once the model can be written. Once the fault is
-// gone the file saved holds what was typed.
+// again with what was typed, to be confirmed once the model can be written; and a title typed
+// into the form, another window brought forward (its tab, Ctrl+Page Down, Ctrl+Page Up, the View
+// menu), says once that the title was not stored, while the form behind the message shows the
+// title typed. Once the fault is gone the file saved holds what was typed.
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,6 +22,7 @@
 #include "tableviews/ui/model_view_window.h"
 #include "document/document_strings.h"
 #include "tests/ui/model_file_fault_fixture.h"
+#include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
@@ -36,6 +39,15 @@ class FormFaultTest : public ModelFileFaultTest {
   T* Control(CChildFrame* frame, unsigned id) {
     ui::CModelViewWindow* form = Form(frame);
     return form ? dynamic_cast<T*>(form->FindWindow(WxId(id))) : nullptr;
+  }
+  // Types over a field's text as a user does; the focus stays in the field.
+  void TypeOver(wxTextCtrl& field, const std::string& text) {
+    field.SetFocus();
+    PumpUntil([&] { return field.HasFocus(); });
+    field.SelectAll();
+    wxUIActionSimulator().Text(text.c_str());
+    EXPECT_TRUE(PumpUntil([&] { return field.GetValue().utf8_string() == text; }, 20000))
+        << "the field shows " << field.GetValue();
   }
   // The dialog's first text the user may type into.
   static wxTextCtrl* FirstText(wxWindow& window) {
@@ -127,6 +139,94 @@ INSTANTIATE_TEST_SUITE_P(
                                          CommentsRoad{"FormCommentsButton", true}),
                        ::testing::ValuesIn(kFileFaults)),
     [](const ::testing::TestParamInfo<std::tuple<CommentsRoad, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// ---- another window brought forward ----------------------------------------------------------
+
+enum class Switch { kTabClick, kCtrlPageDown, kCtrlPageUp, kViewMenu };
+
+struct SwitchRoad {
+  const char* name;
+  Switch how;
+};
+
+class FormSwitchFaultTest
+    : public FormFaultTest,
+      public ::testing::WithParamInterface<std::tuple<SwitchRoad, FileFault>> {};
+
+// Used to: each road showed the notice twice, the second over the other window, and behind the
+// first the form showed the old title.
+TEST_P(FormSwitchFaultTest, ATitleNotStoredIsSaidOnceAndTheFormShowsItMeanwhile) {
+  const auto& [road, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  ASSERT_NE(Form(formFrame), nullptr);
+  Command(ID_VIEW_JUNCTION_DATA);
+  Settle();
+  CChildFrame* junctions = ActiveFrame();
+  ASSERT_EQ(KindOf(junctions), unsigned(IDR_JUNCTIONS));
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, 20000));
+  Settle();
+  auto* title = Control<wxTextCtrl>(formFrame, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  const std::string storedTitle = InModel("SELECT Title FROM ModelInfo");
+  const std::string typed = "North drive";
+  TypeOver(*title, typed);
+  shownDialogs.clear();
+  std::string shownBehind;
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    HandleNextDialog(
+        [&](wxDialog& box) {
+          shownBehind = title->GetValue().utf8_string();
+          PressButton(box, wxID_OK);
+        },
+        // (A picture where one can be written.)
+        fault.sizeLimit ? "" : std::string("form-switch-not-stored-") + road.name);
+    switch (road.how) {
+      case Switch::kTabClick: ClickViewTab(Frame(), *junctions); break;
+      case Switch::kCtrlPageDown: wxUIActionSimulator().Char(WXK_PAGEDOWN, wxMOD_CONTROL); break;
+      case Switch::kCtrlPageUp: wxUIActionSimulator().Char(WXK_PAGEUP, wxMOD_CONTROL); break;
+      case Switch::kViewMenu: Command(ID_VIEW_JUNCTION_DATA); break;
+    }
+    // The other window in front, and the form told that it is behind it.
+    ASSERT_TRUE(
+        PumpUntil([&] { return ActiveFrame() == junctions && !shownDialogs.empty(); }, 20000));
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(
+      shownDialogs[0].message.rfind(
+          FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Title") + "\n\n", 0),
+      0u)
+      << shownDialogs[0].message;
+  EXPECT_EQ(shownBehind, typed) << "the form showed another title behind the message";
+  EXPECT_EQ(ActiveFrame(), junctions);
+  EXPECT_EQ(title->GetValue().utf8_string(), typed);
+  EXPECT_EQ(InModel("SELECT Title FROM ModelInfo"), storedTitle);
+  EXPECT_TRUE(doc_->IsModified());
+
+  // The fault gone, the form brought forward again and saved: the file holds the title typed.
+  shownDialogs.clear();
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, 20000));
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 20000));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(InFile(file_, "SELECT Title FROM ModelInfo"), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoadUnderBothFaults, FormSwitchFaultTest,
+    ::testing::Combine(::testing::Values(SwitchRoad{"TabClick", Switch::kTabClick},
+                                         SwitchRoad{"CtrlPageDown", Switch::kCtrlPageDown},
+                                         SwitchRoad{"CtrlPageUp", Switch::kCtrlPageUp},
+                                         SwitchRoad{"ViewMenu", Switch::kViewMenu}),
+                       ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<SwitchRoad, FileFault>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
