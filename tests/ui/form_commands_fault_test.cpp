@@ -230,5 +230,51 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
+// ---- a view that could not be opened ----------------------------------------------------------
+
+class FormViewNotOpenedTest : public FormFaultTest,
+                              public ::testing::WithParamInterface<FileFault> {};
+
+// A view that cannot be opened from the form, a title typed and another window open behind: the
+// notice, the view said not opened, and the form stays in front with the title, not the other
+// window (whose table the model, answering no read, would leave empty).
+TEST_P(FormViewNotOpenedTest, TheFormStaysInFrontWithTheTitleTyped) {
+  const FileFault& fault = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  Command(ID_VIEW_JUNCTION_DATA);
+  Command(ID_VIEW_FAN_INPUT);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame; }, 20000));
+  auto* title = Control<wxTextCtrl>(formFrame, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  const std::string typed = "North drive";
+  TypeOver(*title, typed);
+  shownDialogs.clear();
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK);
+    Command(ID_VIEW_BRANCH_INPUT);
+    ASSERT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 2; }, 20000));
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), 2u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[1].message.rfind(
+                "The Branch Input view of hongshagang.gmd was not opened.\n\n", 0),
+            0u)
+      << shownDialogs[1].message;
+  EXPECT_EQ(WindowsOf(IDR_BRANCHINPUT), 0u);
+  EXPECT_EQ(ActiveFrame(), formFrame);
+  EXPECT_TRUE(formFrame->IsShownOnScreen());
+  EXPECT_EQ(title->GetValue().utf8_string(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaults, FormViewNotOpenedTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace galv::test
