@@ -75,11 +75,11 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
       std::filesystem::permissions(
           copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
           std::filesystem::perm_options::replace, ec);
-      if (ec) error = ec.message();
+      if (ec) error = copy.string() + ": " + ec.message();
     }
     if (!error.empty()) {
       folder.Remove();
-      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + error + ".");
+      ShowWithInsert(messages.workingCopyFailed, error + ".");
       return {};
     }
   }
