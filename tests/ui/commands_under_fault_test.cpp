@@ -56,8 +56,9 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 // The items the walk leaves to the tests of their own roads: those that end the session, open
 // or save files, print (model_file_fault_test.cpp, print_fault_test.cpp), open windows
 // (model_file_fault_test.cpp), run the fire kernel (write_fault_messages_test.cpp) or only
-// answer; the toolkit's choosers, which run loops of their own no test can answer; and the 3-D
-// view's animation and fading labels, which write nothing and move the picture by the clock.
+// answer; the toolkit's choosers, which run loops of their own that the walk's answers never see
+// (the 3-D view's background colour: visual_background_fault_test.cpp); and the 3-D view's
+// animation and fading labels, which write nothing and move the picture by the clock.
 bool LeftToOtherTests(int id) {
   if (IsOneOf(id,
               {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
