@@ -59,13 +59,13 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 // answer; the toolkit's choosers, which run loops of their own that the walk's answers never see
 // (the 3-D view's background colour: visual_background_fault_test.cpp); and the 3-D view's
 // animation and fading labels, which write nothing and move the picture by the clock.
-bool LeftToOtherTests(int id) {
-  if (IsOneOf(id,
-              {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
-               ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-               ID_WINDOW_NEW, ID_APP_ABOUT, ID_SORVA_RUN, ID_SORVA_ABOUT, ID_BACKGROUND_COLORS,
-               ID_LABEL_FONT, ID_TOGGLE_ANIMATION, ID_TOGGLE_LABEL_FADING}))
+bool LeftToOtherTests(int id, unsigned kind) {
+  if (IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN,
+                   ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                   ID_FILE_PRINT_SETUP, ID_WINDOW_NEW, ID_APP_ABOUT, ID_SORVA_RUN, ID_SORVA_ABOUT,
+                   ID_LABEL_FONT, ID_TOGGLE_ANIMATION, ID_TOGGLE_LABEL_FADING}))
     return true;
+  if (kind == IDR_VISUAL && IsOneOf(id, {ID_BACKGROUND_COLORS})) return true;
   if (id >= WxId(ID_FILE_MRU_FILE1) && id < WxId(ID_FILE_MRU_FILE1) + int(ID_FILE_MRU_COUNT))
     return true;
   for (const ViewKind& kind : kViewKinds)
@@ -119,9 +119,9 @@ void ChangeAndConfirm(wxDialog& dialog) {
 // The dialogs a command shows before it writes, answered with a change, or confirmed as they
 // are (they write all the same); any other is cancelled.
 const std::set<std::string> kDialogsChanged = {
-    "Page Setup",         "Junction Range", "Letter Size",    "Label Positions", "Line Width",
-    "Drawing Grid",       "Columns",        "Show Parameter", "Auto Length",     "Area Entry",
-    "Junction Numbering", "Groups",         "Branch Codes"};
+    "Page Setup",         "Junction Range", "Letter Size",    "Label Positions",   "Line Width",
+    "Drawing Grid",       "Columns",        "Show Parameter", "Auto Length",       "Area Entry",
+    "Junction Numbering", "Groups",         "Branch Codes",   "Background Colours"};
 const std::set<std::string> kDialogsConfirmed = {"Two Parameters", "Junction Colours",
                                                  "Colour Ranges"};
 // The dialogs of a text typed, answered with a line added to their first text and confirmed.
@@ -266,7 +266,7 @@ TEST_P(CommandsUnderFaultTest,
   int met = 0;
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.label);
-    if (LeftToOtherTests(entry.id)) continue;
+    if (LeftToOtherTests(entry.id, view.kind)) continue;
     frame->Activate();
     Settle();
     if (!CanChoose(entry.id)) continue;
