@@ -59,8 +59,11 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_NOT_CLOSED_UNSTORED,
      "%1 was not closed: what was typed into its form could not be stored, and stays there to be "
      "stored and saved once the model can be written. The rest of the model was saved."},
-    {galv::IDS_SAVE_FAILED,
-     "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
+    {galv::IDS_SAVE_FAILED, "The model could not be saved to %1.\n\n%2"},
+    {galv::IDS_SAVE_FILE_LEFT, "The file was left as it was."},
+    {galv::IDS_SAVE_FILE_NOT_MADE, "No file was made there."},
+    {galv::IDS_SAVE_NOT_CLOSED,
+     "%1 was not closed: it stays open with its changes, to be saved once they can be written."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -1497,7 +1497,8 @@ class UnstoredTitleTest
 // Used to: with the working copy immutable, Ctrl+S after a title typed into the form said that
 // the title was not stored, wrote the rest and took the model for saved: Ctrl+Q then showed the
 // notice and ended the program without asking, the title lost. Under the file-size limit, Exit >
-// Yes and Close > Yes failed to save without a word after the notice.
+// Yes and Close > Yes failed to save without a word after the notice, and later said only that
+// the model could not be saved, not that it stayed open.
 TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpenSayingWhy) {
   const auto& [road, fault] = GetParam();
   CGalvwinDoc* doc = nullptr;
@@ -1550,6 +1551,13 @@ TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpen
                               "be stored"),
               std::string::npos)
         << shownDialogs[2].message;
+    // A save that wrote nothing says that the model stays open.
+    if (sizeLimit) {
+      EXPECT_NE(shownDialogs[2].message.find("The file was left as it was. mine.gmd was not "
+                                             "closed: it stays open with its changes"),
+                std::string::npos)
+          << shownDialogs[2].message;
+    }
     EXPECT_EQ(title->GetValue().utf8_string(), typed);
     EXPECT_TRUE(doc->IsModified());
   }
