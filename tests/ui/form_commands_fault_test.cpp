@@ -5,7 +5,9 @@
 // again with what was typed, to be confirmed once the model can be written; and a title typed
 // into the form, another window brought forward (its tab, Ctrl+Page Down, Ctrl+Page Up, the View
 // menu), says once that the title was not stored, while the form behind the message shows the
-// title typed. Once the fault is gone the file saved holds what was typed.
+// title typed; a view that cannot be opened leaves the form in front; and the form's own Model >
+// Reverse Branches with Negative Flow says that it was not done, in the form's window. Once the
+// fault is gone the file saved holds what was typed and done.
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,6 +22,7 @@
 #include "tableviews/model_view_ids.h"
 #include "tableviews/model_view_strings.h"
 #include "tableviews/ui/model_view_window.h"
+#include "document/branch_area.h"
 #include "document/document_strings.h"
 #include "tests/ui/model_file_fault_fixture.h"
 #include "tests/ui/view_tabs.h"
@@ -272,6 +275,71 @@ TEST_P(FormViewNotOpenedTest, TheFormStaysInFrontWithTheTitleTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFaults, FormViewNotOpenedTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- a command of the form's own -------------------------------------------------------------
+
+class FormReverseFaultTest : public FormFaultTest,
+                             public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: from the form, Model > Reverse Branches with Negative Flow that could not be written
+// showed one box with only "The database engine reported an error: disk I/O error", naming no
+// command.
+TEST_P(FormReverseFaultTest, ReverseBranchesWithNegativeFlowSaysItWasNotDone) {
+  const FileFault& fault = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  ASSERT_NE(Form(formFrame), nullptr);
+  // A branch drawn against its air: the run gives it a negative flow.
+  const std::string branch = InModel("SELECT min(BranchID) FROM BranchData");
+  const std::string ends =
+      "SELECT [From] || '-' || [To] FROM BranchData WHERE BranchID = " + branch;
+  const std::string drawn = InModel(ends);
+  ASSERT_TRUE(doc_->Branches().ReverseBranch(std::stoi(InModel("SELECT [From] FROM BranchData "
+                                                               "WHERE BranchID = " +
+                                                               branch)),
+                                             std::stoi(InModel("SELECT [To] FROM BranchData "
+                                                               "WHERE BranchID = " +
+                                                               branch)),
+                                             true));
+  const std::string reversed = InModel(ends);
+  ASSERT_NE(reversed, drawn);
+  CloseUnscriptedDialogs();
+  Command(ID_EXECUTE_SIMULATION);
+  Settle();
+  ASSERT_EQ(ActiveFrame(), formFrame);
+  ASSERT_TRUE(CanChoose(ID_REVERSE_NEGATIVE_BRANCHES));
+  shownDialogs.clear();
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    Command(ID_REVERSE_NEGATIVE_BRANCHES);
+    ASSERT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 20000));
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[0].message.rfind(
+                "Model > Reverse Branches with Negative Flow was not done in the Model "
+                "Information view of hongshagang.gmd: the model could not be written",
+                0),
+            0u)
+      << shownDialogs[0].message;
+  EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+      << shownDialogs[0].message;
+  EXPECT_EQ(InModel(ends), reversed);
+  // The fault gone, the command reverses the branch, and the file saved holds it.
+  shownDialogs.clear();
+  Command(ID_REVERSE_NEGATIVE_BRANCHES);
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(InModel(ends), drawn);
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(InFile(file_, ends), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaults, FormReverseFaultTest, ::testing::ValuesIn(kFileFaults),
                          [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });
