@@ -13,7 +13,9 @@
 #include "app/settings_file.h"
 #include "windowkit/shell_view.h"
 #include "windowkit/view_command.h"
+#include "windowkit/view_kind.h"
 #include "windowkit/wx_ids.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/text/format_string.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -159,6 +161,15 @@ bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {
 bool CGalvwinApp::CloseFrame(CChildFrame& frame, bool canVeto) {
   CDocumentBase* document = frame.GetDocument();
   if (document && GetFrames(*document).size() <= 1) return CloseDocument(*document, canVeto);
+  // A window that holds what was typed into it and the model could not store stays open: the
+  // model's other windows know nothing of it, and closing would drop it without a word.
+  CShellView* view = frame.GetView();
+  if (canVeto && document && view && view->GetDocumentView().HoldsUnstoredEdits()) {
+    ReportDatabaseFault(FormatString2(LoadResString(IDS_WINDOW_NOT_CLOSED_UNSTORED),
+                                      frame.GetTemplate().GetName(), document->GetTitle()),
+                        IDS_WINDOW_NOT_CLOSED_UNSTORED);
+    return false;
+  }
   frame.DetachDocument();
   frame.Destroy();
   return true;

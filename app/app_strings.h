@@ -66,6 +66,9 @@ inline constexpr unsigned IDS_SETTINGS_TOO_LARGE = 10161;
 // A file chosen to save into is the file of another open window ("%1": the file, "%2": the
 // window's document).
 inline constexpr unsigned IDS_FILE_OPEN_IN_OTHER_WINDOW = 10162;
+// A window closed while the model lacks what was typed into it, which it could not store ("%1":
+// the view's name, "%2": the model's title): it stays open.
+inline constexpr unsigned IDS_WINDOW_NOT_CLOSED_UNSTORED = 10190;
 // File New with more than one kind of document: the question and its caption.
 inline constexpr unsigned IDS_NEW_DOCUMENT_QUESTION = 10104;
 inline constexpr unsigned IDS_NEW_DOCUMENT_CAPTION = 10105;

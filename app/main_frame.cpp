@@ -61,8 +61,7 @@ CMainFrame::~CMainFrame() {
 
 bool CMainFrame::Create() {
   title_ = wxString::FromUTF8(LoadResString(IDS_APP_TITLE));
-  if (!wxMDIParentFrame::Create(nullptr, wxID_ANY, title_, wxDefaultPosition, wxSize(1100, 760)))
-    return false;
+  if (!wxMDIParentFrame::Create(nullptr, wxID_ANY, title_)) return false;
   std::vector<wxMenu*> recentFiles;
   if (wxMenuBar* menus = CreateResMenuBar(IDR_MAINFRAME, &recentFiles)) {
     SetMenuBar(menus);
@@ -91,6 +90,12 @@ bool CMainFrame::Create() {
   // 11: every bar but the main tool bar hides; the view that becomes active shows its own.
   for (const Bar& bar : bars_) ShowBar(bar.id, bar.id == IDR_MAINFRAME);
   manager_.Update();
+  // 12: its size, given as its client's once the bars are in place. A frame given its whole size
+  // before it shows waits under a window manager until the manager has told it its decorations,
+  // and the toolkit lays it out meanwhile at 2 x 1 pixels: GTK's "gtk_distribute_natural_
+  // allocation" critical, its notebook drawn at negative sizes and pixman's "Invalid rectangle"
+  // reports at every start. With a manager's usual decorations it is about 1100 x 760 as before.
+  SetClientSize(wxSize(1100, 690));
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);

@@ -2,9 +2,11 @@
 // that met an error (a setup check that failed, SkipWithError, or a message the program showed:
 // bench/bench_messages.h), so that the program then ends with a failure, naming them, as it does
 // when no benchmark matched the filter. Without that, a benchmark that stopped working showed
-// "ERROR OCCURRED" among the figures and the program ended as if all was well. The tests
-// Bench.AnErrorFailsTheProgram and Bench.AMessageFailsTheProgram (bench/*_fails_the_program.cmake)
-// hold it to that.
+// "ERROR OCCURRED" among the figures and the program ended as if all was well. An error the X
+// server answered to the program's requests (bench/x_screen.h) fails the benchmark that was
+// running in the same way, where the toolkit used to end the whole program on it, naming no
+// benchmark. The tests Bench.AnErrorFailsTheProgram, Bench.AMessageFailsTheProgram and
+// Bench.AnXErrorFailsTheBenchmark (bench/*_fails_the_program.cmake) hold it to that.
 //
 // A trial run (bench/bench_trial.h) asks for no minimum time, so that each benchmark runs one
 // iteration, and, where the benchmarks draw in the program's windows, starts a virtual display
@@ -21,31 +23,47 @@
 #include "bench/bench_trial.h"
 #include "platform/host/host.h"
 #ifdef GALV_BENCH_UI
+#include "bench/bench_program.h"
+#include "bench/x_screen.h"
 #include "tests/support/virtual_display.h"
 #endif
 
 namespace galv {
 namespace {
 
+// The first few of a run's errors of one kind, which say what went wrong.
+std::string FirstFew(const std::vector<std::string>& errors) {
+  constexpr std::size_t kNamed = 3;
+  std::string text;
+  for (std::size_t i = 0; i < errors.size() && i < kNamed; ++i)
+    text += (i == 0 ? "" : " | ") + errors[i];
+  if (errors.size() > kNamed) text += " | ...";
+  return text;
+}
+
 // Shows what the reporter it is given shows, and notes the runs that met an error: the
-// messages shown since the last report are the error of the runs reported now.
+// messages shown and the X server's errors met since the last report are the error of the runs
+// reported now.
 class ErrorNotingReporter final : public benchmark::BenchmarkReporter {
  public:
   explicit ErrorNotingReporter(benchmark::BenchmarkReporter& shown) : shown_(shown) {}
   bool ReportContext(const Context& context) override { return shown_.ReportContext(context); }
   void ReportRuns(const std::vector<Run>& reported) override {
     std::vector<Run> runs = reported;
-    if (const std::vector<std::string> messages = TakeBenchMessages(); !messages.empty()) {
-      // The first few, which say what went wrong.
-      constexpr std::size_t kNamed = 3;
-      std::string shown = std::to_string(messages.size()) + " message(s) shown: " + messages[0];
-      for (std::size_t i = 1; i < messages.size() && i < kNamed; ++i) shown += " | " + messages[i];
-      if (messages.size() > kNamed) shown += " | ...";
+    // What the runs met besides their own checks: the first few of each kind, which say what
+    // went wrong.
+    std::vector<std::string> met;
+    if (const std::vector<std::string> messages = TakeBenchMessages(); !messages.empty())
+      met.push_back(std::to_string(messages.size()) + " message(s) shown: " + FirstFew(messages));
+#ifdef GALV_BENCH_UI
+    if (const std::vector<std::string> errors = TakeServerErrors(); !errors.empty())
+      met.push_back(FirstFew(errors));
+#endif
+    for (const std::string& what : met)
       for (Run& run : runs) {
-        run.error_message = run.error_occurred ? run.error_message + "; " + shown : shown;
+        run.error_message = run.error_occurred ? run.error_message + "; " + what : what;
         run.error_occurred = true;
       }
-    }
     for (const Run& run : runs)
       if (run.error_occurred) failed.push_back(run.benchmark_name() + ": " + run.error_message);
     shown_.ReportRuns(runs);
@@ -102,6 +120,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_AMessageShown", [](benchmark::State& state) {
       for (auto _ : state) galv::AfxMessageBox(std::string("A message no benchmark expects."));
     })->Iterations(1);
+#ifdef GALV_BENCH_UI
+  // And so does an error the X server answered, and the benchmarks after it still run
+  // (bench/x_error_fails_the_program.cmake).
+  if (std::getenv("GALV_BENCH_X_ERROR_CHECK") != nullptr) {
+    benchmark::RegisterBenchmark("BM_AnXErrorMet", [](benchmark::State& state) {
+      if (galv::BenchProgram() == nullptr) state.SkipWithError("no X display");
+      for (auto _ : state) galv::SendARefusedRequest();
+    })->Iterations(1);
+    benchmark::RegisterBenchmark("BM_AfterAnXError", [](benchmark::State& state) {
+      for (auto _ : state) galv::SyncWithXServer();
+    })->Iterations(1);
+  }
+#endif
   const std::unique_ptr<benchmark::BenchmarkReporter> shown(
       benchmark::CreateDefaultDisplayReporter());
   galv::ErrorNotingReporter reporter(*shown);

@@ -19,6 +19,7 @@
 #include "windowkit/child_frame.h"
 #include "bench/bench_messages.h"
 #include "bench/scratch_folder.h"
+#include "bench/x_screen.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "windowkit/wx_ids.h"
@@ -83,6 +84,8 @@ CGalvwinApp* BenchProgram() {
     static char name[] = "galv_bench";
     static char* argv[] = {name, nullptr};
     if (!wxEntryStart(argc, argv)) return nullptr;
+    // An error the X server answers fails the benchmark that met it, not the whole program.
+    TrapTheProgramsServerErrors();
     // A log window is modal: the messages go to the standard error instead.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!made->CallOnInit()) return nullptr;

@@ -195,8 +195,8 @@ void CAirwayForm<Data>::Initialise() {
   SetText(aid::kCh4PerAreaUnit,
           UnitText(IDS_UNIT_CH4_PER_AREA_METRIC, IDS_UNIT_CH4_PER_AREA_IMPERIAL));
   SetOwnUnitLabels();
-  // 18. The description has the focus; the picture is drawn.
-  RequestFocus(aid::kDescription);
+  // 18. The description has the focus, none of its text selected; the picture is drawn.
+  RequestFocusSelectingNothing(aid::kDescription);
   RequestRepaint();
 }
 

@@ -58,10 +58,12 @@ class CDialogForm {
   unsigned Revision() const { return revision_; }
   // The window's caption; empty: the layout's own.
   const std::string& Caption() const { return caption_; }
-  // The control the focus should go to (and whether its whole text is selected); asked once.
+  // The control the focus should go to (and whether its whole text is selected, or none of it
+  // with the caret at its start; else as the toolkit selects it on taking the focus); asked once.
   struct FocusRequest {
     unsigned id = 0;
     bool selectAll = false;
+    bool nothingSelected = false;
   };
   std::optional<FocusRequest> TakeFocusRequest();
   // Whether the dialog should be redrawn (its picture changed); asked once.
@@ -142,6 +144,9 @@ class CDialogForm {
   int Selection(unsigned id) const { return State(id).selection; }
   bool Checked(unsigned id) const { return State(id).checked; }
   void RequestFocus(unsigned id, bool selectAll = false) { focus_ = FocusRequest{id, selectAll}; }
+  // The focus goes to the control as a program gives it, selecting none of its text: the caret
+  // stands at the text's start (the toolkit would select the whole text).
+  void RequestFocusSelectingNothing(unsigned id) { focus_ = FocusRequest{id, false, true}; }
   void Repaint() { repaint_ = true; }
   void EndWith(int result) { endResult_ = result; }
 

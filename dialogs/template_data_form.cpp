@@ -53,9 +53,6 @@ void CTemplateDataForm::Initialise() {
   ShowApplyChecks();
   Enable(aid::kSelectKFactor, Document() != nullptr);
   Enable(aid::kSelectRPerL, Document() != nullptr);
-  // A new template's placeholder name has the focus, its text selected: a name typed at once
-  // replaces it.
-  if (m_.nameFirst) RequestFocus(aid::kTemplateName, true);
 }
 
 void CTemplateDataForm::LayoutByType() {

@@ -197,18 +197,15 @@ void CSREditTimeTableForm::ShowLayout(int kind) {
   switch (kind) {
     case kEventResistance:
       SetText(ttid::kValueLabel, "Resistance:");
-      SetText(ttid::kUnitLabel,
-              LoadResString(metric ? IDS_UNIT_RESISTANCE_METRIC : IDS_UNIT_RESISTANCE_IMPERIAL));
+      SetText(ttid::kUnitLabel, metric ? "(Ns^2/m^8)" : "(PU)");
       showAll({ttid::kValueLabel, ttid::kResistance, ttid::kUnitLabel});
       break;
     case kEventFan:
       SetText(ttid::kTitle, "Fan Characteristics");
       SetText(ttid::kValueLabel, "Airflow:");
-      SetText(ttid::kUnitLabel,
-              LoadResString(metric ? IDS_UNIT_QUANTITY_METRIC : IDS_UNIT_QUANTITY_IMPERIAL));
+      SetText(ttid::kUnitLabel, metric ? "(m^3/s)" : "(kcfm)");
       SetText(ttid::kSecondLabel, "Pressure:");
-      SetText(ttid::kSecondUnitLabel, LoadResString(metric ? IDS_UNIT_FAN_PRESSURE_METRIC
-                                                           : IDS_UNIT_FAN_PRESSURE_IMPERIAL));
+      SetText(ttid::kSecondUnitLabel, metric ? "(kPa)" : "(in.w.g.)");
       showAll({ttid::kTitle, ttid::kValueLabel, ttid::kUnitLabel, ttid::kSecondLabel,
                ttid::kSecondUnitLabel});
       for (unsigned i = 0; i < 5; ++i) {

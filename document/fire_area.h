@@ -115,11 +115,19 @@ class FireArea {
   // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
   // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
   void OnRunSorva();
-  // Command 33060, Fire > View Output: the kernel's last listing in a window.
+  // Command 33060, Fire > View Output: the kernel's last listing in a window. A listing that is
+  // not beside the model is said to be missing, with which run's it is (the run whose results
+  // the model holds, or none) and why it is not there.
   void OnViewSorvaOutput();
   // The folder a fire run works in: the model file's, or the working folder for a model never
   // saved.
   std::filesystem::path GetFireRunFolder() const;
+  // The model has just been saved as savedAs (its path still the one before): into another
+  // folder than the run's, a model that holds a fire run's results takes the run's files along
+  // (fire/kernel_files.h, CopyRunFiles), so that Fire > View Output finds the listing beside it
+  // once it is opened again; what cannot go is said, naming the files and why. The model stays
+  // saved either way.
+  void TakeRunFilesAlong(const std::filesystem::path& savedAs);
   // The time a kernel run may take (30 minutes unless set otherwise).
   void SetSorvaTimeout(std::chrono::milliseconds timeout) { run_.timeout = timeout; }
 
@@ -237,8 +245,11 @@ class FireArea {
   // The kernel run in its own folder inside the run's folder (work, kernel_files.h).
   bool RunSorvaKernel(const std::filesystem::path& kernelFolder, std::filesystem::path& work);
   void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
-  // A listing in its window; message 875 when it cannot be read.
-  void ShowSorvaListing(const std::filesystem::path& listing);
+  // A listing in its window; message 875 when it cannot be read (with explainMissing, a listing
+  // that is not there is said to be missing, and why: MissingListingReason).
+  void ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing = false);
+  // Whose the listing missing from the model's folder is, and why it is not there.
+  std::string MissingListingReason(const std::filesystem::path& folder);
   // Step 6 of the run: the listing into the results, in the run's transaction; how the parse
   // ended into parsed when given and read.
   bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,

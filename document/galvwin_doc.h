@@ -144,6 +144,7 @@ class CGalvwinDoc : public ModelDocument, private IChangeSetHost {
   // on the database opened next. An open change batch loses its transaction (rolled back).
   void CloseDatabase();
   CDaoDatabase* GetDatabase() const { return m_pDatabase.get(); }
+  bool AnswersReads() override { return m_pDatabase && m_pDatabase->AnswersReads(); }
   // Empty while the document has no working copy. The folder it lies in is the document's own;
   // an untitled model's fire runs are made there.
   const std::filesystem::path& GetWorkingCopyPath() const { return m_workingCopyPath; }

@@ -175,6 +175,9 @@ class ModelDocument : public CDocumentBase {
   std::int32_t GetReferenceJunction();
   // Nonzero when the model changed since the last simulation run (0).
   int IsModifiedSinceSimulation();
+  // Whether the model answers a read now: not while a write of its working copy failed and the
+  // fault holds (a working copy made read-only cannot take the rollback back).
+  virtual bool AnswersReads() = 0;
   // The active group: the group marked [IsDefault]; -1 when none is.
   std::int32_t GetActiveGroupID();
 

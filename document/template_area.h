@@ -84,8 +84,7 @@ class TemplateArea {
   // A template just added: CHANGE_TEMPLATE_ADDED and its undo action (the template, its row).
   void RecordTemplateAdded(std::int32_t templateId);
   // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
-  // nameFirst: the template was just made under its placeholder name, which takes the focus.
-  bool RunTemplateDialog(std::int32_t templateId, bool* ok, bool nameFirst = false);
+  bool RunTemplateDialog(std::int32_t templateId, bool* ok);
 
   ModelDocument& doc_;
 };

@@ -9,6 +9,7 @@
 #include "fantables/fan_curve_set.h"
 #include "fantables/fan_curve_strings.h"
 #include "fancurves/fanfile_doc.h"
+#include "platform/dao/dao_database.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
@@ -27,6 +28,9 @@ class CFanFileTableDocument final : public ITableViewDocument {
 
   CDocumentBase& Document() override { return doc_; }
   int GetUnits() override { return doc_.GetUnits(); }
+  bool AnswersReads() override {
+    return doc_.GetDatabase() != nullptr && doc_.GetDatabase()->AnswersReads();
+  }
   void DoPageSetup(std::string_view view) override {
     PageSetupDialogData dialog;
     if (doc_.FillPageSetupDialog(view, dialog.layout) < 0) return;

@@ -64,6 +64,14 @@ inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_STORED = 39946;
 inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_READ = 39947;
 inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_READ = 39948;
 inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_READ = 39949;
+// A model saved into another folder whose run's files could not go with it: "%1" the model's new
+// path, "%2" the files left behind, "%3" the system's reason.
+inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_TAKEN = 39955;
+// Fire > View Output finds no listing beside the model, after the system's reason: the model
+// holds a run's results ("%1" the results' line of Fire > Status, "%2" the model's folder), or
+// none.
+inline constexpr unsigned IDS_FIRE_LISTING_OF_RESULTS_MISSING = 39956;
+inline constexpr unsigned IDS_FIRE_LISTING_WITHOUT_RUN = 39957;
 // The fire run could not read the model (its network, its fire input): it did not run, and the
 // previous results are kept (the engine's reason follows on a line of its own).
 inline constexpr unsigned IDS_FIRE_RUN_NOT_READ = 39986;

@@ -130,4 +130,48 @@ bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem
   return true;
 }
 
+const std::array<const char*, 4>& RunFileNames() {
+  static const std::array<const char*, 4> names = {kDeckName, kListingName, kCleanListingName,
+                                                   kConsoleName};
+  return names;
+}
+
+bool CopyRunFiles(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::vector<std::string>& taken, std::string& error) {
+  taken.clear();
+  constexpr std::size_t kPiece = 1024 * 1024;
+  for (const char* name : RunFileNames()) {
+    const std::filesystem::path source = from / name;
+    const std::filesystem::path target = to / name;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(source, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+      if (!RemoveFileIfPresent(target, error)) return false;
+      taken.emplace_back(name);
+      continue;
+    }
+    RegularFile file(source, kMaxListingBytes, false);
+    if (!file.IsOpen()) {
+      error = source.string() + ": " + file.ReasonText();
+      return false;
+    }
+    const bool copied = ReplaceFileFromPieces(
+        target,
+        [&](std::string& piece, std::string& why) {
+          piece.resize(kPiece);
+          const std::ptrdiff_t got = file.ReadSome(piece.data(), piece.size());
+          if (got < 0) {
+            why = source.string() + ": " + file.ReasonText();
+            return -1;
+          }
+          piece.resize(static_cast<std::size_t>(got));
+          return got > 0 ? 1 : 0;
+        },
+        error);
+    if (!copied) return false;
+    taken.emplace_back(name);
+  }
+  return true;
+}
+
 }  // namespace galv

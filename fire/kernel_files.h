@@ -11,7 +11,11 @@
 // a program that ended in the middle) the previous run's three files stay as they were, and the
 // new run's stay in the kernel's folder, where its messages name them, until the next run.
 //
-// Tests: tests/fire/kernel_run_test.cpp.
+// A model saved into another folder takes the run's files along (CopyRunFiles), so that
+// Fire > View Output finds the listing beside the model wherever it was saved.
+//
+// Tests: tests/fire/kernel_run_test.cpp, run_files_copy_test.cpp,
+// tests/document/fire_run_files_saved_test.cpp.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -72,5 +76,19 @@ bool MakeKernelWorkFolder(const std::filesystem::path& runFolder, std::filesyste
 // folder, as the previous run's are beside the model.
 bool KeepKernelRunFiles(const std::filesystem::path& work, const std::filesystem::path& runFolder,
                         std::vector<std::string>& kept, std::string& error);
+
+// The files of a run that the Fire menu reads beside the model: the deck, the kernel's listing,
+// its cleaned copy and its console output.
+const std::array<const char*, 4>& RunFileNames();
+
+// A model saved into another folder takes its run's files along (RunFileNames): each file of
+// the run's folder `from` is copied into `to`, over a file of that name there (a link at the name
+// is replaced, never written through); a file `from` lacks leaves none of another run's behind
+// in `to`. Each is read as a regular file of at most kMaxListingBytes, never through a link, a
+// piece at a time, and is whole before it takes its name. False with the reason in error: the
+// path and the system's text. taken: the names of the files copied (or taken away) before a step
+// failed.
+bool CopyRunFiles(const std::filesystem::path& from, const std::filesystem::path& to,
+                  std::vector<std::string>& taken, std::string& error);
 
 }  // namespace galv

@@ -1,6 +1,7 @@
 #include "gridkit/grid_cell_style.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "platform/text/number_text.h"
@@ -44,6 +45,18 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
 bool GridCellStyle::AcceptsText(const std::string& text) const {
   if (Control() != GridControl::kChoiceList || !choices || IsTypedChoice()) return true;
   return std::find(choices->begin(), choices->end(), text) != choices->end();
+}
+
+const std::string* ChoiceNamed(const std::vector<std::string>& choices, const std::string& typed) {
+  const auto sameLetters = [&](const std::string& choice) {
+    return choice.size() == typed.size() &&
+           std::equal(choice.begin(), choice.end(), typed.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  const auto found = std::find_if(choices.begin(), choices.end(), sameLetters);
+  return found == choices.end() ? nullptr : &*found;
 }
 
 std::string GridCellStyle::DisplayText() const {

@@ -71,6 +71,10 @@ struct GridCellStyle {
   std::string DisplayText() const;
 };
 
+// The entry of a choice list that a typed text names: the same letters but for the case of the
+// ASCII ones ("off" names "Off"); null when it names none.
+const std::string* ChoiceNamed(const std::vector<std::string>& choices, const std::string& typed);
+
 // A recordset's neutral cell in grid terms: its text as the value, a static control for a
 // static cell, read-only for an empty one that does not apply, grey text for a dimmed one, the
 // choice list for a choice cell.

@@ -278,28 +278,55 @@ GridCellStyle CGridModel::GetStyleRowCol(int row, int col) {
   }
   if (col == 0) {
     style.value = FormatInt(row);
+    if (row > GetRowCount()) return style;
     GridCellStyle header = style;
-    if (RowCellsAvailable() && row <= GetRowCount() &&
-        ReadCell([&] { return GetRowHeaderStyle(row, header); }))
+    if (!RowCellsAvailable()) {
+      if (const GridCellStyle* last = lastRead_.Find(RowKey(row), m_columnNames[0])) style = *last;
+    } else if (ReadCell([&] { return GetRowHeaderStyle(row, header); })) {
+      lastRead_.Read(RowKey(row), m_columnNames[0], header);
       style = header;
+    } else if (const GridCellStyle* last = lastRead_.Find(RowKey(row), m_columnNames[0])) {
+      style = *last;
+    }
     return style;
   }
   style = standardStyle_;
   style.ChangeStyle(columnStyles_[col]);
   if (allCellsStatic_) style.control = GridControl::kStatic;
-  // Rows that cannot be supplied show nothing and take nothing typed: a value typed into a row
-  // the user cannot see would be stored unseen.
+  const bool shown = row <= GetRowCount() && !IsRowHidden(row);
+  const std::string& column = m_columnNames[col];
+  // Rows that cannot be supplied show what was last read of them and take nothing typed: a
+  // value typed into a row that cannot be read would be stored unseen.
   if (!RowCellsAvailable()) {
+    if (const GridCellStyle* last = shown ? lastRead_.Find(RowKey(row), column) : nullptr)
+      style.ChangeStyle(*last);
     style.control = GridControl::kStatic;
     return style;
   }
   // A hidden row yields no values.
-  if (row > GetRowCount() || IsRowHidden(row)) return style;
+  if (!shown) return style;
   GridCellStyle cell;
-  if (ReadCell([&] { return GetCellStyle(row, m_columnNames[col], cell); }))
+  if (ReadCell([&] { return GetCellStyle(row, column, cell); })) {
+    lastRead_.Read(RowKey(row), column, cell);
     style.ChangeStyle(cell);
+  } else if (const GridCellStyle* last = lastRead_.Find(RowKey(row), column)) {
+    // The model answers no read: the cell shows what the model holds, as last read.
+    style.ChangeStyle(*last);
+  }
   if (allCellsStatic_) style.control = GridControl::kStatic;
   return style;
+}
+
+void CGridModel::CellsToBeReadAgain(int row) {
+  if (row > 0 && refusalShown_ && refusalShown_->row == row) return;
+  // Nothing kept of them: the document is not asked.
+  if (row > 0 ? row > GetRowCount() || !lastRead_.KeepsRow(RowKey(row)) : lastRead_.RowsKept() == 0)
+    return;
+  if (!DocumentAnswers()) return;
+  if (row <= 0)
+    lastRead_.ForgetAll();
+  else if (row <= GetRowCount())
+    lastRead_.ForgetRow(RowKey(row));
 }
 
 std::string CGridModel::GetCellText(int row, int col) {
@@ -407,15 +434,32 @@ void CGridModel::Refuse(int row, int col, const std::string& typed, const std::s
   Kit().ScrollCellIntoView(row, col);
 }
 
-const std::string* CGridModel::RefusedTextShown(int row, int col) const {
-  if (!refusalShown_ || refusalShown_->row != row || refusalShown_->col != col) return nullptr;
-  return &refusalShown_->text;
+const std::string* CGridModel::TypedTextShown(int row, int col) const {
+  if (refusalShown_ && refusalShown_->row == row && refusalShown_->col == col)
+    return &refusalShown_->text;
+  if (unstored_.empty() || col < 1 || col > GetColCount() || row < 1 || row > GetRowCount())
+    return nullptr;
+  const std::int64_t key = RowKey(row);
+  for (const Unstored& value : unstored_)
+    if (value.rowKey == key && value.column == m_columnNames[col]) return &value.text;
+  return nullptr;
 }
 
 bool CGridModel::CheckTypedText(int row, int col, std::string& text) {
   const std::string typed = text;
+  // The editor is closed before the text is checked, its cell showing the text meanwhile: a
+  // check may ask the user (a branch to itself), and a box that takes the focus from an open
+  // editor makes the grid close it on its own and hand its text over to be checked once more,
+  // which asked the same question a second time while the first was up.
+  if (Kit().IsEditing()) {
+    refusalShown_ = Refusal{row, col, typed};
+    Kit().CancelEdit();
+    Kit().RedrawRow(row);
+  }
   std::string message;
-  if (CheckCellText(row, col, text, message)) return true;
+  const bool accepted = CheckCellText(row, col, text, message);
+  refusalShown_.reset();
+  if (accepted) return true;
   Refuse(row, col, typed, message, true);
   return false;
 }
@@ -446,7 +490,78 @@ bool CGridModel::StoreCurrentCell() {
   return true;
 }
 
+bool CGridModel::StoreBeforeCommand() {
+  // One action: a value the document cannot store is said not stored once, naming the one
+  // typed last.
+  if (kit_ == nullptr) return true;
+  FaultReportAction action;
+  int row = 0, col = 0;
+  const bool editing = Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&
+                       col >= 1 && row <= GetRowCount() && col <= GetColCount();
+  std::vector<Unstored> earlier = std::move(unstored_);
+  unstored_.clear();
+  if (!StoreCurrentCell()) {
+    unstored_.insert(unstored_.begin(), earlier.begin(), earlier.end());
+    return false;
+  }
+  for (const Unstored& value : earlier) {
+    // Typed over, the cell holds what was typed last.
+    if (editing && value.rowKey == RowKey(row) && value.column == m_columnNames[col]) continue;
+    const int at = RowOfKey(value.rowKey);
+    const int column = FindColumnByName(value.column);
+    // Its record gone, the value has no cell left to go to.
+    if (at == 0 || column == 0) continue;
+    StoreAgain(at, column, value.text);
+    Kit().RedrawRow(at);
+  }
+  return true;
+}
+
+void CGridModel::StoreAgain(int row, int col, const std::string& typed) {
+  if (!RowCellsAvailable()) {
+    // Rows the model cannot give take nothing: the value waits in its cell, and the fault that
+    // keeps them from being read is the reason it was not stored.
+    TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+    if (!FetchRowCells()) {
+      KeepUnstored(row, col, typed);
+      return;
+    }
+  }
+  std::string text = typed;
+  std::string message;
+  if (!CheckCellText(row, col, text, message)) {
+    KeepUnstored(row, col, typed);
+    return;
+  }
+  StoreTypedText(row, col, typed, text);
+}
+
+int CGridModel::RowOfKey(std::int64_t key) const {
+  for (int row = 1; row <= GetRowCount(); ++row)
+    if (RowKey(row) == key) return row;
+  return 0;
+}
+
+void CGridModel::KeepUnstored(int row, int col, const std::string& typed) {
+  // The model lacks what was typed: it stays in its cell, to be stored before the next command.
+  const std::int64_t key = RowKey(row);
+  for (Unstored& value : unstored_)
+    if (value.rowKey == key && value.column == m_columnNames[col]) {
+      value.text = typed;
+      return;
+    }
+  unstored_.push_back({key, m_columnNames[col], typed});
+}
+
+void CGridModel::ForgetUnstored(int row, int col) {
+  const std::int64_t key = RowKey(row);
+  std::erase_if(unstored_, [&](const Unstored& value) {
+    return value.rowKey == key && value.column == m_columnNames[col];
+  });
+}
+
 bool CGridModel::IsTypingValue() {
+  if (!unstored_.empty()) return true;
   int row = 0, col = 0;
   if (kit_ == nullptr || !Kit().IsEditing() || !Kit().GetCurrentCell(row, col)) return false;
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
@@ -454,9 +569,19 @@ bool CGridModel::IsTypingValue() {
 }
 
 bool CGridModel::UndoTyping() {
-  if (!IsTypingValue()) return false;
-  Kit().CancelEdit();
-  refused_.reset();
+  int row = 0, col = 0;
+  if (kit_ != nullptr && Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&
+      col >= 1 && row <= GetRowCount() && col <= GetColCount() &&
+      Kit().GetEditText() != GetCellText(row, col)) {
+    Kit().CancelEdit();
+    refused_.reset();
+    return true;
+  }
+  if (unstored_.empty()) return false;
+  // The value the document could not store goes: its cell shows what the model holds.
+  const int at = RowOfKey(unstored_.back().rowKey);
+  unstored_.pop_back();
+  if (kit_ != nullptr && at > 0) Kit().RedrawRow(at);
   return true;
 }
 
@@ -478,15 +603,32 @@ bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
 
 void CGridModel::StoreTypedText(int row, int col, const std::string& typed,
                                 const std::string& text) {
-  TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
-  StoreStyleRowCol(row, col, text);
+  // What was typed shows in its cell while it is stored, and behind the notice when it is not.
+  refusalShown_ = Refusal{row, col, typed};
+  if (kit_ != nullptr) Kit().RedrawRow(row);
+  bool unstored = false;
+  {
+    TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+    StoreStyleRowCol(row, col, text);
+    unstored = report.FaultMet();
+  }
+  refusalShown_.reset();
+  if (unstored)
+    KeepUnstored(row, col, typed);
+  else
+    ForgetUnstored(row, col);
 }
 
 bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
   const GridCellStyle style = GetStyleRowCol(row, col);
   if (!style.IsEditable() || style.IsReadOnly() || !style.AcceptsText(text)) return false;
-  return StoreCellValue(row, m_columnNames[col], text);
+  const bool stored = StoreCellValue(row, m_columnNames[col], text);
+  // The record changed: its cells are read again (a store that could not be written changed
+  // nothing, and a model that answers no read keeps them as they were read).
+  if (stored && lastRead_.KeepsRow(RowKey(row)) && DocumentAnswers())
+    lastRead_.ForgetRow(RowKey(row));
+  return stored;
 }
 
 void CGridModel::ClearCell(int row, int col) {

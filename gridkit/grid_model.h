@@ -16,13 +16,21 @@
 // Editable cell: a data cell whose composed style is enabled and not static. Read-only cells
 // are editable in that sense (the cursor keys stop on them) but cannot be changed.
 //
-// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp,
-// tests/dialogs/dialog_grids_test.cpp.
+// Nothing typed is lost to a fault of the document: a typed value the document cannot store (a
+// full disk, a working copy that may not be written) stays in its cell, said not stored once,
+// and is stored again before the next command (StoreBeforeCommand) unless Undo takes it back;
+// the view counts as holding unstored edits meanwhile. While the document answers no read, the
+// cells show what the grid last read of them (cells_last_read.h).
+//
+// Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp, unstored_cell_test.cpp,
+// tests/dialogs/dialog_grids_test.cpp, tests/ui/unstored_cell_window_test.cpp.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gridkit/cells_last_read.h"
 #include "gridkit/grid_cell_style.h"
 #include "gridkit/grid_kit.h"
 
@@ -105,8 +113,8 @@ class CGridModel {
   // ==== Cell supply ===========================================================================
   // The composed style of any cell: the standard style, the column's style, the cell's own.
   // Header cells carry their captions. A cell the document cannot give (a database fault: the
-  // model answers no read) keeps the column's style without a value, and shows its value again
-  // once the document answers. The fault is reported quietly (fault_reports.h): not shown here,
+  // model answers no read) shows what was last read of it, or else the column's style without a
+  // value, and shows its value again once the document answers. The fault is reported quietly (fault_reports.h): not shown here,
   // where the grid draws (the action that met it says so), but counted, so that what reads every
   // cell (a print) can tell whether it read them whole.
   GridCellStyle GetStyleRowCol(int row, int col);
@@ -115,10 +123,15 @@ class CGridModel {
   int CellsNotRead() const { return cellsNotRead_; }
   // The text the grid shows in a cell.
   std::string GetCellText(int row, int col);
-  // What the user typed into a cell, shown there in place of the cell's value while the message
-  // that refuses it is up (the editor is closed meanwhile); null for any other cell and at any
-  // other time.
-  const std::string* RefusedTextShown(int row, int col) const;
+  // What the user typed into a cell, shown there in place of the cell's value: while it is
+  // checked (a question about it may be up) and while the message that refuses it (or says it was
+  // not stored) is up, the editor closed meanwhile, and while the document could not store it
+  // (HoldsUnstoredValues); null for any other cell and at any other time.
+  const std::string* TypedTextShown(int row, int col) const;
+  // The grid was asked to draw a row's cells again (row 0: every cell): what was read of them is
+  // read again, unless the document answers no read, when they keep showing what was read last.
+  // A row drawn again to show what was typed into it keeps what was read.
+  void CellsToBeReadAgain(int row);
   const std::string& GetColumnHeader(int col) const;
   std::string GetRowHeaderText(int row);
   // Whether a data cell is editable (enabled, not static, in a row that is shown).
@@ -131,11 +144,16 @@ class CGridModel {
   // Checks, then stores the pending edit and closes the editor; false when refused (the editor
   // stays open with the typed text). True when nothing was being edited.
   virtual bool StoreCurrentCell();
+  // What was typed, stored before a command: the pending edit (StoreCurrentCell), then again
+  // each value the document could not store before. False when the pending edit was refused.
+  bool StoreBeforeCommand();
+  // Whether values typed into cells are kept there that the document could not store.
+  bool HoldsUnstoredValues() const { return !unstored_.empty(); }
   // Whether a value is being typed: the editor is open on a data cell with a text other than
-  // the cell's.
+  // the cell's, or a value the document could not store is kept in its cell.
   bool IsTypingValue();
-  // Takes the value being typed back: the editor closes and its cell shows what is stored; false
-  // when no value was being typed.
+  // Takes the value being typed back: the editor closes and its cell shows what is stored; else
+  // the latest value kept unstored goes. False when no value was being typed.
   bool UndoTyping();
   // A text that reached the grid's store without the grid's check (the editor closed on its
   // own, when the grid lost the focus): checked like a typed value and stored when accepted;
@@ -218,9 +236,17 @@ class CGridModel {
   IGridKit& Kit() const { return *kit_; }
   // The unit system the captions and checks use (1 metric, 0 imperial).
   virtual int Units() const { return 0; }
+  // What a row shows, for as long as it shows it (a table's record): a cell kept is known by it.
+  virtual std::int64_t RowKey(int row) const { return row; }
+  // Whether the document answers a read now (a model whose failed write could not be rolled
+  // back in its file answers none while the fault lasts).
+  virtual bool DocumentAnswers() { return true; }
   // False while the rows' own cells cannot be supplied: the grid then shows column styles, and
   // no cell takes input.
   virtual bool RowCellsAvailable() const { return true; }
+  // Makes the rows' own cells available again when they are not (what supplies them fetched
+  // again), a fault on the way reported as the action has it; whether they are.
+  virtual bool FetchRowCells() { return RowCellsAvailable(); }
   // Sets the zoom, clamped to 40..300, and shows it.
   void SetZoom(int zoom);
   // The standard style of every data cell.
@@ -255,13 +281,14 @@ class CGridModel {
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text, which its cell shows meanwhile.
   void Refuse(int row, int col, const std::string& typed, const std::string& message, bool reopen);
-  // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText):
-  // accepted, text becomes its normal form and the answer is true; refused, the message, a beep
-  // and the editor open again on the cell with the typed text, false.
+  // The check of a typed text for the cell being left (ValidateCellValue through CheckCellText),
+  // asked with the editor closed, so that a question the check asks is asked once: accepted,
+  // text becomes its normal form and the answer is true; refused, the message, a beep and the
+  // editor open again on the cell with the typed text, false.
   bool CheckTypedText(int row, int col, std::string& text);
-  // Stores a typed value that passed its check (text, its normal form): one the model cannot
-  // write is said to be lost, naming what was typed, with the engine's reason, once for the
-  // user's action.
+  // Stores a typed value that passed its check (text, its normal form), its cell showing what
+  // was typed meanwhile: one the model cannot write is said not stored, naming what was typed,
+  // with the engine's reason, once for the user's action, and stays in its cell as typed.
   void StoreTypedText(int row, int col, const std::string& typed, const std::string& text);
 
   // The layout guard: set while the grid lays out or saves its columns.
@@ -295,8 +322,25 @@ class CGridModel {
     std::string text;
   };
   std::optional<Refusal> refused_;
-  // The text refused whose message is up, shown in its cell.
+  // The text being checked, or refused (or being stored) with its message up, shown in its cell.
   std::optional<Refusal> refusalShown_;
+  // A value typed into a cell that the document could not store, by the cell's row key and
+  // column name, as it was typed.
+  struct Unstored {
+    std::int64_t rowKey = 0;
+    std::string column;
+    std::string text;
+  };
+  std::vector<Unstored> unstored_;
+  // The row that shows a row key; 0 when none does.
+  int RowOfKey(std::int64_t key) const;
+  // A value typed kept (or no longer kept) in its cell after its store.
+  void KeepUnstored(int row, int col, const std::string& typed);
+  // Stores again a value kept in its cell (StoreTypedText), once its row can be read and its
+  // cell still takes it; else it stays there, said not stored when its row cannot be read.
+  void StoreAgain(int row, int col, const std::string& typed);
+  void ForgetUnstored(int row, int col);
+  CellsLastRead lastRead_;
 };
 
 // Moves the entries from..to of a list so that the first of them lands at dest; false (nothing

@@ -232,6 +232,14 @@ void CKTRGridView::OnDatabaseReopened() {
   if (GetKit() != nullptr) GetKit()->Redraw();
 }
 
+bool CKTRGridView::FetchRowCells() {
+  if (RowCellsAvailable()) return true;
+  if (databaseClosed_ || !FetchRecordsets()) return false;
+  recordsetsMissing_ = false;
+  if (GetKit() != nullptr) GetKit()->Redraw();
+  return true;
+}
+
 void CKTRGridView::FetchMissingRecordsets() {
   if (!recordsetsMissing_ || databaseClosed_) return;
   bool fetched = false;

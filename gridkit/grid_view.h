@@ -178,6 +178,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   bool m_bPrintVertLines = true;
 
   // ==== Document updates (CModelViewBase) =====================================================
+  // A value typed into a cell and kept there as the model could not store it: the model counts
+  // as modified while it is, so that Close and Exit ask before it goes.
+  bool HoldsUnstoredEdits() const override { return HoldsUnstoredValues(); }
   // Every update, then the caption again (a save may have given the document a new title).
   void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
   // The caption of the view's window: the document's title and the view's string.
@@ -205,7 +208,15 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // The document's unit system (1 metric, 0 imperial).
   int Units() const override;
+  // A row's record id.
+  std::int64_t RowKey(int row) const override {
+    return row >= 1 && row <= static_cast<int>(m_rowRecordIDs.size()) ? m_rowRecordIDs[row - 1]
+                                                                      : -row;
+  }
+  bool DocumentAnswers() override { return doc_->AnswersReads(); }
   bool RowCellsAvailable() const override { return !databaseClosed_ && !recordsetsMissing_; }
+  // The recordsets a fetch missed, fetched again (their fault reported as the action has it).
+  bool FetchRowCells() override;
   // The row count of the view changed (rows added, inserted, removed or reloaded): the grid
   // takes the new count and the hidden rows follow their records. Only the rows whose records
   // moved, and those of the records whose filters were asked again (RefilteredRecord), are

@@ -39,13 +39,15 @@ void HeadlessGridKit::EndBatch() {
 }
 
 void HeadlessGridKit::Redraw() {
+  view_.CellsToBeReadAgain(0);
   if (batchDepth_ > 0)
     redrawOwed_ = true;
   else
     ++redraws;
 }
 
-void HeadlessGridKit::RedrawRow(int) {
+void HeadlessGridKit::RedrawRow(int row) {
+  view_.CellsToBeReadAgain(row);
   if (batchDepth_ > 0)
     redrawOwed_ = true;
   else

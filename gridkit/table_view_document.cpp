@@ -28,6 +28,8 @@ void CModelTableDocument::SetMiscInt(std::string_view item, int value) {
   doc_.SetMiscInt(item, value, true);
 }
 
+bool CModelTableDocument::AnswersReads() { return doc_.AnswersReads(); }
+
 CKTRUndoRedo* CModelTableDocument::GetUndoRedo() { return doc_.GetUndoRedo(); }
 
 void CModelTableDocument::UndoLast() { doc_.UndoLast(); }

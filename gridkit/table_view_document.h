@@ -36,6 +36,9 @@ class ITableViewDocument {
   virtual void GetMiscInt(std::string_view item, int& value) {}
   virtual void SetMiscInt(std::string_view item, int value) {}
 
+  // Whether the document answers a read now (table_view_document.cpp).
+  virtual bool AnswersReads() { return true; }
+
   virtual CKTRUndoRedo* GetUndoRedo() { return nullptr; }
   virtual void UndoLast() {}
   virtual void RedoLast() {}
@@ -62,6 +65,7 @@ class CModelTableDocument final : public ITableViewDocument {
                        std::vector<int>& widths) override;
   void GetMiscInt(std::string_view item, int& value) override;
   void SetMiscInt(std::string_view item, int value) override;
+  bool AnswersReads() override;
   CKTRUndoRedo* GetUndoRedo() override;
   void UndoLast() override;
   void RedoLast() override;

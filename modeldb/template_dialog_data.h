@@ -22,9 +22,6 @@ struct CTemplateDataDlgData : AirwayDialogData {
   std::int32_t apply2 = 0;  // the high half
   int autoRibHeight = 0;
   int displayParameter = 1;
-  // A template just made under its placeholder name: the dialog opens with the focus in the
-  // name, its text selected, where another opens with the focus in the description.
-  bool nameFirst = false;
 };
 
 }  // namespace galv

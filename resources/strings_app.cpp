@@ -113,6 +113,9 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_BAR_VISUAL_TOOLBAR, "3-D Display"},
     {galv::IDS_BAR_GROUP_FILTER, "Group Filter"},
     {galv::IDS_BAR_FIRE_RESULTS, "Fire Results"},
+    {galv::IDS_WINDOW_NOT_CLOSED_UNSTORED,
+     "The %1 view of %2 was not closed: what was typed into it could not be stored, and stays "
+     "there to be stored once the model can be written (Edit > Undo takes it back)."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

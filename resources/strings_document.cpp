@@ -57,8 +57,8 @@ const galvres::StringEntry kEntries[] = {
      "The temporary working copy of the model could not be created.\n\n%1"},
     {galv::IDS_SAVE_CHANGES_QUESTION, "Save the changes to %1?"},
     {galv::IDS_NOT_CLOSED_UNSTORED,
-     "%1 was not closed: what was typed into its form could not be stored, and stays there to be "
-     "stored and saved once the model can be written. The rest of the model was saved."},
+     "%1 was not closed: what was typed into its windows could not be stored, and stays there to "
+     "be stored and saved once the model can be written. The rest of the model was saved."},
     {galv::IDS_SAVE_FAILED, "The model could not be saved to %1.\n\n%2"},
     {galv::IDS_SAVE_FILE_LEFT, "The file was left as it was."},
     {galv::IDS_SAVE_FILE_NOT_MADE, "No file was made there."},

@@ -59,6 +59,17 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_RUN_FOLDER_NOT_REMOVED,
      "The fire simulation's results were read and stored, and its files %1 took the places of "
      "the previous run's beside the model, but the kernel's folder %2 could not be removed.\n%3"},
+    {galv::IDS_FIRE_RUN_FILES_NOT_TAKEN,
+     "The model was saved as %1, but not every file of its fire run could go with it into that "
+     "folder; not there: %2. A new run of the fire simulation makes them anew.\n%3"},
+    {galv::IDS_FIRE_LISTING_OF_RESULTS_MISSING,
+     "It is the listing of the fire run whose results the model holds (%1). A run keeps its "
+     "listing in the folder the model was in when it ran, and a model saved into another folder "
+     "takes it along; it is not in %2, where the model came without it (a copy or a move of the "
+     "model file alone) or where it was removed. Run the fire simulation again to make it anew."},
+    {galv::IDS_FIRE_LISTING_WITHOUT_RUN,
+     "The model holds no fire run's results: a listing comes with a fire run (Fire > Run Fire "
+     "Simulation)."},
     {galv::IDS_FIRE_RUN_STOPPED_EARLY,
      "Sorva execution stopped early: the kernel wrote that it stopped, and its results end at "
      "time step %1, at %2; the run asked for the time steps up to %3.\n\nFire > View Output "

@@ -11,7 +11,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TEXT_TOO_LONG, "Please enter no more than %1 characters."},
     {galv::IDS_FIND_TEXT_NOT_FOUND, "No cell holds \"%1\"."},
     {galv::IDS_CELL_VALUE_NOT_STORED,
-     "The value \"%1\" typed into the table was not stored: it could not be written."},
+     "The value \"%1\" typed into the table was not stored: it could not be written. It stays in "
+     "its cell, to be stored once the model can be written."},
     {galv::IDS_DEPENDENT_FIELD_WITHOUT_BASE,
      "The heat and gas fields can only be applied together with the airway profile. "
      "Please add the airway profile to the active fields."},

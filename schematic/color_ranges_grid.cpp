@@ -1,11 +1,11 @@
 #include "schematic/color_ranges_grid.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "dialogs/dialog_form.h"
 #include "gridkit/column_catalog.h"
+#include "gridkit/grid_cell_style.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
@@ -15,14 +15,6 @@
 namespace galv {
 
 namespace {
-
-// Whether two names are the same but for the case of their ASCII letters.
-bool SameLetters(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // The sample's text stays readable on a dark colour.
 std::uint32_t TextOn(std::uint32_t rgb) {
@@ -83,10 +75,8 @@ bool CColorRangesGrid::ValidateCellValue(const std::string& name, std::string& t
   if (name == "Color") {
     // A colour of the list by its name, whatever its capitals; it is stored as the list writes
     // it.
-    const auto found =
-        std::find_if(colorNames_.begin(), colorNames_.end(),
-                     [&](const std::string& colour) { return SameLetters(colour, text); });
-    if (found == colorNames_.end()) {
+    const std::string* found = ChoiceNamed(colorNames_, text);
+    if (found == nullptr) {
       message = FormatString1(LoadResString(IDS_RANGE_COLOR_UNKNOWN), text);
       return false;
     }

@@ -13,6 +13,9 @@
 #include "tableviews/fan_row_commands.h"
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_table_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_helpers.h"
 
 namespace galv {
 
@@ -74,6 +77,13 @@ bool CFanInputView::GetColumnStyle(const std::string& name, GridCellStyle& style
   } else {
     set = CEditTableView::GetColumnStyle(name, style);
   }
+  // The status is typed as well as chosen: a text that names an entry of the list, or the
+  // status's number, is taken, any other refused (the list alone took the first letter typed as
+  // its entry and dropped the rest).
+  if (name == "Fan Status") {
+    style.typedChoice = true;
+    set = true;
+  }
   // A fan changes branch only through the fan dialog's junctions.
   if (name == "Branch ID") {
     style.readOnly = true;
@@ -121,8 +131,23 @@ bool CFanInputView::ApplyAction(const CKTRAction& action) {
 // ---- the check and store of a value ------------------------------------------------------------
 
 bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text,
-                                      std::string& message, int) {
-  return ValidateByCatalogue(name, text, message);
+                                      std::string& message, int row) {
+  if (name != "Fan Status") return ValidateByCatalogue(name, text, message);
+  // The status's number is stored as it stands; an entry of the list by its name, whatever its
+  // capitals, as the list writes it.
+  if (IsIntegerString(text, true) && text != "-") return true;
+  const GridCellStyle style = GetStyleRowCol(row, FindColumnByName(name));
+  const std::vector<std::string> choices =
+      style.choices ? *style.choices : std::vector<std::string>();
+  if (const std::string* choice = ChoiceNamed(choices, text)) {
+    text = *choice;
+    return true;
+  }
+  std::string entries;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    entries += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+  message = FormatString2(LoadResString(IDS_FAN_STATUS_UNKNOWN), text, entries);
+  return false;
 }
 
 bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::string& text) {

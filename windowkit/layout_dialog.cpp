@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "windowkit/radio_box_keys.h"
 #include "windowkit/resource_ui.h"
 #include "platform/text/format_string.h"
 #include "platform/host/host.h"
@@ -21,6 +22,7 @@ namespace galv {
 
 CLayoutDialog::CLayoutDialog(wxWindow* parent, unsigned layoutId) {
   loaded_ = LoadDialogLayout(*this, parent, layoutId);
+  if (loaded_) ChooseOnArrowKeysInside(*this);
 }
 
 void SetLabelText(wxStaticText& label, const wxString& text) {

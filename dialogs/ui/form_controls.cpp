@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "windowkit/focus_text.h"
 #include "windowkit/layout_dialog.h"
 #include "windowkit/wx_ids.h"
 #include "dialogs/dialog_form.h"
@@ -193,18 +194,34 @@ bool CFormControls::ShowChanges() {
   return !changed.empty();
 }
 
-void CFormControls::ApplyFocusRequest() {
+std::optional<CDialogForm::FocusRequest> CFormControls::ApplyFocusRequest() {
   const auto focus = form_.TakeFocusRequest();
-  if (!focus) return;
+  if (!focus) return std::nullopt;
   wxWindow* window = Window(focus->id);
-  if (window == nullptr) return;
-  window->SetFocus();
-  if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && focus->selectAll) {
+  if (window == nullptr) return std::nullopt;
+  auto* text = dynamic_cast<wxTextCtrl*>(window);
+  if (text != nullptr && focus->nothingSelected)
+    FocusSelectingNothing(*text);
+  else
+    window->SetFocus();
+  if (text != nullptr && focus->selectAll) {
     text->SelectAll();
     text->ShowPosition(0);
     // Once the window system has given the focus back (a message box had it), the text is
-    // selected again: taking the focus may have moved the selection.
-    text->CallAfter([text] { text->SelectAll(); });
+    // selected again: taking the focus (and showing the text's start) may have moved the
+    // selection.
+    text->CallAfter([this, request = *focus] { SelectAsRequested(request); });
+  }
+  return focus;
+}
+
+void CFormControls::SelectAsRequested(const CDialogForm::FocusRequest& focus) {
+  auto* text = dynamic_cast<wxTextCtrl*>(Window(focus.id));
+  if (text == nullptr) return;
+  if (focus.selectAll) {
+    text->SelectAll();
+  } else if (focus.nothingSelected) {
+    SelectNothing(*text);
   }
 }
 

@@ -9,13 +9,14 @@
 // Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
 // tests/ui/model_view_window_test.cpp.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <wx/window.h>
 
-namespace galv {
+#include "dialogs/dialog_form.h"
 
-class CDialogForm;
+namespace galv {
 
 class CFormControls {
  public:
@@ -34,8 +35,12 @@ class CFormControls {
 
   // Shows every control the form changed since the last look; true when any changed.
   bool ShowChanges();
-  // Gives the focus to the control the form asked for (its text selected when asked).
-  void ApplyFocusRequest();
+  // Gives the focus to the control the form asked for (its text selected when asked); answers
+  // the request given, if any.
+  std::optional<CDialogForm::FocusRequest> ApplyFocusRequest();
+  // Selects the text of the request's control as the request says (all of it, or none with the
+  // caret at its start; else leaves the toolkit's selection).
+  void SelectAsRequested(const CDialogForm::FocusRequest& focus);
   // The window of a control id (1 OK, 2 Cancel), or null.
   wxWindow* Window(unsigned id) const;
 

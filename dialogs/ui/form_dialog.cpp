@@ -26,7 +26,8 @@ CFormDialog::CFormDialog(wxWindow* parent, unsigned layoutId, CDialogForm& form)
 // The field that has the focus when the dialog opens shows its text selected, so that what the
 // user types replaces it: once the dialog shows (the field the focus goes to, which the window
 // system may give only later), and again when the first focus arrives (the window system has
-// placed the cursor by then).
+// placed the cursor by then). A form that put the focus somewhere itself as it opened selects
+// what it asked for there, and nothing else.
 void CFormDialog::OnShow(wxShowEvent& event) {
   event.Skip();
   if (event.IsShown()) CallAfter([this] { SelectOpeningText(FindFocus()); });
@@ -40,7 +41,15 @@ void CFormDialog::OnChildFocus(wxChildFocusEvent& event) {
 }
 
 void CFormDialog::SelectOpeningText(wxWindow* focus) {
-  if (focus == nullptr || !IsDescendant(focus)) focus = FirstTextField(this);
+  if (openingFocus_ && focus != nullptr && focus == Window(openingFocus_->id)) {
+    controls_.SelectAsRequested(*openingFocus_);
+    return;
+  }
+  // Without a focus yet, the field the form chose takes it later: no other field is selected.
+  if (focus == nullptr || !IsDescendant(focus)) {
+    if (openingFocus_) return;
+    focus = FirstTextField(this);
+  }
   if (auto* entry = dynamic_cast<wxTextEntry*>(focus); entry && entry->IsEditable())
     entry->SelectAll();
 }
@@ -80,7 +89,9 @@ void CFormDialog::OnOK(wxCommandEvent&) {
 
 bool CFormDialog::TransferDataToWindow() {
   form_.Initialise();
+  initialising_ = true;
   Sync();
+  initialising_ = false;
   // The dialog fits what the form shows when it opens.
   if (GetSizer() != nullptr) GetSizer()->SetSizeHints(this);
   return true;
@@ -99,7 +110,9 @@ void CFormDialog::Sync() {
       SetClientSize(std::max(need.x, have.x), std::max(need.y, have.y));
     Layout();
   }
-  controls_.ApplyFocusRequest();
+  const auto focus = controls_.ApplyFocusRequest();
+  // Where the form put the focus as it was initialised is where the dialog opens.
+  if (focus && initialising_) openingFocus_ = focus;
   if (form_.TakeRepaint()) OnRepaint();
   if (const auto result = form_.TakeEndResult(); result && IsModal()) EndModal(*result);
 }

@@ -5,11 +5,13 @@
 // controls whose state the form changed shown again: texts, list entries, selections, check
 // marks, shown, enabled and read-only. OK asks the form; a refused entry keeps the dialog open
 // with the focus where the form asked for it. The field that has the focus when the dialog opens
-// shows its text selected. Balloon tips come from the form's table.
+// shows its text selected, unless the form gave the focus itself as it was initialised: its
+// field then shows what the form asked for (all of its text selected, or none). Balloon tips come from the form's table.
 //
 // Cases: tests/ui/record_dialogs_test.cpp, tests/ui/airway_dialogs_test.cpp,
 // tests/ui/transit_time_dialogs_test.cpp.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "windowkit/info_tip.h"
@@ -56,7 +58,8 @@ class CFormDialog : public CLayoutDialog {
   void OnOK(wxCommandEvent& event);
   void OnShow(wxShowEvent& event);
   void OnChildFocus(wxChildFocusEvent& event);
-  // Selects the text of the field with the focus, or without one of the first text field.
+  // Selects the text of the field with the focus, or without one of the first text field; a
+  // form that gave the focus itself as it opened selects as it asked.
   void SelectOpeningText(wxWindow* focus);
   static wxWindow* FirstTextField(wxWindow* parent);
 
@@ -64,6 +67,9 @@ class CFormDialog : public CLayoutDialog {
   CFormControls controls_;
   CXInfoTip* tip_ = nullptr;
   bool firstFocusTaken_ = false;
+  // Where the form put the focus as it was initialised, if it did.
+  std::optional<CDialogForm::FocusRequest> openingFocus_;
+  bool initialising_ = false;
 };
 
 // A form dialog that holds its form: the form is built from the caller's data (a copy) and

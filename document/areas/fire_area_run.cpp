@@ -1,5 +1,6 @@
 // The model document: the fire run and the view of its listing.
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "document/document_strings.h"
@@ -470,18 +471,58 @@ void FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   doc_.SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
 }
 
-void FireArea::ShowSorvaListing(const std::filesystem::path& listing) {
+void FireArea::ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing) {
   // The regular-file check of every file road: a FIFO or a device at the name is refused unopened
   // (it would block or never end), and so is a listing above the listings' limit or a link.
   RegularFile file(listing, kMaxListingBytes, false);
   std::string text;
   if (!file.IsOpen() || !file.ReadAll(text)) {
-    ShowFileError(listing.string() + ": " + file.ReasonText());
+    std::string message = FileErrorText(listing.string() + ": " + file.ReasonText());
+    if (explainMissing && file.Refusal() == FileRefusal::kCannotOpen && file.Error() == ENOENT)
+      message += "\n\n" + MissingListingReason(listing.parent_path());
+    Host().MessageBox(message, MB_OK, IDS_FILE_OPEN_FAILED);
     return;
   }
   Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);
 }
 
-void FireArea::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName); }
+std::string FireArea::MissingListingReason(const std::filesystem::path& folder) {
+  if (!HasSorvaResults()) return LoadResString(IDS_FIRE_LISTING_WITHOUT_RUN);
+  const std::vector<std::string> status = SorvaStatusLines();
+  return FormatString2(LoadResString(IDS_FIRE_LISTING_OF_RESULTS_MISSING),
+                       status.empty() ? std::string() : status.back(), folder.string());
+}
+
+void FireArea::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName, true); }
+
+void FireArea::TakeRunFilesAlong(const std::filesystem::path& savedAs) {
+  const std::filesystem::path from = GetFireRunFolder();
+  const std::filesystem::path to = savedAs.parent_path();
+  std::error_code ec;
+  // A folder that is gone (a kernel's stage removed it) has nothing to take along.
+  if (from.empty() || to.empty() || !std::filesystem::is_directory(from, ec) ||
+      std::filesystem::equivalent(from, to, ec))
+    return;
+  // The files of another model's run in the folder the model came from stay there.
+  bool results = false;
+  try {
+    QuietFaultReports quiet;
+    results = HasSorvaResults();
+  } catch (const CDaoException&) {
+    results = false;
+  }
+  if (!results) return;
+  std::vector<std::string> taken;
+  std::string error;
+  if (CopyRunFiles(from, to, taken, error)) return;
+  std::string left;
+  for (const char* name : RunFileNames())
+    if (std::find(taken.begin(), taken.end(), name) == taken.end())
+      left += (left.empty() ? "" : ", ") + std::string(name);
+  ShowMessage(
+      IDS_FIRE_RUN_FILES_NOT_TAKEN,
+      FormatString3(LoadResString(IDS_FIRE_RUN_FILES_NOT_TAKEN), savedAs.string(), left, error),
+      MB_ICONEXCLAMATION);
+}
 
 }  // namespace galv

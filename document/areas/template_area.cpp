@@ -209,13 +209,12 @@ void TemplateArea::RecordTemplateAdded(std::int32_t templateId) {
   doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_TEMPLATE_ADDED, templateId, -1));
 }
 
-bool TemplateArea::RunTemplateDialog(std::int32_t templateId, bool* ok, bool nameFirst) {
+bool TemplateArea::RunTemplateDialog(std::int32_t templateId, bool* ok) {
   CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   CTemplateDataDlgData dialog;
   dialog.units = doc_.GetUnits();
   *ok = false;
   if (templates == nullptr || !templates->FillDialog(templateId, dialog)) return false;
-  dialog.nameFirst = nameFirst;
   // The dialog's library buttons hand over to the document's own libraries.
   CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
@@ -240,7 +239,7 @@ int TemplateArea::NewTemplate(std::int32_t branchId) {
   std::int32_t row = -1;
   templates->GetRow(id, row);
   bool ok = false;
-  const bool changed = RunTemplateDialog(id, &ok, true);
+  const bool changed = RunTemplateDialog(id, &ok);
   return ok ? (changed ? 1 : 0) : row;
 }
 

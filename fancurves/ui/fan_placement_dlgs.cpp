@@ -141,6 +141,9 @@ bool CFanDataDlg::TransferDataFromWindow() {
 void CFanDataDlg::OnFanCurve(wxCommandEvent&) {
   if (!TransferDataFromWindow()) return;
   if (EditFanDataCurve(working_)) SetText(IDC_CURVE_STATUS, working_.fan.curveText);
+  // Back from the editor, Enter presses OK, the dialog's default: the button kept the focus its
+  // click gave it, and Enter opened the editor again.
+  if (wxWindow* ok = FindWindow(wxID_OK); ok != nullptr && ok->IsEnabled()) ok->SetFocus();
 }
 
 void CFanDataDlg::OnDeleteFan(wxCommandEvent&) {

@@ -71,7 +71,7 @@ const GridCellStyle& GridTable::Style(int row, int col) {
 }
 
 wxString GridTable::GetValue(int row, int col) {
-  if (const std::string* refused = view_.RefusedTextShown(row + 1, col + 1)) return ToWx(*refused);
+  if (const std::string* refused = view_.TypedTextShown(row + 1, col + 1)) return ToWx(*refused);
   return ToWx(Style(row, col).DisplayText());
 }
 

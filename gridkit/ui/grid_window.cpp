@@ -128,11 +128,13 @@ void CKTRGridWindow::EndBatch() {
 }
 
 void CKTRGridWindow::Redraw() {
+  view_.CellsToBeReadAgain(0);
   table_->Invalidate();
   ForceRefresh();
 }
 
 void CKTRGridWindow::RedrawRow(int row) {
+  view_.CellsToBeReadAgain(row);
   table_->Invalidate();
   if (row < 1 || row > GetNumberRows() || GetNumberCols() == 0) return;
   RefreshBlock(row - 1, 0, row - 1, GetNumberCols() - 1);
@@ -491,7 +493,7 @@ void CKTRGridWindow::OnRowMove(wxGridEvent& event) {
 CKTRGridView* CKTRGridWindow::TableView() const { return dynamic_cast<CKTRGridView*>(&view_); }
 
 bool CKTRGridWindow::StoreTypedCell() {
-  if (view_.StoreCurrentCell()) return true;
+  if (view_.StoreBeforeCommand()) return true;
   if (auto* frame = dynamic_cast<wxMDIChildFrame*>(GetParent())) frame->Activate();
   return false;
 }

@@ -40,9 +40,10 @@ class CKTRGridWindow : public wxGrid, public IGridKit, protected WindowPrint {
 
   CGridModel& View() const { return view_; }
 
-  // The value being typed into a cell, checked and stored (before a command of the window's
-  // frame); a value refused keeps its cell with the editor open, and the frame comes forward.
-  // True when nothing was being typed.
+  // The value being typed into a cell, checked and stored, and the values the model could not
+  // store before stored again (before a command of the window's frame: CGridModel::
+  // StoreBeforeCommand); a value refused keeps its cell with the editor open, and the frame comes
+  // forward. True when nothing was refused.
   bool StoreTypedCell();
   // Runs a command of the model, or printing (of a table view); false when neither knows the id.
   bool RunCommand(unsigned id);

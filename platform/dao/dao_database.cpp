@@ -166,6 +166,11 @@ void CDaoDatabase::Close() {
   rollbackUndo_.clear();
 }
 
+bool CDaoDatabase::AnswersReads() const {
+  return IsOpen() && sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
+                                  nullptr) == SQLITE_OK;
+}
+
 void CDaoDatabase::Exec(std::string_view sql) {
   RequireOpen();
   const char* tail = sql.data();

@@ -92,6 +92,11 @@ class CDaoDatabase {
   // Field information of one column; raises 3265 when the table or the column does not exist.
   void GetFieldInfo(std::string_view table, std::string_view field, CDaoFieldInfo& info);
 
+  // Whether the database answers a read now: false while closed, and while a write of its file
+  // failed and the engine cannot write the rollback back into the file (a file made read-only),
+  // until it can.
+  bool AnswersReads() const;
+
   // The engine's check of the file's structure (its pages, records and indexes): empty when the
   // file is sound, else a sentence saying it is damaged (or the error that stopped the check,
   // naming the file). Reads the whole file.

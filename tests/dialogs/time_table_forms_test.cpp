@@ -177,9 +177,9 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
   EXPECT_EQ(form.GetData().event.eventType, kEventFan);
 }
 
-// Used to: the units were written "(Ns^2/m^8)", "(m^3/s)", "(PU)" and "(in.w.g.)" in this editor
-// alone; it writes them as the tables and the other dialogs do.
-TEST_F(TimeTableFormTest, TheEventsUnitsAreWrittenAsEverywhereElse) {
+// The event editor writes its units in its own plain forms, by the model's unit system, whatever
+// the tables write; they were once rewritten to the tables' "(Ns²/m⁸)" and "(P.U.)".
+TEST_F(TimeTableFormTest, TheEventsUnitsAreTheEditorsOwnByUnitSystem) {
   struct Case {
     bool metric;
     const char* resistance;
@@ -187,8 +187,8 @@ TEST_F(TimeTableFormTest, TheEventsUnitsAreWrittenAsEverywhereElse) {
     const char* pressure;
   };
   BranchTestModel imperial(0);
-  for (const Case& c : {Case{true, "(Ns\u00b2/m\u2078)", "(m\u00b3/s)", "(kPa)"},
-                        Case{false, "(P.U.)", "(kcfm)", "(in. w.g.)"}}) {
+  for (const Case& c :
+       {Case{true, "(Ns^2/m^8)", "(m^3/s)", "(kPa)"}, Case{false, "(PU)", "(kcfm)", "(in.w.g.)"}}) {
     SCOPED_TRACE(c.metric ? "metric" : "imperial");
     SREventDialogData event = Event(kEventFan);
     if (!c.metric) event.document = &imperial.doc();

@@ -272,7 +272,21 @@ TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) 
     if (c.answer != 0) host_.Answer(c.answer);
     GoTo(row, c.column);
     ASSERT_TRUE(kit().Type(c.typed));
+    // A question is asked with the editor closed, the cell showing what was typed (a box that took
+    // the focus from an open editor made the grid check its text again: a second question).
+    bool editingWhileAsked = true;
+    std::string shownWhileAsked;
+    host_.onMessage = [&](const RecordedMessage&) {
+      editingWhileAsked = kit().IsEditing();
+      const std::string* shown = view().TypedTextShown(row, view().FindColumnByName(c.column));
+      shownWhileAsked = shown != nullptr ? *shown : std::string();
+    };
     const bool stored = view().StoreCurrentCell();
+    host_.onMessage = nullptr;
+    if (c.answer != 0) {
+      EXPECT_FALSE(editingWhileAsked);
+      EXPECT_EQ(shownWhileAsked, c.typed);
+    }
     EXPECT_EQ(model_.Field(branch, c.column), c.stored ? c.typed : before);
     EXPECT_EQ(stored, c.stored);
     const size_t shown = host_.messages.size() - messages;

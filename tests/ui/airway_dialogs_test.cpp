@@ -32,6 +32,15 @@ class AirwayDialogTest : public EditingDialogTest {
     wxWindow* window = dialog.FindWindow(WxId(control));
     return window != nullptr && window->IsShown();
   }
+  // The dialog has opened with the focus in the description and no text of it selected: what the
+  // dialog shows once the window system has given the focus and the windows have settled.
+  static void ExpectTheDescriptionFocusedNothingSelected(wxDialog& dialog) {
+    wxWindow* description = dialog.FindWindow(WxId(aid::kDescription));
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == description; }));
+    Settle();
+    EXPECT_EQ(wxWindow::FindFocus(), description);
+    EXPECT_EQ(SelectedTexts(dialog), std::vector<std::string>{});
+  }
 };
 
 TEST_F(AirwayDialogTest, TypedDimensionsReachTheBranchWithTheirAreaAndPerimeter) {
@@ -80,10 +89,16 @@ TEST_F(AirwayDialogTest, AnAreaAboveItsLimitKeepsTheDialogOpenWithTheAreaSelecte
         dialog.CallAfter([this, &dialog] {
           Click(dialog, 1);
           EXPECT_TRUE(dialog.IsModal());
-          galv::test::Pump(50);
+          // The focus and the selection come back once the window system has given the dialog
+          // the focus again after the message; what the dialog shows is taken once settled.
           auto* area = Control<wxTextCtrl>(dialog, aid::kArea);
-          EXPECT_EQ(dialog.FindFocus(), area);
           long from = 0, to = 0;
+          PumpUntil([&] {
+            area->GetSelection(&from, &to);
+            return dialog.FindFocus() == area && to - from == 3;
+          });
+          Settle();
+          EXPECT_EQ(dialog.FindFocus(), area);
           area->GetSelection(&from, &to);
           EXPECT_EQ(to - from, 3);
           Picture(dialog, "branch-dialog-area-refused");
@@ -198,11 +213,8 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
   HandleNextDialog(
       [this](wxDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, aid::kTemplateName), "Drift 4 x 3");
-        // A template edited opens with the focus in its description (only a template just made
-        // under its placeholder name opens in its name).
-        wxWindow* description = dialog.FindWindow(WxId(aid::kDescription));
-        PumpUntil([&] { return wxWindow::FindFocus() == description; });
-        EXPECT_EQ(wxWindow::FindFocus(), description);
+        // A template edited opens with the focus in its description.
+        ExpectTheDescriptionFocusedNothingSelected(dialog);
         EXPECT_EQ(dialog.FindWindow(WxId(aid::kReverse)), nullptr);
         Click(dialog, aid::kApplyNone);
         // The template applies (and keeps) its description, type, K factor and CH4 emission rate.
@@ -227,6 +239,60 @@ TEST_F(AirwayDialogTest, ANewTemplateIsNamedAndEditedThroughItsDialogs) {
   EXPECT_EQ(templates.m_dKFactor, 0.012);
   EXPECT_EQ(static_cast<std::uint32_t>(templates.m_nApply), (1u << 1) | (1u << 2) | (1u << 6));
   EXPECT_EQ(templates.m_nApply2, 1 << 3);
+}
+
+// Every road opens the branch dialog and the template dialog alike: the focus in the description,
+// no text selected. The template dialog once opened with its name (its first field) selected, and
+// either dialog with the whole description selected as it took the focus.
+TEST_F(AirwayDialogTest, EveryRoadOpensItsDialogInTheDescriptionWithNothingSelected) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.Branches().AddBranch(12, 15);
+  ASSERT_GT(branch, 0);
+  ASSERT_GT(doc.Branches().SetBranchCellText("Description", branch, "Main intake"), 0);
+  std::vector<std::string> opened;
+  const auto look = [&](wxDialog& dialog, const std::string& road) {
+    SCOPED_TRACE(road);
+    opened.push_back(road);
+    EXPECT_EQ(TextOf(dialog, aid::kDescription), "Main intake");
+    ExpectTheDescriptionFocusedNothingSelected(dialog);
+  };
+  // Edit Branch, then Make Template from its dialog.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        look(dialog, "edit branch");
+        dialog.CallAfter([this, &dialog] {
+          Click(dialog, aid::kMakeTemplate);
+          Click(dialog, 2);
+        });
+      },
+      "");
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        look(dialog, "make template");
+        Click(dialog, 1);
+      },
+      "");
+  EXPECT_FALSE(doc.Branches().EditBranchData(branch));
+  // New Template from a branch of a table or drawing, then Edit Template Data.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        look(dialog, "new template");
+        Click(dialog, 1);
+      },
+      "");
+  doc.Templates().NewTemplate(branch);
+  std::vector<std::int32_t> ids;
+  doc.Tables().GetBranchTemplateDataSet()->GetTemplateIDsByRow(ids);
+  ASSERT_EQ(ids.size(), 2u);
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        look(dialog, "edit template data");
+        Click(dialog, 2);
+      },
+      "");
+  doc.Templates().EditTemplateData(ids[0]);
+  EXPECT_EQ(opened, (std::vector<std::string>{"edit branch", "make template", "new template",
+                                              "edit template data"}));
 }
 
 TEST_F(AirwayDialogTest, ATemplateMadeFromTheBranchAndAppliedBackThroughTheChooser) {

@@ -36,6 +36,8 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 #include "tests/views_support/branch_test_model.h"
 
 namespace galv::test {
@@ -397,25 +399,31 @@ TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
   const std::vector<std::vector<std::string>> before = cells();
   // A resistance typed, then a branch added, each while no byte can be written: each says it was
   // not written, and the table shows the model's rows as the file holds them once the database
-  // answers again.
+  // answers again, but for the resistance typed, which stays in its cell (and is said not stored
+  // again before the branch is added).
+  std::vector<std::vector<std::string>> kept = before;
+  kept[1][resistance - 1] = "2.5";
   const std::vector<std::function<void()>> changes = {
       [&] { TypeInto(*input, 2, resistance, "2.5"); }, [&] { Command(ID_ADD_BRANCH); }};
   for (std::size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     shownDialogs.clear();
+    const std::size_t boxes = i + 1;
     {
       FileSizeLimit nothing(0);
-      AnswerNextDialog(wxID_OK);
+      for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
       changes[i]();
     }
-    ASSERT_EQ(shownDialogs.size(), 1u);
+    ASSERT_EQ(shownDialogs.size(), boxes);
     EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_EQ(shownDialogs[0].message.rfind("The value \"2.5\" typed into the table", 0), 0u)
         << shownDialogs[0].message;
     input->ForceRefresh();
     Pump();
     SaveSnapshot(&Frame(), "branch-input-after-a-change-not-written-" + std::to_string(i + 1));
     EXPECT_EQ(input->GetNumberRows(), 4);
-    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(cells(), kept);
     EXPECT_EQ(Field(*doc, loop_.middle, "Resistance"), "1.0");
     EXPECT_EQ(doc->Branches().GetBranchCount(), 4);
   }
@@ -583,44 +591,53 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
   EXPECT_EQ(input->GetGridCursorRow(), 3);
 }
 
-// Mended fault: the template data dialog of New Template from Branch showed the name selected
-// with the focus in the description, so that a name typed at once landed in the description.
-TEST_F(BranchViewsTest, NewTemplateFromBranchTakesANameTypedAtOnce) {
+// The template data dialog of New Template from Branch opens as the branch dialog does: the focus
+// in the description, no text selected, so that what is typed at once goes into the description
+// and the template keeps its placeholder name. It once opened with the focus in the name, its text
+// selected; before that the name showed selected while the focus was in the description.
+TEST_F(BranchViewsTest, NewTemplateFromBranchOpensWithTheFocusInTheDescription) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   CGalvwinDoc* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
+  // A description to select: the template takes the branch's.
+  doc->GetDatabase()->Execute("UPDATE BranchData SET Description = 'Main intake'");
   input->SetCurrentCell(2, 3);
   Pump();
+  std::string name;
   std::string description;
   HandleNextDialog(
       [&](wxDialog& dialog) {
-        auto* name = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
+        auto* nameText =
+            dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kTemplateName)));
         auto* shown = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kDescription)));
-        ASSERT_NE(name, nullptr);
-        ASSERT_NE(shown, nullptr);
-        description = shown->GetValue().utf8_string();
-        PumpUntil([&] { return wxWindow::FindFocus() == name; });
-        EXPECT_EQ(wxWindow::FindFocus(), name);
-        long from = 0, to = 0;
-        name->GetSelection(&from, &to);
-        EXPECT_EQ(from, 0);
-        EXPECT_EQ(to, name->GetLastPosition());
-        SaveSnapshot(&dialog, "template-data-from-branch-opened");
-        wxUIActionSimulator keys;
-        keys.Text("Drift 4 x 3");
-        PumpUntil([&] { return name->GetValue() == "Drift 4 x 3"; });
-        EXPECT_EQ(name->GetValue().utf8_string(), "Drift 4 x 3");
-        EXPECT_EQ(shown->GetValue().utf8_string(), description);
+        if (nameText != nullptr && shown != nullptr) {
+          name = nameText->GetValue().utf8_string();
+          description = shown->GetValue().utf8_string();
+          EXPECT_FALSE(name.empty());
+          EXPECT_EQ(description, "Main intake");
+          // The focus reaches the description when the window system gets to it; what the
+          // dialog selects meanwhile is taken once the windows have settled with the focus there.
+          EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == shown; }));
+          Settle();
+          EXPECT_EQ(wxWindow::FindFocus(), shown);
+          EXPECT_EQ(SelectedTexts(dialog), std::vector<std::string>{});
+          SaveSnapshot(&dialog, "template-data-from-branch-opened");
+          wxUIActionSimulator keys;
+          keys.Text("Wet ");
+          EXPECT_TRUE(PumpUntil([&] { return shown->GetValue() == "Wet " + description; }));
+          EXPECT_EQ(nameText->GetValue().utf8_string(), name);
+        } else {
+          ADD_FAILURE() << "the dialog has no name or description field";
+        }
         PressButton(dialog, wxID_OK);
       },
       "");
   Command(ID_TEMPLATE_FROM_BRANCH);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"),
-            "Drift 4 x 3");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Template Name] FROM BranchTemplateData"), name);
   EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [Description] FROM BranchTemplateData"),
-            description);
+            "Wet " + description);
 }
 
 // The table's window switches the main frame's bars with the frame frozen: after moving to the
@@ -656,6 +673,99 @@ TEST_F(BranchViewsTest, SwitchingToTheTableLeavesNoWindowFrozen) {
   EXPECT_GT(*cellPaints, 0);
   EXPECT_GT(*barPaints, 0);
   SaveSnapshot(&main, "branch-input-after-switching-back");
+}
+
+// Mended fault: one Return on a new branch's end to itself, or on one that reverses a branch, opened
+// two identical questions at once (the box took the focus from the cell's editor, which closed on
+// its own and handed its text over to be checked again); No in one and Yes in the other stored the
+// branch refused, and the editor opened again.
+TEST_F(BranchViewsTest, OneReturnOnADoubtfulBranchEndAsksOnceAndNoKeepsItOut) {
+  // Under a window manager, which gives a box the focus as a desktop does.
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  CTableViewWindow* input = StartOnBranchInput();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }, 10000));
+  auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(doc, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int from = view.FindColumnByName("From");
+  const int to = view.FindColumnByName("To");
+  const auto cursorAt = [&](int row, int col) {
+    int r = 0, c = 0;
+    return input->GetCurrentCell(r, c) && r == row && c == col;
+  };
+  const auto editorHasFocus = [&] {
+    if (!input->IsEditing()) return false;
+    wxGridCellEditor* editor =
+        input->GetCellEditor(input->GetGridCursorRow(), input->GetGridCursorCol());
+    wxWindow* control = editor->GetControl();
+    editor->DecRef();
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr && control != nullptr &&
+           (focus == control || control->IsDescendant(focus));
+  };
+  const struct {
+    const char* name;
+    const char* to;  // From is 3
+    int answer;
+    const char* asked;
+    bool stored;
+  } cases[] = {
+      {"to itself, No", "3", wxID_NO, "A branch cannot start and end at the same junction.", false},
+      {"to itself, Yes", "3", wxID_YES, "A branch cannot start and end at the same junction.",
+       true},
+      {"the other way round, No", "2", wxID_NO,
+       "already joins these junctions in the other direction", false},
+      {"the other way round, Yes", "2", wxID_YES,
+       "already joins these junctions in the other direction", true},
+  };
+  wxUIActionSimulator sim;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Command(ID_ADD_BRANCH);
+    const int row = input->GetNumberRows();
+    ASSERT_EQ(row, static_cast<int>(view.m_rowRecordIDs.size()));
+    const std::int32_t branch = view.m_rowRecordIDs[row - 1];
+    // From 3 and Return: the cursor goes on to To.
+    input->SetFocus();
+    input->SetCurrentCell(row, from);
+    Pump();
+    sim.Text("3");
+    ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == "3"; }));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] {
+      return !input->IsEditing() && Field(*doc, branch, "From") == "3" && cursorAt(row, to);
+    }));
+    // To and Return: one question, answered.
+    sim.Text(c.to);
+    ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == c.to; }));
+    shownDialogs.clear();
+    AnswerNextDialog(c.answer, c.answer == wxID_NO ? "branch-end-question" : "");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] {
+      return !shownDialogs.empty() &&
+             (c.stored ? !input->IsEditing() && Field(*doc, branch, "To") == c.to
+                       : editorHasFocus() && cursorAt(row, to));
+    }));
+    Pump();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    EXPECT_NE(shownDialogs[0].message.find(c.asked), std::string::npos) << shownDialogs[0].message;
+    EXPECT_EQ(Field(*doc, branch, "To"), c.stored ? c.to : "0");
+    if (c.stored) continue;
+    // No: the refused value stays out of the model, in its editor, with the focus.
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_TRUE(cursorAt(row, to));
+    EXPECT_EQ(input->GetEditText(), c.to);
+    SaveSnapshot(&Frame(), "branch-end-refused");
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return !input->IsEditing(); }));
+    Pump();
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(Field(*doc, branch, "To"), "0");
+  }
 }
 
 }  // namespace

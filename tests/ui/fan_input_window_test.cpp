@@ -5,6 +5,11 @@
 #include <string>
 
 #include <wx/prntbase.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+#include <wx/uiaction.h>
 
 #include "app/main_frame.h"
 #include "document/galvwin_doc.h"
@@ -14,7 +19,10 @@
 #include "tableviews/ui/fan_report_printout.h"
 #include "tableviews/fan_input_view.h"
 #include "tests/support/sql_query.h"
+#include "fancurves/ui/fan_placement_dlgs.h"
 #include "tests/ui/table_window_test.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/mine_test_model.h"
 
@@ -103,6 +111,151 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   SaveSnapshot(previewFrame, "fan-input-view-selection-preview");
   previewFrame->Close(true);
   Pump();
+}
+
+// Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
+// first entry and dropped the rest), "1" left "On" too, with no message and no undo step: only
+// the drop-down set Off. The status's number is taken as it stands, any other text refused.
+TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOtherwise) {
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_FAN_INPUT);
+  auto* window = dynamic_cast<ui::CFanInputWindow*>(ActiveTable());
+  ASSERT_NE(window, nullptr);
+  CFanInputView& view = window->GetFanInputView();
+  const int status = view.FindColumnByName("Fan Status");
+  ASSERT_GT(status, 0);
+  const auto stored = [&] {
+    return QueryText(*doc->GetDatabase(),
+                     "SELECT [Fan Status] FROM FanData WHERE FanID = " + FormatInt(fans_[0]));
+  };
+  ASSERT_EQ(stored(), "0");
+  const struct {
+    const char* typed;
+    const char* stored;  // null: refused with its message
+    const char* shown;
+  } cases[] = {{"Off", "1", "Off"}, {"Of", nullptr, "Off"}, {"on", "0", "On"}, {"1", "1", "Off"}};
+  wxUIActionSimulator sim;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int changes = doc->GetUndoRedo()->GetUndoCount();
+    window->SetFocus();
+    window->SetCurrentCell(1, status);
+    Pump();
+    sim.Text(c.typed);
+    ASSERT_TRUE(PumpUntil([&] { return window->IsEditing() && window->GetEditText() == c.typed; }))
+        << window->GetEditText();
+    shownDialogs.clear();
+    if (c.stored == nullptr) AnswerNextDialog(wxID_OK, "fan-status-refused");
+    sim.Char(WXK_RETURN);
+    if (c.stored != nullptr) {
+      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
+          << stored();
+      Pump();
+      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes + 1);
+    } else {
+      // The message, then the refused text in its editor again; the status as it was.
+      ASSERT_TRUE(PumpUntil([&] {
+        return !shownDialogs.empty() && window->IsEditing() && window->GetEditText() == c.typed;
+      }));
+      Pump();
+      ASSERT_EQ(shownDialogs.size(), 1u);
+      EXPECT_EQ(shownDialogs[0].message,
+                "\"Of\" is not a fan status. Type On or Off (or the status's number), or choose "
+                "it from the list.");
+      EXPECT_EQ(stored(), "1");
+      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
+      sim.Char(WXK_ESCAPE);
+      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing(); }));
+    }
+    EXPECT_EQ(Shown(*window, 1, status), c.shown);
+  }
+  SaveSnapshot(&Frame(), "fan-status-typed");
+  // The last change undone from the menu: On again.
+  Command(ID_EDIT_UNDO);
+  EXPECT_TRUE(PumpUntil([&] { return stored() == "0"; }));
+}
+
+// Mended fault: Branch > Fan or Fixed Quantity on a fan's branch, Fan Curve... clicked and the
+// curve editor's OK: Enter in the fan data dialog then opened the curve editor again instead of
+// pressing OK (the button clicked kept the keyboard's Enter).
+TEST_F(FanInputWindowTest, EnterInTheFanDataDialogAfterTheCurveEditorPressesOk) {
+  // Under a window manager, which gives each dialog the keyboard as a desktop does.
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  Start();
+  CGalvwinDoc* doc = OpenMine();
+  ASSERT_NE(doc, nullptr);
+  const auto fanText = [&](const std::string& field) {
+    return QueryText(*doc->GetDatabase(),
+                     "SELECT [" + field + "] FROM FanData WHERE FanID = " + FormatInt(fans_[0]));
+  };
+  Command(ID_VIEW_BRANCH_INPUT);
+  ui::CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  const int row = input->GetTableView().FindRowByRecordID(std::stoi(fanText("BranchID")));
+  ASSERT_GT(row, 0);
+  input->GetTableView().SelectRowAsCurrent(row);
+  Pump();
+
+  wxUIActionSimulator sim;
+  // The dialogs live on the program's stack while they are up.
+  wxWeakRef<wxDialog> fanData;
+  wxWeakRef<wxDialog> editor;
+  int editors = 0;
+  // The fan data dialog: a description typed, then Fan Curve... clicked with the mouse.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        fanData = &dialog;
+        auto* description =
+            dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(ui::CFanDataDlg::IDC_DESCRIPTION)));
+        ASSERT_NE(description, nullptr);
+        description->ChangeValue("booster, curve checked");
+        wxWindow* button = dialog.FindWindow(WxId(ui::CFanDataDlg::IDC_FAN_CURVE));
+        ASSERT_NE(button, nullptr);
+        sim.MouseMove(button->GetScreenRect().GetLeftTop() + button->GetSize() / 2);
+        sim.MouseClick();
+      },
+      "");
+  // The curve editor, with OK.
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        editor = &dialog;
+        ++editors;
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  // A curve editor opened again is counted and cancelled.
+  AnswerUnscriptedDialogs([&](wxDialog& dialog) {
+    ++editors;
+    dialog.EndModal(wxID_CANCEL);
+  });
+  // Once the fan data dialog has the keyboard back, Enter; the dialog is cancelled should it
+  // still be open a while later (the test then fails).
+  wxTimer enter;
+  bool pressed = false;
+  wxStopWatch sinceEnter;
+  enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (!fanData || !fanData->IsShown()) return;
+    if (!pressed && editors == 1 && (!editor || !editor->IsShown()) && fanData->IsActive()) {
+      pressed = true;
+      sinceEnter.Start();
+      sim.Char(WXK_RETURN);
+    } else if (pressed && sinceEnter.Time() > 5000) {
+      fanData->EndModal(wxID_CANCEL);
+    }
+  });
+  enter.Start(100);
+  Command(ID_FAN_OR_FIXEDQ);
+  enter.Stop();
+  EXPECT_TRUE(pressed) << "the fan data dialog did not get the keyboard back";
+  EXPECT_EQ(editors, 1) << "the curve editor opened again";
+  // OK stored what the dialog held.
+  EXPECT_EQ(fanText("Description"), "booster, curve checked");
 }
 
 }  // namespace

@@ -279,9 +279,9 @@ TEST_F(FanFileViewWindowTest, TheCatalogueTakesAsManyPagesAsItsCurvesNeed) {
 // Enter said "disk I/O error", and then the list's paint read the file, which answered no read:
 // the engine's message came again from every paint, after every OK, without end, some boxes
 // drawn blank (the list read its cells without the guard the model's tables have). The Enter
-// says so once, the list draws what it can without a word, a print of the list that cannot be
-// read says so once and leaves the file printed before as it was, and once the file can be
-// written the same name is kept.
+// says so once, the list draws what it can without a word, the name stays in its cell, a print
+// of the list that cannot be read says so after the name's notice and leaves the file printed
+// before as it was, and once the file can be written the same name is kept.
 TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
   const std::filesystem::path file = CurveFile("curves.fdb");
   Start();
@@ -313,21 +313,28 @@ TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
         << shownDialogs[0].message;
-    // Ctrl+P: the catalogue cannot be read.
+    // Ctrl+P: the name kept in its cell is said not stored again, and the catalogue cannot be
+    // read.
     shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
     AnswerNextDialog(wxID_OK, "");
     ToolkitPrintDialogAnswer answer(printed, "pdf", "");
     view->SetFocus();
     Pump();
     wxUIActionSimulator().Char('P', wxMOD_CONTROL);
-    PumpUntil([&] { return !shownDialogs.empty(); }, 20000);
+    PumpUntil([&] { return shownDialogs.size() >= 2; }, 20000);
     Pump();
-    ASSERT_EQ(shownDialogs.size(), 1u);
-    EXPECT_NE(shownDialogs[0].message.find("disk I/O error"), std::string::npos)
+    ASSERT_EQ(shownDialogs.size(), 2u);
+    EXPECT_EQ(shownDialogs[0].message.rfind("The value \"Omega\" typed", 0), 0u)
         << shownDialogs[0].message;
+    EXPECT_NE(shownDialogs[1].message.find("Nothing was printed"), std::string::npos)
+        << shownDialogs[1].message;
+    EXPECT_NE(shownDialogs[1].message.find("disk I/O error"), std::string::npos)
+        << shownDialogs[1].message;
     EXPECT_EQ(ReadWholeFile(printed), "the print before");
   }
-  EXPECT_EQ(Shown(*view), (Names{"Alpha", "Beta", "Gamma"}));
+  // The name typed stays in its cell until the file takes it.
+  EXPECT_EQ(Shown(*view), (Names{"Omega", "Beta", "Gamma"}));
   shownDialogs.clear();
   typeAndEnter("Omega");
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;

@@ -11,6 +11,7 @@
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "app/about_dialog.h"
 #include "windowkit/file_dialogs.h"
@@ -30,6 +31,8 @@
 #include "tests/support/file_checks.h"
 #include "tests/support/model_files.h"
 #include "tests/ui/shell_fixture.h"
+#include "tests/ui/test_display.h"
+#include "tests/ui/window_manager.h"
 
 namespace galv::test {
 namespace {
@@ -551,6 +554,119 @@ TEST_F(FileCommandsTest, TheUnitsQuestionCancelledKeepsThePreset) {
       "");
   EXPECT_EQ(DoModalDialog(IDD_SELECT_UNITS, data), IDCANCEL);
   EXPECT_EQ(data.units, 1);
+}
+
+// The radio buttons inside a widget.
+void CollectRadioButtons(GtkWidget* widget, std::vector<GtkWidget*>& buttons) {
+  if (GTK_IS_RADIO_BUTTON(widget)) {
+    buttons.push_back(widget);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* child = children; child != nullptr; child = child->next)
+      CollectRadioButtons(GTK_WIDGET(child->data), buttons);
+    g_list_free(children);
+  }
+}
+
+// The radio buttons of a radio box, in the order of its options (null for an option not found).
+std::vector<GtkWidget*> RadioButtonsOf(wxRadioBox& box) {
+  std::vector<GtkWidget*> found;
+  CollectRadioButtons(box.GetHandle(), found);
+  std::vector<GtkWidget*> buttons(box.GetCount(), nullptr);
+  for (unsigned i = 0; i < box.GetCount(); ++i)
+    for (GtkWidget* button : found)
+      if (box.GetString(i).utf8_string() == gtk_button_get_label(GTK_BUTTON(button)))
+        buttons[i] = button;
+  return buttons;
+}
+
+// Which option of the box has the keyboard focus of its window; -1 when none.
+int FocusedOption(wxRadioBox& box) {
+  GtkWidget* window = gtk_widget_get_toplevel(box.GetHandle());
+  if (!GTK_IS_WINDOW(window)) return -1;
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+  const std::vector<GtkWidget*> buttons = RadioButtonsOf(box);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] != nullptr && buttons[i] == focus) return static_cast<int>(i);
+  return -1;
+}
+
+// Mended fault: in the units question of File > New, Down moved the focus ring from Imperial to
+// Metric but left Imperial chosen, and Enter then made an imperial model without a word.
+TEST_F(FileCommandsTest, TheUnitsQuestionsArrowKeysChooseTheOptionTheyMoveTo) {
+  // Under a window manager, which gives the question the keyboard as a desktop does.
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  Start();
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }, 10000));
+  const struct {
+    const char* name;
+    std::vector<int> keys;  // each moves the focus to, and chooses, the option after it
+    std::vector<int> options;
+    bool clickMetric;
+    int units;
+  } cases[] = {
+      {"Down", {WXK_DOWN}, {1}, false, 1},
+      {"Right", {WXK_RIGHT}, {1}, false, 1},
+      {"Down and Up", {WXK_DOWN, WXK_UP}, {1, 0}, false, 0},
+      {"Down and Space", {WXK_DOWN, ' '}, {1, 1}, false, 1},
+      {"Space on the preset", {' '}, {0}, false, 0},
+      {"a click on Metric", {}, {}, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooseNewKind(0);
+    const auto answer = [&](wxDialog& dialog) {
+      auto* group = dynamic_cast<wxRadioBox*>(dialog.FindWindow(WxId(1212)));
+      ASSERT_NE(group, nullptr);
+      const std::vector<GtkWidget*> options = RadioButtonsOf(*group);
+      ASSERT_EQ(options.size(), 2u);
+      ASSERT_NE(options[0], nullptr);
+      ASSERT_NE(options[1], nullptr);
+      // The question opens with the focus on the preset, Imperial.
+      ASSERT_TRUE(PumpUntil([&] { return dialog.IsActive() && FocusedOption(*group) == 0; }))
+          << "active " << dialog.IsActive() << ", the focus on option " << FocusedOption(*group);
+      wxUIActionSimulator sim;
+      for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        sim.Char(c.keys[i]);
+        const int option = c.options[i];
+        EXPECT_TRUE(PumpUntil([&] {
+          return FocusedOption(*group) == option && group->GetSelection() == option;
+        })) << "key "
+            << i << ": the focus on option " << FocusedOption(*group) << ", option "
+            << group->GetSelection() << " chosen";
+      }
+      if (c.clickMetric) {
+        GtkWidget* metric = options[1];
+        GtkAllocation place;
+        gtk_widget_get_allocation(metric, &place);
+        int x = 0, y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(metric), &x, &y);
+        sim.MouseMove(x + place.x + place.height / 2, y + place.y + place.height / 2);
+        sim.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return group->GetSelection() == 1; }));
+      }
+      SaveSnapshot(&dialog, "file-new-units-by-keys");
+      // Enter presses OK.
+      sim.Char(WXK_RETURN);
+      EXPECT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    };
+    HandleNextDialog(
+        [&](wxDialog& dialog) {
+          answer(dialog);
+          // A question left open by a failure is cancelled.
+          if (dialog.IsShown()) dialog.EndModal(wxID_CANCEL);
+        },
+        "");
+    const std::size_t before = App().GetDocuments().size();
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(App().GetDocuments().size(), before + 1);
+    auto* doc = dynamic_cast<CGalvwinDoc*>(App().GetDocuments().back());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetUnits(), c.units);
+  }
 }
 
 TEST_F(FileCommandsTest, TheAboutBoxShowsTheProgramAndTheFireNote) {

@@ -34,6 +34,7 @@
 #include "tests/support/file_checks.h"
 #include "tests/support/sql_query.h"
 #include "tests/support/standin_kernel.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/fire_mine_fixture.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
@@ -284,6 +285,56 @@ TEST_F(FireRunWindowTest, TheListingsReadingShowsAProgressWindowWhoseCancelStops
   EXPECT_EQ(watch.title, "Fire Simulation");
   EXPECT_TRUE(watch.hasCancel);
   EXPECT_TRUE(stopped) << "Cancel did not stop the reading";
+}
+
+// Mended fault: a text model imported (a model never saved), run, saved with File > Save As,
+// closed and opened again showed its fire results, but Fire > View Output said "The file could not
+// be opened. .../sorva.out: No such file or directory": the listing had stayed in the private
+// folder of the model never saved, which went with it.
+TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedShowsItsListingOnceOpenedAgain) {
+  // The import's notice of the fan on no branch the file holds.
+  AnswerNextDialog(wxID_OK);
+  CGalvwinDoc* doc = OpenModel("v1001.glw", [](const std::filesystem::path& path) {
+    std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1001.glw", path);
+  });
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->GetPathName().empty()) << "the text model was not imported as a new model";
+  const std::filesystem::path work = doc->Fire().GetFireRunFolder();
+  SetStandinKernelMode(work, "full");
+  AnswerNextDialog(wxID_OK);
+  Command(ID_SORVA_RUN);
+  ASSERT_FALSE(shownDialogs.empty());
+  ASSERT_EQ(shownDialogs.back().message, kFireComplete);
+  const std::string listing = ReadBytes(work / kListingName);
+  ASSERT_FALSE(listing.empty());
+
+  const std::filesystem::path saved = dir_ / "saved" / "imported mine.gmd";
+  std::filesystem::create_directories(saved.parent_path());
+  files_.saveAnswers.push_back(saved);
+  shownDialogs.clear();
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  ASSERT_EQ(doc->GetPathName(), saved);
+  Command(ID_FILE_CLOSE);
+  ASSERT_TRUE(App().GetDocuments().empty());
+  EXPECT_FALSE(std::filesystem::exists(work));
+
+  files_.openAnswers.push_back(saved);
+  Command(ID_FILE_OPEN);
+  auto* reopened = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->Fire().HasSorvaResults());
+  Command(ID_SORVA_VIEW_OUTPUT);
+  ASSERT_TRUE(PumpUntil([] { return ListingWindow() != nullptr; })) << "no listing shown";
+  ui::CListingViewer* viewer = ListingWindow();
+  EXPECT_NE(viewer->GetTitle().utf8_string().find((saved.parent_path() / kListingName).string()),
+            std::string::npos)
+      << viewer->GetTitle().utf8_string();
+  EXPECT_EQ(viewer->GetTextCtrl()->GetValue().utf8_string(), listing);
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  SaveSnapshot(viewer, "fire-listing-after-save-as");
+  viewer->Close();
+  Pump();
 }
 
 }  // namespace

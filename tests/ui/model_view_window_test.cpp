@@ -2,7 +2,8 @@
 // typed and stored when the focus moves, undone from the menu; the results going out of date
 // after an edit and fresh again after a run from the form, and as they were after a run whose
 // results could not be written; a title typed that the model cannot write, said not stored once
-// by each command, which goes on; the model report printed to a PostScript file and read back.
+// by each command, which goes on, and kept in the form when its window is closed; the model report
+// printed to a PostScript file and read back.
 #include <algorithm>
 #include <regex>
 #include <vector>
@@ -1547,8 +1548,8 @@ TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpen
     EXPECT_EQ(shownDialogs[1].message, "Save the changes to mine.gmd?");
     EXPECT_NE(shownDialogs[2].message.find(
                   sizeLimit ? "The model could not be saved to "
-                            : "mine.gmd was not closed: what was typed into its form could not "
-                              "be stored"),
+                            : "mine.gmd was not closed: what was typed into its windows could "
+                              "not be stored"),
               std::string::npos)
         << shownDialogs[2].message;
     // A save that wrote nothing says that the model stays open.
@@ -1581,6 +1582,81 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) == WorkingCopyFault::kImmutable ? "_ImmutableWorkingCopy"
                                                                       : "_FileSizeLimit");
     });
+
+// ---- Window > Close Window on the form while it holds a title the model could not store ---------
+
+class CloseFormWindowTest : public ModelViewWindowTest,
+                            public ::testing::WithParamInterface<WorkingCopyFault> {};
+
+// Used to: with another window of the model open, a title typed and a fault on, Window > Close
+// Window said that the title stays in the form to be stored once the model can be written, then
+// closed the form and the title with it: the form opened again showed the old title, and Exit's
+// Yes saved the old title.
+TEST_P(CloseFormWindowTest, TheFormStaysOpenWithTheTitleSayingWhyAndTheTitleIsSavedLater) {
+  CGalvwinDoc* doc = nullptr;
+  CModelViewWindow* form = StartOnTheForm(doc);
+  ASSERT_NE(form, nullptr);
+  CChildFrame* formFrame = ActiveFrame();
+  // Another window of the model, then the form in front again.
+  Command(ID_VIEW_BRANCH_INPUT);
+  Settle();
+  ASSERT_NE(ActiveForm(), form);
+  Command(ID_VIEW_MODEL_INFORMATION);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveForm() == form; }));
+  auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
+  ASSERT_NE(title, nullptr);
+  const std::string storedTitle = Stored(*doc, "Title");
+  const std::string typed = "North drive";
+  TypeOver(*title, typed);
+  {
+    WorkingCopyFaultOn on(GetParam(), doc->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK, GetParam() == WorkingCopyFault::kImmutable
+                                  ? std::string("form-window-not-closed")
+                                  : std::string());
+    FocusInto(*title);
+    Command(ID_WINDOW_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 2; }, kFormEffectWait));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 2u) << shownDialogs.back().message;
+    EXPECT_EQ(
+        shownDialogs[0].message.rfind(
+            FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Title") + "\n\n", 0),
+        0u)
+        << shownDialogs[0].message;
+    EXPECT_EQ(shownDialogs[1].message.rfind(
+                  "The Model Information view of mine.gmd was not closed: what was typed into it "
+                  "could not be stored",
+                  0),
+              0u)
+        << shownDialogs[1].message;
+    // The form is open, in front, with the title typed.
+    ASSERT_EQ(App().GetFrames(*doc).size(), 2u);
+    EXPECT_EQ(ActiveFrame(), formFrame);
+    EXPECT_EQ(title->GetValue().utf8_string(), typed);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Stored(*doc, "Title"), storedTitle);
+  }
+  // The fault gone, Close Window stores the title and closes the form; the save writes it.
+  shownDialogs.clear();
+  Command(ID_WINDOW_CLOSE);
+  EXPECT_TRUE(PumpUntil([&] { return App().GetFrames(*doc).size() == 1u; }, kFormEffectWait));
+  EXPECT_EQ(Stored(*doc, "Title"), typed);
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, kFormEffectWait));
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  EXPECT_EQ(InFile("Title"), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, CloseFormWindowTest,
+                         ::testing::Values(WorkingCopyFault::kImmutable,
+                                           WorkingCopyFault::kFileSizeLimit),
+                         [](const ::testing::TestParamInfo<WorkingCopyFault>& info) {
+                           return std::string(info.param == WorkingCopyFault::kImmutable
+                                                  ? "ImmutableWorkingCopy"
+                                                  : "FileSizeLimit");
+                         });
 
 // No drops the title the model could not store, and only No: the program ends, the file as the
 // save before wrote it.

@@ -88,8 +88,10 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
   }
   // While no file can be written (the caller's fault), the modified document's file saved by
   // Ctrl+S, Ctrl+Q > Yes, File > Close > Yes and Ctrl+S again: each says once that it could not
-  // be saved, and the program, the document, its windows and its file stay as they were.
-  void TakeEachRoadThatCannotSave(CDocumentBase& doc, const std::filesystem::path& file) {
+  // be saved, and the program, the document, its windows and its file stay as they were. A value
+  // kept in its cell that the document could not store (keptValue) is said not stored first.
+  void TakeEachRoadThatCannotSave(CDocumentBase& doc, const std::filesystem::path& file,
+                                  const std::string& keptValue = "") {
     const struct {
       const char* how;
       int key;  // the key pressed in the view in front, or
@@ -108,18 +110,24 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
       SCOPED_TRACE(road.how);
       shownDialogs.clear();
       const FaultReportCounts reports = FaultReportsSoFar();
+      const bool kept = !keptValue.empty();
+      if (kept) AnswerNextDialog(wxID_OK);
       if (road.asks) AnswerNextDialog(wxID_YES);
       AnswerNextDialog(wxID_OK);
       if (road.key != 0)
         PressInFront(road.key, wxMOD_CONTROL);
       else
         Command(road.command);
-      const std::size_t boxes = road.asks ? 2 : 1;
+      const std::size_t boxes = (road.asks ? 2 : 1) + (kept ? 1 : 0);
       EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
       Settle();
       ASSERT_NE(App().GetMainFrame(), nullptr);
-      ASSERT_EQ(shownDialogs.size(), boxes);
-      EXPECT_EQ(FaultReportsSoFar().shown - reports.shown, 1);
+      ASSERT_EQ(shownDialogs.size(), boxes) << shownDialogs.front().message;
+      EXPECT_EQ(FaultReportsSoFar().shown - reports.shown, kept ? 2 : 1);
+      if (kept) {
+        EXPECT_EQ(shownDialogs[0].message.rfind("The value \"" + keptValue + "\" typed", 0), 0u)
+            << shownDialogs[0].message;
+      }
       const std::string& text = shownDialogs.back().message;
       EXPECT_NE(text.find("could not be saved to " + file.string()), std::string::npos) << text;
       ASSERT_EQ(App().GetDocuments().size(), 1u);
@@ -240,14 +248,18 @@ TEST_P(TablesAfterSaveFaultTest,
     Settle();
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
-    // Ctrl+S: written elsewhere than the working copy, or said why not.
+    // Ctrl+S: the value kept in its cell is said not stored again, and the rest is written
+    // elsewhere than the working copy, or the save says why not; the model lacks the value and
+    // counts as modified.
     shownDialogs.clear();
-    if (fault.sizeLimit) AnswerNextDialog(wxID_OK);
+    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
     PressInFront('S', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return fault.sizeLimit ? !shownDialogs.empty() : !doc_->IsModified(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
     Settle();
-    ASSERT_EQ(shownDialogs.size(), fault.sizeLimit ? 1u : 0u);
+    ASSERT_EQ(shownDialogs.size(), boxes);
+    EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
+    EXPECT_TRUE(doc_->IsModified());
     // The rows it cannot read take no input: 0.0555 typed over row 1 is not taken.
     ExpectNoInputTaken(*input, 1, resistance, "0.0555");
   }
@@ -259,6 +271,8 @@ TEST_P(TablesAfterSaveFaultTest,
   EXPECT_TRUE(PumpUntil([&] { return InModel("SELECT COUNT(*) FROM BranchResults") == "50"; }));
   Settle();
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+  // F5 stored the value kept in its cell before it ran.
+  EXPECT_EQ(StoredResistance(), "0.0444");
   for (const ViewKind& view : kViewKinds) {
     if (!view.table) continue;
     SCOPED_TRACE(view.name);
@@ -309,7 +323,8 @@ class FanCurveListAfterFaultTest : public ViewsAfterSaveFaultTest,
 // Used to: after a value the file could not write, the save's notice that the curves were back
 // came while the file answered no read; the list's fetch failed quietly, and the list stayed blank
 // once the file could be written again, until the next save; a value typed over its blank rows
-// meanwhile opened an editor and was tried.
+// meanwhile opened an editor and was tried. Later the value the file could not write was dropped
+// from its cell after its notice, and never reached the file.
 TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain) {
   const FileFault& fault = GetParam();
   const std::filesystem::path file = dir_ / "curves.fdb";
@@ -341,15 +356,22 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
     EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
         << shownDialogs[0].message;
     shownDialogs.clear();
-    if (fault.sizeLimit) {
-      TakeEachRoadThatCannotSave(*doc, file);
-    } else {
-      // Written elsewhere than the working copy.
-      wxUIActionSimulator().Char('S', wxMOD_CONTROL);
-      EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, 10000));
-      Settle();
-      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-    }
+    // The value typed stays in its cell. Ctrl+S says once more that it was not stored, then
+    // writes the rest elsewhere than the working copy, or says why it could not; the file lacks
+    // the value and counts as modified.
+    EXPECT_EQ(view.GetCellValue(0, comments - 1).utf8_string(), "Refused");
+    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
+    wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), boxes);
+    EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
+        << shownDialogs[0].message;
+    EXPECT_TRUE(doc->IsModified());
+    shownDialogs.clear();
+    // Each road that saves says so again, and why the save could not be written.
+    if (fault.sizeLimit) TakeEachRoadThatCannotSave(*doc, file, "Refused");
     // The list shows no curves it cannot read, and takes no input.
     ExpectNoInputTaken(view, 2, comments, "Unseen");
   }
@@ -365,7 +387,7 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
   EXPECT_EQ(QueryFileText(file,
                           "SELECT group_concat(Name || ':' || Comments, ',') FROM "
                           "(SELECT Name, Comments FROM FanCurveData ORDER BY [Row])"),
-            "Alpha:,Beta:Kept,Gamma:Before");
+            "Alpha:Refused,Beta:Kept,Gamma:Before");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, FanCurveListAfterFaultTest, ::testing::ValuesIn(kFileFaults),

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,10 +29,11 @@ namespace galv::test {
 
 namespace {
 
-// The windows a root property lists (empty when it is not set).
-std::vector<unsigned long> RootWindowList(const char* property) {
+// The windows a root property lists (empty when it is not set), asked through the connection
+// given, else through one of its own.
+std::vector<unsigned long> RootWindowList(const char* property, Display* held = nullptr) {
   std::vector<unsigned long> windows;
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = held != nullptr ? held : XOpenDisplay(nullptr);
   if (display == nullptr) return windows;
   Atom type = None;
   int format = 0;
@@ -45,7 +47,7 @@ std::vector<unsigned long> RootWindowList(const char* property) {
     windows.assign(ids, ids + count);
   }
   if (data != nullptr) XFree(data);
-  XCloseDisplay(display);
+  if (display != held) XCloseDisplay(display);
   return windows;
 }
 
@@ -69,8 +71,7 @@ std::string OnPath(const std::string& name) {
 }  // namespace
 
 WindowManager::WindowManager(const std::filesystem::path& folder) {
-  // On a busy machine openbox now and then ends at its start without a word (status 1): it is
-  // started again, three times at most.
+  // Should openbox end at its start (status 1), it is started again, three times at most.
   for (int attempt = 0; attempt < 3; ++attempt) {
     error_.clear();
     if (Start(folder) || error_.find("ended at its start") == std::string::npos) return;
@@ -103,6 +104,11 @@ bool WindowManager::Start(const std::filesystem::path& folder) {
   envp.push_back(nullptr);
   std::string name = "openbox", noSession = "--sm-disable";
   char* argv[] = {name.data(), noSession.data(), nullptr};
+  // A connection to the display held until the manager has the screen: the X server starts
+  // afresh whenever its last client leaves, and drops a client that connects meanwhile. Each look
+  // at the root below was such a last client, and now and then openbox, connecting meanwhile,
+  // said "Failed to open the display" and ended (status 1), three starts in a row.
+  const std::unique_ptr<Display, int (*)(Display*)> held(XOpenDisplay(nullptr), &XCloseDisplay);
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) {
@@ -114,9 +120,10 @@ bool WindowManager::Start(const std::filesystem::path& folder) {
     if (getppid() != parent) _exit(126);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    // What it says of itself, for the test's message when it ends early.
+    // What it says of itself (openbox writes its messages to both), for the test's message
+    // when it ends early.
     const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(said >= 0 ? said : null, STDOUT_FILENO);
     dup2(said >= 0 ? said : null, STDERR_FILENO);
     close_range(3, ~0U, 0);
     execve(program.c_str(), argv, envp.data());
@@ -124,7 +131,7 @@ bool WindowManager::Start(const std::filesystem::path& folder) {
   }
   // It manages the screen once it names its check window on the root.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (RootWindowList("_NET_SUPPORTING_WM_CHECK").empty()) {
+  while (RootWindowList("_NET_SUPPORTING_WM_CHECK", held.get()).empty()) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;

@@ -239,8 +239,9 @@ TEST_F(FanCurveFaultTest, ANewCurveThatCannotBeWrittenIsShownAgainAndAddedOnceTh
 class CellFaultTest : public TableWindowTest {};
 
 // Used to: the message said only the engine's "disk I/O error", not that the value typed was not
-// kept.
-TEST_F(CellFaultTest, AValueTypedThatCannotBeWrittenIsSaidNotStoredOnce) {
+// kept; later the value typed was gone from its cell after the message, and the save after the
+// fault was lifted kept the old value.
+TEST_F(CellFaultTest, AValueTypedThatCannotBeWrittenIsSaidNotStoredOnceAndStaysInItsCell) {
   const std::filesystem::path file = dir_ / "hongshagang.gmd";
   std::filesystem::copy_file(std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() /
                                  "examples" / "hongshagang.gmd",
@@ -265,12 +266,15 @@ TEST_F(CellFaultTest, AValueTypedThatCannotBeWrittenIsSaidNotStoredOnce) {
   }
   ASSERT_EQ(shownDialogs.size(), 1u);
   ExpectNotKept(shownDialogs[0], FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), "2.5"));
-  EXPECT_EQ(Shown(*input, 2, resistance), shown);
+  // The value typed stays in its cell, to be stored by the next command: the save.
+  EXPECT_EQ(Shown(*input, 2, resistance), "2.5");
+  EXPECT_EQ(QueryFileText(file, stored), before);
   SaveSnapshot(&Frame(), "cell-value-not-stored");
   shownDialogs.clear();
   Command(ID_FILE_SAVE);
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-  EXPECT_EQ(QueryFileText(file, stored), before);
+  EXPECT_EQ(QueryFileText(file, stored), "2.5");
+  EXPECT_EQ(Shown(*input, 2, resistance), "2.50000");
 }
 
 }  // namespace

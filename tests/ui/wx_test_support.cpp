@@ -18,6 +18,7 @@
 #include <wx/mstream.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -315,6 +316,22 @@ std::vector<std::string> TextsCutShort(wxWindow& window) {
   std::vector<std::string> cut;
   CollectTextsCutShort(window, cut);
   return cut;
+}
+
+std::vector<std::string> SelectedTexts(wxWindow& window) {
+  std::vector<std::string> selected;
+  if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) {
+    long from = 0, to = 0;
+    text->GetSelection(&from, &to);
+    if (from != to)
+      selected.push_back(std::to_string(text->GetId()) + ": \"" +
+                         text->GetRange(from, to).utf8_string() + "\"");
+  }
+  for (wxWindow* child : window.GetChildren()) {
+    const std::vector<std::string> inner = SelectedTexts(*child);
+    selected.insert(selected.end(), inner.begin(), inner.end());
+  }
+  return selected;
 }
 
 std::vector<std::string> CellsCutShort(wxGrid& grid) {

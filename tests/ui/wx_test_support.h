@@ -71,6 +71,9 @@ std::vector<std::string> CellsCutShort(wxGrid& grid);
 // under line, higher than the label row. Each as "column <column> "<label>": text W x H in a
 // label of W x H" (columns from 1).
 std::vector<std::string> ColumnLabelsCutShort(wxGrid& grid);
+// The text fields inside window with some of their text selected, each as "<id>: "<selected>"";
+// a field's selection counts whether or not it has the focus, as the window shows it.
+std::vector<std::string> SelectedTexts(wxWindow& window);
 
 class WxTest : public ::testing::Test {
  protected:

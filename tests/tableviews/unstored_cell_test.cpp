@@ -1,0 +1,154 @@
+// A value typed into a table that the model cannot store (a working copy made immutable, or a
+// file-size limit of nothing as a full disk): said not stored once, kept in its cell as typed, the
+// model counting as modified, stored again before the next command, taken back by Undo; and the
+// cells the grid last read shown while the model answers no read, never one read before the model
+// changed it.
+#include <string>
+#include <vector>
+
+#include "gridkit/grid_strings.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "tests/support/file_faults.h"
+#include "tests/tableviews/grid_view_fixture.h"
+
+namespace galv::test {
+namespace {
+
+struct Fault {
+  const char* name;
+  WorkingCopyFault fault;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+const Fault kFaults[] = {{"ImmutableWorkingCopy", WorkingCopyFault::kImmutable},
+                         {"FileSizeLimit", WorkingCopyFault::kFileSizeLimit}};
+
+class UnstoredCellTest : public GridViewTest, public ::testing::WithParamInterface<Fault> {
+ protected:
+  // Types a value into junction 2's X and leaves the cell with Tab under the fault; false when
+  // the fault cannot be had here.
+  bool TypeUnderTheFault(const std::string& typed) {
+    WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
+    if (!on.Active()) return false;
+    GoTo(2, "X Coord");
+    EXPECT_TRUE(kit().Type(typed));
+    EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+    return true;
+  }
+  const std::string* TypedShown() { return view().TypedTextShown(2, Col("X Coord")); }
+  std::string Notice(const std::string& typed) {
+    return FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed);
+  }
+};
+
+// Used to: the value typed was said not stored and was gone from its cell, the model not counted
+// as modified: Exit ended the program without asking, and the value was lost.
+TEST_P(UnstoredCellTest, TheValueStaysInItsCellAndTheNextCommandStoresItOnceTheModelCanBeWritten) {
+  // As saved: nothing to save.
+  doc().SetModifiedFlag(false);
+  if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text.rfind(Notice("12.5") + "\n\n", 0), 0u) << host_.messages[0].text;
+  ASSERT_NE(TypedShown(), nullptr);
+  EXPECT_EQ(*TypedShown(), "12.5");
+  EXPECT_FALSE(kit().IsEditing());
+  EXPECT_TRUE(view().HoldsUnstoredEdits());
+  EXPECT_TRUE(doc().IsModified());
+  EXPECT_EQ(Stored(2, "X Coord"), "20");
+  // A command while the fault lasts says so once more and keeps the value.
+  {
+    WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
+    host_.messages.clear();
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text.rfind(Notice("12.5"), 0), 0u) << host_.messages[0].text;
+    ASSERT_NE(TypedShown(), nullptr);
+  }
+  // Once the model can be written the next command stores it, in its normal form.
+  host_.messages.clear();
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(Stored(2, "X Coord"), "12.5");
+  EXPECT_EQ(TypedShown(), nullptr);
+  EXPECT_EQ(Text(2, "X Coord"), "12.5");
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+}
+
+TEST_P(UnstoredCellTest, UndoTakesBackTheValueTheModelCouldNotStoreAndNothingElse) {
+  if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  ASSERT_TRUE(view().HoldsUnstoredEdits());
+  EXPECT_TRUE(view().IsTypingValue());
+  view().OnEditUndo();
+  EXPECT_EQ(TypedShown(), nullptr);
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
+  EXPECT_FALSE(view().IsTypingValue());
+  EXPECT_EQ(Text(2, "X Coord"), "20.0");
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
+  // Nothing is left to store.
+  host_.messages.clear();
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(Stored(2, "X Coord"), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, UnstoredCellTest, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class CellsShownUnderFaultTest : public GridViewTest {
+ protected:
+  std::vector<std::string> AllTexts() {
+    std::vector<std::string> texts;
+    for (int row = 0; row <= view().GetRowCount(); ++row)
+      for (int col = 0; col <= view().GetColCount(); ++col)
+        texts.push_back(view().GetCellText(row, col));
+    return texts;
+  }
+};
+
+// Used to: once a write of the working copy made immutable had failed, every cell of every table
+// was drawn empty for as long as the fault lasted.
+TEST_F(CellsShownUnderFaultTest, WhileTheModelAnswersNoReadTheCellsShowWhatWasLastRead) {
+  const std::vector<std::string> before = AllTexts();
+  const int notRead = view().CellsNotRead();
+  WorkingCopyFaultOn on(WorkingCopyFault::kImmutable, doc().GetWorkingCopyPath());
+  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  GoTo(2, "X Coord");
+  ASSERT_TRUE(kit().Type("12.5"));
+  ASSERT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  ASSERT_FALSE(doc().AnswersReads());
+  // Every cell the model could not give shows what was read of it; the one typed into shows what
+  // was typed.
+  EXPECT_EQ(AllTexts(), before);
+  EXPECT_GT(view().CellsNotRead(), notRead);
+  ASSERT_NE(view().TypedTextShown(2, Col("X Coord")), nullptr);
+  EXPECT_EQ(*view().TypedTextShown(2, Col("X Coord")), "12.5");
+}
+
+// What was read before the model changed a row is not shown for it once the model answers no
+// read: the grid shows nothing there rather than a value the model no longer holds.
+TEST_F(CellsShownUnderFaultTest, ACellChangedSinceItWasReadIsNotShownFromWhatWasRead) {
+  const std::vector<std::string> before = AllTexts();
+  ASSERT_EQ(Text(3, "X Coord"), "30.0");
+  // Another window of the model changes junction 3: this grid is told, and draws again.
+  JunctionTestView other(doc());
+  HeadlessGridKit otherKit(other);
+  other.OnInitialUpdate();
+  ASSERT_TRUE(other.StoreStyleRowCol(3, other.FindColumnByName("X Coord"), "33"));
+  WorkingCopyFaultOn on(WorkingCopyFault::kImmutable, doc().GetWorkingCopyPath());
+  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  GoTo(2, "X Coord");
+  ASSERT_TRUE(kit().Type("12.5"));
+  ASSERT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+  ASSERT_FALSE(doc().AnswersReads());
+  EXPECT_EQ(Text(3, "X Coord"), "");
+  EXPECT_NE(Text(3, "X Coord"), before[3 * (view().GetColCount() + 1) + Col("X Coord")]);
+}
+
+}  // namespace
+}  // namespace galv::test
