@@ -101,6 +101,11 @@ void WxHost::SetStatusText(const std::string& text) {
   if (CMainFrame* frame = TheApp().GetMainFrame()) frame->SetStatusText(wxString::FromUTF8(text));
 }
 
+std::string WxHost::GetStatusText() {
+  CMainFrame* frame = TheApp().GetMainFrame();
+  return frame != nullptr ? frame->GetStatusPaneText(0).utf8_string() : std::string();
+}
+
 void WxHost::BeginWaitCursor() { wxBeginBusyCursor(); }
 
 void WxHost::EndWaitCursor() {

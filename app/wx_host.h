@@ -25,6 +25,7 @@ class WxHost : public IHost {
  public:
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override;
   void SetStatusText(const std::string& text) override;
+  std::string GetStatusText() override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   ModifierKeys GetModifierKeys() override;

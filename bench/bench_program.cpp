@@ -43,6 +43,7 @@ class BenchHost final : public IHost {
     return silent_.MessageBox(text, type, stringId);
   }
   void SetStatusText(const std::string& text) override { program_.SetStatusText(text); }
+  std::string GetStatusText() override { return program_.GetStatusText(); }
   void BeginWaitCursor() override { program_.BeginWaitCursor(); }
   void EndWaitCursor() override { program_.EndWaitCursor(); }
   ModifierKeys GetModifierKeys() override { return program_.GetModifierKeys(); }

@@ -9,6 +9,7 @@
 // areas/branch_area_dialog.cpp, areas/branch_area_split.cpp and areas/branch_area_lengths.cpp.
 // Tests: tests/document/branch_operations_test.cpp, branch_undo_test.cpp,
 // branch_dialog_test.cpp, branch_split_test.cpp, branch_lengths_test.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ class BranchArea {
   // DeleteBranch for each id in order, as one undo action, stopping at the first failure. True
   // when any was deleted.
   bool DeleteBranches(const std::vector<std::int32_t>& branches);
+  // What the status bar says while `count` branches are deleted: the views that delete show it
+  // (as a LongOperation, platform/host/host.h) until each view has shown the deletion.
+  static std::string DeletingText(std::size_t count);
   // Swaps the ends of the first branch running from -> to, and of its fan and fixed quantity,
   // as one undoable change. notify: the views are also told to reload (HINT_RELOAD_MAPS). True
   // when notify is set and a row was reversed; a reversal that cannot be written is shown,

@@ -26,7 +26,13 @@ enum UpdateHint : long {
   HINT_RELOAD_BRANCHES = 7,    // reload the branches
   HINT_REPAINT = 8,            // repaint
   HINT_FIRE_RUN = 9,           // a fire run ended (whatever its outcome): its time steps anew
+  HINT_REPLAY_END = 10,        // an undo or redo ended: what a view left until then (below)
 };
+// An undo or a redo reaches the views as one batch for each element it replays, thousands for a
+// step over many rows (ModelDocument::IsReplaying tells while it runs). A view applies each
+// record as it comes and may leave what it would otherwise do again after every batch (read a
+// whole map, number its rows, find the network's extents) until HINT_REPLAY_END, which follows
+// every replay, done or not: it then does it once and shows what the model holds.
 
 // The kind of a change record (and of an undo element). Ids per kind: see each value.
 enum ChangeKind : int {

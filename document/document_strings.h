@@ -17,6 +17,10 @@ inline constexpr unsigned IDS_UNDO_TYPING = 9996;
 // An undo or redo that could not be written leads its message with this ("%1": the step's menu
 // text, such as "Undo Change Branch").
 inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;
+// The status bar while an undo or redo runs ("%1": the step's menu text), and while branches are
+// deleted ("%1": how many).
+inline constexpr unsigned IDS_STEP_RUNNING = 10072;
+inline constexpr unsigned IDS_DELETING_BRANCHES = 10073;
 // A branch data dialog confirmed that could not be written ("%1": the branch, "%2": its ends as
 // IDS_BRANCH_ENDS gives them, "%3": the values it was given, or IDS_BRANCH_VALUES_CONFIRMED).
 inline constexpr unsigned IDS_BRANCH_NOT_CHANGED = 10175;

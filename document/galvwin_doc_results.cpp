@@ -32,8 +32,10 @@ void CGalvwinDoc::FollowBranchKey(std::int32_t oldKey, std::int32_t newKey) {
     m_pDatabase->Execute("UPDATE " + QuoteIdentifier(follower.table) + " SET BranchID = " +
                          FormatInt(newKey) + " WHERE BranchID = " + FormatInt(oldKey));
     if (m_pDatabase->GetRecordsAffected() == 0) continue;
-    // The recordset reads the rows anew, under their new key.
-    if (CModelRecordset* recordset = follower.recordset(*this)) recordset->Rescan();
+    // The recordset's rows are the same rows (the key is not their row id): only its current
+    // record, which may be one of them, is read anew under its new key. Each branch an Undo
+    // brings back used to take every row of the results again.
+    if (CModelRecordset* recordset = follower.recordset(*this)) recordset->ReadCurrentAgain();
   }
 }
 

@@ -19,6 +19,7 @@
 #include "document/result_format_area.h"
 #include "document/template_area.h"
 #include "document/transit_time_area.h"
+#include "document/undo_action.h"
 #include "document/unit_conversion_area.h"
 #include "document/view_settings_area.h"
 #include "modeldb/group_data_set.h"
@@ -67,6 +68,11 @@ double ModelDocument::GetAvgAirDensity() {
 std::int32_t ModelDocument::GetReferenceJunction() {
   CModelInfoSet* set = Tables().GetModelInfoSet();
   return set ? set->GetReferenceJunction() : CModelInfoSet::kDefaultReferenceJunction;
+}
+
+bool ModelDocument::IsReplaying() {
+  const CKTRUndoRedo* stacks = GetUndoRedo();
+  return stacks != nullptr && stacks->m_nMode != UNDO_MODE_IDLE;
 }
 
 int ModelDocument::IsModifiedSinceSimulation() {

@@ -139,6 +139,8 @@ class ModelDocument : public CDocumentBase {
   // False when the stack was empty.
   virtual bool UndoLast() = 0;
   virtual bool RedoLast() = 0;
+  // Whether an undo or a redo is being replayed (change_records.h, HINT_REPLAY_END).
+  bool IsReplaying();
 
   // ---- Settings (model_document_settings.cpp) ---------------------------------------------------
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as

@@ -13,6 +13,7 @@ void CModelViewBase::OnUpdate(CViewBase* sender, long hint, CObject* hintObject)
         OnRedraw();
       }
       return;
+    case HINT_REPLAY_END: OnReplayEnd(); return;
     case HINT_DATABASE_CLOSING: OnDatabaseClosing(); return;
     case HINT_DATABASE_REOPENED: OnDatabaseReopened(); return;
     case HINT_SELECT_BRANCH:

@@ -18,6 +18,8 @@ class CModelViewBase : public CViewBase {
   virtual void OnChanges(const CKTRMultiAction& batch) {}
   // HINT_CHANGES without a batch (after a save, after a failed batch): redraw everything.
   virtual void OnRedraw() {}
+  // An undo or redo ended (HINT_REPLAY_END): what the view left until then for its batches.
+  virtual void OnReplayEnd() {}
   // The database closes: drop every recordset pointer held.
   virtual void OnDatabaseClosing() {}
   // The database reopened: fetch the recordsets again and redraw.

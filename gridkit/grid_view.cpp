@@ -195,9 +195,24 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     GridDrawLock lock(Kit());
     for (int i = 0; i < batch.GetSize(); ++i)
       if (ApplyAction(*batch.GetAt(i))) redraw = true;
+    if (loadRows_ && (modelDoc_ == nullptr || !modelDoc_->IsReplaying())) {
+      loadRows_ = false;
+      LoadRecordIDs();
+    }
     SyncRows();
   }
   if (redraw) Kit().Redraw();
+}
+
+void CKTRGridView::OnReplayEnd() {
+  if (!loadRows_ || GetKit() == nullptr) return;
+  loadRows_ = false;
+  {
+    GridDrawLock lock(Kit());
+    LoadRecordIDs();
+    SyncRows();
+  }
+  Kit().Redraw();
 }
 
 void CKTRGridView::OnUpdate(CViewBase* sender, long hint, CObject* hintObject) {

@@ -195,7 +195,14 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
 
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;
+  // The rows an undo or redo left to be loaded (LoadRowsAfterChanges), loaded.
+  void OnReplayEnd() override;
   void OnRedraw() override;
+  // A record of another's batch changes which records the rows show: ApplyAction asks for the
+  // rows to be loaded again (LoadRecordIDs), once after the batch's records, or once at the end
+  // of an undo or redo, whose every element comes as a batch of its own. Each record used to
+  // load every row again.
+  void LoadRowsAfterChanges() { loadRows_ = true; }
   // The recordsets go while the model is saved: nothing is drawn from them until they return.
   // A fetch that fails as they return (the database answers no read) leaves the view without
   // rows: it shows none and takes no input until a later fetch has them (FetchMissingRecordsets).
@@ -268,6 +275,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // the records whose filters were asked again since.
   std::vector<std::int32_t> hiddenRowsAskedFor_;
   std::vector<std::int32_t> refiltered_;
+  // The rows are to be loaded again (LoadRowsAfterChanges).
+  bool loadRows_ = false;
   int frozenCols_ = 0;
   bool databaseClosed_ = false;
   bool lockedForClose_ = false;     // the grid's drawing was locked when the database closed

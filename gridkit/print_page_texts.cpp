@@ -32,7 +32,31 @@ namespace {
 
 const std::string kEmpty;
 
+// The mark of a text shortened from its start.
+constexpr const char* kEllipsis = "\u2026";
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string FitBeforeRight(const std::string& left, const std::string& right, double lineWidth,
+                           double gap, const std::function<double(const std::string&)>& width) {
+  if (left.empty() || right.empty()) return left;
+  const double room = lineWidth - gap - width(right);
+  if (width(left) <= room) return left;
+  // 1. Whole folders left out from the start, as many as it takes.
+  for (std::size_t at = left.find('/', 1); at != std::string::npos; at = left.find('/', at + 1)) {
+    std::string shortened = kEllipsis + left.substr(at);
+    if (width(shortened) <= room) return shortened;
+  }
+  // 2. Letters of the name left out from its start.
+  for (std::size_t at = 1; at < left.size(); ++at) {
+    if (IsUtf8Continuation(left[at])) continue;
+    std::string shortened = kEllipsis + left.substr(at);
+    if (width(shortened) <= room) return shortened;
+  }
+  return kEllipsis;
+}
 
 std::string ExpandPrintTokens(std::string_view text, const PrintTokenValues& values) {
   std::string out;

@@ -11,6 +11,7 @@
 #include <array>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,15 @@ std::string ExpandPrintTokens(std::string_view text, const PrintTokenValues& val
 std::string FormatPrintTime(const std::string& format, const std::tm& time);
 // A file's last change as "%c" in the "C" locale; empty when it cannot be read.
 std::string FileTimeText(const std::filesystem::path& path);
+
+// The left text of a line of a page's header or footer as it prints beside the right text: as it
+// stands where both fit the line's width with a gap between them, else shortened from its start
+// with an ellipsis ("…/models/hongshagang.gmd": a file's path keeps its last folders and its
+// name, whole folders where they fit, else the end of the name), so that it ends a gap before
+// the right text begins (a narrow page printed a file's path and its time over each other).
+// width gives a text's width as it prints, in the units of lineWidth and gap.
+std::string FitBeforeRight(const std::string& left, const std::string& right, double lineWidth,
+                           double gap, const std::function<double(const std::string&)>& width);
 
 class PrintPageTexts {
  public:

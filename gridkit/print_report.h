@@ -27,7 +27,11 @@ class IReportCanvas {
   // A text whose top is at y: starting at x; ending at x; centred between from and to.
   virtual void TextLeft(const std::string& text, int x, int y) = 0;
   virtual void TextRight(const std::string& text, int x, int y) = 0;
+  // A text centred between from and to, set smaller where it is wider than the room between
+  // them (a heading between a table's column rules).
   virtual void TextCentred(const std::string& text, int from, int to, int y) = 0;
+  // A text's width as it prints.
+  virtual int TextWidth(const std::string& text) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   // An unfilled rectangle.
   virtual void Frame(int left, int top, int right, int bottom) = 0;
@@ -49,8 +53,9 @@ struct ReportPageFrame {
 ReportPageFrame DocumentReportFrame(const CDocumentBase& document, const std::string& reportTitle,
                                     const std::tm& printTime, int page, int pageCount);
 
-// The header (two lines above the rectangle's top, closed by a rule along the top) and the
-// footer (a rule along the bottom, one line of text below it).
+// The header (two lines above the rectangle's top, closed by a rule along the top; the document's
+// path shortened from its start where it would run into the file's time) and the footer (a rule
+// along the bottom, one line of text below it).
 void DrawReportPageFrame(IReportCanvas& canvas, const ReportRect& rect, int lineHeight,
                          const ReportPageFrame& frame);
 

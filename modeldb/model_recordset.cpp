@@ -146,6 +146,10 @@ bool CModelRecordset::Rescan() {
   return true;
 }
 
+void CModelRecordset::ReadCurrentAgain() {
+  if (IsOnLiveRecord()) SetBookmark(GetBookmark());
+}
+
 std::int32_t CModelRecordset::CurrentKey() const { return RequireKey(); }
 
 bool CModelRecordset::FindByKey(std::int32_t key) {

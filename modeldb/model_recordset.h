@@ -75,6 +75,10 @@ class CModelRecordset : public CDaoRecordset {
   // A fresh scan: requeries the set in its current sort order; false when it cannot be
   // requeried.
   bool Rescan();
+  // The current record read again from the table (nothing when none is current): after a
+  // statement of the database's own changed rows of the set's table, so that the members, and
+  // the key a find compares first, are the row's as it now stands. The set keeps its rows.
+  void ReadCurrentAgain();
   // Calls visit() for every live record in set order. visit may edit or delete the record.
   template <class Visit>
   void ForEachRecord(Visit&& visit);

@@ -76,6 +76,9 @@ const galvres::StringEntry kEntries[] = {
      "or PostScript."},
     {galv::IDS_PRINT_NOT_READ, "Nothing was printed: %1 could not be read (%2)."},
     {galv::IDS_PREVIEW_NOT_READ, "The print preview was not shown: %1 could not be read (%2)."},
+    {galv::IDS_PRINT_NO_PAGE_CHOSEN,
+     "Nothing was printed: the printout of %1 has %2 pages, and none of the pages asked for is "
+     "among them."},
     {galv::IDS_PRINT_NOT_WHOLE,
      "The printout of %1 is not whole: its pages could not be read while they were printed (%2)."},
     {galv::IDS_DOCUMENT_NOT_AVAILABLE,

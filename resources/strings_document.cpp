@@ -13,6 +13,8 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_STEP_NOT_DONE,
      "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
      "once the model can be written."},
+    {galv::IDS_STEP_RUNNING, "%1..."},
+    {galv::IDS_DELETING_BRANCHES, "Deleting %1 branch(es)..."},
     {galv::IDS_BRANCH_NOT_CHANGED,
      "Branch %1 (%2) was not changed to %3: the model could not be written, and the branch is as "
      "it was. Its dialog shows the values again, to be confirmed once the model can be written, "

@@ -210,6 +210,8 @@ bool SchematicEditor::DeleteSelectedBranches() {
   {
     // A deletion that cannot be written is told as branches not deleted.
     FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
+    // Until every view has shown the deletion.
+    LongOperation busy(BranchArea::DeletingText(ids.size()));
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
     Doc().Branches().DeleteBranches(ids);

@@ -24,10 +24,21 @@ constexpr int kFireKindNoRecord = 1022;
 }  // namespace
 
 bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  refreshRecords_ = branchRead_ = false;
-  bool repaint = false;
-  for (int i = 0; i < batch.GetSize(); ++i) repaint = ApplyChange(*batch.GetAt(i)) || repaint;
+  // What the batches of an undo or redo asked for so far stays asked for.
+  if (!replayPending_) {
+    reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
+    refreshRecords_ = branchRead_ = extents_ = repaint_ = false;
+  }
+  for (int i = 0; i < batch.GetSize(); ++i) repaint_ = ApplyChange(*batch.GetAt(i)) || repaint_;
+  replayPending_ = view_.Doc().IsReplaying();
+  return replayPending_ ? false : FinishBatches();
+}
+
+bool SchematicRecordUpdates::FinishReplay() { return replayPending_ && FinishBatches(); }
+
+bool SchematicRecordUpdates::FinishBatches() {
+  bool repaint = repaint_;
+  replayPending_ = repaint_ = false;
   if (repaint) view_.InvalidateValues();
   // The rows written since the records were read, unless both maps are read whole anyway.
   bool refreshed = false;
@@ -38,7 +49,7 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
       reloadBranches_ = reloadJunctions_ = true;
     } else if (refresh.moved) {
       view_.InvalidateLayout();
-      UpdateModelExtents();
+      extents_ = true;
     }
     refreshed = refresh.changed;
   }
@@ -50,16 +61,15 @@ bool SchematicRecordUpdates::ApplyBatch(const CKTRMultiAction& batch) {
   }
   // The whole maps asked for, each once, after every record.
   if (reloadBranches_) ReloadBranchMap();
-  if (reloadJunctions_) {
-    ReloadJunctionMap();
-    UpdateModelExtents();
-  }
+  if (reloadJunctions_) ReloadJunctionMap();
+  // Once for every junction of the batches that was added, moved or deleted.
+  if (reloadJunctions_ || extents_) UpdateModelExtents();
   if (reloadGroups_) ReloadGroupMap();
   if (reloadLabels_) ReloadLabels();
   if (reloadFans_) ReloadFans();
   const bool mapsRead = reloadBranches_ || reloadJunctions_ || refreshed || branchRead_;
   reloadBranches_ = reloadJunctions_ = reloadGroups_ = reloadLabels_ = reloadFans_ = false;
-  refreshRecords_ = branchRead_ = false;
+  refreshRecords_ = branchRead_ = extents_ = false;
   if (repaint) view_.Repaint();
   return mapsRead;
 }
@@ -92,19 +102,19 @@ bool SchematicRecordUpdates::ApplyChange(const CKTRAction& change) {
     case CHANGE_BRANCHES_INSERTED: reloadBranches_ = reloadJunctions_ = true; return true;
     case CHANGE_JUNCTION_ADDED:
       AddJunctionRecord(id1);
-      UpdateModelExtents();
+      extents_ = true;
       return true;
     case CHANGE_JUNCTION_DELETED:
       RemoveJunctionRecord(id1);
       view_.JunctionDeleted(id1);
-      UpdateModelExtents();
+      extents_ = true;
       return true;
     case CHANGE_JUNCTION_RENUMBERED: RenumberJunctionRecord(id1, id2); return true;
     case CHANGE_JUNCTION_DATA:
       // The lengths that follow a moved junction are the document's (recorded in the same
       // batch): the view only takes the junction's new place.
       ReloadJunctionRecord(id1);
-      UpdateModelExtents();
+      extents_ = true;
       return true;
     case CHANGE_IMPORT:
       // A drawing added to the model: new branches, junctions, labels and a group, and the

@@ -79,6 +79,12 @@ class SchematicRecordUpdates {
   // rows written (records_in_step.h), else by both maps read whole; the branch map is read whole
   // when a branch came to take the fire run's results of another airway, or of none.
   bool ApplyBatch(const CKTRMultiAction& batch);
+  // An undo or redo brings one batch for each element it replays: while it runs, a batch
+  // applies its records alone and leaves what follows them (the whole maps asked for, the
+  // network's extents, the records brought up to the rows written) to the end of the replay,
+  // where each batch read the branches and the junctions again. FinishReplay does it then;
+  // whether it read branch or junction records again, as ApplyBatch answers.
+  bool FinishReplay();
   // Whether a branch came to take the fire run's results of another airway, or of none, since
   // the branch map was read whole (RecordsInStep::FireResultsMoved).
   bool FireResultsMoved();
@@ -106,6 +112,14 @@ class SchematicRecordUpdates {
   bool refreshRecords_ = false;
   // A branch record was read again alone.
   bool branchRead_ = false;
+  // The network's extents are to be found again (junctions added, moved or deleted).
+  bool extents_ = false;
+  // A record asked for a repaint.
+  bool repaint_ = false;
+  // The batches of an undo or redo left their work to its end (FinishReplay).
+  bool replayPending_ = false;
+  // The work after a batch's records (or after every batch of an undo or redo).
+  bool FinishBatches();
   RecordsInStep inStep_;
 };
 

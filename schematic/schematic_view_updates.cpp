@@ -61,6 +61,9 @@ void CSchematicView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObje
     fireBrowsing_.RecordsReloaded();
     currentBranch = -1;
     Repaint();
+  } else if (hint == HINT_REPLAY_END) {
+    // What the batches of an undo or redo left, once for them all.
+    if (records_.FinishReplay() && fireBrowsing_.RecordsReloaded()) Repaint();
   } else if (sender == nullptr && batch != nullptr) {
     // 5. A change batch another view or the document made.
     // The records read again take the fire results' step shown.

@@ -250,6 +250,8 @@ bool CBranchInputView::DeleteRecords(int firstRow, int lastRow) {
   bool deleted = false;
   // A deletion that cannot be written is told as branches not deleted (its rows stay).
   FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
+  // Thousands of rows take a while: until every view has shown the deletion.
+  LongOperation busy(BranchArea::DeletingText(branches.size()));
   try {
     CommitRecordChange([&] { deleted = GetDoc().Branches().DeleteBranches(branches); }, action,
                        true);

@@ -93,6 +93,11 @@ bool CBranchResultsView::ApplyAction(const CKTRAction& action) {
       return true;
     case CHANGE_RESULTS_STALE: return MarkResultsStale();
     case CHANGE_GROUPS: FillGroupCombo(); return true;
+    case CHANGE_BRANCH_ADDED:
+      // A branch an undo or redo brings back under a new key takes its result row with it: the
+      // rows are those of the results table again, as a view opened then shows them.
+      if (GetDoc().IsReplaying()) LoadRowsAfterChanges();
+      return false;
     default: return false;
   }
 }

@@ -125,6 +125,11 @@ bool CContaminantsView::ApplyAction(const CKTRAction& action) {
     case CHANGE_RESULTS_STALE: return MarkResultsStale();
     case CHANGE_CONTAMINANT_RESULTS:
     case CHANGE_CONTAMINANT: return true;
+    case CHANGE_BRANCH_ADDED:
+      // A branch an undo or redo brings back under a new key takes its row with it: the rows are
+      // those of the table again, as a view opened then shows them.
+      if (GetDoc().IsReplaying()) LoadRowsAfterChanges();
+      return false;
     default: return false;
   }
 }

@@ -129,7 +129,7 @@ bool CJunctionView::ApplyAction(const CKTRAction& action) {
     case CHANGE_IMPORT:
     case CHANGE_JUNCTION_ADDED:
     case CHANGE_JUNCTION_DELETED:
-    case CHANGE_JUNCTION_RENUMBERED: LoadRecordIDs(); return true;
+    case CHANGE_JUNCTION_RENUMBERED: LoadRowsAfterChanges(); return true;
     default: return false;
   }
 }

@@ -16,6 +16,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/fault_reports.h"
+#include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "networkviews/branch_selection_ops.h"
@@ -92,6 +93,8 @@ bool VisualEditCommands::DeleteSelectedBranches(bool redraw) {
   if (!ids.empty() && ConfirmBranchList()) {
     // A deletion that cannot be written is told as branches not deleted.
     FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
+    // Until every view has shown the deletion.
+    LongOperation busy(BranchArea::DeletingText(ids.size()));
     // No sender: this view applies the deletion from the document's batch like any other.
     CUpdateBatch batch(view_.Doc());
     deleted = view_.Doc().Branches().DeleteBranches(ids);

@@ -273,6 +273,9 @@ class CVisualView : public CModelViewBase,
   // The work of OnUpdate.
   void ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject);
   void ApplyBatch(const CKTRMultiAction& batch);
+  // The work after a batch's records (or after every batch of an undo or redo): the maps asked
+  // for read again, the records brought up to the rows written, the frame asked for.
+  void FinishBatches();
   void CommonTail();
   // The scene pass of the current state (a frame or a selection pass).
   void RunPass();
@@ -317,6 +320,10 @@ class CVisualView : public CModelViewBase,
     bool left = false, middle = false, right = false;
   } pointer_;
   bool reloadBranches_ = false, reloadJunctions_ = false, reloadGroups_ = false;
+  // The batches of an undo or redo applied so far left their maps to its end (HINT_REPLAY_END);
+  // whether a record of theirs, or of the batch applied, affected the view.
+  bool replayPending_ = false;
+  bool replayAffected_ = false;
   // A batch holds results: the records are brought up to the rows written since.
   bool refreshRecords_ = false;
   RecordsInStep inStep_;

@@ -48,6 +48,9 @@ void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject)
   } else if (sender == nullptr && batch != nullptr) {
     // 5. A change batch another view or the document made.
     if (batch->m_pSender != this) ApplyBatch(*batch);
+  } else if (hint == HINT_REPLAY_END) {
+    // What the batches of an undo or redo left, once for them all.
+    if (replayPending_) FinishBatches();
   } else if (hint == HINT_CHANGES && hintObject == nullptr) {
     // 6. A plain repaint.
     Invalidate();
@@ -61,9 +64,22 @@ void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject)
 }
 
 void CVisualView::ApplyBatch(const CKTRMultiAction& batch) {
-  reloadBranches_ = reloadJunctions_ = reloadGroups_ = refreshRecords_ = false;
-  bool affected = false;
-  for (int i = 0; i < batch.GetSize(); ++i) affected = ApplyChange(*batch.GetAt(i)) || affected;
+  // The maps an undo or redo asked for so far stay asked for.
+  if (!replayPending_) {
+    reloadBranches_ = reloadJunctions_ = reloadGroups_ = refreshRecords_ = false;
+    replayAffected_ = false;
+  }
+  for (int i = 0; i < batch.GetSize(); ++i)
+    replayAffected_ = ApplyChange(*batch.GetAt(i)) || replayAffected_;
+  // An undo or redo brings one batch for each row it replays: what follows is done once at its
+  // end, where each batch read the branches and the junctions again.
+  replayPending_ = doc_.IsReplaying();
+  if (!replayPending_) FinishBatches();
+}
+
+void CVisualView::FinishBatches() {
+  bool affected = replayAffected_;
+  replayPending_ = replayAffected_ = false;
   // The rows written since the records were read, unless both maps are read whole anyway.
   bool refreshed = false;
   if (refreshRecords_ && !(reloadBranches_ && reloadJunctions_)) {

@@ -95,13 +95,31 @@ void DocumentPrintout::OnPreparePrinting() {
   });
   // Pages are cut from what was read, whole or not: the toolkit asks how many there are next.
   Quietly([&] { PreparePages(); });
+  chosen_ = choice_ ? PagesToPrint(PageCount(), *choice_) : std::vector<int>();
 }
 
+int DocumentPrintout::PagesGiven() const {
+  return choice_ ? static_cast<int>(chosen_.size()) : PageCount();
+}
+
+void DocumentPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
+  // A printout without a page gives none (0 to 0).
+  const int pages = PagesGiven();
+  *minPage = pages > 0 ? 1 : 0;
+  *maxPage = pages;
+  *selPageFrom = *minPage;
+  *selPageTo = pages;
+}
+
+bool DocumentPrintout::HasPage(int page) { return page >= 1 && page <= PagesGiven(); }
+
 bool DocumentPrintout::OnPrintPage(int page) {
-  bool printed = false;
+  if (!HasPage(page)) return false;
+  const int printed = choice_ ? chosen_[static_cast<std::size_t>(page - 1)] : page;
+  bool drawn = false;
   // A page a fault cut is still a page: the job goes on, and keeps no file of it.
-  if (!Quietly([&] { printed = PrintPage(page); })) return true;
-  return printed;
+  if (!Quietly([&] { drawn = PrintPage(printed); })) return true;
+  return drawn;
 }
 
 }  // namespace galv

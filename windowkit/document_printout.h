@@ -18,13 +18,21 @@
 //    the printout remembers the fault (Faulted), so that the print job keeps no file of it and
 //    says why. A printout the toolkit prepares without a read reads there, quietly.
 //
+// The pages the toolkit is given are the pages a print chose (ChoosePages: a range, copies;
+// platform/docview/print_pages.h), each drawn as the printout's page of its number in the whole
+// printout ("Page 2 of 36"); without a choice, as the preview shows them, every page once.
+//
 // The windows' print and preview (windowkit/window_print.h) read their printouts so.
 //
 // Cases: tests/ui/print_fault_test.cpp.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/print.h>
+
+#include "platform/docview/print_pages.h"
 
 namespace galv {
 
@@ -42,8 +50,17 @@ class DocumentPrintout : public wxPrintout {
   // (IDS_PRINT_NOT_READ), else as one that reached the printer cut (IDS_PRINT_NOT_WHOLE).
   void ReportFault(bool nothingPrinted) const;
 
-  // The toolkit's calls.
+  // The pages a print of the printout prints, out of the whole printout's, once it is prepared.
+  void ChoosePages(const PageChoice& choice) { choice_ = choice; }
+  // Once prepared: how many pages the toolkit is given (the choice's, or every page).
+  int PagesGiven() const;
+  // The pages of the whole printout, once prepared.
+  virtual int PageCount() const = 0;
+
+  // The toolkit's calls: pages 1 to PagesGiven(), each the printout's page it stands for.
   void OnPreparePrinting() final;
+  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) final;
+  bool HasPage(int page) final;
   bool OnPrintPage(int page) final;
 
  protected:
@@ -64,6 +81,9 @@ class DocumentPrintout : public wxPrintout {
 
   bool read_ = false;
   std::string fault_;
+  std::optional<PageChoice> choice_;
+  // The printout's pages chosen, in the order given, once prepared.
+  std::vector<int> chosen_;
 };
 
 // Runs read (what a print or a preview of the printout titled so is set up from) as the first

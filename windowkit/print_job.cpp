@@ -7,11 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
 
 #include <wx/app.h>
+#include <wx/dcprint.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/stream.h>
 #include <wx/print.h>
@@ -24,11 +26,14 @@
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 
+#include "platform/docview/print_pages.h"
+#include "platform/fs/library_temp_files.h"
 #include "platform/fs/regular_file.h"
 #include "platform/fs/replace_file.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 #include "windowkit/document_printout.h"
 #include "windowkit/windowkit_strings.h"
 
@@ -65,8 +70,41 @@ GtkPageSetup* PageSetupOf(GtkPrintSettings* settings) {
   return setup;
 }
 
+// What the program itself does with a print's pages beyond drawing them, which the toolkit's
+// dialog offers as the program's (a printer does the same itself, or the toolkit for it): the
+// two kinds of file it writes, PDF and PostScript, in that order (with a third kind after them,
+// SVG, the toolkit's buttons of the kinds read memory it had freed as they showed another kind
+// than the first as chosen: the kind kept from a print into PostScript), and into a file the
+// pages chosen of the sheets, their order and the copies (print_pages.h). A printer's print
+// goes through the toolkit's print operation, which lays several pages on a sheet and scales
+// them as well.
+constexpr GtkPrintCapabilities kFileCapabilities =
+    GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
+                         GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
+                         GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS);
+constexpr GtkPrintCapabilities kPrinterCapabilities = GtkPrintCapabilities(
+    kFileCapabilities | GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP);
+
+// The dialog offers with each printer chosen what a print on it does: a file's print no pages
+// laid several on a sheet, nor scaled.
+void OfferWhatThePrinterDoes(GObject* dialog, GParamSpec*, gpointer) {
+  auto* shown = GTK_PRINT_UNIX_DIALOG(dialog);
+  GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(shown);
+  gtk_print_unix_dialog_set_manual_capabilities(
+      shown, printer != nullptr && gtk_printer_is_virtual(printer) ? kFileCapabilities
+                                                                   : kPrinterCapabilities);
+}
+
+// A part of the toolkit's dialog by the name its layout gives it.
+GtkWidget* DialogPart(GtkPrintUnixDialog* dialog, const char* name) {
+  GObject* part =
+      gtk_widget_get_template_child(GTK_WIDGET(dialog), GTK_TYPE_PRINT_UNIX_DIALOG, name);
+  return part != nullptr && GTK_IS_WIDGET(part) ? GTK_WIDGET(part) : nullptr;
+}
+
 // The toolkit's print dialog, asking only. The job's pages become the dialog's (no range of
-// pages, as a job starts: all of them), and its answer the job's.
+// pages, as a job starts: all of them; a job that offers no page numbers has the dialog's range
+// of pages off), and its answer the job's, every range of pages asked for in its settings.
 bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSettings* current) {
   GtkPrintSettings* settings = gtk_print_settings_copy(current);
   if (job.GetEnableSelection() && job.GetSelection()) {
@@ -81,21 +119,18 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   }
   GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, GtkParentOf(parent));
   auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
-  // What the print operation does for the program: no preview here (the views have their own),
-  // and of the files the two kinds it writes, PDF and PostScript, in that order; said before the
-  // settings, whose printer the dialog may choose at once. (With a third kind after them, SVG,
-  // the toolkit's buttons of the kinds read memory it had freed as they showed another kind than
-  // the first as chosen: the kind kept from a print into PostScript.)
-  gtk_print_unix_dialog_set_manual_capabilities(
-      dialog,
-      GtkPrintCapabilities(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
-                           GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
-                           GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_NUMBER_UP |
-                           GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
+  // No preview here (the views have their own); said before the settings, whose printer the
+  // dialog may choose at once.
+  gtk_print_unix_dialog_set_manual_capabilities(dialog, kPrinterCapabilities);
+  g_signal_connect(dialog, "notify::selected-printer", G_CALLBACK(OfferWhatThePrinterDoes),
+                   nullptr);
   // A job's selection (the window shown, the cells chosen) is the dialog's current page: offered
   // first, as the settings choose it only where the dialog offers it.
   if (job.GetEnableSelection()) gtk_print_unix_dialog_set_current_page(dialog, 0);
   gtk_print_unix_dialog_set_settings(dialog, settings);
+  if (!job.GetEnablePageNumbers())
+    for (const char* part : {"page_range_radio", "page_range_entry"})
+      if (GtkWidget* shown = DialogPart(dialog, part)) gtk_widget_set_sensitive(shown, FALSE);
   GtkPageSetup* setup = PageSetupOf(settings);
   gtk_print_unix_dialog_set_page_setup(dialog, setup);
   g_object_unref(setup);
@@ -135,7 +170,7 @@ bool AskWithToolkitDialog(wxWindow* parent, wxPrintDialogData& job, GtkPrintSett
   job.SetNoCopies(data.GetNoCopies());
   job.SetCollate(data.GetCollate());
   job.SetSelection(pages == GTK_PRINT_PAGES_SELECTION || pages == GTK_PRINT_PAGES_CURRENT);
-  job.SetAllPages(pages == GTK_PRINT_PAGES_ALL || rangeCount < 1);
+  job.SetAllPages(pages != GTK_PRINT_PAGES_RANGES || rangeCount < 1);
   if (pages == GTK_PRINT_PAGES_RANGES && rangeCount >= 1) {
     job.SetFromPage(ranges[0].start + 1);
     job.SetToPage(ranges[0].end + 1);
@@ -213,19 +248,34 @@ class PrintFileStream : public wxOutputStream {
   PrintFileBytes& file_;
 };
 
-struct ExportRun {
-  wxGtkPrinter* printer;
-  wxPrintout* printout;
-  // The file's surface, of its kind, that the pages are drawn onto.
-  cairo_surface_t* surface;
-  // Something left a call of the toolkit's (which the printout's own calls never let happen).
+// One run of the program's print operation: the toolkit's print operation, for a printer or
+// into a file, whose pages the printout draws on a device context of the toolkit's print context
+// as wxWidgets' GTK printer draws them (the same device context, fonts and measures as the
+// preview's), the pages the printout gives in the order it gives them (a range of pages, the
+// copies of a file: DocumentPrintout::ChoosePages).
+struct PrintRun {
+  PrintRun(DocumentPrintout& shown, wxPrintData own, cairo_surface_t* file)
+      : printout(shown), data(std::move(own)), surface(file) {}
+
+  DocumentPrintout& printout;
+  // The print data of the run alone (the toolkit's settings of the operation become its own).
+  wxPrintData data;
+  // Into a file: the surface of the file's kind that the pages are drawn onto; null for a
+  // printer.
+  cairo_surface_t* surface = nullptr;
+  std::unique_ptr<wxPrinterDC> dc;
+  int pages = 0;
+  // The printout gives no page: none of the pages asked for is one of its.
+  bool nothingChosen = false;
+  // Something left a call of the toolkit's (which the printout's own calls never let happen), or
+  // the device context could not be made.
   bool broken = false;
 };
 
 // Runs a call the toolkit makes from its C code, which nothing may leave: whatever comes out of
 // it all the same stops the print.
 template <class Call>
-void FromToolkit(GtkPrintOperation* operation, ExportRun& run, Call&& call) {
+void FromToolkit(GtkPrintOperation* operation, PrintRun& run, Call&& call) {
   try {
     call();
   } catch (...) {
@@ -234,111 +284,224 @@ void FromToolkit(GtkPrintOperation* operation, ExportRun& run, Call&& call) {
   }
 }
 
-void BeginExport(GtkPrintOperation* operation, GtkPrintContext* context, gpointer run) {
-  auto* job = static_cast<ExportRun*>(run);
-  FromToolkit(operation, *job, [&] {
-    // The pages go onto the file's surface instead of the export's own, at the export's 72
-    // units an inch, before the printer takes the context's drawing for its device context.
-    cairo_t* drawing = cairo_create(job->surface);
-    gtk_print_context_set_cairo_context(context, drawing, 72, 72);
-    cairo_destroy(drawing);
-    job->printer->BeginPrint(job->printout, operation, context);
+void BeginRun(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data) {
+  auto& run = *static_cast<PrintRun*>(data);
+  FromToolkit(operation, run, [&] {
+    // 1. Into a file, the pages go onto the file's surface instead of the export's own, at the
+    //    export's 72 units an inch, before the device context takes the context's drawing.
+    if (run.surface != nullptr) {
+      cairo_t* drawing = cairo_create(run.surface);
+      gtk_print_context_set_cairo_context(context, drawing, 72, 72);
+      cairo_destroy(drawing);
+    }
+    // 2. The device context of the print context, at the resolution of the settings' quality.
+    auto* native = static_cast<wxGtkPrintNativeData*>(run.data.GetNativeData());
+    native->SetPrintConfig(gtk_print_operation_get_print_settings(operation));
+    run.data.ConvertFromNative();
+    native->SetPrintContext(context);
+    run.dc = std::make_unique<wxPrinterDC>(run.data);
+    if (!run.dc->IsOk()) {
+      run.broken = true;
+      gtk_print_operation_cancel(operation);
+      return;
+    }
+    // 3. The printout on it, its pages cut: the toolkit prints as many as it gives.
+    DocumentPrintout& printout = run.printout;
+    printout.SetPPIScreen(wxGetDisplayPPI());
+    printout.SetPPIPrinter(run.dc->GetResolution(), run.dc->GetResolution());
+    printout.SetDC(run.dc.get());
+    const wxSize pixels = run.dc->GetSize();
+    printout.SetPageSizePixels(pixels.x, pixels.y);
+    printout.SetPaperRectPixels(wxRect(pixels));
+    const wxSize millimetres = run.dc->GetSizeMM();
+    printout.SetPageSizeMM(millimetres.x, millimetres.y);
+    printout.OnPreparePrinting();
+    run.pages = printout.PagesGiven();
+    if (run.pages < 1) {
+      run.nothingChosen = true;
+      gtk_print_operation_cancel(operation);
+      return;
+    }
+    printout.OnBeginPrinting();
+    gtk_print_operation_set_n_pages(operation, run.pages);
   });
 }
 
-void DrawExportedPage(GtkPrintOperation* operation, GtkPrintContext* context, gint page,
-                      gpointer run) {
-  auto* job = static_cast<ExportRun*>(run);
-  FromToolkit(operation, *job, [&] {
+void DrawRunPage(GtkPrintOperation* operation, GtkPrintContext* context, gint page, gpointer data) {
+  auto& run = *static_cast<PrintRun*>(data);
+  FromToolkit(operation, run, [&] {
+    if (run.dc == nullptr) return;
     // The page's size, turned as the page is, before anything is drawn on it (the export sets
     // it on its own surface alone).
-    GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
-    const double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
-    const double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
-    if (cairo_surface_get_type(job->surface) == CAIRO_SURFACE_TYPE_PDF)
-      cairo_pdf_surface_set_size(job->surface, width, height);
-    else
-      cairo_ps_surface_set_size(job->surface, width, height);
-    job->printer->DrawPage(job->printout, operation, context, page);
+    if (run.surface != nullptr) {
+      GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
+      const double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
+      const double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
+      if (cairo_surface_get_type(run.surface) == CAIRO_SURFACE_TYPE_PDF)
+        cairo_pdf_surface_set_size(run.surface, width, height);
+      else
+        cairo_ps_surface_set_size(run.surface, width, height);
+    }
+    DocumentPrintout& printout = run.printout;
+    const int given = page + 1;
+    if (given == 1 && !printout.OnBeginDocument(1, run.pages)) {
+      run.broken = true;
+      gtk_print_operation_cancel(operation);
+      return;
+    }
+    run.dc->StartPage();
+    printout.OnPrintPage(given);
+    run.dc->EndPage();
+    if (given == run.pages) printout.OnEndDocument();
   });
 }
 
-void EndExport(GtkPrintOperation* operation, GtkPrintContext*, gpointer run) {
-  auto* job = static_cast<ExportRun*>(run);
-  FromToolkit(operation, *job, [&] { job->printout->OnEndPrinting(); });
+void EndRun(GtkPrintOperation* operation, GtkPrintContext*, gpointer data) {
+  auto& run = *static_cast<PrintRun*>(data);
+  FromToolkit(operation, run, [&] {
+    if (run.dc != nullptr && run.pages > 0) run.printout.OnEndPrinting();
+  });
 }
 
-// The pages as a file of the kind ("pdf" or "ps") in memory, drawn by wxWidgets' GTK printer as
-// it draws them for a printer, in a print operation of the toolkit's: the same device context,
-// fonts and page for either kind, and the preview's measures. The operation is the toolkit's
-// export, whose own PDF is written nowhere: its pages are drawn onto a surface of the file's kind
-// instead. Answers the complaint, empty when the pages were made.
-std::string ExportPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
-                        GtkPrintSettings* settings, const std::string& kind, std::string& bytes) {
-  PrintFileBytes file;
-  // The size of the first page is set again as each page is drawn.
-  cairo_surface_t* surface =
-      kind == "pdf" ? cairo_pdf_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842)
-                    : cairo_ps_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    std::string complaint = cairo_status_to_string(cairo_surface_status(surface));
-    cairo_surface_destroy(surface);
-    return complaint;
-  }
-  wxGtkPrinter printer(&job);
-  ExportRun run{&printer, &printout, surface};
+// A print data of its own holding the settings (wxPrintData's copies share their toolkit's
+// settings, which a run makes its operation's).
+wxPrintData PrintDataOf(GtkPrintSettings* settings) {
+  wxPrintData data;
+  static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->SetPrintConfig(settings);
+  data.ConvertFromNative();
+  return data;
+}
+
+// How a run ended: every page given printed, or why not.
+struct RunOutcome {
+  // Why the pages were not printed; empty when they were, or the run was cancelled.
+  std::string complaint;
+  // The user (the toolkit's progress window) or the toolkit stopped the run.
+  bool cancelled = false;
+  // None of the pages asked for is the printout's, which has printoutPages.
+  bool nothingChosen = false;
+  int printoutPages = 0;
+};
+
+constexpr const char* kStoppedComplaint = "the print was stopped";
+
+// Runs the print operation of the printout with the settings: into the surface with the
+// toolkit's export (whose own PDF is written nowhere), or on the settings' printer without a
+// dialog.
+RunOutcome RunOperation(wxWindow* parent, DocumentPrintout& printout, GtkPrintSettings* settings,
+                        cairo_surface_t* surface) {
+  PrintRun run(printout, PrintDataOf(settings), surface);
   GtkPrintOperation* operation = gtk_print_operation_new();
   gtk_print_operation_set_print_settings(operation, settings);
   GtkPageSetup* setup = PageSetupOf(settings);
   gtk_print_operation_set_default_page_setup(operation, setup);
   g_object_unref(setup);
-  gtk_print_operation_set_export_filename(operation, "/dev/null");
-  g_signal_connect(operation, "begin-print", G_CALLBACK(BeginExport), &run);
-  g_signal_connect(operation, "draw-page", G_CALLBACK(DrawExportedPage), &run);
-  g_signal_connect(operation, "end-print", G_CALLBACK(EndExport), &run);
+  if (surface != nullptr) gtk_print_operation_set_export_filename(operation, "/dev/null");
+  g_signal_connect(operation, "begin-print", G_CALLBACK(BeginRun), &run);
+  g_signal_connect(operation, "draw-page", G_CALLBACK(DrawRunPage), &run);
+  g_signal_connect(operation, "end-print", G_CALLBACK(EndRun), &run);
   GError* error = nullptr;
   const GtkPrintOperationResult result = gtk_print_operation_run(
-      operation, GTK_PRINT_OPERATION_ACTION_EXPORT, GtkParentOf(parent), &error);
+      operation,
+      surface != nullptr ? GTK_PRINT_OPERATION_ACTION_EXPORT : GTK_PRINT_OPERATION_ACTION_PRINT,
+      GtkParentOf(parent), &error);
   g_object_unref(operation);
-  // The printer made the page's device context and left it with the printout.
-  delete printout.GetDC();
   printout.SetDC(nullptr);
+  run.dc.reset();
+  RunOutcome outcome;
+  outcome.printoutPages = printout.PageCount();
+  if (run.nothingChosen)
+    outcome.nothingChosen = true;
+  else if (result == GTK_PRINT_OPERATION_RESULT_ERROR)
+    outcome.complaint = error != nullptr ? error->message : "the toolkit gave no reason";
+  else if (run.broken)
+    outcome.complaint = kStoppedComplaint;
+  else if (result != GTK_PRINT_OPERATION_RESULT_APPLY)
+    outcome.cancelled = true;
+  if (error != nullptr) g_error_free(error);
+  return outcome;
+}
+
+// The pages as a file of the kind ("pdf" or "ps") in memory, drawn as for a printer: the same
+// device context, fonts and page for either kind, and the preview's measures.
+RunOutcome ExportPages(wxWindow* parent, DocumentPrintout& printout, GtkPrintSettings* settings,
+                       const std::string& kind, std::string& bytes) {
+  PrintFileBytes file;
+  // The PostScript writer keeps the pages in an unnamed file of its own in the system's
+  // temporary folder until they are all drawn (cairo's tmpfile(), whose folder the C library
+  // takes whatever the program says); it says no more of that file than that it could not
+  // write it, so the program keeps hold of it to ask the system why.
+  LibraryTempFiles writersFiles;
+  // The size of the first page is set again as each page is drawn.
+  cairo_surface_t* surface =
+      kind == "pdf" ? cairo_pdf_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842)
+                    : cairo_ps_surface_create_for_stream(AppendPrintFileBytes, &file, 595, 842);
+  writersFiles.TakeOpenedSince();
+  RunOutcome outcome;
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    outcome.complaint = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return outcome;
+  }
+  outcome = RunOperation(parent, printout, settings, surface);
   cairo_surface_finish(surface);
   const cairo_status_t written = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  std::string complaint;
-  if (result == GTK_PRINT_OPERATION_RESULT_ERROR)
-    complaint = error != nullptr ? error->message : "the toolkit gave no reason";
-  else if (result != GTK_PRINT_OPERATION_RESULT_APPLY || run.broken)
-    complaint = "the print was stopped";
-  else if (file.tooLarge)
-    complaint = kTooLargeComplaint;
-  else if (written != CAIRO_STATUS_SUCCESS)
-    complaint = cairo_status_to_string(written);
-  if (error != nullptr) g_error_free(error);
+  if (!outcome.complaint.empty() || outcome.nothingChosen) return outcome;
+  // A file whose print stopped short is no file.
+  if (outcome.cancelled) {
+    outcome.complaint = kStoppedComplaint;
+  } else if (file.tooLarge) {
+    outcome.complaint = kTooLargeComplaint;
+  } else if (written != CAIRO_STATUS_SUCCESS) {
+    // Not the program's bytes: the writer's own file, whose reason the system gives.
+    const int refusal = writersFiles.WriteRefusal();
+    outcome.complaint = refusal != 0 ? std::strerror(refusal) : cairo_status_to_string(written);
+  }
   bytes = std::move(file.bytes);
-  return complaint;
+  return outcome;
 }
 
 // The pages through wxWidgets' PostScript writer, where the print factory is not the toolkit's,
 // into memory. Answers the printer's complaint, empty when it wrote them.
-std::string WritePostScriptPages(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& job,
-                                 std::string& bytes) {
+RunOutcome WritePostScriptPages(wxWindow* parent, DocumentPrintout& printout,
+                                wxPrintDialogData& job, std::string& bytes) {
+  RunOutcome outcome;
   auto* native = wxDynamicCast(job.GetPrintData().GetNativeData(), wxPostScriptPrintNativeData);
-  if (native == nullptr) return "the printer writes no PostScript";
+  if (native == nullptr) {
+    outcome.complaint = "the printer writes no PostScript";
+    return outcome;
+  }
   PrintFileBytes file;
   PrintFileStream stream(file);
   native->SetOutputStream(&stream);
   job.GetPrintData().SetPrintMode(wxPRINT_MODE_STREAM);
+  // Every page the printout gives, once: it gives the copies itself.
+  job.SetFromPage(1);
+  job.SetToPage(kEveryPage);
+  job.SetNoCopies(1);
   wxPostScriptPrinter printer(&job);
   const bool printed = printer.Print(parent, &printout, false);
   native->SetOutputStream(nullptr);
+  outcome.printoutPages = printout.PageCount();
+  if (printout.PagesGiven() < 1) {
+    outcome.nothingChosen = true;
+    return outcome;
+  }
   if (!printed)
-    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? "the print was stopped"
-                                                            : "the pages were not written";
-  if (file.tooLarge) return kTooLargeComplaint;
-  bytes = std::move(file.bytes);
-  return std::string();
+    outcome.complaint = wxPrinter::GetLastError() == wxPRINTER_CANCELLED
+                            ? kStoppedComplaint
+                            : "the pages were not written";
+  else if (file.tooLarge)
+    outcome.complaint = kTooLargeComplaint;
+  else
+    bytes = std::move(file.bytes);
+  return outcome;
+}
+
+// Says that none of the pages asked for is the printout's.
+void RefuseNoPageChosen(DocumentPrintout& printout, int pages) {
+  Refuse(IDS_PRINT_NO_PAGE_CHOSEN, printout.GetTitle().utf8_string(), FormatInt(pages));
 }
 
 bool PrintIntoFile(wxWindow* parent, DocumentPrintout& printout, wxPrintDialogData& job) {
@@ -359,27 +522,63 @@ bool PrintIntoFile(wxWindow* parent, DocumentPrintout& printout, wxPrintDialogDa
       return false;
     }
   }
-  // 2. Every page, in memory.
+  // 2. Every page given, in memory.
   std::string bytes;
-  std::string complaint;
+  RunOutcome outcome;
   if (GtkPrintSettings* settings = GtkSettingsOf(data))
-    complaint = ExportPages(parent, printout, job, settings, kind, bytes);
+    outcome = ExportPages(parent, printout, settings, kind, bytes);
   else
-    complaint = WritePostScriptPages(parent, printout, job, bytes);
+    outcome = WritePostScriptPages(parent, printout, job, bytes);
   // A page the document could not be read for all the same: nothing at the name.
   if (printout.Faulted()) {
     printout.ReportFault(true);
     return false;
   }
+  if (outcome.nothingChosen) {
+    RefuseNoPageChosen(printout, outcome.printoutPages);
+    return false;
+  }
   // 3. The whole file at the name: written beside it and renamed over it, so that a failure
   //    leaves what was there and says the system's reason (a full disk, a file-size limit, a
   //    folder that may not be written).
+  std::string& complaint = outcome.complaint;
   if (complaint.empty())
     if (const int error = ReplaceFileContents(file, bytes); error != 0)
       complaint = std::strerror(error);
   if (complaint.empty()) return true;
   Refuse(IDS_PRINT_FILE_FAILED, file.string(), complaint);
   return false;
+}
+
+// The pages the dialog chose of the printout: the ranges asked for (every page for the whole
+// printout or its selection, which is the printout's own); into a file, also the sheets, their
+// order and the copies, which a printer makes itself.
+PageChoice PagesChosen(wxPrintDialogData& job, bool intoFile) {
+  PageChoice choice;
+  GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData());
+  if (!job.GetSelection() && !job.GetAllPages()) {
+    gint count = 0;
+    GtkPageRange* ranges = settings != nullptr && gtk_print_settings_get_print_pages(settings) ==
+                                                      GTK_PRINT_PAGES_RANGES
+                               ? gtk_print_settings_get_page_ranges(settings, &count)
+                               : nullptr;
+    for (gint at = 0; at < count; ++at)
+      choice.spans.push_back({ranges[at].start + 1, ranges[at].end < 0 ? 0 : ranges[at].end + 1});
+    g_free(ranges);
+    if (choice.spans.empty()) choice.spans.push_back({job.GetFromPage(), job.GetToPage()});
+  }
+  if (!intoFile) return choice;
+  choice.copies = job.GetPrintData().GetNoCopies();
+  choice.collate = job.GetPrintData().GetCollate();
+  if (settings != nullptr) {
+    choice.reverse = gtk_print_settings_get_reverse(settings);
+    switch (gtk_print_settings_get_page_set(settings)) {
+      case GTK_PAGE_SET_ODD: choice.sheets = SheetSet::kOdd; break;
+      case GTK_PAGE_SET_EVEN: choice.sheets = SheetSet::kEven; break;
+      default: choice.sheets = SheetSet::kAll; break;
+    }
+  }
+  return choice;
 }
 
 }  // namespace
@@ -423,30 +622,44 @@ bool RunPrintJob(wxWindow* parent, DocumentPrintout& printout, const wxPrintDial
   wxPrintDialogData job(chosen);
   // What the view changed after the dialog (the orientation) into the toolkit's settings.
   job.GetPrintData().ConvertToNative();
-  // A selection is the printout's own: all of its pages are printed.
-  if (job.GetSelection()) {
+  const bool intoFile = job.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE &&
+                        !job.GetPrintData().GetFilename().empty();
+  // The printout gives the pages chosen, numbered as in the whole printout: the toolkit prints
+  // every page it gives.
+  printout.ChoosePages(PagesChosen(job, intoFile));
+  if (intoFile) return PrintIntoFile(parent, printout, job);
+  GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData());
+  RunOutcome outcome;
+  if (settings != nullptr) {
+    GtkPrintSettings* run = gtk_print_settings_copy(settings);
+    gtk_print_settings_set_print_pages(run, GTK_PRINT_PAGES_ALL);
+    outcome = RunOperation(parent, printout, run, nullptr);
+    g_object_unref(run);
+  } else {
     job.SetSelection(false);
     job.SetAllPages(true);
-  }
-  // All pages, as the printers count them: from the first to as many as the printout has.
-  if (job.GetAllPages()) {
     job.SetFromPage(1);
     job.SetToPage(kEveryPage);
+    wxPrinter printer(&job);
+    if (!printer.Print(parent, &printout, false)) {
+      outcome.cancelled = wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+      if (!outcome.cancelled) outcome.complaint = "the printer did not print";
+    }
+    outcome.printoutPages = printout.PageCount();
+    outcome.nothingChosen = printout.PagesGiven() < 1;
   }
-  if (GtkPrintSettings* settings = GtkSettingsOf(job.GetPrintData()))
-    if (job.GetAllPages()) gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
-  if (job.GetPrintData().GetPrintMode() == wxPRINT_MODE_FILE &&
-      !job.GetPrintData().GetFilename().empty())
-    return PrintIntoFile(parent, printout, job);
-  wxPrinter printer(&job);
-  const bool printed = printer.Print(parent, &printout, false);
   if (printout.Faulted()) {
     printout.ReportFault(false);
     return false;
   }
-  if (printed) return true;
-  if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
-    Refuse(IDS_PRINT_FAILED, job.GetPrintData().GetPrinterName().utf8_string());
+  if (outcome.nothingChosen) {
+    RefuseNoPageChosen(printout, outcome.printoutPages);
+    return false;
+  }
+  // A print the user cancelled says nothing.
+  if (outcome.cancelled) return false;
+  if (outcome.complaint.empty()) return true;
+  Refuse(IDS_PRINT_FAILED, job.GetPrintData().GetPrinterName().utf8_string());
   return false;
 }
 

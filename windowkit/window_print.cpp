@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/print.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -34,6 +36,19 @@ class TopWindowFor {
   wxWindow* before_;
 };
 
+// The preview's page field as wide as the number of its last page takes, and five digits at
+// least, with the room a text field takes around its text: the toolkit's field was as wide as
+// the text "99999" alone, which left the last digit of page 7830 out of sight ("783").
+void FitPageField(wxPreviewControlBar& bar, int lastPage) {
+  auto* field = dynamic_cast<wxTextCtrl*>(bar.FindWindow(wxID_PREVIEW_GOTO));
+  if (field == nullptr) return;
+  const std::size_t digits = std::max<std::size_t>(5, std::to_string(std::max(lastPage, 0)).size());
+  const int width = field->GetSizeFromText(wxString(digits, '9')).GetWidth();
+  if (field->GetMinSize().GetWidth() >= width) return;
+  field->SetMinSize(wxSize(width, -1));
+  bar.Layout();
+}
+
 // A print preview of a document printout whose Print (its printer button, Enter on its page) is
 // the window's own print, run as the user's action above the preview.
 class DocumentPrintPreview : public wxPrintPreview {
@@ -42,13 +57,32 @@ class DocumentPrintPreview : public wxPrintPreview {
                        wxPrintDialogData* job)
       : wxPrintPreview(shown, nullptr, job), print_(std::move(print)) {}
 
+  // Once a page is drawn the preview knows its last page.
+  bool PaintPage(wxPreviewCanvas* canvas, wxDC& dc) override {
+    const bool painted = wxPrintPreview::PaintPage(canvas, dc);
+    if (auto* frame = dynamic_cast<wxPreviewFrame*>(GetFrame()))
+      if (wxPreviewControlBar* bar = frame->GetControlBar()) FitPageField(*bar, GetMaxPage());
+    return painted;
+  }
+
   bool Print(bool) override {
-    FaultReportAction action;
-    // What the print says (a file it cannot write, a model it cannot read) shows over the
-    // preview, which stays over the main frame: the messages' parent is the application's top
-    // window, the preview while it prints.
-    const TopWindowFor over(GetFrame());
-    return print_(GetFrame());
+    bool printed = false;
+    {
+      FaultReportAction action;
+      // What the print says (a file it cannot write, a model it cannot read) shows over the
+      // preview, which stays over the main frame: the messages' parent is the application's top
+      // window, the preview while it prints.
+      const TopWindowFor over(GetFrame());
+      printed = print_(GetFrame());
+    }
+    // The print dialog and the messages gave the focus away as they closed, to the main frame
+    // behind the preview (disabled while it is open, so that its keys did nothing): the preview
+    // takes it back, whatever came of the print, so that its keys (Escape) reach it.
+    if (wxFrame* frame = GetFrame()) {
+      frame->Raise();
+      if (wxWindow* page = GetCanvas()) page->SetFocus();
+    }
+    return printed;
   }
 
  private:
@@ -65,6 +99,7 @@ class DocumentPreviewFrame : public wxPreviewFrame {
     m_controlBar =
         new wxPreviewControlBar(m_printPreview, wxPREVIEW_DEFAULT | wxPREVIEW_PRINT, this);
     m_controlBar->CreateButtons();
+    FitPageField(*m_controlBar, m_printPreview->GetMaxPage());
   }
 };
 

@@ -22,7 +22,8 @@
 // without a page is not previewed, in the same words, and a model that cannot be read says the
 // preview was not shown; its pages are read before it shows (DocumentPrintout). It opens over the
 // window's frame, whole on the screen, with the focus (Escape closes it), the other windows
-// disabled while it is open.
+// disabled while it is open; it takes the focus back after its own Print, whatever came of it
+// (printed, cancelled in the print dialog, or refused with a message).
 //
 // Cases: tests/ui/preview_print_test.cpp, tests/ui/print_job_test.cpp.
 #include <memory>

@@ -31,6 +31,9 @@ inline constexpr unsigned IDS_PRINT_FILE_KIND = 10108;
 // the engine's description): refused before a page was printed; cut while the printer drew it.
 inline constexpr unsigned IDS_PRINT_NOT_READ = 10109;
 inline constexpr unsigned IDS_PRINT_NOT_WHOLE = 10125;
+// A print whose pages asked for are none of the printout's ("%1": the printout's title, "%2":
+// how many pages it has).
+inline constexpr unsigned IDS_PRINT_NO_PAGE_CHOSEN = 10126;
 // A print preview refused so, before it was shown ("%1": the printout's title, "%2": the
 // engine's description).
 inline constexpr unsigned IDS_PREVIEW_NOT_READ = 10127;

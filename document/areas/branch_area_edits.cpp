@@ -193,6 +193,11 @@ bool BranchArea::DeleteBranches(const std::vector<std::int32_t>& ids) {
   return deleted;
 }
 
+std::string BranchArea::DeletingText(std::size_t count) {
+  return FormatString1(LoadResString(IDS_DELETING_BRANCHES),
+                       FormatInt(static_cast<std::int64_t>(count)));
+}
+
 void BranchArea::FollowBranchEnds(int branch) {
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   std::int32_t from = 0, to = 0;

@@ -11,6 +11,7 @@
 #include "modeldb/model_status.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/fault_reports.h"
+#include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 
@@ -72,10 +73,10 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   const bool undo = mode == UNDO_MODE_UNDO;
   const int count = action->GetSize();
   // The action is replayed whole or not at all: its elements' batches, each sent to the views
-  // as it ends, are written by one transaction around them. When one of them, or that
-  // transaction, cannot be written, everything the replay changed goes back: the model (rolled
-  // back), the action's ids and logged columns, the modified flag, and the action returns to the
-  // stack it came from; the views redraw from the model.
+  // as it ends (HINT_REPLAY_END follows them all), are written by one transaction around them.
+  // When one of them, or that transaction, cannot be written, everything the replay changed goes
+  // back: the model (rolled back), the action's ids and logged columns, the modified flag, and
+  // the action returns to the stack it came from; the views redraw from the model.
   const ReplayedFields recorded(*action);
   const bool modified = IsModified();
   UndoKeyRenamings renamings(*action);
@@ -112,9 +113,15 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
     SetModifiedFlag(modified);
     m_pUndoRedo->Push(std::move(action), undo);
     {
-      // The views' reading again is no action of the user's: the replay's failure is its word.
+      // The views' reading again is no action of the user's: the replay's failure is its word,
+      // also when a view cannot read the model either.
       QuietFaultReports redraw;
-      UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+      try {
+        UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+        UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
+      } catch (const CDaoException& read) {
+        ReportDatabaseFault(read);
+      }
     }
     ReportDatabaseFault(e);
     return 0;
@@ -122,6 +129,8 @@ int CGalvwinDoc::DoUndoRedo(std::unique_ptr<CKTRUndoAction> action) {
   // Stored: the other actions name the rows the replay re-created by their new keys.
   renamings.ApplyTo(*m_pUndoRedo);
   m_pUndoRedo->Push(std::move(action), !undo);
+  // What the views left for the end of the replay, done once for all its batches.
+  UpdateAllViews(nullptr, HINT_REPLAY_END, nullptr);
   return replayed;
 }
 
@@ -139,13 +148,16 @@ class ReplayMode {
 };
 
 // Edit Undo (Edit Redo): the newest action of the undo (redo) stack replayed. A replay that could
-// not be written says which step was not done, and leaves both stacks as they were.
+// not be written says which step was not done, and leaves both stacks as they were. The step may
+// go over thousands of rows: it runs behind the wait cursor, the status bar saying which step it
+// is, until every view has shown its end.
 bool ReplayNewest(CGalvwinDoc& doc, CKTRUndoRedo& stacks, bool undo) {
   std::unique_ptr<CKTRUndoAction> action = undo ? stacks.PopUndo() : stacks.PopRedo();
   if (!action) return false;
   std::string step = undo ? action->m_strUndoText : action->m_strRedoText;
   if (step.empty()) step = LoadResString(undo ? IDS_UNDO_EMPTY : IDS_REDO_EMPTY);
   FaultReportStore notDone(FormatString1(LoadResString(IDS_STEP_NOT_DONE), step));
+  LongOperation busy(FormatString1(LoadResString(IDS_STEP_RUNNING), step));
   ReplayMode mode(stacks, undo ? UNDO_MODE_UNDO : UNDO_MODE_REDO);
   doc.DoUndoRedo(std::move(action));
   return true;

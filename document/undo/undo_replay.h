@@ -3,7 +3,8 @@
 // the handler of its change kind, which the area owning the table writes in
 // undo_replay_<area>.cpp and lists in undo_replay_table.cpp. Each element is replayed inside a
 // change batch of its own: the change records it announces reach the views as one batch (a
-// handler that announces nothing sends nothing). The whole action is one transaction around those
+// handler that announces nothing sends nothing), and HINT_REPLAY_END follows the last of them,
+// done or not (change_records.h). The whole action is one transaction around those
 // batches: a database error that leaves a handler ends the walk, and nothing of the action is
 // stored (CGalvwinDoc::DoUndoRedo).
 //

@@ -61,17 +61,8 @@ void FanFilePrintout::PreparePages() {
   localtime_r(&now, &printTime_);
 }
 
-void FanFilePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-  *minPage = PageCount() > 0 ? 1 : 0;
-  *maxPage = PageCount();
-  *selPageFrom = *minPage;
-  *selPageTo = PageCount();
-}
-
-bool FanFilePrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
-
 bool FanFilePrintout::PrintPage(int page) {
-  if (!HasPage(page)) return false;
+  if (page < 1 || page > PageCount()) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
   SetReportPens(dc);

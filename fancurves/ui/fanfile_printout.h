@@ -27,10 +27,7 @@ class FanFilePrintout : public DocumentPrintout {
   // Prints the view's rows first..last (0-based); none when last < first.
   FanFilePrintout(CFanFileView& view, int firstRow, int lastRow);
 
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override;
-
-  int PageCount() const { return static_cast<int>(pageStarts_.size()); }
+  int PageCount() const override { return static_cast<int>(pageStarts_.size()); }
   // The (0-based) row each page begins with.
   const std::vector<int>& PageStarts() const { return pageStarts_; }
   // The height of a printed line, in the printout's units.

@@ -141,17 +141,8 @@ void GridPrintout::PreparePages() {
   localtime_r(&now, &printTime_);
 }
 
-void GridPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-  *minPage = 1;
-  *maxPage = PageCount();
-  *selPageFrom = 1;
-  *selPageTo = PageCount();
-}
-
-bool GridPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
-
 bool GridPrintout::PrintPage(int page) {
-  if (!HasPage(page) || headers_.empty()) return false;
+  if (page < 1 || page > PageCount() || headers_.empty()) return false;
   PrepareScale();
   wxDC& dc = *GetDC();
   dc.SetFont(font_);
@@ -169,7 +160,14 @@ void GridPrintout::DrawTextLine(wxDC& dc, double top, const std::string& left,
   const wxRect line(Points(metrics.leftMargin), Points(top),
                     Points(pageWidth_ - metrics.leftMargin - metrics.rightMargin),
                     Points(lineHeight_));
-  dc.DrawLabel(ToWx(left), line, wxALIGN_LEFT | wxALIGN_TOP);
+  // The left text shortened where it would run into the right one (a file's path beside its
+  // time on a narrow page), two letters clear of it.
+  const auto width = [&](const std::string& text) {
+    return static_cast<double>(dc.GetTextExtent(ToWx(text)).GetWidth());
+  };
+  const std::string shown =
+      FitBeforeRight(left, right, line.GetWidth(), 2.0 * dc.GetCharWidth(), width);
+  dc.DrawLabel(ToWx(shown), line, wxALIGN_LEFT | wxALIGN_TOP);
   dc.DrawLabel(ToWx(centre), line, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
   dc.DrawLabel(ToWx(right), line, wxALIGN_RIGHT | wxALIGN_TOP);
 }

@@ -28,10 +28,7 @@ class GridPrintout : public DocumentPrintout {
  public:
   explicit GridPrintout(CKTRGridView& view);
 
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override;
-
-  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
 
  protected:
   void ReadPages() override;

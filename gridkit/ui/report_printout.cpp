@@ -20,7 +20,32 @@ void DcReportCanvas::TextRight(const std::string& text, int x, int y) {
 
 void DcReportCanvas::TextCentred(const std::string& text, int from, int to, int y) {
   const wxString shown = ToWx(text);
-  dc_.DrawText(shown, (from + to - dc_.GetTextExtent(shown).GetWidth()) / 2, y);
+  const wxSize extent = dc_.GetTextExtent(shown);
+  // Half a letter clear of a rule at either side.
+  const int room = to - from - std::max(2, dc_.GetCharWidth());
+  if (extent.GetWidth() <= room) {
+    dc_.DrawText(shown, (from + to - extent.GetWidth()) / 2, y);
+    return;
+  }
+  if (room <= 0 || extent.GetWidth() <= 0) return;
+  // Smaller, in the middle of the line it would have taken.
+  const wxFont font = dc_.GetFont();
+  wxFont smaller = font;
+  double size = font.GetFractionalPointSize() * room / extent.GetWidth();
+  wxSize fitted = extent;
+  for (int attempt = 0; attempt < 4 && fitted.GetWidth() > room; ++attempt) {
+    smaller.SetFractionalPointSize(size);
+    dc_.SetFont(smaller);
+    fitted = dc_.GetTextExtent(shown);
+    size *= 0.95;
+  }
+  dc_.DrawText(shown, (from + to - fitted.GetWidth()) / 2,
+               y + (extent.GetHeight() - fitted.GetHeight()) / 2);
+  dc_.SetFont(font);
+}
+
+int DcReportCanvas::TextWidth(const std::string& text) {
+  return dc_.GetTextExtent(ToWx(text)).GetWidth();
 }
 
 void DcReportCanvas::Line(int x1, int y1, int x2, int y2) { dc_.DrawLine(x1, y1, x2, y2); }

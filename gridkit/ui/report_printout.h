@@ -24,6 +24,7 @@ class DcReportCanvas : public IReportCanvas {
   void TextLeft(const std::string& text, int x, int y) override;
   void TextRight(const std::string& text, int x, int y) override;
   void TextCentred(const std::string& text, int from, int to, int y) override;
+  int TextWidth(const std::string& text) override;
   void Line(int x1, int y1, int x2, int y2) override;
   void Frame(int left, int top, int right, int bottom) override;
 

@@ -64,8 +64,10 @@ class IHost {
   // text came from (0 for a text that is not a resource string).
   virtual int MessageBox(const std::string& text, unsigned type, unsigned stringId) = 0;
 
-  // The first pane of the status bar.
+  // The first pane of the status bar: its text set (drawn at once, while the work that set it
+  // goes on), and the text it shows (none without a status bar).
   virtual void SetStatusText(const std::string& text) = 0;
+  virtual std::string GetStatusText() { return std::string(); }
 
   // Nested: the cursor is busy from the first Begin to the matching last End.
   virtual void BeginWaitCursor() = 0;
@@ -112,6 +114,24 @@ class CWaitCursor {
   ~CWaitCursor() { Host().EndWaitCursor(); }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// A long operation of the user's for its lifetime (a step over thousands of rows): the wait
+// cursor, and what the operation does in the status bar's first pane in place of the text there
+// (the idle text, as every command starts), which comes back when it ends. Tests:
+// tests/ui/long_step_test.cpp.
+class LongOperation {
+ public:
+  explicit LongOperation(const std::string& text) : before_(Host().GetStatusText()) {
+    Host().SetStatusText(text);
+  }
+  ~LongOperation() { Host().SetStatusText(before_); }
+  LongOperation(const LongOperation&) = delete;
+  LongOperation& operator=(const LongOperation&) = delete;
+
+ private:
+  CWaitCursor wait_;
+  std::string before_;
 };
 
 }  // namespace galv

@@ -19,10 +19,6 @@ void SchematicPrintout::ReadPages() {
   view_.Printing().ReadPage(everything_, colour_);
 }
 
-void SchematicPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-  *minPage = *maxPage = *selPageFrom = *selPageTo = 1;
-}
-
 bool SchematicPrintout::PrintPage(int page) {
   wxDC* dc = GetDC();
   if (dc == nullptr || page != 1) return false;

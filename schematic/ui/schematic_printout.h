@@ -24,8 +24,8 @@ class SchematicPrintout : public DocumentPrintout {
   // everything: the whole network, else the window shown; colour: the printer prints colours.
   SchematicPrintout(CSchematicView& view, bool everything, bool colour);
 
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override { return page == 1; }
+  // One page, whatever it shows.
+  int PageCount() const override { return 1; }
 
  protected:
   void ReadPages() override;

@@ -38,18 +38,8 @@ void FanReportPrintout::PreparePages() {
   localtime_r(&now, &printTime_);
 }
 
-void FanReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-  // A model without fans prints no pages.
-  *minPage = PageCount() > 0 ? 1 : 0;
-  *maxPage = PageCount();
-  *selPageFrom = *minPage;
-  *selPageTo = PageCount();
-}
-
-bool FanReportPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
-
 bool FanReportPrintout::PrintPage(int page) {
-  if (!HasPage(page)) return false;
+  if (page < 1 || page > PageCount()) return false;
   Prepare();
   wxDC& dc = *GetDC();
   SetReportPens(dc);

@@ -25,10 +25,7 @@ class FanReportPrintout : public DocumentPrintout {
   // Prints the fans of the view's rows first..last (0-based); none when last < first.
   FanReportPrintout(CFanInputView& view, int firstRow, int lastRow);
 
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override;
-
-  int PageCount() const { return report_.PageCount(); }
+  int PageCount() const override { return report_.PageCount(); }
   const CFanReport& Report() const { return report_; }
 
  protected:

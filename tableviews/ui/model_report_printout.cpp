@@ -58,18 +58,8 @@ void ModelReportPrintout::PreparePages() {
   localtime_r(&now, &printTime_);
 }
 
-void ModelReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom,
-                                      int* selPageTo) {
-  *minPage = 1;
-  *maxPage = PageCount();
-  *selPageFrom = 1;
-  *selPageTo = PageCount();
-}
-
-bool ModelReportPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
-
 bool ModelReportPrintout::PrintPage(int page) {
-  if (!HasPage(page)) return false;
+  if (page < 1 || page > PageCount()) return false;
   wxDC& dc = *GetDC();
   Prepare(dc);
   // The print time is taken when page 1 prints.

@@ -23,10 +23,7 @@ class ModelReportPrintout : public DocumentPrintout {
  public:
   explicit ModelReportPrintout(CModelView& view);
 
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override;
-
-  int PageCount() const { return pages_.pageCount; }
+  int PageCount() const override { return pages_.pageCount; }
   const ModelReportPagination& Pages() const { return pages_; }
 
  protected:

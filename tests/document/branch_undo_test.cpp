@@ -15,6 +15,8 @@
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
+#include "modeldb/branch_results_set.h"
+#include "modeldb/contaminants_data_set.h"
 #include "modeldb/branch_strings.h"
 #include "platform/dao/sql_names.h"
 #include "tests/support/sql_query.h"
@@ -311,6 +313,54 @@ TEST_F(BranchUndoTest, AnUndoThatBringsBackManyBranchesEmptiesTheFireResultsOnce
   EXPECT_EQ(Count(), 5);
   EXPECT_EQ(QueryText(db, "SELECT count(*) FROM SorvaPhaseData"), "0");
   EXPECT_EQ(emptyings.count, 1);
+}
+
+// A branch an undo brings back under a new key takes its rows in the tables that name a branch by
+// its key, and those tables' sets answer for the new key alone, also when their current record
+// was the branch's row before the deletion (each branch brought back used to make every one of
+// those sets take all its rows again).
+TEST_F(BranchUndoTest, ABranchBroughtBackTakesItsResultRowsUnderItsNewKey) {
+  const std::int32_t id = BaseBranch();
+  const std::int32_t other = BaseBranch();
+  CDaoDatabase& db = *doc_.GetDatabase();
+  struct Table {
+    const char* name;
+    const char* column;
+    CModelRecordset* set;
+  };
+  const Table tables[] = {
+      {"BranchResults", "Quantity", doc_.Tables().GetBranchResultsSet()},
+      {"Contaminants", "[Gas Flow Result]", doc_.Tables().GetContaminantsDataSet()},
+  };
+  for (const Table& table : tables) {
+    ASSERT_NE(table.set, nullptr) << table.name;
+    db.Execute(std::string("INSERT INTO ") + table.name + " (BranchID, " + table.column +
+               ") VALUES (" + std::to_string(id) + ", 12.5), (" + std::to_string(other) + ", 3.5)");
+    table.set->Requery();
+    // The branch's row is the set's current record when the branch goes.
+    ASSERT_TRUE(table.set->FindByKey(id)) << table.name;
+  }
+  {
+    CUpdateBatch batch(doc_);
+    ASSERT_TRUE(doc_.Branches().DeleteBranches({id}));
+  }
+  ASSERT_TRUE(doc_.UndoLast());
+  const std::int32_t back = Stacks().PeekRedo()->GetAt(0)->m_nID1;
+  ASSERT_NE(back, id);
+  ASSERT_TRUE(set_->FindBranch(back));
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    const std::string values = std::string("SELECT group_concat(BranchID || '=' || ") +
+                               table.column + ", ' ') FROM (SELECT * FROM " + table.name +
+                               " ORDER BY BranchID)";
+    EXPECT_EQ(QueryText(db, values),
+              std::to_string(other) + "=3.5 " + std::to_string(back) + "=12.5");
+    EXPECT_FALSE(table.set->FindByKey(id)) << "the old key still finds a row";
+    ASSERT_TRUE(table.set->FindByKey(back));
+    EXPECT_EQ(table.set->CurrentKey(), back);
+    ASSERT_TRUE(table.set->FindByKey(other));
+    EXPECT_EQ(table.set->GetRecordCount(), 2);
+  }
 }
 
 TEST_F(BranchUndoTest, RedoOfAnAddedBranchBringsBackTheSameBranch) {

@@ -48,6 +48,9 @@ class ScriptedHost : public IHost, public IDialogHost {
   int MessageBox(const std::string& text, unsigned type, unsigned stringId) override;
   int DoModal(unsigned dialogId, DialogDataRef data) override;
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
+  std::string GetStatusText() override {
+    return statusTexts.empty() ? std::string() : statusTexts.back();
+  }
   void BeginWaitCursor() override {
     ++waitDepth;
     ++waitCursorCount;

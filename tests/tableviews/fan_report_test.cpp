@@ -87,6 +87,8 @@ class RecordingCanvas : public IReportCanvas {
   void TextCentred(const std::string& text, int from, int to, int y) override {
     texts.push_back({'C', text, from, y, to});
   }
+  // Every letter as wide as the report's character (kW).
+  int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 8; }
   void Line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
   void Frame(int left, int top, int right, int bottom) override {
     frames.push_back({left, top, right, bottom});
@@ -369,6 +371,37 @@ TEST_F(FanReportTest, ATallBlockGetsAPageOfItsOwnAndThePageTextsCountThePages) {
   EXPECT_TRUE(second.HasLine({kRect.left, kRect.bottom, kRect.right, kRect.bottom}));
   // A page the pass did not make draws nothing.
   EXPECT_TRUE(PrintPage(report, 4).texts.empty());
+}
+
+// Used to: on a narrow page (A5 portrait) the header's file path and the file's time printed over
+// each other. The path gives way from its start and ends two letters before the time begins; on
+// a page with room for both it prints whole.
+TEST(ReportPageFrameTest, TheHeadersPathEndsBeforeTheFileTime) {
+  ReportPageFrame frame;
+  frame.applicationTitle = "Galvwin";
+  frame.reportTitle = "Fan Report";
+  frame.documentName = "/tmp/galvtest-4UynRn/a-long-folder-name-for-the-mine/mine.gmd";
+  frame.fileTime = "Thu Dec 17 03:34:52 2026";
+  for (const int width : {1000, 500, 320}) {
+    SCOPED_TRACE(width);
+    RecordingCanvas canvas;
+    DrawReportPageFrame(canvas, {100, 200, 100 + width, 1600}, kL, frame);
+    const RecordingCanvas::Text* time = canvas.Find(frame.fileTime);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->x, 100 + width);
+    const RecordingCanvas::Text* path = nullptr;
+    for (const RecordingCanvas::Text& text : canvas.texts)
+      if (text.align == 'L' && text.y == time->y) path = &text;
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->x, 100);
+    EXPECT_TRUE(path->text.ends_with("/mine.gmd")) << path->text;
+    EXPECT_LE(path->x + canvas.TextWidth(path->text) + 2 * kW,
+              time->x - canvas.TextWidth(time->text))
+        << path->text;
+    if (width == 1000) {
+      EXPECT_EQ(path->text, frame.documentName);
+    }
+  }
 }
 
 // Mended: the page-start table held 50 pages of row indexes in single bytes, so that a model's

@@ -222,6 +222,47 @@ TEST(PrintPagination, PagesRunAcrossFirstThenDown) {
   }
 }
 
+struct FitCase {
+  const char* what;
+  std::string left, right;
+  double lineWidth;
+  std::string shown;
+};
+
+// Used to: on a narrow page (A5 portrait) the header's file path and the file's time printed
+// over each other. The path gives way from its start, whole folders where they do, two letters
+// clear of the time; the time is not touched.
+TEST(PrintPageTexts, TheLeftTextGivesWayToTheRightFromItsStart) {
+  // Every letter 1 wide (the ellipsis, three bytes, one letter), the gap 2.
+  const auto width = [](const std::string& text) {
+    double letters = 0;
+    for (const char c : text)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+    return letters;
+  };
+  const std::string time = "Thu Dec 17 03:24:15 2026";              // 24 letters
+  const std::string path = "/tmp/galvtest-ohIRo9/hongshagang.gmd";  // 36 letters
+  const FitCase cases[] = {
+      {"room for both", path, time, 62, path},
+      {"the first folder left out", path, time, 61, "\u2026/galvtest-ohIRo9/hongshagang.gmd"},
+      {"the name alone", path, time, 43, "\u2026/hongshagang.gmd"},
+      {"folders as far as they fit", "/a/b/c/name.gmd", "time", 18, "\u2026/c/name.gmd"},
+      {"the end of the name", path, time, 40, "\u2026ngshagang.gmd"},
+      {"no room at all", path, time, 20, "\u2026"},
+      {"a title without folders", "Untitled1", "T", 9, "\u2026tled1"},
+      {"no right text", path, "", 10, path},
+      {"letters of more than one byte kept whole", "/m/gr\u00fcn\u00e9.gmd", "T", 11,
+       "\u2026\u00fcn\u00e9.gmd"},
+  };
+  for (const FitCase& c : cases) {
+    const std::string shown = FitBeforeRight(c.left, c.right, c.lineWidth, 2, width);
+    EXPECT_EQ(shown, c.shown) << c.what;
+    if (!c.right.empty() && shown.size() > 3) {
+      EXPECT_LE(width(shown) + 2 + width(c.right), c.lineWidth) << c.what;
+    }
+  }
+}
+
 TEST(PrintPageTexts, KeepTheirCellsAndIgnorePlacesOutsideThem) {
   PrintPageTexts texts;
   texts.SetHeader(1, 3, "Junctions");

@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/generic/printps.h>
 
@@ -14,6 +15,7 @@
 #include "tableviews/ui/fan_report_printout.h"
 #include "gridkit/ui/grid_printout.h"
 #include "gridkit/ui/grid_window.h"
+#include "gridkit/ui/report_printout.h"
 #include "tableviews/fan_input_view.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/wx_test_support.h"
@@ -161,6 +163,74 @@ TEST_F(FanReportPrintTest, PreviewShowsTheReport) {
   SaveSnapshot(frame, "fan_report_preview");
   frame->Destroy();
   Pump();
+}
+
+// The columns of ink a picture shows: the first and the last, -1 for none.
+std::pair<int, int> InkColumns(const wxImage& picture) {
+  int first = -1, last = -1;
+  for (int x = 0; x < picture.GetWidth(); ++x)
+    for (int y = 0; y < picture.GetHeight(); ++y)
+      if (picture.GetRed(x, y) < 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+// Used to: on an A5 page the fan report's and the catalogue's headings "Fan Pressure" and "Input
+// Power", wider than their columns of twelve average letters, ran over the column rules. A
+// heading is centred between its rules, set smaller where it is wider than the room between
+// them, and clear of both; one with no room is left out.
+TEST_F(FanReportPrintTest, AHeadingWiderThanItsColumnIsSetSmallerBetweenItsRules) {
+  const wxFont font(wxFontInfo(10).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
+  int headingWidth = 0;
+  {
+    wxBitmap measured(10, 10);
+    wxMemoryDC dc(measured);
+    dc.SetFont(font);
+    headingWidth = dc.GetTextExtent("Fan Pressure").GetWidth();
+  }
+  ASSERT_GT(headingWidth, 20);
+  const struct {
+    const char* what;
+    int room;     // between the rules
+    bool shrunk;  // drawn narrower than at the print font's size
+  } cases[] = {{"room to spare", headingWidth + 40, false},
+               {"two thirds of the room it takes", headingWidth * 2 / 3, true},
+               {"a third of it", headingWidth / 3, true},
+               {"no room", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxBitmap picture(headingWidth + 100, 40);
+    const int from = 20, to = from + c.room;
+    {
+      wxMemoryDC dc(picture);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      dc.SetFont(font);
+      ui::SetReportPens(dc);
+      ui::DcReportCanvas canvas(dc);
+      canvas.TextCentred("Fan Pressure", from, to, 10);
+      EXPECT_EQ(dc.GetFont().GetFractionalPointSize(), font.GetFractionalPointSize())
+          << "the canvas kept the smaller font";
+    }
+    const auto [first, last] = InkColumns(picture.ConvertToImage());
+    if (c.room == 0) {
+      EXPECT_EQ(first, -1) << "a heading without room was drawn";
+      continue;
+    }
+    ASSERT_GE(first, 0) << "the heading was not drawn";
+    EXPECT_GT(first, from) << "the heading runs over the left rule";
+    EXPECT_LT(last, to) << "the heading runs over the right rule";
+    // Centred: as much room left at either side, within what the letters' own sides leave.
+    EXPECT_NEAR(first - from, to - last, 6);
+    if (c.shrunk) {
+      EXPECT_LT(last - first + 1, headingWidth - 2);
+    } else {
+      EXPECT_NEAR(last - first + 1, headingWidth, 3);
+    }
+  }
 }
 
 }  // namespace

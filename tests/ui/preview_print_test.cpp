@@ -25,95 +25,15 @@
 #include "tests/ui/example_model_file.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/print_to_file.h"
-#include "tests/ui/table_window_test.h"
+#include "tests/ui/print_window_test.h"
 #include "tests/ui/test_display.h"
 #include "tests/ui/window_manager.h"
 
 namespace galv::test {
 namespace {
 
-// How the user prints from the preview.
-enum class PrintRoad { kButton, kEnter };
-
-const char* PrintRoadName(PrintRoad road) {
-  return road == PrintRoad::kButton ? "printer button" : "Enter";
-}
-
-// A print into a PDF file: the page the print dialog showed (its paper's name, turned or not)
-// and the sizes of the file's pages.
-struct Printed {
-  std::string paper;
-  bool landscape = false;
-  std::vector<std::pair<int, int>> pages;
-};
-
-class PreviewPrintTest : public TableWindowTest {
+class PreviewPrintTest : public PrintWindowTest {
  protected:
-  // The program started on a copy of the example, as `scripts/run examples/hongshagang.gmd`
-  // starts it.
-  void StartOnTheExample() {
-    const std::filesystem::path file = dir_ / "hongshagang.gmd";
-    std::filesystem::copy_file(ShippedExample(), file);
-    Start({file.string()});
-    // The file opens once the main frame is on the screen, which a window manager may take a
-    // while to show.
-    PumpUntil([&] { return !App().GetDocuments().empty(); }, 20000);
-    ASSERT_NE(OnlyDocument(), nullptr);
-  }
-  // File > Print Preview of the active window: the preview it opened, null when none.
-  wxPreviewFrame* OpenPreview() {
-    const std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    Command(ID_FILE_PRINT_PREVIEW);
-    Pump();
-    for (wxWindow* window : wxTopLevelWindows)
-      if (std::find(before.begin(), before.end(), window) == before.end())
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window)) return frame;
-    return nullptr;
-  }
-  // The preview's Print on the road, its print dialog answered with the file printer into file
-  // (a PDF), that paper turned to landscape chosen in it when one is named; the page the dialog
-  // showed and the file's pages. A message shown instead of the dialog ends the wait. Another
-  // kind of file ("ps") may be chosen in the dialog.
-  Printed PrintFromPreview(wxPreviewFrame& preview, PrintRoad road,
-                           const std::filesystem::path& file, const std::string& paper = "",
-                           const std::string& pictureName = "", const std::string& kind = "pdf") {
-    ToolkitPrintDialogAnswer answer(file, kind, pictureName);
-    // The paper chosen in the dialog, turned to landscape.
-    if (!paper.empty()) answer.ChoosePage(paper, true);
-    const std::size_t messages = shownDialogs.size();
-    wxUIActionSimulator user;
-    if (road == PrintRoad::kButton) {
-      wxWindow* button = preview.GetControlBar()->FindWindow(wxID_PREVIEW_PRINT);
-      EXPECT_NE(button, nullptr) << "the preview has no printer button";
-      if (button == nullptr) return {};
-      EXPECT_TRUE(button->IsEnabled());
-      user.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
-      Settle();
-      user.MouseClick();
-    } else {
-      wxWindow* page = nullptr;
-      for (wxWindow* child : preview.GetChildren())
-        if (dynamic_cast<wxPreviewCanvas*>(child) != nullptr) page = child;
-      EXPECT_NE(page, nullptr) << "the preview has no page";
-      if (page == nullptr) return {};
-      page->SetFocus();
-      PumpUntil([&] { return page->HasFocus(); });
-      user.Char(WXK_RETURN);
-    }
-    EXPECT_TRUE(
-        PumpUntil([&] { return answer.Answered() > 0 || shownDialogs.size() > messages; }, 30000));
-    Pump();
-    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
-    return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
-  }
-  // File > Print of the active window into the file, as PrintFromPreview answers it.
-  Printed PrintFromMenu(const std::filesystem::path& file, const std::string& kind = "pdf") {
-    ToolkitPrintDialogAnswer answer(file, kind, "");
-    Command(ID_FILE_PRINT);
-    Pump();
-    EXPECT_EQ(answer.Answered(), 1) << "the print dialog was not shown";
-    return {answer.ShownPaper(), answer.ShownLandscape(), PdfPageSizes(ReadWholeFile(file))};
-  }
   // A page number typed into the preview's page box, then Tab, as a user goes to a page.
   void TypeIntoPageBox(wxPreviewFrame& preview, const std::string& page) {
     wxWindow* box = preview.GetControlBar()->FindWindow(wxID_PREVIEW_GOTO);
@@ -177,7 +97,8 @@ TEST_F(PreviewPrintTest, ThePreviewsPrintPrintsAsFilePrintDoes) {
       wxPreviewFrame* preview = OpenPreview();
       ASSERT_NE(preview, nullptr) << "no preview opened";
       const Printed printed = PrintFromPreview(
-          *preview, road, dir_ / (std::string(window.name) + "-preview.pdf"), "iso_a5",
+          *preview, road, dir_ / (std::string(window.name) + "-preview.pdf"),
+          [](ToolkitPrintDialogAnswer& answer) { answer.ChoosePage("iso_a5", true); },
           road == PrintRoad::kButton ? std::string("preview-print-") + window.name : std::string());
       EXPECT_EQ(printed.paper, "na_number-10") << "the print did not start from Print Setup";
       ASSERT_FALSE(printed.pages.empty());
@@ -268,7 +189,7 @@ TEST_F(PreviewPrintTest, APostScriptFileHoldsThePagesOfThePreviewAndOfThePdf) {
     const int previewed = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
     const std::string name = dir_ / window.name;
     // The same pages by File > Print into both kinds, and from the preview into PostScript.
-    PrintFromPreview(*preview, PrintRoad::kButton, name + "-preview.ps", "", "", "ps");
+    PrintFromPreview(*preview, PrintRoad::kButton, name + "-preview.ps", {}, "", "ps");
     preview->Close(true);
     Pump();
     PrintFromMenu(name + ".pdf");
@@ -332,6 +253,101 @@ TEST_F(PreviewPrintTest, ThePreviewOpensWholeOnTheScreenWithTheFocus) {
     EXPECT_TRUE(PumpUntil([&] { return !preview; }, 10000)) << "Escape did not close the preview";
     if (preview) preview->Close(true);
     Pump();
+  }
+}
+
+// Used to: the preview's page field was as wide as the text "99999" alone, less than a text field
+// takes around its text, so that page 7830 showed as "783". A page number of up to five digits
+// shows whole in it.
+TEST_F(PreviewPrintTest, ThePageFieldShowsAPageNumberWhole) {
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  wxPreviewFrame* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr) << "no preview opened";
+  auto* box = dynamic_cast<wxTextCtrl*>(preview->GetControlBar()->FindWindow(wxID_PREVIEW_GOTO));
+  ASSERT_NE(box, nullptr) << "the preview has no page field";
+  for (const std::string number : {"7830", "99999"}) {
+    SCOPED_TRACE(number);
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return box->HasFocus(); }));
+    box->SelectAll();
+    wxUIActionSimulator().Text(number.c_str());
+    ASSERT_TRUE(PumpUntil([&] { return box->GetValue() == number; }));
+    Settle();
+    // The number's width as the field lays it out, and the field's room for its text.
+    GtkEntry* entry = GTK_ENTRY(box->GetHandle());
+    GdkRectangle room{};
+    gtk_entry_get_text_area(entry, &room);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, &height);
+    EXPECT_LE(width, room.width) << "the field shows " << room.width << " of the number's " << width
+                                 << " pixels";
+    if (number == "7830") SaveSnapshot(preview, "preview-page-field");
+  }
+  preview->Close(true);
+  Pump();
+}
+
+// What came of a print from the preview.
+enum class PrintOutcome { kPrinted, kCancelled, kFailed };
+
+// Used to: after the preview's Print (printed, cancelled in the print dialog, or failed with a
+// message) the focus went to the main frame, disabled while the preview is open: Escape did
+// nothing until the user clicked the preview. The preview keeps the focus after its Print,
+// whatever came of it, by the printer button and by Enter: Escape closes it.
+TEST_F(PreviewPrintTest, ThePreviewKeepsTheFocusAfterItsPrint) {
+  UseTestDisplay();
+  const WindowManager manager(dir_ / "window-manager");
+  if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
+  ASSERT_EQ(manager.Error(), "");
+  StartOnTheExample();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  const struct {
+    PrintOutcome outcome;
+    const char* name;
+  } outcomes[] = {{PrintOutcome::kPrinted, "printed"},
+                  {PrintOutcome::kCancelled, "cancelled"},
+                  {PrintOutcome::kFailed, "failed"}};
+  for (const auto& outcome : outcomes) {
+    for (const PrintRoad road : {PrintRoad::kButton, PrintRoad::kEnter}) {
+      SCOPED_TRACE(std::string(outcome.name) + ", " + PrintRoadName(road));
+      wxPreviewFrame* opened = OpenPreview();
+      ASSERT_NE(opened, nullptr) << "no preview opened";
+      const wxWeakRef<wxPreviewFrame> preview(opened);
+      const wxWeakRef<wxWindow> page(preview->GetControlBar()->GetPrintPreview()->GetCanvas());
+      const auto focused = [&] {
+        return preview && preview->IsActive() && page && wxWindow::FindFocus() == page;
+      };
+      ASSERT_TRUE(PumpUntil(focused, 10000)) << "the preview opened without the focus";
+      shownDialogs.clear();
+      switch (outcome.outcome) {
+        case PrintOutcome::kPrinted:
+          PrintFromPreview(*opened, road, dir_ / "printed.pdf");
+          EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+          break;
+        case PrintOutcome::kCancelled:
+          PrintFromPreview(*opened, road, dir_ / "cancelled.pdf",
+                           [](ToolkitPrintDialogAnswer& a) { a.Cancel(); });
+          EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+          EXPECT_FALSE(std::filesystem::exists(dir_ / "cancelled.pdf"));
+          break;
+        case PrintOutcome::kFailed:
+          AnswerNextDialog(wxID_OK, "");
+          PrintFromPreview(*opened, road, dir_ / "no-such-folder" / "failed.pdf");
+          EXPECT_EQ(shownDialogs.size(), 1u) << "the print did not say why it failed";
+          break;
+      }
+      EXPECT_TRUE(PumpUntil(focused, 10000))
+          << "the preview lost the focus to "
+          << (wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetName()
+                                               : wxString("no window"));
+      wxUIActionSimulator().Char(WXK_ESCAPE);
+      EXPECT_TRUE(PumpUntil([&] { return !preview; }, 10000)) << "Escape did not close the preview";
+      if (preview) preview->Close(true);
+      Pump();
+    }
   }
 }
 

@@ -29,6 +29,7 @@
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
+#include "tests/support/file_faults.h"
 #include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/views_support/branch_test_model.h"
@@ -304,6 +305,37 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     std::string end = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 16));
     while (!end.empty() && std::isspace(static_cast<unsigned char>(end.back()))) end.pop_back();
     EXPECT_TRUE(end.ends_with(c.end)) << "the file ends before its end: " << end;
+  }
+}
+
+// Used to: under a file-size limit a PDF print said "(File too large)", a PostScript print
+// "(error while writing to output stream)": the drawing library keeps a PostScript file's pages
+// in a file of its own in the system's temporary folder until they are all drawn, and its words
+// were what the message gave. Either kind says the system's reason, and leaves the file there as
+// it was.
+TEST_F(PrintJobTest, APostScriptPrintCutShortSaysTheSystemsReasonAsAPdfPrintDoes) {
+  Start();
+  OpenLoop();
+  Command(ID_VIEW_BRANCH_INPUT);
+  Pump();
+  for (const std::string kind : {"ps", "pdf"}) {
+    SCOPED_TRACE(kind);
+    // The pages come to many times the limit.
+    ASSERT_GT(PrintInto(dir_ / ("whole." + kind), kind, "").size(), 20000u);
+    const std::filesystem::path kept = dir_ / ("kept." + kind);
+    { std::ofstream(kept) << "the print before"; }
+    const std::set<std::string> before = FolderNames(dir_.path());
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK, "");
+    {
+      FileSizeLimit limit(4000);
+      PrintToFile(kept, kind, "");
+    }
+    ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
+    EXPECT_EQ(shownDialogs[0].message, "Nothing was printed: the file " + kept.string() +
+                                           " could not be written (" + std::strerror(EFBIG) + ").");
+    EXPECT_EQ(ReadWholeFile(kept), "the print before");
+    EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left at or beside the name";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -166,7 +167,8 @@ std::string LiteralText(const std::string& body) {
 }
 }  // namespace
 
-std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind) {
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind,
+                                      bool withTimes) {
   const std::string drawing = kind == "pdf" ? PdfDrawing(file) : file;
   const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   const auto isDelimiter = [&](char c) {
@@ -220,7 +222,7 @@ std::vector<std::string> PrintedTexts(const std::string& file, const std::string
         std::string shown;
         for (const char letter : text)
           if (static_cast<unsigned char>(letter) >= 0x20) shown += letter;
-        if (shown.rfind("Printed:", 0) == 0) shown = "Printed:";
+        if (!withTimes && shown.rfind("Printed:", 0) == 0) shown = "Printed:";
         texts.push_back(shown);
         text.clear();
       } else if (!number) {
@@ -229,6 +231,16 @@ std::vector<std::string> PrintedTexts(const std::string& file, const std::string
     }
   }
   return texts;
+}
+
+std::vector<std::string> PrintedPageNumbers(const std::string& file, const std::string& kind) {
+  static const std::regex pageNumber(R"(Page \d+ of \d+)");
+  std::vector<std::string> numbers;
+  for (const std::string& text : PrintedTexts(file, kind, true))
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), pageNumber);
+         at != std::sregex_iterator(); ++at)
+      numbers.push_back(at->str());
+  return numbers;
 }
 
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf) {
@@ -293,6 +305,18 @@ void EachWidget(GtkWidget* widget, const F& what) {
   g_list_free(children);
 }
 
+// A part of the toolkit's print dialog by the name its layout gives it.
+GtkWidget* DialogPart(GtkPrintUnixDialog* dialog, const char* name) {
+  GObject* part =
+      gtk_widget_get_template_child(GTK_WIDGET(dialog), GTK_TYPE_PRINT_UNIX_DIALOG, name);
+  return part != nullptr && GTK_IS_WIDGET(part) ? GTK_WIDGET(part) : nullptr;
+}
+
+bool Offered(GtkPrintUnixDialog* dialog, const char* name) {
+  GtkWidget* part = DialogPart(dialog, name);
+  return part != nullptr && gtk_widget_is_visible(part) && gtk_widget_is_sensitive(part);
+}
+
 // Whether the dialog names that file, of that kind, to print into.
 bool NamesTheFile(GtkPrintUnixDialog* dialog, const std::string& uri, const std::string& kind) {
   GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
@@ -350,6 +374,22 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
       break;
     }
     if (!answer.pictureName_.empty()) SaveToolkitPicture(GTK_WIDGET(dialog), answer.pictureName_);
+    answer.offeredPageRange_ =
+        Offered(dialog, "page_range_radio") && DialogPart(dialog, "page_range_entry") != nullptr;
+    answer.offeredCopies_ = Offered(dialog, "copies_spin");
+    answer.offeredScaling_ = Offered(dialog, "scale_spin") || Offered(dialog, "pages_per_sheet");
+    // The pages and copies asked for, as typed into the dialog's fields.
+    if (!answer.chooseRanges_.empty() && answer.offeredPageRange_) {
+      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(DialogPart(dialog, "page_range_radio")), TRUE);
+      gtk_entry_set_text(GTK_ENTRY(DialogPart(dialog, "page_range_entry")),
+                         answer.chooseRanges_.c_str());
+    }
+    if (answer.chooseCopies_ > 0 && answer.offeredCopies_) {
+      gtk_spin_button_set_value(GTK_SPIN_BUTTON(DialogPart(dialog, "copies_spin")),
+                                answer.chooseCopies_);
+      if (GtkWidget* collate = DialogPart(dialog, "collate_check"))
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(collate), answer.chooseCollate_);
+    }
     GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(dialog);
     answer.shownPaper_ = gtk_paper_size_get_name(gtk_page_setup_get_paper_size(page));
     answer.shownLandscape_ = gtk_page_setup_get_orientation(page) == GTK_PAGE_ORIENTATION_LANDSCAPE;
@@ -367,12 +407,15 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
     answer.pressed_ = dialog;
     ++answer.answered_;
     // Pressed once this look is over (what the press opens is looked at again).
-    g_idle_add(
-        [](gpointer pressed) {
-          gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_OK);
-          return G_SOURCE_REMOVE;
-        },
-        dialog);
+    g_idle_add(answer.cancel_ ? static_cast<GSourceFunc>([](gpointer pressed) {
+                 gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_CANCEL);
+                 return G_SOURCE_REMOVE;
+               })
+                              : static_cast<GSourceFunc>([](gpointer pressed) {
+                                  gtk_dialog_response(GTK_DIALOG(pressed), GTK_RESPONSE_OK);
+                                  return G_SOURCE_REMOVE;
+                                }),
+               dialog);
     break;
   }
   g_list_free(windows);

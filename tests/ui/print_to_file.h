@@ -44,8 +44,12 @@ int PdfTextCount(const std::string& pdf);
 // shows a text ("Tj" of a string, "TJ" of an array of pieces) gives one text, its pieces joined
 // (a run of texts along one line may come as one). Letters outside Latin-1 (codes of a font
 // subset of their own) are left out. A text of the time of the print ("Printed: 12/16/26
-// 19:55:44") comes as "Printed:", so that two prints of the same pages show the same texts.
-std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind);
+// 19:55:44") comes as "Printed:", so that two prints of the same pages show the same texts (with
+// whatever follows it along its line; withTimes keeps it whole).
+std::vector<std::string> PrintedTexts(const std::string& file, const std::string& kind,
+                                      bool withTimes = false);
+// The page numbers the pages of a print file show ("Page 2 of 36"), in the order they show them.
+std::vector<std::string> PrintedPageNumbers(const std::string& file, const std::string& kind);
 // The sizes of a PDF file's pages in points, width by height rounded (its media boxes, in the
 // order they come).
 std::vector<std::pair<int, int>> PdfPageSizes(const std::string& pdf);
@@ -74,6 +78,21 @@ class ToolkitPrintDialogAnswer {
     choosePaper_ = paper;
     chooseLandscape_ = landscape;
   }
+  // Before Print, pages are asked for as a user asks for them in the dialog: its Pages choice
+  // with the ranges typed into its field ("2-3"), where the dialog offers it; and copies typed
+  // into its Copies field, collated or not.
+  void ChoosePages(const std::string& ranges) { chooseRanges_ = ranges; }
+  // Cancel in place of Print, once the dialog is ready to print.
+  void Cancel() { cancel_ = true; }
+  void ChooseCopies(int copies, bool collate) {
+    chooseCopies_ = copies;
+    chooseCollate_ = collate;
+  }
+  // What the last dialog answered offered: a range of pages to choose (its Pages choice and
+  // field), copies, and pages scaled or laid several on a sheet.
+  bool OfferedPageRange() const { return offeredPageRange_; }
+  bool OfferedCopies() const { return offeredCopies_; }
+  bool OfferedScaling() const { return offeredScaling_; }
 
  private:
   static int Look(void* self);
@@ -81,6 +100,13 @@ class ToolkitPrintDialogAnswer {
   bool shownLandscape_ = false;
   std::string choosePaper_;
   bool chooseLandscape_ = false;
+  std::string chooseRanges_;
+  int chooseCopies_ = 0;
+  bool chooseCollate_ = true;
+  bool offeredPageRange_ = false;
+  bool offeredCopies_ = false;
+  bool offeredScaling_ = false;
+  bool cancel_ = false;
   std::string uri_;
   std::string kind_;
   std::string pictureName_;

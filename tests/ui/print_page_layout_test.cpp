@@ -1,0 +1,60 @@
+// The pages of every window that prints, as they come out on a narrow page (A5 portrait) and on
+// a wide one, read back from the PDF file printed.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/ui/print_window_test.h"
+
+namespace galv::test {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  Printing window;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintPageLayoutTest : public PrintWindowTest,
+                            public ::testing::WithParamInterface<LayoutCase> {};
+
+// Used to: on an A5 portrait page the header printed the file's path and the file's time over
+// each other. The path gives way from its start (its folders first) where it would run into the
+// time, and keeps its file's name; on an A4 page, with room for both, it prints whole.
+TEST_P(PrintPageLayoutTest, TheHeadersPathGivesWayToTheFileTimeOnANarrowPage) {
+  const std::filesystem::path file = OpenWindow(GetParam().window);
+  const std::string name = file.filename().string();
+  for (const std::string paper : {"iso_a5", "iso_a4"}) {
+    SCOPED_TRACE(paper);
+    ChoosePrintSetupPaper(paper);
+    const std::filesystem::path printed = dir_ / (paper + ".pdf");
+    PrintFromMenu(printed);
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    // The header's second line: the path (an ellipsis, outside the texts read back, in place of
+    // what gave way) and the time along one line of text.
+    const std::vector<std::string> texts = PrintedTexts(ReadWholeFile(printed), "pdf");
+    const auto header = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
+      return text.find("/" + name) != std::string::npos;
+    });
+    ASSERT_NE(header, texts.end()) << "no page names the file";
+    if (paper == "iso_a5") {
+      EXPECT_EQ(header->find(file.string()), std::string::npos)
+          << "the whole path on a narrow page: " << *header;
+    } else {
+      EXPECT_EQ(header->rfind(file.string(), 0), 0u) << *header;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PrintPageLayoutTest,
+    ::testing::Values(LayoutCase{"BranchInput", Printing::kBranchInput},
+                      LayoutCase{"ModelInformation", Printing::kModelInformation},
+                      LayoutCase{"FanReport", Printing::kFanReport},
+                      LayoutCase{"Catalogue", Printing::kCatalogue}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace galv::test
