@@ -1,5 +1,8 @@
 #pragma once
-// Files dropped on the main frame open as if chosen in the open dialog.
+// Files dropped on the main frame open as if chosen in the open dialog, once what was typed into
+// the window in front is stored, as before any command.
+//
+// Cases: tests/ui/file_drop_test.cpp.
 #include <wx/dnd.h>
 
 namespace galv {

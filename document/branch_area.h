@@ -18,6 +18,8 @@
 namespace galv {
 
 class ModelDocument;
+class CViewBase;
+struct CBranchDataDlgData;
 
 class BranchArea {
  public:
@@ -84,8 +86,13 @@ class BranchArea {
   int CheckBranchEndChange(int branch, std::string& value, std::string* message, bool isFrom);
   // The branch data dialog (IDD_BRANCH_DATA). True when OK changed the branch. The junctions'
   // [In Atmosphere] change only when the dialog's in-atmosphere choice or the branch's ends
-  // changed, and never on a junction that another branch also uses.
-  bool EditBranchData(int branch);
+  // changed, and never on a junction that another branch also uses. The change is a batch of its
+  // own (sent by `sender`, none: every view takes it), written before the dialog is left: values
+  // the model cannot write are said not stored, naming the branch, its ends and the values
+  // (IDS_BRANCH_NOT_CHANGED), and the dialog shows them again, to be confirmed once the model can
+  // be written, or cancelled (platform/dao/confirmed_entries.h). Called inside a batch of the
+  // caller's, the change is written with that batch.
+  bool EditBranchData(int branch, CViewBase* sender = nullptr);
   // The schematic's junction tool on a branch: a new junction at the point (x, y) of the
   // current projection ("AxisView"), its third coordinate taken along the branch, which is
   // split there (its To end moves to the junction, a new branch runs on to the old To). One
@@ -119,6 +126,11 @@ class BranchArea {
   // The open end of a branch whose dialog changed its in-atmosphere choice or its ends:
   // decides which junction opens and answers the branch's new [Surface State].
   int OpenBranchEnd(int branch, bool open);
+  // The branch data dialog's values confirmed (the branch's ends were from and to, its open end
+  // wasOpen) made the branch's, as one undo action inside the caller's batch, which it names
+  // with notDone, the words that say what was not changed. False when nothing changed.
+  bool ChangeBranchFromDialog(int branch, const CBranchDataDlgData& confirmed, bool wasOpen,
+                              std::int32_t from, std::int32_t to, std::string& notDone);
   // A length stored for the open recording and batch, when there are: logged as a branch data
   // change and recorded (CHANGE_BRANCH_DATA).
   int StoreBranchLength(int branch, double length);

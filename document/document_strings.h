@@ -26,6 +26,10 @@ inline constexpr unsigned IDS_DELETING_BRANCHES = 10073;
 inline constexpr unsigned IDS_BRANCH_NOT_CHANGED = 10175;
 inline constexpr unsigned IDS_BRANCH_ENDS = 10176;
 inline constexpr unsigned IDS_BRANCH_VALUES_CONFIRMED = 10177;
+// The model's comments confirmed in their dialog that could not be written (they are shown
+// again), and the comments that could not be read for the dialog.
+inline constexpr unsigned IDS_COMMENTS_NOT_STORED = 10191;
+inline constexpr unsigned IDS_COMMENTS_NOT_READ = 10192;
 
 // The names of undoable actions (and of the change batches of the same edits).
 enum UndoActionID : unsigned {
@@ -64,8 +68,13 @@ enum UndoActionID : unsigned {
 inline constexpr unsigned IDS_WORKING_COPY_FAILED = 10050;
 // Closing a modified model: Yes saves, No discards, Cancel keeps it open ("%1": the title).
 inline constexpr unsigned IDS_SAVE_CHANGES_QUESTION = 10051;
-// A save failed ("%1": the target, "%2": the engine's description).
+// A save failed ("%1": the target, "%2": the engine's description), followed by what became of
+// the target: an existing file left as it was, or no file made where there was none; and on the
+// way to closing, that the document stays open ("%1": its title).
 inline constexpr unsigned IDS_SAVE_FAILED = 10052;
+inline constexpr unsigned IDS_SAVE_FILE_LEFT = 10193;
+inline constexpr unsigned IDS_SAVE_FILE_NOT_MADE = 10194;
+inline constexpr unsigned IDS_SAVE_NOT_CLOSED = 10195;
 // A modified model saved on its way to closing still lacks what was typed into a view and could
 // not be stored: it stays open ("%1": the title).
 inline constexpr unsigned IDS_NOT_CLOSED_UNSTORED = 10053;

@@ -28,7 +28,10 @@ class ModelOptionArea {
   // Command 32903 "Show Parameter...": shows the setting "ShowParameter"; stores nothing.
   void OnShowParameter();
   // Command 32897 "Comments...": edits the model's comments (undo action IDS_UNDO_COMMENTS,
-  // CHANGE_COMMENTS). True when the comments changed.
+  // CHANGE_COMMENTS). Comments confirmed that the model cannot write are said not stored
+  // (IDS_COMMENTS_NOT_STORED) and shown again in the dialog, to be confirmed once it can be, or
+  // cancelled (platform/dao/confirmed_entries.h); comments that cannot be read open no dialog
+  // (IDS_COMMENTS_NOT_READ). True when the comments changed.
   bool OnComments();
   // The shock-loss calculator of the branch data dialog: the factor in its dialog; after OK
   // *factor := the factor entered and *shockResistance := density x factor / (2 x area²), times

@@ -72,6 +72,11 @@ inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_TAKEN = 39955;
 // none.
 inline constexpr unsigned IDS_FIRE_LISTING_OF_RESULTS_MISSING = 39956;
 inline constexpr unsigned IDS_FIRE_LISTING_WITHOUT_RUN = 39957;
+// The fire run could not read the model (its network, its fire input): it did not run, and the
+// previous results are kept (the engine's reason follows on a line of its own).
+inline constexpr unsigned IDS_FIRE_RUN_NOT_READ = 39986;
+// The time table could not be read from the model for its dialog, which was not opened.
+inline constexpr unsigned IDS_FIRE_TIME_TABLE_NOT_READ = 39987;
 
 // The run's fixed texts: the status bar's steps and its messages.
 inline constexpr const char* kFireStatusGathering = "Gathering data for Sorva kernel.";

@@ -17,9 +17,15 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_DELETING_BRANCHES, "Deleting %1 branch(es)..."},
     {galv::IDS_BRANCH_NOT_CHANGED,
      "Branch %1 (%2) was not changed to %3: the model could not be written, and the branch is as "
-     "it was."},
+     "it was. Its dialog shows the values again, to be confirmed once the model can be written, "
+     "or cancelled."},
     {galv::IDS_BRANCH_ENDS, "junctions %1 to %2"},
     {galv::IDS_BRANCH_VALUES_CONFIRMED, "the values confirmed in its dialog"},
+    {galv::IDS_COMMENTS_NOT_STORED,
+     "The model's comments were not stored: the model could not be written. They are shown "
+     "again, to be confirmed once it can be, or cancelled."},
+    {galv::IDS_COMMENTS_NOT_READ,
+     "The model's comments were not shown: they could not be read from the model."},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},
     {galv::IDS_UNDO_DELETE_BRANCH, "Delete Branch"},
     {galv::IDS_UNDO_CHANGE_BRANCH, "Change Branch"},
@@ -55,8 +61,11 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_NOT_CLOSED_UNSTORED,
      "%1 was not closed: what was typed into its windows could not be stored, and stays there to "
      "be stored and saved once the model can be written. The rest of the model was saved."},
-    {galv::IDS_SAVE_FAILED,
-     "The model could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
+    {galv::IDS_SAVE_FAILED, "The model could not be saved to %1.\n\n%2"},
+    {galv::IDS_SAVE_FILE_LEFT, "The file was left as it was."},
+    {galv::IDS_SAVE_FILE_NOT_MADE, "No file was made there."},
+    {galv::IDS_SAVE_NOT_CLOSED,
+     "%1 was not closed: it stays open with its changes, to be saved once they can be written."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -16,8 +16,7 @@ const galvres::StringEntry kEntries[] = {
     // The fan-curve file.
     {IDS_FANFILE_WORKING_COPY_FAILED,
      "The temporary working copy of the fan-curve file could not be created.\n\n%1"},
-    {IDS_FANFILE_SAVE_FAILED,
-     "The fan-curve file could not be saved to %1.\n\n%2\n\nThe file was left as it was."},
+    {IDS_FANFILE_SAVE_FAILED, "The fan-curve file could not be saved to %1.\n\n%2"},
     {IDS_NOT_A_FAN_CURVE_FILE, "%1 is not a fan-curve file: it holds no table of fan curves."},
     {IDS_NOT_A_FAN_CURVE_DATABASE,
      "%1 is not a fan-curve file. A fan database of the older kind is read into an open "

@@ -89,6 +89,11 @@ const galvres::StringEntry kEntries[] = {
      "The control cards were not shown: they could not be read from the model."},
     {galv::IDS_FIRE_COMMENTS_NOT_READ,
      "The fire run's comments were not shown: they could not be read from the model."},
+    {galv::IDS_FIRE_RUN_NOT_READ,
+     "The fire simulation was not run: the model could not be read, and the previous results "
+     "are kept."},
+    {galv::IDS_FIRE_TIME_TABLE_NOT_READ,
+     "The time table was not shown: it could not be read from the model."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -297,12 +297,8 @@ bool SchematicEditor::ChooseCurrentLabelFont() {
 }
 
 bool SchematicEditor::EditCurrentBranch() {
-  bool edited = false;
-  {
-    // No sender: the ends, the junctions they left and the group follow from the batch.
-    CUpdateBatch batch(Doc());
-    edited = Doc().Branches().EditBranchData(view_.EditMarks().currentBranch);
-  }
+  // No sender: the ends, the junctions they left and the group follow from the dialog's batch.
+  const bool edited = Doc().Branches().EditBranchData(view_.EditMarks().currentBranch);
   view_.EditMarks().currentBranch = -1;
   if (edited) Repaint();
   return edited;

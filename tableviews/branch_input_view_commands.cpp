@@ -108,7 +108,6 @@ void CBranchInputView::OnEditBranchData() {
   int row = 0;
   if (!GetSelectedRow(row, false)) return;
   // No sender: this view applies the dialog's changes like any other.
-  CUpdateBatch batch(GetDoc());
   GetDoc().Branches().EditBranchData(BranchOfRow(row));
 }
 

@@ -70,6 +70,21 @@ bool Guarded(Operation&& operation) {
   }
 }
 
+// Runs a store of what was typed; a database failure is shown once what was typed shows again
+// (keep: the rollback's redraw showed the model's values, and the message box must not show
+// them behind it). False after a failure.
+template <class Operation, class Keep>
+bool GuardedKeepingTyped(Operation&& operation, Keep&& keep) {
+  try {
+    operation();
+    return true;
+  } catch (const CDaoException& e) {
+    keep();
+    ReportDatabaseFault(e);
+    return false;
+  }
+}
+
 // Whether the fields the user edits hold the same values.
 bool SameTyped(const ModelInfoFields& a, const ModelInfoFields& b) {
   return a.title == b.title && a.comments == b.comments && a.avgAirDensity == b.avgAirDensity &&
@@ -261,16 +276,19 @@ bool CModelView::TakeControls() {
   return false;
 }
 
-bool CModelView::StoreFields() {
+bool CModelView::StoreFields(const TypedTexts& typing) {
   // Told in words that name what was not stored, once for the user's action; a command the
   // store was on the way to still tells its own failure.
   TypedValueStore report(NotStoredWords(m_));
-  const bool done = Guarded([&] {
-    CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
-    doc_.ModelInfo().ChangeModelInfo(m_);
-    // A store that cannot be written is not taken for stored.
-    batch.Commit();
-  });
+  const ModelInfoFields typed = m_;
+  const bool done = GuardedKeepingTyped(
+      [&] {
+        CUpdateBatch batch(doc_, nullptr, this, IDS_UNDO_MODEL_INFO);
+        doc_.ModelInfo().ChangeModelInfo(m_);
+        // A store that cannot be written is not taken for stored.
+        batch.Commit();
+      },
+      [&] { KeepTyped(typed, typing); });
   // A fault the store met on its way and reported without ending it (a table that could not be
   // read) is a store not done as well.
   return done && !report.FaultMet();
@@ -291,7 +309,7 @@ bool CModelView::StoreForm() {
     // The typing goes to the model: an update meanwhile shows the model's values.
     const ModelInfoFields typed = m_;
     unwritten_ = false;
-    stored = StoreFields();
+    stored = StoreFields(typing);
     if (stored)
       unstored_ = false;
     else
@@ -338,7 +356,12 @@ void CModelView::OnKillFocus(unsigned id) {
 }
 
 void CModelView::OnClicked(unsigned id) {
-  if (id == ids::kEditComments) OnEditComments();
+  if (id != ids::kEditComments) return;
+  // The button is Model > Comments.
+  if (runCommand_)
+    runCommand_(ID_COMMENTS);
+  else
+    OnEditComments();
 }
 
 void CModelView::OnSelectionChanged(unsigned id) {
@@ -363,11 +386,18 @@ void CModelView::OnUnitsChanged() {
   // The document converts the whole model when the stored unit system changes, once, in the
   // same undo action as the other fields; the same units again convert nothing.
   FaultReportStore report(NotStoredWords(m_));
-  if (Guarded([&] {
-        CUpdateBatch batch(doc_);
-        doc_.ModelInfo().ChangeModelInfo(m_);
-        batch.Commit();
-      })) {
+  const auto keep = [&] {
+    // The list shows the units stored again, the fields what was typed.
+    SetSelection(ids::kUnits, read_.units);
+    KeepTyped(typed, typing);
+  };
+  if (GuardedKeepingTyped(
+          [&] {
+            CUpdateBatch batch(doc_);
+            doc_.ModelInfo().ChangeModelInfo(m_);
+            batch.Commit();
+          },
+          keep)) {
     // After the batch, whose update shows the fields again: the converted density rounded as
     // the unit system shows it.
     SetText(ids::kAirDensity, FormatFixed(m_.avgAirDensity, m_.units == 1 ? 2 : 3));
@@ -375,9 +405,7 @@ void CModelView::OnUnitsChanged() {
     unstored_ = false;
     if (onShow_) onShow_();
   } else {
-    // The list shows the units stored again, the fields what was typed.
-    SetSelection(ids::kUnits, read_.units);
-    KeepTyped(typed, typing);
+    keep();
   }
   busy_ = false;
 }

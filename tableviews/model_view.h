@@ -108,6 +108,12 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Called whenever a document update or a command changed what the form shows (the window
   // shows it then).
   void SetShowHandler(std::function<void()> handler) { onShow_ = std::move(handler); }
+  // Runs a command of the frame's menus for a button of the form that stands for it (the
+  // Comments... button for Model > Comments), as the user would choose it; without a handler
+  // the form runs the command itself.
+  void SetButtonCommandHandler(std::function<void(unsigned)> handler) {
+    runCommand_ = std::move(handler);
+  }
 
   // ==== Printing ==============================================================================
   // Reads the print settings of "ModelView" into the print fields; false when there are none.
@@ -145,10 +151,11 @@ class CModelView : public CModelViewBase, public CDialogForm {
   void Refill();
   // Takes the controls into the fields; a refusal marks the field the focus is sent back to.
   bool TakeControls();
-  // ChangeModelInfo of the fields in a batch of the form; false when the database refused.
-  bool StoreFields();
   // The texts of the fields the user typed into that differ from the model's, by control.
   using TypedTexts = std::map<unsigned, std::string>;
+  // ChangeModelInfo of the fields in a batch of the form; false when the database refused. The
+  // fields show what was typed (typing) again before the refusal's message shows.
+  bool StoreFields(const TypedTexts& typing);
   TypedTexts Typing() const;
   // The words that lead the message of a store of typed that the model could not write: the
   // values not stored, by the fields' names.
@@ -176,6 +183,7 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // What was typed is in the form and not in the model (HoldsUnstoredEdits).
   bool unstored_ = false;
   std::function<void()> onShow_;
+  std::function<void(unsigned)> runCommand_;
 };
 
 }  // namespace galv

@@ -119,12 +119,8 @@ void VisualEditCommands::OnEditBranch() {
   std::int32_t from = 0, to = 0;
   if (CBranchInputDataSet* table = doc.Tables().GetBranchInputDataSet())
     table->GetFromTo(branch, from, to);
-  bool changed = false;
-  {
-    // Sent by this view: it takes the change itself.
-    CUpdateBatch batch(doc, view_.Sender());
-    changed = doc.Branches().EditBranchData(branch);
-  }
+  // Sent by this view: it takes the change itself.
+  const bool changed = doc.Branches().EditBranchData(branch, view_.Sender());
   if (changed) {
     if (CJunctionDataSet* junctions = doc.Tables().GetJunctionDataSet())
       for (std::int32_t end : {from, to})

@@ -6,6 +6,7 @@
 
 #include "document/main_frame_services.h"
 #include "document/model_document.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -135,10 +136,14 @@ void VisualSettingsDialogs::OnBackgroundColor() {
   IVisualWindow* window = view_.Window();
   Colorref colour = 0;
   if (window == nullptr || !window->ChooseColor(colour)) return;
+  // Stored first: a colour the model cannot store is never drawn (the command says that it was
+  // not done, and the view shows what the model holds).
+  const int reported = FaultReportsSoFar().reported;
+  view_.Doc().SetMiscInt(visual_settings::kBGColorRef, static_cast<int>(colour), true);
+  if (FaultReportsSoFar().reported != reported) return;
   view_.ChangeSettings().bgColorRef = colour;
   view_.Invalidate();
   window->RenderNow();
-  view_.Doc().SetMiscInt(visual_settings::kBGColorRef, static_cast<int>(colour), true);
 }
 
 }  // namespace galv

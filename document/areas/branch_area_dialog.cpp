@@ -17,6 +17,7 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -80,10 +81,9 @@ int BranchArea::OpenBranchEnd(int branch, bool open) {
   return fromEnd ? kFromEndOpen : kToEndOpen;
 }
 
-bool BranchArea::EditBranchData(int branch) {
+bool BranchArea::EditBranchData(int branch, CViewBase* sender) {
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
-  CUpdateBatch batch(doc_);
   CBranchDataDlgData dialog;
   dialog.units = doc_.GetUnits();
   if (!branches->FillDialog(branch, dialog)) return false;
@@ -95,38 +95,61 @@ bool BranchArea::EditBranchData(int branch) {
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;
   const std::int32_t from = dialog.from, to = dialog.to;
-  if (DoModalDialog(IDD_BRANCH_DATA, dialog) != IDOK) return false;
+  // Values the model cannot write are not lost: the dialog shows them again, to be confirmed
+  // once it can be written (each confirmation a change batch of its own, written before the
+  // dialog is left), or cancelled.
+  return StoreConfirmedEntries(
+      IDD_BRANCH_DATA, dialog, BranchNotChanged(branch, from, to, dialog, nullptr), [&] {
+        // The words that say what was not done, once the change knows what it changes.
+        std::string notDone;
+        try {
+          CUpdateBatch batch(doc_, sender);
+          if (!ChangeBranchFromDialog(branch, dialog, wasOpen, from, to, notDone)) return false;
+          batch.Commit();
+          return true;
+        } catch (const CDaoException& e) {
+          // Told naming the branch and what was confirmed for it; the batch has taken back what
+          // was written of it.
+          FaultReportStore notChanged(
+              notDone.empty() ? BranchNotChanged(branch, from, to, dialog, nullptr) : notDone);
+          ReportDatabaseFault(e);
+          return false;
+        }
+      });
+}
 
+bool BranchArea::ChangeBranchFromDialog(int branch, const CBranchDataDlgData& confirmed,
+                                        bool wasOpen, std::int32_t from, std::int32_t to,
+                                        std::string& notDone) {
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  // The surface state the open end gives is the change's own: the dialog keeps what was
+  // confirmed, to be shown again should the change not be written.
+  CBranchDataDlgData dialog = confirmed;
   CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH, branch, 0);
   std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-  bool endsChanged = false, changed = false;
-  try {
-    // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
-    if (const std::int32_t old = branches->SetFrom(branch, dialog.from); old != -1) {
-      ChangeBranchJunction("From", branch, old, dialog.from);
-      endsChanged = true;
-    }
-    if (const std::int32_t old = branches->SetTo(branch, dialog.to); old != -1) {
-      ChangeBranchJunction("To", branch, old, dialog.to);
-      endsChanged = true;
-    }
-    // 2. The open end is decided again only when the user changed the choice, or moved the ends
-    //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
-    //    alone.
-    const bool open = dialog.inAtmosphere != 0;
-    if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
-    // 3. The values of the row.
-    changed = branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;
-  } catch (const CDaoException& e) {
-    // Told naming the branch and what was confirmed for it, once for the user's action; the
-    // batch then takes back what was written of it.
-    FaultReportStore notChanged(BranchNotChanged(branch, from, to, dialog, nullptr));
-    ReportDatabaseFault(e);
-    throw;
+  bool endsChanged = false;
+  // 1. The ends: the junctions count the branch, its fan or fixed quantity follows.
+  if (const std::int32_t old = branches->SetFrom(branch, dialog.from); old != -1) {
+    ChangeBranchJunction("From", branch, old, dialog.from);
+    endsChanged = true;
   }
+  if (const std::int32_t old = branches->SetTo(branch, dialog.to); old != -1) {
+    ChangeBranchJunction("To", branch, old, dialog.to);
+    endsChanged = true;
+  }
+  // 2. The open end is decided again only when the user changed the choice, or moved the ends
+  //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
+  //    alone.
+  const bool open = dialog.inAtmosphere != 0;
+  if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
+  // 3. The values of the row.
+  const bool changed =
+      branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;
   if (!changed && !endsChanged) return false;
   // Should the change not be written, it is told naming the branch and the values it was given.
-  doc_.GetChangeSet().NameBatch(BranchNotChanged(branch, from, to, dialog, element.get()));
+  notDone = BranchNotChanged(branch, from, to, dialog, element.get());
+  doc_.GetChangeSet().NameBatch(notDone);
   doc_.RecordChange(CHANGE_BRANCH_DATA, branch, -1);
   doc_.AddUndoElement(std::move(element));
   AutoLengthBranch(branch, -1);

@@ -32,14 +32,7 @@ bool Stored(CGalvwinDoc& doc, bool changed) {
 // as the command's own, in words that say what was not shown. False then.
 template <class Read>
 bool ReadForDialog(unsigned notShown, Read&& read) {
-  FaultReportStore report(LoadResString(notShown));
-  bool done = false;
-  try {
-    done = read();
-  } catch (const CDaoException& e) {
-    ReportDatabaseFault(e);
-  }
-  return done && !report.FaultMet();
+  return ReadForCommand(LoadResString(notShown), read);
 }
 }  // namespace
 

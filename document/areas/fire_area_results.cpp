@@ -20,7 +20,9 @@
 #include "fire/sorva_listing_sets.h"
 #include "fire/sorva_phase_data_set.h"
 #include "fire/sorva_result_sets.h"
+#include "fire/sorva_time_table_data_set.h"
 #include "modeldb/branch_input_data_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/dao/dao.h"
 #include "platform/fs/regular_file.h"
 #include "platform/host/dialogs.h"
@@ -373,15 +375,22 @@ void FireArea::OnSorvaStatus() {
 
 void FireArea::OnSorvaTimeTable() {
   // The event editor finds branches by their row: a branch added where no branch table gave it
-  // a row (one drawn in the schematic) is numbered after the others first.
-  if (CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet()) {
+  // a row (one drawn in the schematic) is numbered after the others first. A model that cannot be
+  // read (or number them) opens no time table: it would show an empty one.
+  const bool read = ReadForCommand(LoadResString(IDS_FIRE_TIME_TABLE_NOT_READ), [&] {
+    CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+    CSorvaTimeTableDataSet* events = doc_.Tables().GetSorvaTimeTableDataSet();
+    if (branches == nullptr || events == nullptr) return false;
     try {
       if (branches->NumberNewRows() > 0) doc_.SetModifiedFlag(true);
-    } catch (const CDaoException& e) {
+    } catch (const CDaoException&) {
       branches->CancelUpdate();
-      ReportDatabaseFault(e);
+      throw;
     }
-  }
+    events->GetRecordCount();
+    return true;
+  });
+  if (!read) return;
   SRTimeTableDialogData dialog;
   dialog.document = &doc_;
   DoModalDialog(IDD_SR_TIME_TABLE, dialog);

@@ -30,6 +30,7 @@
 #include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/fs/file_strings.h"
@@ -148,12 +149,18 @@ void FireArea::RunSorva() {
   Host().SetStatusText(kFireStatusGathering);
 
   // 1. A model without branches gives the kernel nothing to simulate: said as F5 says it. A
-  //    branch table that cannot be read has said so itself.
-  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
-  if (branches == nullptr || branches->GetRecordCount() == 0) {
+  //    model that cannot be read says that the run was not done.
+  const std::string notRead = LoadResString(IDS_FIRE_RUN_NOT_READ);
+  long branchCount = 0;
+  const bool counted = ReadForCommand(notRead, [&] {
+    CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+    if (branches != nullptr) branchCount = branches->GetRecordCount();
+    return branches != nullptr;
+  });
+  if (!counted || branchCount == 0) {
     busy.reset();
     Host().SetStatusText(std::string());
-    if (branches != nullptr)
+    if (counted)
       ShowMessage(IDS_NO_BRANCHES_TO_SIMULATE, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE),
                   MB_ICONSTOP);
     return;
@@ -175,7 +182,8 @@ void FireArea::RunSorva() {
   // 2. The network and the fire input; the mine's openings joined to the atmosphere.
   KernelDeckInput input;
   JunctionMap junctions;
-  if (!GatherSorvaInput(input, junctions) || PrepareSorvaData(input, junctions) != 0) {
+  if (!ReadForCommand(notRead, [&] { return GatherSorvaInput(input, junctions); }) ||
+      PrepareSorvaData(input, junctions) != 0) {
     Host().SetStatusText(std::string());
     return;
   }

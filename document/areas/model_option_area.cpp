@@ -14,7 +14,9 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_resistance.h"
 #include "modeldb/model_info_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/host/dialogs.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -75,17 +77,30 @@ void ModelOptionArea::OnShowParameter() {
 }
 
 bool ModelOptionArea::OnComments() {
-  CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
-  if (info == nullptr) return false;
-  CommentsDialogData dialog{info->GetComments()};
-  if (DoModalDialog(IDD_EDIT_COMMENTS, dialog) != IDOK) return false;
-  CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_COMMENTS);
-  auto element = std::make_unique<CKTRElement>(CHANGE_COMMENTS, -1, -1);
-  if (!info->SetCommentsLogged(dialog.text, element.get())) return false;
-  doc_.RecordChange(CHANGE_COMMENTS, -1, -1);
-  doc_.AddUndoElement(std::move(element));
-  return true;
+  CommentsDialogData dialog;
+  if (!ReadForCommand(LoadResString(IDS_COMMENTS_NOT_READ), [&] {
+        CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
+        if (info != nullptr) dialog.text = info->GetComments();
+        return info != nullptr;
+      }))
+    return false;
+  // Comments the model cannot write are not lost: the dialog shows them again.
+  return StoreConfirmedEntries(
+      IDD_EDIT_COMMENTS, dialog, LoadResString(IDS_COMMENTS_NOT_STORED), [&] {
+        CModelInfoSet* info = doc_.Tables().GetModelInfoSet();
+        if (info == nullptr) return false;
+        CUpdateBatch batch(doc_);
+        {
+          CUndoRecording undo(doc_, IDS_UNDO_COMMENTS);
+          auto element = std::make_unique<CKTRElement>(CHANGE_COMMENTS, -1, -1);
+          if (!info->SetCommentsLogged(dialog.text, element.get())) return false;
+          doc_.RecordChange(CHANGE_COMMENTS, -1, -1);
+          doc_.AddUndoElement(std::move(element));
+        }
+        // Written now: a change that cannot be written is not taken for stored.
+        batch.Commit();
+        return true;
+      });
 }
 
 bool ModelOptionArea::ShowCalcShockLoss(int, double area, double* factor, double* shockResistance) {

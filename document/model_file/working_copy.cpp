@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "document/change_records.h"
 #include "document/document_strings.h"
@@ -30,6 +31,22 @@ constexpr std::size_t kFileErrorLength = 255;
 
 void ShowWithInsert(unsigned stringId, const std::string& insert) {
   Host().MessageBox(FormatString1(LoadResString(stringId), insert), MB_OK, stringId);
+}
+
+// The title of the document a save runs for on its way to closing (Close or Exit answered Yes),
+// while it runs; empty otherwise.
+std::string& ClosingTitle() {
+  static std::string title;
+  return title;
+}
+
+// What a failed save says after the engine's reason: the target as it was (or none made), and,
+// on the way to closing, that the document stays open.
+std::string AfterSaveFailure(bool targetWasThere) {
+  std::string words = LoadResString(targetWasThere ? IDS_SAVE_FILE_LEFT : IDS_SAVE_FILE_NOT_MADE);
+  if (!ClosingTitle().empty())
+    words += " " + FormatString1(LoadResString(IDS_SAVE_NOT_CLOSED), ClosingTitle());
+  return words;
 }
 
 void ShowOpenFailed(const std::string& reason) {
@@ -75,11 +92,11 @@ std::filesystem::path MakeWorkingCopy(WorkingFolder& folder, std::string_view na
       std::filesystem::permissions(
           copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
           std::filesystem::perm_options::replace, ec);
-      if (ec) error = ec.message();
+      if (ec) error = copy.string() + ": " + ec.message();
     }
     if (!error.empty()) {
       folder.Remove();
-      ShowWithInsert(messages.workingCopyFailed, source.string() + ": " + error + ".");
+      ShowWithInsert(messages.workingCopyFailed, error + ".");
       return {};
     }
   }
@@ -122,6 +139,8 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
   FaultReportAction action;
   doc.UpdateAllViews(nullptr, HINT_DATABASE_CLOSING, nullptr);
   dropRecordsets();
+  std::error_code ec;
+  const bool targetWasThere = std::filesystem::exists(std::filesystem::symlink_status(target, ec));
   std::string failure;
   try {
     // A new, compacted file beside the target replaces it only once it is complete.
@@ -140,8 +159,10 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
     doc.UpdateAllViews(nullptr, HINT_DATABASE_REOPENED, nullptr);
   }
   if (!failure.empty())
-    ReportDatabaseFault(FormatString2(LoadResString(messages.saveFailed), target.string(), failure),
-                        messages.saveFailed);
+    ReportDatabaseFault(
+        FormatString2(LoadResString(messages.saveFailed), target.string(), failure) + "\n\n" +
+            AfterSaveFailure(targetWasThere),
+        messages.saveFailed);
   return failure.empty();
 }
 
@@ -187,7 +208,13 @@ bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
                                        MB_YESNOCANCEL | MB_ICONQUESTION, id);
   if (answer == IDCANCEL) return false;
   if (answer == IDNO) return true;
-  if (!save()) return false;
+  {
+    // A save that fails says that the document stays open.
+    const std::string before = std::exchange(ClosingTitle(), name);
+    const bool saved = save();
+    ClosingTitle() = before;
+    if (!saved) return false;
+  }
   // What a view holds and could not store is not in the file: the document stays open with it.
   if (!doc.IsModified()) return true;
   ReportDatabaseFault(FormatString1(LoadResString(IDS_NOT_CLOSED_UNSTORED), name),

@@ -19,8 +19,8 @@ class CDocumentBase;
 class WorkingFolder;
 
 // The messages of one kind of document: the working copy could not be made ("%1": the
-// system's reason), a save failed ("%1": the target, "%2": the engine's description), and the
-// question before a modified document closes ("%1": its title).
+// system's reason), a save failed ("%1": the target, "%2": the engine's description; what became
+// of the target follows), and the question before a modified document closes ("%1": its title).
 struct WorkingCopyMessages {
   unsigned workingCopyFailed;
   unsigned saveFailed;
@@ -68,8 +68,9 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 //      copy that answers no read meanwhile is not reported there (a view that could not fetch
 //      shows no rows until it can);
 //   6. a failed step 3 is reported (messages.saveFailed, with the engine's description and the
-//      system's reason) through the reporter of the database's faults, once for the action
-//      (platform/dao/fault_reports.h).
+//      system's reason, then IDS_SAVE_FILE_LEFT, or IDS_SAVE_FILE_NOT_MADE for a target that was
+//      not there, and on the way to closing IDS_SAVE_NOT_CLOSED) through the reporter of the
+//      database's faults, once for the action (platform/dao/fault_reports.h).
 // Nothing between steps 1 and 5 runs the event loop: no paint, idle update or command reads a
 // recordset that step 2 dropped.
 // The connection stays open throughout: whatever happens to the save, or to the working copy's

@@ -3,10 +3,10 @@
 // a store that meets a database fault (a full disk, a file-size limit, a working copy that may
 // not be written) stores nothing, says so once in words that tell what was not stored, and shows
 // the dialog again with what was typed, to be confirmed again once the model can be written, or
-// cancelled.
+// cancelled. What the dialog shows is read first, and a model that cannot be read opens none.
 //
 // Tests: tests/platform/fault_reports_test.cpp; on the user's road,
-// tests/ui/unwritten_entries_test.cpp.
+// tests/ui/write_fault_messages_test.cpp.
 #include <string>
 
 #include "platform/dao/dao_exception.h"
@@ -14,6 +14,22 @@
 #include "platform/host/dialogs.h"
 
 namespace galv {
+
+// Reads what a command needs before it acts, or what its dialog is to show (read(), false when
+// there is nothing to act on): a model that cannot be read stops the command (opens no dialog),
+// and the fault is told as the command's own, led by notDone, the words that say what was not
+// done or shown. False then, or when read() answered false.
+template <class Read>
+bool ReadForCommand(const std::string& notDone, Read&& read) {
+  FaultReportStore report(notDone);
+  bool done = false;
+  try {
+    done = read();
+  } catch (const CDaoException& e) {
+    ReportDatabaseFault(e);
+  }
+  return done && !report.FaultMet();
+}
 
 // Shows dialog dialogId over data until it is cancelled (false) or store(), run after its OK,
 // met no database fault (then its answer). notStored: the words the fault's message begins with.

@@ -23,17 +23,30 @@ std::vector<ShownFile>& ShownFiles() {
   return files;
 }
 
-// The description with every file that has a name of its own for the user named by it.
-std::string NamingShownFiles(std::string description) {
+// The words of a private copy of a file the user knows (a document's working copy) that can be
+// read no more: the file is named, and the user's own file is not the one damaged.
+std::string CopyDamaged(const std::string& name) {
+  return "The copy of '" + name +
+         "' that the program works on cannot be read: it may be damaged. The file as last saved, "
+         "'" +
+         name + "', is intact.";
+}
+
+// The description with every file that has a name of its own for the user named by it; a
+// damaged file (code) that is such a copy says so in words of its own.
+std::string NamingShownFiles(int code, std::string description) {
   std::lock_guard<std::mutex> hold(ShownFilesLock());
   for (const ShownFile& shown : ShownFiles()) {
     const std::string name = shown.shownAs().string();
     if (name.empty()) continue;
     // The longer first: a relative name is the tail of its absolute one.
-    for (const std::string& file : {shown.absolute, shown.file})
-      for (std::size_t at = file.empty() ? std::string::npos : description.find(file);
-           at != std::string::npos; at = description.find(file, at + name.size()))
+    for (const std::string& file : {shown.absolute, shown.file}) {
+      if (file.empty() || description.find(file) == std::string::npos) continue;
+      if (code == dao_error::kCorruptDatabase) return CopyDamaged(name);
+      for (std::size_t at = description.find(file); at != std::string::npos;
+           at = description.find(file, at + name.size()))
         description.replace(at, file.size(), name);
+    }
   }
   return description;
 }
@@ -42,7 +55,7 @@ std::string NamingShownFiles(std::string description) {
 
 CDaoException::CDaoException(int code, std::string description, int sqliteCode)
     : m_scode(code),
-      m_strDescription(NamingShownFiles(std::move(description))),
+      m_strDescription(NamingShownFiles(code, std::move(description))),
       m_nSqliteCode(sqliteCode) {}
 
 void ShowFileInErrorsAs(const std::filesystem::path& file,

@@ -29,8 +29,12 @@ class CDaoException : public std::exception {
 // The name the user knows a file by, for every error raised while it is set: a description that
 // names `file` (as given, or as its absolute path) names shownAs() in its place. A document's
 // private working copy is shown as the model file the user opened, never by its own name; the
-// name is asked for as each error is raised, so that it follows a Save As. An empty answer leaves
-// the description as it is; an empty shownAs forgets the file.
+// name is asked for as each error is raised, so that it follows a Save As. The file is the
+// program's own copy of the one shown: a damaged file (dao_error::kCorruptDatabase) says that the
+// copy the program works on cannot be read, and that the file as last saved is intact. An empty
+// answer leaves the description as it is; an empty shownAs forgets the file.
+//
+// Tests: tests/platform/dao_exception_test.cpp.
 void ShowFileInErrorsAs(const std::filesystem::path& file,
                         std::function<std::filesystem::path()> shownAs);
 

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <system_error>
+
+#include "platform/dao/sqlite_error.h"
 
 namespace galv {
 
@@ -48,15 +51,24 @@ bool CopyDatabaseFile(const std::filesystem::path& source, const std::filesystem
                       std::string& error) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) {
-    error = std::make_error_code(std::errc::no_such_file_or_directory).message();
-    if (std::filesystem::exists(source, ec)) error = "not a file";
+    error = source.string() + ": " +
+            (std::filesystem::exists(source, ec)
+                 ? std::string("not a file")
+                 : std::make_error_code(std::errc::no_such_file_or_directory).message());
     return false;
   }
   std::filesystem::remove(target, ec);
   if (BackUp(source, target)) return true;
   std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) error = ec.message();
-  return !ec;
+  if (!ec) return true;
+  // A failure only a write gives (a full disk, a file-size limit, a file system that may not be
+  // written) is the copy's, not the source's: the source was read.
+  const int code = ec.value();
+  const bool writing = code == EFBIG || code == ENOSPC || code == EDQUOT || code == EROFS;
+  error = writing ? "A copy of " + source.string() + " could not be written into " +
+                        target.parent_path().string() + ": " + SystemErrorReason(code)
+                  : source.string() + ": " + ec.message();
+  return false;
 }
 
 }  // namespace galv

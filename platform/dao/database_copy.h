@@ -13,7 +13,9 @@ namespace galv {
 // read-only connection and SQLite's backup, leaving the source as it was; the copy keeps no
 // write-ahead log of its own. A file that SQLite cannot read that way (not a database, held by
 // another program) is copied byte for byte, so that opening the copy reports what it is. False,
-// with the system's reason in error, when not even that copy can be made.
+// with the system's reason in error, when not even that copy can be made: naming the source when
+// it could not be read, or the copy's folder when the copy could not be written (a full disk, a
+// file-size limit: the limit is named, platform/dao/sqlite_error.h SystemErrorReason).
 bool CopyDatabaseFile(const std::filesystem::path& source, const std::filesystem::path& target,
                       std::string& error);
 

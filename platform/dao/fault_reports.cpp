@@ -77,7 +77,8 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
     Deliver(message, stringId, Tells::kFailure);
     return;
   }
-  store->met_ = true;
+  // A store inside another is part of it: the outer one met the fault too.
+  for (FaultReportStore* met = store; met != nullptr; met = met->outer_) met->met_ = true;
   Deliver(store->notStored_ + "\n\n" + message, stringId,
           store->onTheWay_ ? Tells::kTypedNotStored : Tells::kFailure);
 }

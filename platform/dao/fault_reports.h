@@ -91,7 +91,8 @@ class FaultReportStore {
   FaultReportStore(const FaultReportStore&) = delete;
   FaultReportStore& operator=(const FaultReportStore&) = delete;
 
-  // Whether a fault was reported inside (shown or not; none in work the user did not ask for).
+  // Whether a fault was reported inside (shown or not, in its words or in those of a store
+  // inside it; none in work the user did not ask for).
   bool FaultMet() const { return met_; }
 
  protected:

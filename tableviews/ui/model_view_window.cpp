@@ -8,6 +8,7 @@
 #include "windowkit/child_frame.h"
 #include "windowkit/print_job.h"
 #include "windowkit/resource_ui.h"
+#include "windowkit/view_command.h"
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
@@ -50,11 +51,15 @@ CModelViewWindow::CModelViewWindow(CChildFrame& frame, CGalvwinDoc& doc)
   }
   SetScrollRate(10, 10);
   formView->SetShowHandler([this] { ShowModelChanges(); });
+  formView->SetButtonCommandHandler([this](unsigned command) { RunFormButton(command); });
   Bind(wxEVT_MENU, &CModelViewWindow::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &CModelViewWindow::OnUpdateUI, this);
 }
 
-CModelViewWindow::~CModelViewWindow() { formView->SetShowHandler(nullptr); }
+CModelViewWindow::~CModelViewWindow() {
+  formView->SetShowHandler(nullptr);
+  formView->SetButtonCommandHandler(nullptr);
+}
 
 bool CModelViewWindow::ShowsResultBar() const { return MainFrame().IsSorvaEnabled(); }
 
@@ -93,6 +98,10 @@ void CModelViewWindow::OnActivateView(bool active) {
     if (frame == nullptr || frame->GetDocument() == nullptr) return;
     if (frame->GetMDIParent() != nullptr && frame->GetMDIParent()->GetActiveChild() == frame)
       return;
+    // The road that brought the other window forward (a tab, a key, a command) stored the form
+    // on its way: what it could not store is not stored again, and said again, over the other
+    // window, until the user types again. One action, one notice.
+    if (formView->IsUnwritten()) return;
     // Part of the user's choice of the other window: a store the database refuses says so once.
     FaultReportAction action;
     StoreBeforeCommand();
@@ -147,11 +156,26 @@ void CModelViewWindow::OnMenu(wxCommandEvent& event) {
     case 0: event.Skip(); return;
     case cmd::kPrint: RunPrint(this); return;
     case cmd::kPrintPreview: ShowPreview(this); return;
-    default:
-      if (!formView->OnCommand(id)) event.Skip();
+    default: {
+      // The form's own commands take every window's road: one that cannot be written says which
+      // command was not done, and where.
+      bool handled = true;
+      RunViewCommand(*this, event, [&] { handled = formView->OnCommand(id); });
+      if (!handled) event.Skip();
       Sync();
       return;
+    }
   }
+}
+
+void CModelViewWindow::RunFormButton(unsigned command) {
+  CChildFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  // As if chosen from the frame's menu bar: the frame stores the form first, and the command is
+  // named by its menu item.
+  wxCommandEvent chosen(wxEVT_MENU, WxId(command));
+  chosen.SetEventObject(frame);
+  frame->ProcessWindowEvent(chosen);
 }
 
 void CModelViewWindow::OnUpdateUI(wxUpdateUIEvent& event) {

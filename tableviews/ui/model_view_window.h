@@ -5,7 +5,9 @@
 // menu commands and tool-bar buttons reach the form's handlers, printing and its preview print
 // the model report (tableviews/ui/model_report_printout.h). Every command of its frame but Undo
 // finds the form stored (StoreBeforeCommand, asked by the frame), and another window brought
-// forward (its tab chosen) has the form stored once it is forward.
+// forward (its tab chosen) has the form stored once it is forward. The form's own commands (and
+// its Comments... button, which is Model > Comments) that cannot be written say which command
+// was not done, as every window's do.
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <memory>
@@ -76,7 +78,12 @@ class CModelViewWindow : private detail::ModelViewHolder,
   // The resource id of a command the window answers, as the window system numbers it; 0 for
   // any other.
   unsigned CommandOf(int windowId) const;
+  // The commands of the window's menus and tool bars: the form's own through RunViewCommand
+  // (windowkit/view_command.h), printing its report.
   void OnMenu(wxCommandEvent& event);
+  // A button of the form that is a command of the frame's menus (the form's Comments... is
+  // Model > Comments) chosen: it takes the command's road.
+  void RunFormButton(unsigned command);
   void OnUpdateUI(wxUpdateUIEvent& event);
 
   wxPanel* form_ = nullptr;

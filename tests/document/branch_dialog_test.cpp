@@ -1,6 +1,7 @@
 // The branch data dialog through the document: what it is filled with, what OK stores as one
 // undo action, and the junction through which the branch opens to the atmosphere.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/text/number_text.h"
+#include "tests/support/file_faults.h"
 #include "tests/document/network_edit_fixture.h"
 
 namespace galv::test {
@@ -97,6 +100,51 @@ TEST_F(BranchDialogTest, OkStoresTheValuesAndMovesTheEndsAsOneUndoAction) {
   // Confirmed without a change: nothing recorded.
   EXPECT_FALSE(Edit(branch, [](CBranchDataDlgData&) {}));
   EXPECT_EQ(UndoCount(), undoCount);
+}
+
+// Used to: values confirmed while the model could not be written were lost with the dialog
+// (once a message named them, the dialog was gone all the same).
+TEST_F(BranchDialogTest, OkTheModelCannotWriteShowsTheDialogAgainUntilItIsStored) {
+  PlaceJunction(1, 0, 0, 0);
+  PlaceJunction(2, 3, 4, 12);
+  PlaceJunction(3, 0, 0, 20);
+  const int branch = doc_.Branches().AddBranch(1, 2);
+  const int undoCount = UndoCount();
+  std::optional<FileSizeLimit> nothing;
+  host_.ExpectDialog<CBranchDataDlgData>(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
+    d.description = "Return airway";
+    d.to = 3;
+    nothing.emplace(0);
+    return IDOK;
+  });
+  host_.ExpectDialog<CBranchDataDlgData>(IDD_BRANCH_DATA, [&](CBranchDataDlgData& d) {
+    // What was typed.
+    EXPECT_EQ(d.description, "Return airway");
+    EXPECT_EQ(d.to, 3);
+    nothing.reset();
+    return IDOK;
+  });
+  {
+    // The command, as a menu runs it: one action of the user's.
+    FaultReportAction command;
+    EXPECT_TRUE(doc_.Branches().EditBranchData(branch));
+  }
+  ASSERT_EQ(host_.messages.size(), 1u);
+  const std::string& message = host_.messages[0].text;
+  EXPECT_EQ(message.rfind("Branch " + FormatInt(branch) +
+                              " (junctions 1 to 2) was not changed to To 3, Description Return "
+                              "airway",
+                          0),
+            0u)
+      << message;
+  EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
+  EXPECT_EQ(Ends(branch), "1-3");
+  EXPECT_EQ(BranchValue(branch, "Description"), "Return airway");
+  EXPECT_EQ(Attached(2), -1);
+  EXPECT_EQ(Attached(3), 1);
+  EXPECT_EQ(UndoCount(), undoCount + 1);
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Ends(branch), "1-2");
 }
 
 TEST_F(BranchDialogTest, ConfirmingOtherValuesLeavesTheJunctionsOpenToTheAtmosphereAlone) {

@@ -1,6 +1,7 @@
 // The document's commands over small dialogs: the K-factor and R-per-L libraries with the choice
 // of a value for a branch, the auto-length and area-entry options, the parameter shown, the
 // comments and the shock-loss calculator.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "modeldb/value_library_sets.h"
+#include "platform/dao/fault_reports.h"
+#include "platform/resources/resource_strings.h"
 #include "tests/document/column_catalogue_frame.h"
 #include "tests/document/current_model_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
@@ -299,6 +303,61 @@ TEST_F(DialogCommandsTest, CommentsAreEditedWithUndo) {
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2019");
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2024\nafter the new shaft");
+}
+
+// Used to: comments confirmed while the model could not be written were lost with the dialog,
+// and the one message said only "The database engine reported an error: disk I/O error".
+TEST_F(DialogCommandsTest, CommentsTheModelCannotWriteAreShownAgainUntilStored) {
+  Sql("UPDATE ModelInfo SET Comments = 'Surveyed 2019'");
+  doc_.Tables().GetModelInfoSet()->Rescan();
+  std::optional<FileSizeLimit> nothing;
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    d.text = "Surveyed 2024";
+    nothing.emplace(0);
+    return static_cast<int>(IDOK);
+  });
+  // Shown again with what was typed: confirmed again under the fault, then once it is gone.
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    EXPECT_EQ(d.text, "Surveyed 2024");
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    EXPECT_EQ(d.text, "Surveyed 2024");
+    nothing.reset();
+    return static_cast<int>(IDOK);
+  });
+  {
+    // The command, as the menu runs it: one action of the user's.
+    FaultReportAction command;
+    EXPECT_TRUE(doc_.ModelOptions().OnComments());
+  }
+  // Each answer that could not be written is told.
+  ASSERT_EQ(host_.messages.size(), 2u);
+  for (const RecordedMessage& message : host_.messages) {
+    EXPECT_EQ(message.text.rfind(LoadResString(IDS_COMMENTS_NOT_STORED) + "\n\n", 0), 0u)
+        << message.text;
+    EXPECT_NE(message.text.find("disk I/O error"), std::string::npos) << message.text;
+  }
+  EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2024");
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoText(), "Undo Change Comments");
+  EXPECT_TRUE(doc_.IsModified());
+  // Cancelled after a fault, the dialog stores nothing and says nothing more.
+  host_.messages.clear();
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData& d) {
+    d.text = "Surveyed 2025";
+    nothing.emplace(0);
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<CommentsDialogData>(IDD_EDIT_COMMENTS, [&](CommentsDialogData&) {
+    nothing.reset();
+    return static_cast<int>(IDCANCEL);
+  });
+  {
+    FaultReportAction command;
+    EXPECT_FALSE(doc_.ModelOptions().OnComments());
+  }
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(Scalar("SELECT Comments FROM ModelInfo"), "Surveyed 2024");
 }
 
 TEST_F(DialogCommandsTest, CommentsAnOlderFileLeftNullAreNullAgainAfterUndo) {

@@ -1,11 +1,15 @@
 // Closing a model asks before modified changes are lost. The shell closes a model in two steps
 // of the document: SaveModified (may it close?), then, when it may, OnCloseDocument; the shell's
 // own part (the model stays open on a false answer) is in tests/ui/file_commands_test.cpp.
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
 #include "document/model_tables.h"
 #include "tests/document/document_test_support.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
@@ -99,6 +103,52 @@ TEST_F(CloseTest, AFailedSaveKeepsTheModelOpen) {
             (std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION, IDS_SAVE_FAILED}));
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_TRUE(frame_.toolbars.empty());
+}
+
+// Used to: every failed save ended "The file was left as it was.", of a file that a Save As to a
+// new name had never made too, and Close's or Exit's Yes whose save failed did not say that the
+// model stayed open.
+TEST_F(CloseTest, AFailedSaveSaysWhatBecameOfTheFileAndOfTheModel) {
+  const std::filesystem::path fresh = model_.parent_path() / "fresh.gmd";
+  const std::string notClosed = doc_.GetTitle() +
+                                " was not closed: it stays open with its changes, to be saved "
+                                "once they can be written.";
+  const struct {
+    const char* name;
+    bool closing;  // Close answered Yes; else a save to `target`
+    std::filesystem::path target;
+    std::string ending;
+  } cases[] = {
+      {"Save onto the model's file", false, model_, "\n\nThe file was left as it was."},
+      {"Save As to a new file", false, fresh, "\n\nNo file was made there."},
+      {"Close, Yes", true, model_, "\n\nThe file was left as it was. " + notClosed},
+  };
+  Modify();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.messages.clear();
+    {
+      FileSizeLimit nothing(0);
+      if (c.closing) {
+        host_.Answer(IDYES);
+        EXPECT_FALSE(doc_.SaveModified());
+      } else {
+        EXPECT_FALSE(doc_.OnSaveDocument(c.target));
+      }
+    }
+    ASSERT_FALSE(host_.messages.empty());
+    const std::string& message = host_.messages.back().text;
+    EXPECT_EQ(host_.messages.back().stringId, IDS_SAVE_FAILED);
+    EXPECT_EQ(message.rfind("The model could not be saved to " + c.target.string() + ".\n\n", 0),
+              0u)
+        << message;
+    EXPECT_TRUE(message.ends_with(c.ending)) << message;
+    EXPECT_EQ(message.find("\n\n", message.find("\n\n") + 2), message.size() - c.ending.size())
+        << "one paragraph for the engine's reason: " << message;
+    EXPECT_TRUE(doc_.IsModified());
+  }
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_EQ(ReadBytes(model_), before_);
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ TEST_P(SaveDamagedTest, SaveSaysWhyWhileTheWorkingCopyIsDamagedAndSavesOnceItIsS
   GetParam().apply(workingCopy);
   EXPECT_FALSE(doc_.OnFileSave());
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_FAILED});
-  // The damaged file is named as the user knows it: the model's, never its working copy.
-  EXPECT_NE(host_.messages[0].text.find("Cannot open database '" + model_.string() + "'"),
+  // The damaged file is named as the user knows it: the model's, never its working copy, which
+  // is the one damaged.
+  EXPECT_NE(host_.messages[0].text.find("The copy of '" + model_.string() +
+                                        "' that the program works on cannot be read"),
             std::string::npos)
       << host_.messages[0].text;
   EXPECT_EQ(host_.messages[0].text.find(workingCopy.string()), std::string::npos)

@@ -6,6 +6,7 @@
 
 #include "platform/dao/database_copy.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
@@ -67,9 +68,31 @@ TEST(DatabaseCopy, AnyOtherFileIsCopiedAsItStandsAndAMissingOneIsReported) {
   EXPECT_EQ(ReadBytes(dir / "copy.gmd"), "this is not a model\n");
 
   EXPECT_FALSE(CopyDatabaseFile(dir / "absent.gmd", dir / "other.gmd", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.find((dir / "absent.gmd").string() + ": "), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(dir / "other.gmd"));
   EXPECT_FALSE(CopyDatabaseFile(dir.path(), dir / "other.gmd", error));
+}
+
+// Used to: a copy that could not be written (a file-size limit, a full disk) said
+// "File too large" of the source, as if the file copied were too large.
+TEST(DatabaseCopy, ACopyThatCannotBeWrittenNamesItsFolderAndTheLimit) {
+  TempDir dir;
+  const std::filesystem::path source = dir / "model.gmd";
+  std::ofstream(source, std::ios::binary) << "a model's bytes\n";
+  std::filesystem::create_directory(dir / "scratch");
+  const std::filesystem::path copy = dir / "scratch" / "copy.gmd";
+  std::string error;
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_FALSE(CopyDatabaseFile(source, copy, error));
+  }
+  EXPECT_NE(error.find("A copy of " + source.string() + " could not be written into " +
+                       copy.parent_path().string() + ": "),
+            std::string::npos)
+      << error;
+  EXPECT_NE(error.find("this program may write no file larger than 0 bytes"), std::string::npos)
+      << error;
+  EXPECT_EQ(ReadBytes(source), "a model's bytes\n");
 }
 
 }  // namespace

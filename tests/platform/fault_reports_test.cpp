@@ -272,5 +272,36 @@ TEST(FaultReports, AWindowGivenUpAfterANoticeOfWhatWasTypedSaysWhichWasNotMade) 
                                       "The Branch Input view was not opened.\n\ndisk I/O error"}));
 }
 
+// A store that names its part of the work inside another (the change a dialog's entries make,
+// named by what it changes) leads with its own words, and the store around it, which shows the
+// dialog again after a fault, knows that the fault was met.
+// Used to: only the innermost store knew, so that a dialog whose change named itself was taken
+// for stored and closed, its entries gone.
+TEST(FaultReports, AStoreInsideAnotherLeadsWithItsWordsAndBothMeetTheFault) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction command;
+    FaultReportStore entries("The entries were not stored.");
+    {
+      FaultReportStore change("Branch 7 was not changed to Resistance 0.5.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+      EXPECT_TRUE(change.FaultMet());
+    }
+    EXPECT_TRUE(entries.FaultMet());
+  }
+  {
+    // Quiet work inside a store meets nothing.
+    FaultReportStore entries("The entries were not stored.");
+    {
+      FaultReportStore change("Branch 7 was not changed.");
+      QuietFaultReports paint;
+      ReportDatabaseFault("paint");
+    }
+    EXPECT_FALSE(entries.FaultMet());
+  }
+  EXPECT_EQ(Texts(host), std::vector<std::string>{
+                             "Branch 7 was not changed to Resistance 0.5.\n\ndisk I/O error"});
+}
+
 }  // namespace
 }  // namespace galv

@@ -1,16 +1,21 @@
-// The schematic's Edit Branch... confirmed while the model's working copy can be written no more
-// (made immutable, or under a file-size limit of nothing, as a full disk), on a copy of the
-// example model (examples/hongshagang.gmd): the branch is chosen with a right click, its menu's
-// Edit Branch... shows its dialog, a new resistance is typed and OK pressed. One message names
-// the branch, its ends and the value it was not given before the engine's reason; the model and
-// the picture keep the branch as it was, and the same edit once the fault is gone is stored and
-// saved.
+// The branch's dialog confirmed while the model's working copy can be written no more (made
+// immutable, or under a file-size limit of nothing, as a full disk), on a copy of the example
+// model (examples/hongshagang.gmd), from the schematic (the branch chosen with a right click, its
+// menu's Edit Branch...) and from Branch Input (Branch > Edit Branch Data): a new resistance is
+// typed and OK pressed. One message names the branch, its ends and the value it was not given
+// before the engine's reason; the model and the picture keep the branch as it was, and the
+// dialog shows the value typed again, to be confirmed once the fault is gone: then it is stored
+// and saved.
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
 #include "dialogs/airway_dialog_ids.h"
+#include "document/branch_area.h"
+#include "gridkit/grid_view.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_editor.h"
 #include "schematic/schematic_view.h"
@@ -25,8 +30,7 @@ namespace {
 
 using ui::CSchematicWindow;
 
-class BranchEditFaultTest : public ModelFileFaultTest,
-                            public ::testing::WithParamInterface<FileFault> {
+class BranchEditFaultTest : public ModelFileFaultTest {
  protected:
   CSchematicView& View() { return window_->GetSchematicView(); }
   wxPoint DevicePointOf(int junction) {
@@ -87,62 +91,147 @@ class BranchEditFaultTest : public ModelFileFaultTest,
   CSchematicWindow* window_ = nullptr;
 };
 
+// The roads to a branch's dialog: the schematic's Edit Branch... from the branch's menu (a right
+// click on it), and Branch Input's Branch > Edit Branch Data with the branch's row chosen.
+struct DialogRoad {
+  const char* name;
+  bool schematic;
+};
+
+class BranchDialogFaultTest
+    : public BranchEditFaultTest,
+      public ::testing::WithParamInterface<std::tuple<FileFault, DialogRoad>> {};
+
 // Used to: under either fault the branch's dialog confirmed showed one box with only "The
-// database engine reported an error: disk I/O error.", naming neither the branch nor its value.
-TEST_P(BranchEditFaultTest, OneMessageNamesTheBranchAndTheValueItWasNotGiven) {
-  const FileFault& fault = GetParam();
+// database engine reported an error: disk I/O error.", naming neither the branch nor its value;
+// then the box named them, but the dialog was gone with the values typed.
+TEST_P(BranchDialogFaultTest, OneMessageNamesTheBranchAndTheDialogShowsTheValuesAgain) {
+  const auto& [fault, road] = GetParam();
   ASSERT_NE(StartOnTheExampleCopy(), nullptr);
-  Command(ID_VIEW_SCHEMATIC);
+  Command(road.schematic ? ID_VIEW_SCHEMATIC : ID_VIEW_BRANCH_INPUT);
   Settle();
   CChildFrame* frame = ActiveFrame();
-  ASSERT_EQ(KindOf(frame), unsigned(IDR_SCHEMATIC));
-  window_ = dynamic_cast<CSchematicWindow*>(frame->GetView());
-  ASSERT_NE(window_, nullptr);
   int branch = -1;
   wxPoint at;
-  ASSERT_TRUE(BranchToClick(branch, at));
-  const CBranch ends = View().Branches().Find(branch)->data;
+  if (road.schematic) {
+    ASSERT_EQ(KindOf(frame), unsigned(IDR_SCHEMATIC));
+    window_ = dynamic_cast<CSchematicWindow*>(frame->GetView());
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(BranchToClick(branch, at));
+  } else {
+    ui::CTableViewWindow* input = ActiveTable();
+    ASSERT_NE(input, nullptr);
+    // The table's second row.
+    branch = input->GetTableView().m_rowRecordIDs[1];
+  }
+  const auto chooseEdit = [&] {
+    if (road.schematic) {
+      EditBranchAt(at);
+      return;
+    }
+    ui::CTableViewWindow* input = ActiveTable();
+    input->SetFocus();
+    input->SetCurrentCell(2, 1);
+    Pump();
+    Command(ID_EDIT_BRANCH_DATA);
+  };
+  std::int32_t from = 0, to = 0;
+  ASSERT_TRUE(doc_->Branches().GetBranchFromTo(branch, &from, &to));
   const std::string resistance = ResistanceOf(branch);
-  const wxImage before = SeenPicture(*window_);
+  const wxImage before = road.schematic ? SeenPicture(*window_) : wxImage();
 
+  // Confirmed under the fault: one message, and the dialog again with the value typed, cancelled
+  // once the fault is gone.
+  std::optional<FileFaultOn> on(std::in_place, fault, doc_->GetWorkingCopyPath());
+  if (!on->Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  const std::string picture = std::string("branch-not-changed-") + road.name + "-" + fault.name;
   shownDialogs.clear();
   TypeResistanceAndConfirm("0.0888");
-  if (!ActUnderFault(fault, std::string("branch-not-changed-") + fault.name,
-                     [&] { EditBranchAt(at); }))
-    GTEST_SKIP() << "the working copy cannot be made read-only here";
-  ASSERT_EQ(shownDialogs.size(), 2u) << "the branch's dialog, then one message";
+  HandleNextDialog(
+      [&](wxDialog& box) {
+        on.reset();
+        SaveSnapshot(&box, picture);
+        PressButton(box, wxID_OK);
+      },
+      "");
+  int shownAgain = 0;
+  const auto showsTheValueTyped = [&](wxDialog& dialog) {
+    ++shownAgain;
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kResistance)));
+    ASSERT_NE(edit, nullptr);
+    // As the dialog shows a resistance: "0.08880".
+    double shown = 0;
+    EXPECT_TRUE(edit->GetValue().ToCDouble(&shown)) << edit->GetValue();
+    EXPECT_DOUBLE_EQ(shown, 0.0888);
+  };
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        showsTheValueTyped(dialog);
+        SaveSnapshot(&dialog, picture + "-shown-again");
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "");
+  chooseEdit();
+  ASSERT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 3; }, 20000));
+  Settle();
+  ASSERT_EQ(shownDialogs.size(), 3u) << "the branch's dialog, one message, the dialog again";
+  EXPECT_EQ(shownAgain, 1);
+  EXPECT_EQ(shownDialogs[2].title, shownDialogs[0].title);
   const std::string& message = shownDialogs[1].message;
-  EXPECT_EQ(
-      message.rfind("Branch " + FormatInt(branch) + " (junctions " + FormatInt(ends.m_nFrom) +
-                        " to " + FormatInt(ends.m_nTo) + ") was not changed to Resistance 0.0888",
-                    0),
-      0u)
+  EXPECT_EQ(message.rfind("Branch " + FormatInt(branch) + " (junctions " + FormatInt(from) +
+                              " to " + FormatInt(to) + ") was not changed to Resistance 0.0888",
+                          0),
+            0u)
       << message;
-  EXPECT_NE(message.find(": the model could not be written, and the branch is as it was.\n\n"),
+  EXPECT_NE(message.find(": the model could not be written, and the branch is as it was. Its "
+                         "dialog shows the values again"),
             std::string::npos)
       << message;
   EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
   EXPECT_EQ(ResistanceOf(branch), resistance);
-  EXPECT_EQ(DifferingPixels(SeenPicture(*window_), before), 0);
+  if (road.schematic) {
+    EXPECT_EQ(DifferingPixels(SeenPicture(*window_), before), 0);
+  }
 
-  // The fault gone: the same edit is stored without a word, and saved.
+  // Confirmed under the fault again, and shown again; confirmed once the fault is gone, the value
+  // is stored, and saved.
   shownDialogs.clear();
+  on.emplace(fault, doc_->GetWorkingCopyPath());
   TypeResistanceAndConfirm("0.0888");
-  EditBranchAt(at);
+  HandleNextDialog(
+      [&](wxDialog& box) {
+        on.reset();
+        PressButton(box, wxID_OK);
+      },
+      "");
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        showsTheValueTyped(dialog);
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  chooseEdit();
+  ASSERT_TRUE(PumpUntil([&] { return ResistanceOf(branch) == "0.0888"; }, 20000));
   Settle();
-  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
-  EXPECT_EQ(ResistanceOf(branch), "0.0888");
+  ASSERT_EQ(shownDialogs.size(), 3u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[1].message, message);
+  EXPECT_EQ(shownAgain, 2);
+  shownDialogs.clear();
   Command(ID_FILE_SAVE);
-  EXPECT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.back().message;
   EXPECT_EQ(
       InFile(file_, "SELECT Resistance FROM BranchData WHERE BranchID = " + FormatInt(branch)),
       "0.0888");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFaults, BranchEditFaultTest, ::testing::ValuesIn(kFileFaults),
-                         [](const ::testing::TestParamInfo<FileFault>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothFaults, BranchDialogFaultTest,
+    ::testing::Combine(::testing::ValuesIn(kFileFaults),
+                       ::testing::Values(DialogRoad{"SchematicEditBranch", true},
+                                         DialogRoad{"BranchInputEditBranchData", false})),
+    [](const ::testing::TestParamInfo<std::tuple<FileFault, DialogRoad>>& info) {
+      return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test

@@ -56,15 +56,16 @@ bool IsOneOf(int id, std::initializer_list<unsigned> commands) {
 // The items the walk leaves to the tests of their own roads: those that end the session, open
 // or save files, print (model_file_fault_test.cpp, print_fault_test.cpp), open windows
 // (model_file_fault_test.cpp), run the fire kernel (write_fault_messages_test.cpp) or only
-// answer; the toolkit's choosers, which run loops of their own no test can answer; and the 3-D
-// view's animation and fading labels, which write nothing and move the picture by the clock.
-bool LeftToOtherTests(int id) {
-  if (IsOneOf(id,
-              {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE,
-               ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-               ID_WINDOW_NEW, ID_APP_ABOUT, ID_SORVA_RUN, ID_SORVA_ABOUT, ID_BACKGROUND_COLORS,
-               ID_LABEL_FONT, ID_TOGGLE_ANIMATION, ID_TOGGLE_LABEL_FADING}))
+// answer; the toolkit's choosers, which run loops of their own that the walk's answers never see
+// (the 3-D view's background colour: visual_background_fault_test.cpp); and the 3-D view's
+// animation and fading labels, which write nothing and move the picture by the clock.
+bool LeftToOtherTests(int id, unsigned kind) {
+  if (IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN,
+                   ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                   ID_FILE_PRINT_SETUP, ID_WINDOW_NEW, ID_APP_ABOUT, ID_SORVA_RUN, ID_SORVA_ABOUT,
+                   ID_LABEL_FONT, ID_TOGGLE_ANIMATION, ID_TOGGLE_LABEL_FADING}))
     return true;
+  if (kind == IDR_VISUAL && IsOneOf(id, {ID_BACKGROUND_COLORS})) return true;
   if (id >= WxId(ID_FILE_MRU_FILE1) && id < WxId(ID_FILE_MRU_FILE1) + int(ID_FILE_MRU_COUNT))
     return true;
   for (const ViewKind& kind : kViewKinds)
@@ -118,11 +119,27 @@ void ChangeAndConfirm(wxDialog& dialog) {
 // The dialogs a command shows before it writes, answered with a change, or confirmed as they
 // are (they write all the same); any other is cancelled.
 const std::set<std::string> kDialogsChanged = {
-    "Page Setup",         "Junction Range", "Letter Size",    "Label Positions", "Line Width",
-    "Drawing Grid",       "Columns",        "Show Parameter", "Auto Length",     "Area Entry",
-    "Junction Numbering", "Groups",         "Branch Codes"};
+    "Page Setup",         "Junction Range", "Letter Size",    "Label Positions",   "Line Width",
+    "Drawing Grid",       "Columns",        "Show Parameter", "Auto Length",       "Area Entry",
+    "Junction Numbering", "Groups",         "Branch Codes",   "Background Colours"};
 const std::set<std::string> kDialogsConfirmed = {"Two Parameters", "Junction Colours",
                                                  "Colour Ranges"};
+// The dialogs of a text typed, answered with a line added to their first text and confirmed.
+const std::set<std::string> kDialogsTyped = {"Comments"};
+
+// A line added to the dialog's first text the user may type into, and OK.
+void TypeAndConfirm(wxDialog& dialog) {
+  std::function<wxTextCtrl*(wxWindow&)> first = [&](wxWindow& window) -> wxTextCtrl* {
+    for (wxWindow* child : window.GetChildren()) {
+      if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsEditable()) return text;
+      if (wxTextCtrl* inside = first(*child)) return inside;
+    }
+    return nullptr;
+  };
+  if (wxTextCtrl* text = first(dialog)) text->SetValue(text->GetValue() + "\nWalked.");
+  PressButton(dialog, wxID_OK);
+  if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+}
 
 // The menus of a window walked at once: the first half of its menu bar, or the rest.
 struct MenuPart {
@@ -161,20 +178,25 @@ class CommandsUnderFaultTest
     shown.table.push_back("font " + std::to_string(grid->GetDefaultCellFont().GetPointSize()));
     return shown;
   }
-  // What the model keeps of its settings and its network.
-  std::string Kept() {
-    return InModel("SELECT group_concat([Item Name] || '=' || [Item Value], ';') FROM MiscData") +
+  // What the model keeps of its settings, its information and its network; or what the file
+  // keeps of them.
+  std::string Kept(bool inFile = false) {
+    const auto query = [&](const std::string& sql) {
+      return inFile ? InFile(file_, sql) : InModel(sql);
+    };
+    return query("SELECT group_concat([Item Name] || '=' || [Item Value], ';') FROM MiscData") +
            "|" +
-           InModel(
+           query(
                "SELECT group_concat([View Name] || [Column Name] || [Column Width] || [Order], "
                "';') FROM ColumnData") +
            "|" +
-           InModel(
+           query(
                "SELECT group_concat([View Name] || [Left Margin] || [Orientation] || "
                "[Font Size] || [Horizontal Lines], ';') FROM PageSetupData") +
-           "|" + InModel("SELECT count(*) FROM BranchData") + " " +
-           InModel("SELECT count(*) FROM JunctionData") + " " +
-           InModel("SELECT total(Resistance) FROM BranchData");
+           "|" + query("SELECT Title || '|' || ifnull(Comments, '') FROM ModelInfo") + "|" +
+           query("SELECT count(*) FROM BranchData") + " " +
+           query("SELECT count(*) FROM JunctionData") + " " +
+           query("SELECT total(Resistance) FROM BranchData");
   }
   // The windows a command opened close again (a find dialog), and the window of the case
   // comes back to the front.
@@ -205,8 +227,21 @@ TEST_P(CommandsUnderFaultTest,
   Settle();
   CChildFrame* frame = ActiveFrame();
   ASSERT_EQ(KindOf(frame), view.kind);
+  const std::string keptBefore = Kept();
   CloseUnscriptedDialogs();
-  AnswerUnscriptedDialogs([](wxDialog& dialog) {
+  // The dialogs answered in the command under way: one shown again with what was typed after a
+  // store that met the fault is cancelled.
+  std::set<std::string> answered;
+  AnswerUnscriptedDialogs([&answered](wxDialog& dialog) {
+    const std::string title = dialog.GetTitle().utf8_string();
+    if (!answered.insert(title).second && kDialogsTyped.count(title) != 0) {
+      PressButton(dialog, wxID_CANCEL);
+      return;
+    }
+    if (kDialogsTyped.count(title) != 0) {
+      TypeAndConfirm(dialog);
+      return;
+    }
     if (kDialogsChanged.count(dialog.GetTitle().utf8_string()) != 0) {
       ChangeAndConfirm(dialog);
       return;
@@ -231,7 +266,7 @@ TEST_P(CommandsUnderFaultTest,
   int met = 0;
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.label);
-    if (LeftToOtherTests(entry.id)) continue;
+    if (LeftToOtherTests(entry.id, view.kind)) continue;
     frame->Activate();
     Settle();
     if (!CanChoose(entry.id)) continue;
@@ -239,6 +274,7 @@ TEST_P(CommandsUnderFaultTest,
     const std::string kept = Kept();
     std::set<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
     shownDialogs.clear();
+    answered.clear();
     const FaultReportCounts reports = FaultReportsSoFar();
     {
       FileFaultOn on(fault, doc_->GetWorkingCopyPath());
@@ -284,20 +320,14 @@ TEST_P(CommandsUnderFaultTest,
   Command(ID_FILE_SAVE);
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   ExpectTheModelIn(file_, "50");
-}
-
-// Every kind of the model's windows but the model-information form (its own walk is
-// tests/ui/model_view_window_test.cpp).
-std::vector<ViewKind> WalkedKinds() {
-  std::vector<ViewKind> kinds;
-  for (const ViewKind& kind : kViewKinds)
-    if (kind.kind != IDR_MODELTYPE) kinds.push_back(kind);
-  return kinds;
+  // The file holds what the model holds, as it held it before the walk.
+  EXPECT_EQ(Kept(true), Kept());
+  EXPECT_EQ(Kept(true), keptBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, CommandsUnderFaultTest,
-    ::testing::Combine(::testing::ValuesIn(WalkedKinds()), ::testing::ValuesIn(kFileFaults),
+    ::testing::Combine(::testing::ValuesIn(kViewKinds), ::testing::ValuesIn(kFileFaults),
                        ::testing::ValuesIn(kMenuParts)),
     [](const ::testing::TestParamInfo<std::tuple<ViewKind, FileFault, MenuPart>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +

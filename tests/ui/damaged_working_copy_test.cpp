@@ -98,13 +98,13 @@ TEST_P(DamagedWorkingCopyTest, F5AndSaveSayWhyWhileItIsDamagedAndWorkOnceItIsSou
   GetParam().apply(workingCopy);
   RunByItsKey();
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_NE(shownDialogs[0].message.find("may be damaged"), std::string::npos)
+  EXPECT_NE(shownDialogs[0].message.find("cannot be read: it may be damaged"), std::string::npos)
       << shownDialogs[0].message;
   SaveSnapshot(&Frame(), std::string("damaged-working-copy-f5-") + GetParam().name);
   shownDialogs.clear();
   SaveByItsKey();
   ASSERT_EQ(shownDialogs.size(), 1u);
-  for (const char* part : {"could not be saved to ", "may be damaged"})
+  for (const char* part : {"could not be saved to ", "cannot be read: it may be damaged"})
     EXPECT_NE(shownDialogs[0].message.find(part), std::string::npos) << shownDialogs[0].message;
   EXPECT_EQ(ReadBytes(file_), saved);
   EXPECT_TRUE(doc_->IsModified());
@@ -193,7 +193,9 @@ const DamagedRoad kDamagedRoads[] = {
 };
 
 // Used to: each of these said "Cannot open database '.../~GP-working-copy.gmd'. ...", the
-// program's private copy, a file the user never chose.
+// program's private copy, a file the user never chose; then "Cannot open database
+// '.../models/hongshagang.gmd'. ... or the file may be damaged.", as if the user's own file,
+// intact, were damaged.
 TEST_P(DamageNamedTest, TheMessageNamesTheModelFileNeverItsWorkingCopy) {
   const auto& [damage, road] = GetParam();
   StartAndType();
@@ -214,8 +216,14 @@ TEST_P(DamageNamedTest, TheMessageNamesTheModelFileNeverItsWorkingCopy) {
         << shown.message;
   }
   const std::string& message = shownDialogs.front().message;
-  EXPECT_NE(message.find("may be damaged"), std::string::npos) << message;
-  EXPECT_NE(message.find("'" + file_.string() + "'"), std::string::npos) << message;
+  // The model named, the copy it is worked on said unreadable, the file as last saved intact.
+  EXPECT_NE(message.find("The copy of '" + file_.string() +
+                         "' that the program works on cannot be read: it may be damaged. The "
+                         "file as last saved, '" +
+                         file_.string() + "', is intact."),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("Cannot open database"), std::string::npos) << message;
   SaveSnapshot(&Frame(), std::string("damage-named-") + road.name + "-" + damage.name);
 }
 

@@ -1237,6 +1237,8 @@ constexpr const char* kNotPreviewed = "mine.gmd could not be read";
 constexpr const char* kNotRun = "The simulation was not run: ";
 constexpr const char* kNoBranchInput = "The Branch Input view of mine.gmd was not opened.";
 constexpr const char* kNoAverages = "The average values were not shown: ";
+constexpr const char* kPageSetupNotDone =
+    "File > Page Setup was not done in the Model Information view of mine.gmd: ";
 
 const FaultedCommand kFaultedCommands[] = {
     // The working copy immutable, the save writes the model as stored into the file.
@@ -1268,6 +1270,13 @@ const FaultedCommand kFaultedCommands[] = {
      false,
      0,
      {kNoAverages, kNoAverages}},
+    // The form's own command: it names itself, as every window's does.
+    {"FilePageSetup",
+     GoesOn::kReachesForm,
+     ID_FILE_PAGE_SETUP,
+     false,
+     0,
+     {kPageSetupNotDone, kPageSetupNotDone}},
     {"ClickIntoAnotherField", GoesOn::kStoresNothing, 0, false, ids::kAirDensity},
     {"UnitsListChosen", GoesOn::kStoresNothing, 0, false, ids::kUnits},
 };
@@ -1317,7 +1326,8 @@ class TypedUnderFaultTest
 // then the bare message, each with the title typed gone from its field. Later the notice hid the
 // command's own failure: Save and Save As under the file-size limit, Print, Preview, F5 and
 // Average Values were silently not done, and a save that wrote the rest took the model for
-// saved, the title typed lost at Exit.
+// saved, the title typed lost at Exit; File > Page Setup, a command of the form's own, followed
+// the notice with the engine's words alone.
 TEST_P(TypedUnderFaultTest, TheNoticeNamesTheTitleNotStoredAndTheCommandSaysItsOwnOutcome) {
   const auto& [c, fault] = GetParam();
   CGalvwinDoc* doc = nullptr;
@@ -1492,7 +1502,8 @@ class UnstoredTitleTest
 // Used to: with the working copy immutable, Ctrl+S after a title typed into the form said that
 // the title was not stored, wrote the rest and took the model for saved: Ctrl+Q then showed the
 // notice and ended the program without asking, the title lost. Under the file-size limit, Exit >
-// Yes and Close > Yes failed to save without a word after the notice.
+// Yes and Close > Yes failed to save without a word after the notice, and later said only that
+// the model could not be saved, not that it stayed open.
 TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpenSayingWhy) {
   const auto& [road, fault] = GetParam();
   CGalvwinDoc* doc = nullptr;
@@ -1545,6 +1556,13 @@ TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpen
                               "not be stored"),
               std::string::npos)
         << shownDialogs[2].message;
+    // A save that wrote nothing says that the model stays open.
+    if (sizeLimit) {
+      EXPECT_NE(shownDialogs[2].message.find("The file was left as it was. mine.gmd was not "
+                                             "closed: it stays open with its changes"),
+                std::string::npos)
+          << shownDialogs[2].message;
+    }
     EXPECT_EQ(title->GetValue().utf8_string(), typed);
     EXPECT_TRUE(doc->IsModified());
   }

@@ -249,7 +249,11 @@ TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
         << shownDialogs[0].message;
-    EXPECT_NE(shownDialogs[0].message.find(c.reason), std::string::npos) << shownDialogs[0].message;
+    // The reason in parentheses gives its full stop up to the message's.
+    const std::string reason =
+        c.reason.ends_with('.') ? c.reason.substr(0, c.reason.size() - 1) : c.reason;
+    EXPECT_NE(shownDialogs[0].message.find("(" + reason + ")."), std::string::npos)
+        << shownDialogs[0].message;
     EXPECT_EQ(FolderNames(dir_.path()), before) << "a file was left beside the name";
   }
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);

@@ -13,6 +13,8 @@
 #include "document/template_choice_dialog_data.h"
 #include "modeldb/misc_data_set.h"
 #include "networkviews/view_dialog_data.h"
+#include "platform/dao/fault_reports.h"
+#include "tests/support/file_faults.h"
 #include "tests/view3d/view3d_fixture.h"
 
 namespace galv::test {
@@ -167,6 +169,33 @@ TEST_F(VisualCommandsTest, TheBackgroundColourIsStoredAndDrawnAtOnce) {
   EXPECT_EQ(view.Settings().bgColorRef, Rgb(0, 0, 255));
   EXPECT_EQ(window3d_.renders, renders + 1);
   EXPECT_EQ(Stored("VV_BGColorRef"), std::to_string(Rgb(0, 0, 255)));
+  EXPECT_FLOAT_EQ(Frame().clear.b, 1.0f);
+}
+
+// Used to: a colour the model could not store was drawn at once and stayed on the screen until
+// the window was drawn again, though the command said that it was not done.
+TEST_F(VisualCommandsTest, ABackgroundColourTheModelCannotStoreIsNeverDrawn) {
+  CVisualView& view = OpenVisual();
+  const Colorref before = view.Settings().bgColorRef;
+  ASSERT_NE(before, Rgb(0, 0, 255));
+  const int renders = window3d_.renders;
+  const int invalidations = window3d_.invalidations;
+  window3d_.colourAnswers.push_back(Rgb(0, 0, 255));
+  {
+    FileSizeLimit nothing(0);
+    FaultReportAction command;
+    view.OnCommand(ID_BACKGROUND_COLORS);
+  }
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(view.Settings().bgColorRef, before);
+  EXPECT_EQ(window3d_.renders, renders);
+  EXPECT_EQ(window3d_.invalidations, invalidations);
+  EXPECT_EQ(Stored("VV_BGColorRef"), "8421504");
+  // With room again the same colour is stored and drawn at once.
+  window3d_.colourAnswers.push_back(Rgb(0, 0, 255));
+  view.OnCommand(ID_BACKGROUND_COLORS);
+  EXPECT_EQ(view.Settings().bgColorRef, Rgb(0, 0, 255));
+  EXPECT_EQ(window3d_.renders, renders + 1);
   EXPECT_FLOAT_EQ(Frame().clear.b, 1.0f);
 }
 
