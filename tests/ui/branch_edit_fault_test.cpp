@@ -235,3 +235,85 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+class EditBranchAfterAFailedWriteTest : public BranchEditFaultTest,
+                                        public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: under a working copy made immutable, once a write had failed, the schematic's Edit
+// Branch... on a branch opened nothing and said nothing.
+TEST_P(EditBranchAfterAFailedWriteTest, TheDialogOpensOrOneMessageSaysWhyNot) {
+  const FileFault& fault = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(ID_VIEW_SCHEMATIC);
+  Settle();
+  CChildFrame* frame = ActiveFrame();
+  ASSERT_EQ(KindOf(frame), unsigned(IDR_SCHEMATIC));
+  window_ = dynamic_cast<CSchematicWindow*>(frame->GetView());
+  ASSERT_NE(window_, nullptr);
+  int branch = -1;
+  wxPoint at;
+  ASSERT_TRUE(BranchToClick(branch, at));
+  const std::string resistance = ResistanceOf(branch);
+  int dialogs = 0;
+  std::string shownResistance;
+  // The branch's dialog read and cancelled; a message box answered.
+  const auto readTheDialog = [&](wxDialog& dialog) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kResistance)));
+    if (edit == nullptr) {
+      PressButton(dialog, wxID_OK);
+      return;
+    }
+    ++dialogs;
+    shownResistance = edit->GetValue().utf8_string();
+    PressButton(dialog, wxID_CANCEL);
+  };
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    // A write that fails: the schematic's zoom, not stored.
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK);
+    Command(ID_ZOOM_IN_DRAWING);
+    ASSERT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 10000));
+    Settle();
+    ASSERT_EQ(shownDialogs.size(), 1u);
+    // Edit Branch... then: the branch's dialog, or one message saying that it was not done.
+    shownDialogs.clear();
+    HandleNextDialog(readTheDialog, "");
+    EditBranchAt(at);
+    ASSERT_TRUE(PumpUntil([&] { return dialogs > 0 || !shownDialogs.empty(); }, 10000))
+        << "Edit Branch... neither opened the dialog nor said why";
+    Settle();
+    if (dialogs == 0) {
+      ASSERT_EQ(shownDialogs.size(), 1u);
+      const std::string& message = shownDialogs[0].message;
+      EXPECT_NE(message.find(" was not done in the Schematic view of hongshagang.gmd"),
+                std::string::npos)
+          << message;
+      EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(dialogs, 1);
+      EXPECT_EQ(shownDialogs.size(), 1u);
+      EXPECT_NEAR(std::stod(shownResistance), std::stod(resistance), 5e-5);  // (shown to 5 places)
+    }
+  }
+  // The fault lifted, the dialog opens with the branch's values.
+  const int before = dialogs;
+  HandleNextDialog(readTheDialog, "");
+  EditBranchAt(at);
+  ASSERT_TRUE(PumpUntil([&] { return dialogs > before; }, 10000));
+  Settle();
+  EXPECT_NEAR(std::stod(shownResistance), std::stod(resistance), 5e-5);  // (shown to 5 places)
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaults, EditBranchAfterAFailedWriteTest,
+                         ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace galv::test
