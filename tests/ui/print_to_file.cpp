@@ -514,6 +514,15 @@ int ToolkitPageSetupAnswer::Look(void* self) {
       }
       gtk_page_setup_unix_dialog_set_page_setup(dialog, page);
       g_object_unref(page);
+      // Pressed once the dialog shows the page chosen: a dialog whose list of papers is still
+      // being filled keeps the paper it showed, and OK would answer that one.
+      GtkPageSetup* shown = gtk_page_setup_unix_dialog_get_page_setup(dialog);
+      const bool landscape =
+          gtk_page_setup_get_orientation(shown) == GTK_PAGE_ORIENTATION_LANDSCAPE;
+      if ((answer.landscape_ && !landscape) ||
+          (!answer.paper_.empty() &&
+           answer.paper_ != gtk_paper_size_get_name(gtk_page_setup_get_paper_size(shown))))
+        break;
     }
     answer.pressed_ = dialog;
     ++answer.answered_;
