@@ -33,7 +33,8 @@ TEST_P(PrintPageLayoutTest, TheHeadersPathGivesWayToTheFileTimeOnANarrowPage) {
     const Printed shown = PrintFromMenu(printed);
     EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
     std::string sizes;
-    for (const auto& [w, h] : shown.pages) sizes += std::to_string(w) + "x" + std::to_string(h) + " ";
+    for (const auto& [w, h] : shown.pages)
+      sizes += std::to_string(w) + "x" + std::to_string(h) + " ";
     SCOPED_TRACE("the print dialog showed " + shown.paper + ", pages " + sizes);
     // The header's second line: the path (an ellipsis, outside the texts read back, in place of
     // what gave way) and the time along one line of text.
