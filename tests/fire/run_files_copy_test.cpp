@@ -3,6 +3,7 @@
 // leaving none of another run's behind.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "fire/kernel_files.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/temp_dir.h"
 
 namespace galv::test {
@@ -90,6 +92,29 @@ TEST_F(RunFilesCopyTest, ARunFileThatIsNoRegularFileIsRefusedNamingIt) {
     EXPECT_EQ(ReadBytes(to_ / kListingName), "the folder's own");
     std::filesystem::remove(dir_ / "target");
   }
+}
+
+// As on a full disk: a listing larger than a file may grow is not taken along, the file of its
+// name in the folder saved into stays as it was, and no part of a copy is left beside it.
+TEST_F(RunFilesCopyTest, AListingThatCannotBeWrittenWholeLeavesTheFolderSavedIntoAsItWas) {
+  Write(from_ / kListingName, std::string(64 * 1024, 'L'));
+  Write(to_ / kListingName, "the folder's own");
+  std::vector<std::string> taken;
+  std::string error;
+  bool copied = true;
+  {
+    FileSizeLimit limit(16 * 1024);
+    copied = CopyRunFiles(from_, to_, taken, error);
+  }
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(taken, std::vector<std::string>{kDeckName});
+  EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(to_ / kListingName), "the folder's own");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(to_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{kDeckName, kListingName})) << "a part of a copy left";
 }
 
 }  // namespace
