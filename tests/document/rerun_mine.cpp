@@ -23,6 +23,12 @@
 
 namespace galv::test {
 
+void RerunMineTest::PlaceEachJunction() {
+  doc_.GetDatabase()->Execute(
+      "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 40 * "
+      "([Junction Number] % 3), [Z Coord] = 0, [Junction Flag] = [Junction Flag] | 7");
+}
+
 void RerunMineTest::BuildMine() {
   Junctions({1, 2, 3, 4, 5, 6, 7, 8, 9});
   OpenToAtmosphere(1);

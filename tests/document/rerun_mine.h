@@ -50,6 +50,9 @@ class RerunMineTest : public SimulationTest {
   // fixed quantity, cross-sections (velocities) and emission rates; the branch 8-7 is drawn
   // against the air, which runs from 7 to 8.
   void BuildMine();
+  // Each junction of the mine placed (a row of three lines), so that the schematic draws every
+  // branch.
+  void PlaceEachJunction();
 
   rerun::Ids Model() { return {edited_, fixedQ_, retyped_, &host_}; }
 

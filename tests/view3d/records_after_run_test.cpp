@@ -40,10 +40,7 @@ class RecordsAfterRunTest : public RerunMineTest {
     RerunMineTest::SetUp();
     Open();
     BuildMine();
-    // Each junction placed, so that the schematic draws every branch.
-    doc_.GetDatabase()->Execute(
-        "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 40 * "
-        "([Junction Number] % 3), [Z Coord] = 0, [Junction Flag] = [Junction Flag] | 7");
+    PlaceEachJunction();
   }
   // Execute Simulation; answers the wait cursors shown beside the run's own: two for each view
   // that read its maps whole.

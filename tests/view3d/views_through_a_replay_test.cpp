@@ -124,10 +124,7 @@ class ViewsThroughAReplayTest : public RerunMineTest {
     RerunMineTest::SetUp();
     Open();
     BuildMine();
-    // Each junction placed, so that the schematic draws every branch.
-    doc_.GetDatabase()->Execute(
-        "UPDATE JunctionData SET [X Coord] = 100 * [Junction Number], [Y Coord] = 40 * "
-        "([Junction Number] % 3), [Z Coord] = 0, [Junction Flag] = [Junction Flag] | 7");
+    PlaceEachJunction();
     doc_.OnExecuteSimulation();
     ASSERT_TRUE(host_.messages.empty()) << host_.messages.front().text;
     for (const char* table : {"BranchResults", "Contaminants"})
