@@ -102,7 +102,8 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogTheColumnTypedInto) {
       {"Group Name", "Upper", 2, {}, {}, {}, "0.00022"},
       {"Group Number", "1", 2, {}, {}, {}, "0.00022"},
       {"Group Number", "2", 0, {}, {}, {}, "0.00022"},  // already in that group
-      // Kept departure (stores group 0 by the letter): a text that names no group is refused.
+      // Fault guarded: a text that names no group stored group 0, so the branches given the
+      // template's values were in no group's view; it is refused.
       {"Group Name", "Nowhere", 0, {}, {}, {}, "0.00022"},
       {"GroupID", "21", 0, {}, {}, {}, "0.00022"},  // the group is edited by number or name
       {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}, "0.00022"},
