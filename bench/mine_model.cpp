@@ -424,7 +424,7 @@ std::string FitFansAndFaces(const MineCounts& counts, Dice& dice, Mine& mine) {
       mine.fans.push_back({static_cast<int>(i), RoundToPlaces(dice.Uniform(2.5, 3.5), 3), 0.0, 0});
   for (std::size_t i = 0; i < mine.airways.size(); ++i)
     if (mine.airways[i].kind == Kind::kDuct)
-      mine.fans.push_back({static_cast<int>(i), RoundToPlaces(dice.Uniform(0.25, 0.6), 3), 0.0, 0});
+      mine.fans.push_back({static_cast<int>(i), RoundToPlaces(dice.Uniform(0.15, 0.4), 3), 0.0, 0});
   if (static_cast<int>(mine.fans.size()) != counts.fans) return "the fans missed their count";
   Solution solution = Solve(mine, {});
   if (solution.sweeps > SOLVER_MAX_ITERATIONS || solution.errors != 0)
@@ -494,7 +494,7 @@ std::vector<CFanCurvePoint> CurveOf(const Fan& fan) {
     CFanCurvePoint point;
     point.m_dQuantity = k == fan.operatingPoint ? fan.quantity : step * k;
     point.m_dPressure = k == fan.operatingPoint ? fan.pressure : shutOff * shape(x);
-    point.m_dEfficiency = RoundToPlaces(45.0 + 40.0 * x * (2.0 - x), 1);
+    point.m_dEfficiency = RoundToPlaces(40.0 + 160.0 * x * (1.0 - x), 1);  // best mid-curve
     points.push_back(point);
   }
   return points;

@@ -1,17 +1,18 @@
 #pragma once
-// A mine written as a model file, the benchmarks' largest model: one network of levels joined
-// by ramps, aired by intake and exhaust shafts that open to the atmosphere, with main fans on the
-// exhaust shafts, boosters in the entries (every fan on a curve of its own), faces held at a fixed
-// quantity, and branches of every resistance type (given, measured, K factor, per length).
+// A mine written as a model file, the benchmarks' largest model: one network of four levels
+// joined by ramps, aired by intake and exhaust shafts that open to the atmosphere at their
+// collars, with main fans on the exhaust shafts and auxiliary fans blowing through ducts into
+// headings (every fan on a curve of its own), faces held at a fixed quantity, and branches of
+// every resistance type (given, measured, K factor, per length) with their profiles and notes.
 //
-// Each level is a room-and-pillar panel: rows of entries (low resistance) joined at both ends by
-// open crosscuts and between them by crosscuts, most closed by stoppings, some by regulators.
-// Intake shafts come down at the panels' first crosscuts, exhaust shafts rise from their last.
-// The fans' curves and the fixed quantities are fitted to the flows of the network, so that
-// every fan works on its curve and every face is held near the air it would get: the run the
-// model file is saved with (Execute Simulation) solves it to the solver's tolerance, leaves no
-// error and gives every junction a pressure. Made from a fixed seed: the same counts give the
-// same file.
+// Each level is a room-and-pillar panel: rows of entries joined at both ends by open crosscuts
+// and between them by crosscuts, most closed by stoppings, some by regulators. Intake shafts come
+// down at the panels' first crosscuts, exhaust shafts rise from their last. The network is first
+// solved with the fans at fixed pressures; the faces are then chosen among the entries that carry
+// air and held near the air they carry, and each fan's curve is drawn through the point it works
+// at, so that the run the model file is saved with (Execute Simulation) finds the same flows:
+// it converges, leaves no error, keeps every fan on its curve and gives every junction a
+// pressure. Made from a fixed seed: the same counts give the same file.
 //
 // Tests: tests/bench/mine_model_test.cpp.
 #include <filesystem>
