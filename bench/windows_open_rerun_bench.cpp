@@ -22,8 +22,9 @@
 //
 // Each run starts from the flows of the run before and ends within the solver's tolerance of
 // them, so a rerun writes the result rows whose numbers moved, as a rerun of a real network does
-// (in this model fewer at each rerun as the flows settle: about 600 a rerun over the ten timed
-// ones, about 200 after an edit; the drawing views read those rows again).
+// (in this model about 940 branch result rows a rerun over the ten timed ones, about 830 after
+// an edit, and the relative pressures of some 1,000 junctions; the drawing views read those rows
+// again).
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed in between. Each repetition checks
 //   that the run happened (its stage times are new), that each view drew its picture again and

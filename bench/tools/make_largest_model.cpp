@@ -19,9 +19,9 @@ void PrintUsage(std::FILE* to, const char* program) {
   std::fprintf(to,
                "usage: %s [--] MODEL_FILE\n"
                "Writes the benchmarks' largest model to MODEL_FILE, a new file: an existing file\n"
-               "is not overwritten. The model is a mine of %d branches, %d junctions and %d\n"
-               "fans on curves, with fixed quantities and shafts open to the atmosphere, saved\n"
-               "after a run of Execute Simulation: its results are filled in.\n"
+               "is not overwritten. The model is a mine of %d branches, %d junctions\n"
+               "and %d fans on curves, with fixed quantities and shafts open to the\n"
+               "atmosphere, saved after a run of Execute Simulation: its results are filled in.\n"
                "  -h, --help  shows this text\n",
                program, galv::kLargestBranchCount, galv::kLargestJunctionCount,
                galv::kLargestFanCount);
