@@ -10,7 +10,8 @@
 namespace galv {
 
 struct CCmdInfo {
-  // The first parameter that is neither a switch nor the keyword; empty: open no document.
+  // The first parameter that is neither a switch nor the keyword, or else the bare keyword
+  // itself; empty: open no document.
   std::filesystem::path fileName;
   // True when the last parameter is exactly "SETDEFAULTS", bare or after "-" or "/".
   bool setDefaults = false;

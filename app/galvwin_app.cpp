@@ -10,7 +10,6 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
-#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/app_strings.h"
@@ -23,7 +22,6 @@
 #include "app/main_frame.h"
 #include "app/registrations.h"
 #include "windowkit/resource_ui.h"
-#include "windowkit/run_when_mapped.h"
 #include "app/settings_file.h"
 #include "app/shell_services.h"
 #include "windowkit/wx_dialog_host.h"
@@ -124,9 +122,18 @@ bool CGalvwinApp::OnInit() {
   // it was started from.
   mainFrame_->SetProgramFolder(ProgramFolder());
 
-  // 7. The main frame shows, then 8. the file named on the command line opens in it.
+  // 7. The command line: a file named there opens; when it cannot be opened (the user was told
+  // why) the program ends.
+  if (!ProcessCommandLine()) {
+    mainFrame_->Destroy();
+    mainFrame_ = nullptr;
+    return false;
+  }
+
+  // 8. The main frame shows; the model folder is the folder the program was started in.
   mainFrame_->Show();
-  ProcessCommandLine();
+  std::error_code noFolder;
+  mainFrame_->SetModelFolder(std::filesystem::current_path(noFolder));
   return true;
 }
 
@@ -201,27 +208,18 @@ void CGalvwinApp::RegisterTemplates() {
   RegisterImporters();
 }
 
-void CGalvwinApp::ProcessCommandLine() {
+bool CGalvwinApp::ProcessCommandLine() {
   std::vector<std::string> parameters;
   for (int i = 1; i < argc; ++i) parameters.push_back(argv[i].utf8_string());
   const CCmdInfo info = CCmdInfo::Parse(parameters);
   setDefaults_ = info.setDefaults;
-  // The file opens once the main frame is on the screen, so that what its opening asks (the
-  // units of a drawing, a message) is shown over the frame, not behind it.
+  // A start without a file name opens no document.
+  if (info.fileName.empty()) return true;
   std::error_code ec;
-  const std::filesystem::path file =
-      info.fileName.empty() ? info.fileName : std::filesystem::absolute(info.fileName, ec);
-  RunWhenMapped(*mainFrame_, [this, file, frame = wxWeakRef<CMainFrame>(mainFrame_)] {
-    if (!frame) return;
-    if (!file.empty()) {
-      std::string extension = file.extension().string();
-      if (!extension.empty()) extension.erase(0, 1);
-      OpenDocumentFile(file, extension);
-    }
-    std::error_code noFolder;
-    if (frame->GetModelFolder().empty())
-      frame->SetModelFolder(std::filesystem::current_path(noFolder));
-  });
+  const std::filesystem::path file = std::filesystem::absolute(info.fileName, ec);
+  std::string extension = file.extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  return OpenDocumentFile(file, extension) != nullptr;
 }
 
 void CGalvwinApp::WriteConfiguration() {

@@ -9,12 +9,13 @@
 //      edition's key) with the list of the four recently used files;
 //   5. the thirteen document templates are registered, with the views and document kinds this
 //      version has, and the importers File Open hands foreign files to (registrations.cpp);
-//   6. the main frame is made with its bars (the program ends when it cannot be);
-//   7. the main frame shows; the program folder is the executable's folder;
-//   8. the command line is read: a file named there is opened (a file that fails to open is
-//      reported and the program keeps running without it); SETDEFAULTS sets the flag the model
-//      document reads after opening; the model folder, unless an opened model set it, is the
-//      folder the program was started in.
+//   6. the main frame is made with its bars (the program ends when it cannot be); the program
+//      folder is the executable's folder;
+//   7. the command line is read: SETDEFAULTS sets the flag the model document reads after
+//      opening, and a file named there is opened (a lone bare SETDEFAULTS is the name of that
+//      file); a file that fails to open is reported and the program ends;
+//   8. the main frame shows; the model folder is the folder the program was started in, also
+//      when a model opened from the command line named its own.
 // It also carries the application's commands (New, Open, the recent files, Print Setup, About,
 // Exit), the open documents (one per file), the colour and column look-ups, and the counter of
 // timer ids. Tests: tests/ui/application_test.cpp, tests/ui/file_commands_test.cpp.
@@ -168,8 +169,8 @@ class CGalvwinApp : public wxApp, public IWindowShell {
   bool LoadResources();
   void OpenConfiguration();
   void RegisterTemplates();
-  // Reads SETDEFAULTS at once; opens the named file once the main frame is on the screen.
-  void ProcessCommandLine();
+  // Reads SETDEFAULTS and opens the named file; false when the file could not be opened.
+  bool ProcessCommandLine();
   void ActivateDocument(CDocumentBase& document);
   void NameUntitled(CDocumentBase& document);
   // Opens the first window of a document just added (with a main frame); a window given up

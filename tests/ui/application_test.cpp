@@ -16,6 +16,7 @@
 #include "windowkit/wx_ids.h"
 #include "document/galvwin_doc.h"
 #include "platform/host/host.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/resources/resource_tables.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_checks.h"
@@ -83,7 +84,8 @@ TEST_F(ApplicationTest, AModelNamedOnTheCommandLineOpensAndJoinsTheRecentFiles) 
   ASSERT_EQ(App().GetDocuments().size(), 1u);
   EXPECT_EQ(App().GetDocuments()[0]->GetPathName(), model);
   EXPECT_EQ(Frame().GetTitle(), "Galvwin - mine.gmd");
-  EXPECT_EQ(Frame().GetModelFolder(), dir_.path());
+  // The model folder is the folder the program was started in, not the model's.
+  EXPECT_EQ(Frame().GetModelFolder(), std::filesystem::current_path());
   EXPECT_FALSE(App().IsSetDefaults());
   ASSERT_EQ(App().GetRecentFiles().GetCount(), 1u);
   EXPECT_EQ(App().GetRecentFiles().GetHistoryFile(0), model.string());
@@ -108,8 +110,7 @@ TEST_F(ApplicationTest, SetDefaultsIsAKeywordOfTheLastParameterOnly) {
       {{model.string(), "/SETDEFAULTS"}, true, 1},
       {{"SETDEFAULTS", model.string()}, false, 1},
       {{model.string(), "setdefaults"}, false, 1},
-      // Bare, it is not the name of a file to open.
-      {{"SETDEFAULTS"}, true, 0},
+      {{"-SETDEFAULTS"}, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.parameters));
@@ -140,14 +141,22 @@ TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewM
   EXPECT_GT(model->Branches().GetBranchCount(), 0);
 }
 
-TEST_F(ApplicationTest, AModelThatFailsToOpenIsReportedAndTheProgramRuns) {
+TEST_F(ApplicationTest, AModelThatFailsToOpenIsReportedAndTheProgramEnds) {
   AnswerNextDialog(wxID_OK, "start-with-missing-model");
-  Start({(dir_ / "missing.gmd").string()});
+  EXPECT_EQ(StartFailing({(dir_ / "missing.gmd").string()}, {}), "");
   ASSERT_EQ(shownDialogs.size(), 1u);
   EXPECT_EQ(shownDialogs[0].message.rfind("The file could not be opened.", 0), 0u);
-  EXPECT_TRUE(Frame().IsShown());
-  EXPECT_TRUE(App().GetDocuments().empty());
-  EXPECT_EQ(App().GetRecentFiles().GetCount(), 0u);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+TEST_F(ApplicationTest, ALoneBareSetDefaultsIsTheNameOfTheFileToOpen) {
+  // A name without the model file's extension: the model document refuses it, and the start
+  // fails.
+  AnswerNextDialog(wxID_OK, "start-with-bare-setdefaults");
+  EXPECT_EQ(StartFailing({"SETDEFAULTS"}, {}), "");
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].message, LoadResString(863));
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
 }
 
 TEST_F(ApplicationTest, WithoutItsResourceModuleTheStartEndsWithTheLoadersCode) {

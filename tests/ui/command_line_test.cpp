@@ -20,8 +20,10 @@ TEST(CommandLine, FileAndKeyword) {
       {{"mine.gmd", "/SETDEFAULTS"}, "mine.gmd", true},
       {{"SETDEFAULTS", "mine.gmd"}, "mine.gmd", false},
       {{"mine.gmd", "setdefaults"}, "mine.gmd", false},
-      // A bare keyword used to be taken for the name of a file to open, and the start failed.
-      {{"SETDEFAULTS"}, "", true},
+      // Bare and alone, the keyword is also the name of the file to open.
+      {{"SETDEFAULTS"}, "SETDEFAULTS", true},
+      {{"-SETDEFAULTS"}, "", true},
+      {{"SETDEFAULTS", "-Embedding"}, "SETDEFAULTS", false},
       {{"-Embedding", "mine.gmd"}, "mine.gmd", false},
       {{"first.gmd", "second.gmd"}, "first.gmd", false},
   };

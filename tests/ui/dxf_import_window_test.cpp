@@ -181,8 +181,9 @@ TEST_F(DxfImportWindowTest, ALayerThatGivesNoBranchIsRefusedAndLeavesNoModel) {
 
 // Started with a drawing named on the command line, on a desktop with a window manager, the
 // units question of the new model used to open behind the main frame: the manager placed the
-// frame after the question, over it, and the program seemed to hang.
-TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineOpenedBehindTheMainFrame) {
+// frame after the question, over it, and the program seemed to hang. The file opens before the
+// main frame shows: the question is the top window, and a drawing given up ends the program.
+TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineComesBeforeTheMainFrame) {
   UseTestDisplay();
   const WindowManager manager(dir_ / "window-manager");
   if (manager.Error().find("not start") != std::string::npos) GTEST_SKIP() << manager.Error();
@@ -190,37 +191,34 @@ TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineOpenedBehi
   const std::filesystem::path path =
       Drawing(DxfDrawingBuilder().Line("Ventilation", {0, 0, 0}, {100, 0, 0}).Bytes());
   bool asked = false;
-  unsigned long question = 0, frame = 0;
+  bool frameShown = true;
+  unsigned long question = 0;
   std::vector<unsigned long> stacked;
   HandleNextDialog(
       [&](wxDialog& dialog) {
         asked = true;
         EXPECT_EQ(dialog.GetTitle(), "Units");
         question = XWindowOf(dialog);
-        frame = XWindowOf(Frame());
-        // Once the manager has both windows, and a moment more for it to stack a late frame.
-        const auto both = [&] {
+        frameShown = Frame().IsShown();
+        const auto managed = [&] {
           const std::vector<unsigned long> now = ManagedWindowsBottomFirst();
-          return std::count(now.begin(), now.end(), question) == 1 &&
-                 std::count(now.begin(), now.end(), frame) == 1;
+          return std::count(now.begin(), now.end(), question) == 1;
         };
-        EXPECT_TRUE(PumpUntil(both, 10000)) << "the manager never had both windows";
+        EXPECT_TRUE(PumpUntil(managed, 10000)) << "the manager never had the question";
         galv::test::Pump(500);
         stacked = ManagedWindowsBottomFirst();
         PressButton(dialog, wxID_CANCEL);
       },
-      "dxf-units-over-the-frame");
+      "dxf-units-before-the-frame");
   AnswerNextDialog(wxID_CANCEL);  // the layer
-  Start({path.string()});
-  ASSERT_TRUE(PumpUntil([&] { return asked; }, 15000)) << "the units question never opened";
+  // The layer cancelled: the drawing did not open, and the start fails.
+  EXPECT_EQ(StartFailing({path.string()}, {}), "");
+  EXPECT_TRUE(asked) << "the units question never opened";
+  EXPECT_FALSE(frameShown) << "the main frame showed before the file opened";
   ASSERT_NE(question, 0u);
-  ASSERT_NE(frame, 0u);
-  const auto at = [&](unsigned long window) {
-    return std::find(stacked.begin(), stacked.end(), window) - stacked.begin();
-  };
-  EXPECT_GT(at(question), at(frame)) << "the question is under the main frame";
-  // The layer cancelled: no model.
-  EXPECT_TRUE(PumpUntil([&] { return App().GetDocuments().empty(); }, 5000));
+  ASSERT_FALSE(stacked.empty());
+  EXPECT_EQ(stacked.back(), question) << "the question is under another window";
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
 }
 
 }  // namespace
