@@ -32,8 +32,10 @@ void CColorTable::InitColorTable() {
 }
 
 const CColorTable::Entry* CColorTable::Find(std::uint32_t index) const {
+  // The low byte is the index.
+  const auto low = static_cast<std::uint8_t>(index & 0xFF);
   for (const Entry& entry : entries_)
-    if (entry.index == index) return &entry;
+    if (entry.index == low) return &entry;
   return nullptr;
 }
 

@@ -20,10 +20,11 @@ class CColorTable {
   // missing name repeating the one before it (the first stays empty).
   void InitColorTable();
 
-  // The colour of an index 0 to 15. Any other value is taken for a colour value and answered
-  // unchanged, so a caller may pass either; only the whole value 0 to 15 counts as an index.
+  // The colour of the index in the value's low byte (0 to 15). A value whose low byte is above
+  // 15 is taken for a colour value and answered unchanged, so a caller may pass either; a colour
+  // value whose low byte is 0 to 15 is taken for that index.
   COLORREF GetColorRef(std::uint32_t indexOrColor) const;
-  // The name of an index; empty for a value that is no index.
+  // The name of the index in the value's low byte; empty when that byte is above 15.
   std::string GetColorName(std::uint32_t index) const;
   // The index of the first entry with exactly that name (case counts); 0 when none has it.
   int GetColorIndex(const std::string& name) const;

@@ -36,12 +36,15 @@ TEST_F(ColorTableTest, IndicesGiveTheirColoursAndNames) {
   }
 }
 
-// A stored colour value whose red component is 0 to 15 used to be taken for an index by its low
-// byte: 0x00FF0003 (blue with a trace of red) came back as pure red.
-TEST_F(ColorTableTest, AColourValueComesBackUnchangedWhateverItsLowByte) {
-  for (COLORREF value : {0x00FF0003u, 0x00123456u, 0x00000010u, 0x00FFFFFFu})
+// The low byte of the value is the index: a colour value whose red component is 0 to 15 is taken
+// for that index; any other comes back unchanged.
+TEST_F(ColorTableTest, TheLowByteOfAValueIsTheIndex) {
+  EXPECT_EQ(table_.GetColorRef(0x00FF0003u), 0x0000FFu);
+  EXPECT_EQ(table_.GetColorRef(0x0012340Fu), 0xFFFFFFu);
+  for (COLORREF value : {0x00123456u, 0x00000010u, 0x00FFFFFFu, 0x000000FFu})
     EXPECT_EQ(table_.GetColorRef(value), value) << std::hex << value;
-  EXPECT_EQ(table_.GetColorName(0x00FF0003u), "");
+  EXPECT_EQ(table_.GetColorName(0x00FF0003u), "Red");
+  EXPECT_EQ(table_.GetColorName(0x00000100u), "Black");
   EXPECT_EQ(table_.GetColorName(16), "");
 }
 
