@@ -80,16 +80,20 @@ void CXInfoTip::RelayEvent(const wxMouseEvent& event) {
 }
 
 void CXInfoTip::HideTip() {
-  // A show delay still running would bring the balloon back after the mouse moved on.
-  showTimer_.Stop();
-  hideTimer_.Stop();
+  // Only the window: a show delay already running still brings the balloon up.
   Hide();
+}
+
+void CXInfoTip::KillStoredTimer() {
+  if (storedTimer_ == kShowTimer) showTimer_.Stop();
+  if (storedTimer_ == kHideTimer) hideTimer_.Stop();
 }
 
 void CXInfoTip::ShowTip(const wxString& text, const wxPoint* point) {
   tipPoint_ = point ? *point : wxGetMousePosition();
   text_ = text;
   showTimer_.StartOnce(showDelay_);
+  storedTimer_ = kShowTimer;
 }
 
 void CXInfoTip::SetIcon(const wxBitmap& icon) {
@@ -140,6 +144,7 @@ wxRegion CXInfoTip::BalloonRegion(const wxSize& body) const {
 
 void CXInfoTip::OnTimer(wxTimerEvent& event) {
   if (event.GetId() == kShowTimer) {
+    KillStoredTimer();
     const wxSize body = BalloonBodySize();
     // The stem's tip touches the tip point.
     SetSize(tipPoint_.x - body.x + 12, tipPoint_.y - (body.y + kStem) + 10, body.x, body.y + kStem);
@@ -148,8 +153,12 @@ void CXInfoTip::OnTimer(wxTimerEvent& event) {
     Raise();
     Refresh();
     hideTimer_.Start(500);
+    storedTimer_ = kHideTimer;
   } else if (event.GetId() == kHideTimer) {
-    if (wxGetMousePosition() != tipPoint_) HideTip();
+    if (wxGetMousePosition() != tipPoint_) {
+      KillStoredTimer();
+      HideTip();
+    }
   }
 }
 

@@ -3,8 +3,8 @@
 // balloon whose stem points at the mouse. A dialog creates one tip, registers its controls with
 // a text each, and the tip follows the mouse over the dialog: resting on a registered control
 // shows the balloon after the show delay (500 ms), with its stem's tip at the cursor; moving on
-// or pressing a mouse button hides it, and every 500 ms the tip checks that the cursor has not
-// left its point. Tests: tests/ui/info_tip_test.cpp.
+// or pressing a mouse button hides the window (a show delay already running still shows it),
+// and every 500 ms the tip checks that the cursor has not left its point. Tests: tests/ui/info_tip_test.cpp.
 #include <map>
 
 #include <wx/bitmap.h>
@@ -55,7 +55,10 @@ class CXInfoTip : public wxPopupWindow {
   void OnMouse(wxMouseEvent& event);
   void OnTimer(wxTimerEvent& event);
   void OnPaint(wxPaintEvent& event);
+  // Hides the window; the timers run on.
   void HideTip();
+  // Stops the timer last started (one slot, as the timers are killed by the id stored).
+  void KillStoredTimer();
   wxRegion BalloonRegion(const wxSize& body) const;
 
   int showDelay_ = 500;
@@ -65,9 +68,10 @@ class CXInfoTip : public wxPopupWindow {
   int iconWidth_ = 0;
   int iconHeight_ = 0;
   wxFont font_;
-  // Two timers: a hide check running while the show delay starts again is never lost.
   wxTimer showTimer_;
   wxTimer hideTimer_;
+  // The id of the timer last started: the one a kill stops.
+  int storedTimer_ = 0;
   std::map<wxWindow*, Tool> tools_;
   std::map<wxWindow*, bool> followed_;
 };
