@@ -20,7 +20,7 @@ int CSTabCtrl::InsertItem(int index, const wxString& text) {
 }
 
 bool CSTabCtrl::AddControlToTab(wxWindow* control, int page) {
-  if (!control || page < 0 || page >= GetItemCount()) return false;
+  if (!control || page >= GetItemCount()) return false;
   pages_[page].push_back(control);
   control->Hide();
   return true;

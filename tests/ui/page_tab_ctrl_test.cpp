@@ -53,7 +53,9 @@ TEST_F(PageTabTest, RegistrationHidesAControlAndNeedsAnExistingTab) {
   // Page 3 is not below the number of tabs: refused, the control untouched.
   EXPECT_FALSE(tabs_->AddControlToTab(controls_[2], 3));
   EXPECT_TRUE(controls_[2]->IsShown());
-  EXPECT_FALSE(tabs_->AddControlToTab(controls_[2], -1));
+  // Page -1 is below the number of tabs: registered and hidden like any other.
+  EXPECT_TRUE(tabs_->AddControlToTab(controls_[2], -1));
+  EXPECT_FALSE(controls_[2]->IsShown());
   EXPECT_EQ(tabs_->GetCurrentPage(), -1);
 }
 
