@@ -5,7 +5,6 @@
 #include <string>
 
 #include <wx/prntbase.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -238,7 +237,7 @@ TEST_F(FanInputWindowTest, EnterInTheFanDataDialogAfterTheCurveEditorPressesOk) 
   // still be open a while later (the test then fails).
   wxTimer enter;
   bool pressed = false;
-  wxStopWatch sinceEnter;
+  Stopwatch sinceEnter;
   enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     if (!fanData || !fanData->IsShown()) return;
     if (!pressed && editors == 1 && (!editor || !editor->IsShown()) && fanData->IsActive()) {

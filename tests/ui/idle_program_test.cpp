@@ -174,7 +174,7 @@ class IdleProgramTest : public TableWindowTest {
   void GoQuiet(long quietMs, long untilMs) {
     struct Watch : wxEventFilter {
       const wxTimer* look = nullptr;
-      wxStopWatch since;
+      Stopwatch since;
       int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_IDLE || type == wxEVT_UPDATE_UI || type == wxEVT_AUI_FIND_MANAGER)
@@ -186,7 +186,7 @@ class IdleProgramTest : public TableWindowTest {
     } watch;
     wxGUIEventLoop loop;
     wxTimer look;
-    wxStopWatch total;
+    Stopwatch total;
     watch.look = &look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
       if (watch.since.Time() >= quietMs || total.Time() >= untilMs) loop.Exit();

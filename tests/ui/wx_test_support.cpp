@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -17,7 +18,6 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -60,13 +60,26 @@ void ChooseInList(wxChoice& list, int selection) {
   list.ProcessWindowEvent(chosen);
 }
 
+Stopwatch::Stopwatch() { Start(); }
+
+void Stopwatch::Start() { start_ = std::chrono::steady_clock::now(); }
+
+long Stopwatch::Time() const {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - start_)
+                               .count());
+}
+
 void Pump(int milliseconds) {
-  wxStopWatch watch;
-  do {
+  Stopwatch watch;
+  for (;;) {
+    // The pass after the time is up runs the timers that came due by then.
+    const bool done = watch.Time() >= milliseconds;
     wxYield();  // runs a loop of its own when none is active
     wxTheApp->ProcessIdle();
+    if (done) return;
     wxMilliSleep(5);
-  } while (watch.Time() < milliseconds);
+  }
 }
 
 namespace {
@@ -96,7 +109,7 @@ constexpr long kQuietMs = 60;
 
 bool Settle(int milliseconds, bool failUnsettled) {
   WindowChanges changes;
-  wxStopWatch watch;
+  Stopwatch watch;
   long quietSince = 0;
   int quietPasses = 0;
   int seen = 0;
@@ -124,7 +137,7 @@ bool Settle(int milliseconds, bool failUnsettled) {
 }
 
 bool PumpUntil(const std::function<bool()>& holds, int milliseconds) {
-  wxStopWatch watch;
+  Stopwatch watch;
   while (!holds()) {
     if (watch.Time() >= milliseconds) return false;
     Pump(10);

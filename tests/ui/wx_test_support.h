@@ -2,6 +2,7 @@
 // What the tests in a window share: wxWidgets started once for the test program (log output to
 // stderr, image handlers), the event loop run for a moment, and a picture of a window saved
 // into the build folder's screenshots.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,22 @@ namespace galv::test {
 // Starts wxWidgets with a plain application object unless one is running.
 void EnsureWxStarted();
 
-// Runs the event loop until nothing is pending, at least for the time given. For the program's
-// own timers; what the window system does in its own time is waited for by Settle.
+// The milliseconds since it was made or started again, on the monotonic clock: every wait of the
+// tests is measured on it. (wxStopWatch reads the wall clock, which the machine's time keeping
+// may step: a step forward ended a wait early.)
+class Stopwatch {
+ public:
+  Stopwatch();
+  void Start();
+  long Time() const;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+// Runs the event loop until nothing is pending, at least for the time given, and once more after
+// it: the program's own timers due by then have run. For those timers; what the window system
+// does in its own time is waited for by Settle.
 void Pump(int milliseconds = 50);
 // Runs the event loop until the windows have settled: the X server has answered a round trip
 // (the exposes, sizes and keys it owes for what was asked of it so far are in hand), the events
