@@ -19,6 +19,7 @@
 #include <wx/mstream.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -143,6 +144,22 @@ bool PumpUntil(const std::function<bool()>& holds, int milliseconds) {
     Pump(10);
   }
   return true;
+}
+
+bool ShowActive(wxTopLevelWindow& window, int milliseconds) {
+  window.Show();
+  window.Raise();
+  const bool active = PumpUntil([&] { return window.IsActive(); }, milliseconds);
+  Settle();
+  return active;
+}
+
+bool FocusOn(wxWindow& control, int milliseconds) {
+  control.SetFocus();
+  const bool focused =
+      PumpUntil([&] { return control.IsDescendant(wxWindow::FindFocus()); }, milliseconds);
+  Settle();
+  return focused;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 class wxChoice;
 class wxGrid;
 class wxImage;
+class wxTopLevelWindow;
 class wxWindow;
 
 namespace galv::test {
@@ -50,6 +51,16 @@ bool Settle(int milliseconds = 30000, bool failUnsettled = true);
 // holds. For what the window system delivers when it gets to it (a focus change, say), which a
 // busy display delivers later than a fixed pump waits.
 bool PumpUntil(const std::function<bool()>& holds, int milliseconds = 5000);
+
+// Shows the window and brings it forward as the window the user works in, then waits until it is
+// the active window (the window system makes it so when it gets to it; on the virtual display,
+// without a window manager, the keyboard otherwise follows the pointer) and the windows have
+// settled. A focus change inside a window reaches its controls only while the window is active:
+// a test types into a window it showed itself once this answers true.
+bool ShowActive(wxTopLevelWindow& window, int milliseconds = 10000);
+// Gives the control the focus and waits until it (or a window inside it, as a grid's cells) has
+// it, then until the windows have settled; answers whether it has it. Its window is active.
+bool FocusOn(wxWindow& control, int milliseconds = 5000);
 
 // A click on the button, as the user's click reaches the program: its event handed to it.
 void ClickButton(wxWindow& button);
