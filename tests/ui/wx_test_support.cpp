@@ -155,11 +155,15 @@ bool ShowActive(wxTopLevelWindow& window, int milliseconds) {
 }
 
 bool FocusOn(wxWindow& control, int milliseconds) {
+  Stopwatch watch;
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&control));
+  if (top != nullptr && !top->IsActive()) top->Raise();
+  const bool active = top == nullptr || PumpUntil([&] { return top->IsActive(); }, milliseconds);
   control.SetFocus();
-  const bool focused =
-      PumpUntil([&] { return control.IsDescendant(wxWindow::FindFocus()); }, milliseconds);
+  const bool focused = PumpUntil([&] { return control.IsDescendant(wxWindow::FindFocus()); },
+                                 std::max(0L, milliseconds - watch.Time()));
   Settle();
-  return focused;
+  return active && focused;
 }
 
 namespace {

@@ -58,9 +58,11 @@ bool PumpUntil(const std::function<bool()>& holds, int milliseconds = 5000);
 // settled. A focus change inside a window reaches its controls only while the window is active:
 // a test types into a window it showed itself once this answers true.
 bool ShowActive(wxTopLevelWindow& window, int milliseconds = 10000);
-// Gives the control the focus and waits until it (or a window inside it, as a grid's cells) has
-// it, then until the windows have settled; answers whether it has it. Its window is active.
-bool FocusOn(wxWindow& control, int milliseconds = 5000);
+// Gives the control the focus as a user's click into it does: its window brought forward when it
+// is not the active one, and once it is, the focus given to the control; then waits until the
+// control (or a window inside it, as a grid's cells) has it and the windows have settled.
+// Answers whether the window is active and the control has the focus.
+bool FocusOn(wxWindow& control, int milliseconds = 10000);
 
 // A click on the button, as the user's click reaches the program: its event handed to it.
 void ClickButton(wxWindow& button);
