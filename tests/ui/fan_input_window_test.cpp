@@ -139,7 +139,7 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const int changes = doc->GetUndoRedo()->GetUndoCount();
-    window->SetFocus();
+    ASSERT_TRUE(FocusOn(*window)) << "the table did not get the keyboard";
     window->SetCurrentCell(1, status);
     Pump();
     sim.Text(c.typed);

@@ -380,8 +380,7 @@ TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndNoT
        false, 1},
       {"the Escape key, pressed on the keyboard",
        [&] {
-         visual->SetFocus();
-         ASSERT_TRUE(PumpUntil([&] { return visual->HasFocus(); }));
+         ASSERT_TRUE(FocusOn(*visual)) << "the 3-D view did not get the keyboard";
          wxUIActionSimulator keys;
          keys.Char(WXK_ESCAPE);
        },
