@@ -163,9 +163,11 @@ int CBranchTemplateDataSet::StoreGroupCell(std::string_view column, std::string_
   const std::int32_t group =
       column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
   // A text that names no group is refused rather than stored as group 0, which no group has:
-  // branches given the template's values would then be in no group's view. A group change is
-  // not logged.
+  // branches given the template's values would then be in no group's view. The change is
+  // logged as GroupID, so that its undo step puts the group back.
   if (group == 0 || group == m_nGroupID) return 0;
+  if (edit.log != nullptr)
+    edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
   m_nGroupID = group;
   return 2;
 }
@@ -184,8 +186,7 @@ int CBranchTemplateDataSet::StoreCellText(std::string_view name, std::string_vie
   const bool resistanceInput = IsOneOf(std::string_view(columnName), kResistanceInputs);
   if (resistanceInput) CalcResistance(edit.units);
   // Only the column typed into is logged, not the resistance it recomputed (undo and redo set
-  // the logged columns and recompute nothing); the switches Auto Area, Auto Rib Height and
-  // Excluded are not logged at all. The stored value is logged, not the typed text: a choice
+  // the logged columns and recompute nothing). The stored value is logged, not the typed text: a choice
   // as its position (its text would read back as 0), a number in the form that reads back
   // exactly (six decimals would turn a small value into 0).
   if (edit.log != nullptr && !column->Has(kColumnNotLogged))

@@ -69,7 +69,6 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kArchFactor, m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 0.0);
   Column(column::kAutoRibHeight, m_byAutoRibHeight)
       .Choices(m_onOffChoices)
-      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   Column(column::kNote1, m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
   Column(column::kNote2, m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
@@ -77,11 +76,9 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kNote4, m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
   Column(column::kAutoArea, m_byAutoArea)
       .Choices(m_onOffChoices)
-      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
   Column(column::kExcluded, m_byExcluded)
       .Choices(m_yesNoChoices)
-      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   Column("Apply2", m_nApply2)
       .Flags(kColumnReadOnly)

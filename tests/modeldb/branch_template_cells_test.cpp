@@ -98,9 +98,10 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogTheColumnTypedInto) {
       // (5.5 + 2) x 0.0185 x 14 / 12^3 / 2 / 2
       {"Length", "2", 2, {"Length"}, {"0.3333333333333333"}, {"2"}, "0.00028"},
       {"Width", "5.5", 2, {"Width"}, {"4"}, {"5.5"}, "0.00022"},
-      // A group change is stored and answers 2, but is not logged.
-      {"Group Name", "Upper", 2, {}, {}, {}, "0.00022"},
-      {"Group Number", "1", 2, {}, {}, {}, "0.00022"},
+      // A group change is logged as GroupID. Kept departure: an edit that logged nothing would
+      // leave an undo step that puts nothing back.
+      {"Group Name", "Upper", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
+      {"Group Number", "1", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
       {"Group Number", "2", 0, {}, {}, {}, "0.00022"},  // already in that group
       // Fault guarded: a text that names no group stored group 0, so the branches given the
       // template's values were in no group's view; it is refused.
@@ -108,10 +109,10 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogTheColumnTypedInto) {
       {"GroupID", "21", 0, {}, {}, {}, "0.00022"},  // the group is edited by number or name
       {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}, "0.00022"},
       {"Symbol", "Seal", 1, {"Symbol"}, {"4"}, {"5"}, "0.00022"},
-      // The three switches are stored but not logged.
-      {"Auto Area", "On", 1, {}, {}, {}, "0.00022"},
-      {"Auto Rib Height", "Off", 1, {}, {}, {}, "0.00022"},
-      {"Excluded", "No", 1, {}, {}, {}, "0.00022"},
+      // The three switches are logged like any column typed into (kept departure, as the group).
+      {"Auto Area", "On", 1, {"Auto Area"}, {"0"}, {"1"}, "0.00022"},
+      {"Auto Rib Height", "Off", 1, {"Auto Rib Height"}, {"1"}, {"0"}, "0.00022"},
+      {"Excluded", "No", 1, {"Excluded"}, {"1"}, {"0"}, "0.00022"},
       {"Template Name", "Renamed", 1, {"Template Name"}, {"Main drift"}, {"Renamed"}, "0.00022"},
       {"Conductivity", "2.5", 0, {}, {}, {}, "0.00022"},  // unchanged
       {"From", "4", 0, {}, {}, {}, "0.00022"},            // no such template column
