@@ -67,13 +67,18 @@ TEST_F(BranchDialogTest, ChangesAreLoggedWithTheResistanceTheyLeadTo) {
   EXPECT_EQ(RowOf(id_), before);
 }
 
-TEST_F(BranchDialogTest, ACodePositionOrGroupTextOutsideTheListsKeepsTheBranchs) {
+// A code position outside the code list keeps the branch's code. A group text that names no
+// group gives the group id 0, stored (it used to keep the branch's group).
+TEST_F(BranchDialogTest, ACodePositionOutsideTheListKeepsTheCodeAndAGroupTextOutsideGivesNoGroup) {
   dialog_.branchCodePosition = 8;
   dialog_.groupNumberText = "99";
   FieldValueLists log;
-  EXPECT_EQ(set_.UpdateFromDialog(id_, dialog_, 1, &log), 0);
+  EXPECT_EQ(set_.UpdateFromDialog(id_, dialog_, 1, &log), 1);
   EXPECT_EQ(Stored(id_, "Branch Code"), "13");
-  EXPECT_EQ(Stored(id_, "GroupID"), "5");
+  EXPECT_EQ(Stored(id_, "GroupID"), "0");
+  EXPECT_EQ(log.names, (Strings{"GroupID"}));
+  EXPECT_EQ(log.oldValues, (Strings{"5"}));
+  EXPECT_EQ(log.newValues, (Strings{"0"}));
 }
 
 }  // namespace
