@@ -193,8 +193,9 @@ int CBranchInputDataSet::StoreGroupCell(std::string_view column, std::string_vie
   if (plainCellEdit_) return 0;
   const std::int32_t group =
       column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
-  // A text that names no group gives the id 0 (no group), stored like any other.
-  if (group == m_nGroupID) return 0;
+  // A text that names no group is refused: storing "no group" for a mistyped name would hide
+  // the branch from every group's view.
+  if (group == 0 || group == m_nGroupID) return 0;
   if (edit.log != nullptr)
     edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
   m_nGroupID = group;

@@ -198,6 +198,9 @@ TEST_F(BranchCellsTest, GroupEditsLogTheGroupIdAndReportAChangeOfHeight) {
   Write(id_, "[GroupID] = 3");
   FieldValueLists log;
   EXPECT_EQ(Logged("Group Name", "Main", log), 0);  // the stored group
+  // Fault guarded: a text that names no group stored group 0, and the branch was then in no
+  // group's view; it is refused.
+  EXPECT_EQ(Logged("Group Name", "Nowhere", log), 0);
   EXPECT_TRUE(log.IsEmpty());
   EXPECT_EQ(Logged("Group Name", "East", log), 2);  // height -200.5, not the last one (0)
   EXPECT_EQ(set_.GetLastGroupZ(), -200.5);
@@ -208,20 +211,6 @@ TEST_F(BranchCellsTest, GroupEditsLogTheGroupIdAndReportAChangeOfHeight) {
   const std::int32_t other = Add(2, 3, 2);
   EXPECT_EQ(set_.SetCellTextLogged("Group Number", other, "10", nullptr, 1, &log), 1);
   EXPECT_EQ(Stored(other, "GroupID"), "3");
-}
-
-// Used to: a text that names no group was refused. It gives the group id 0, stored (no group),
-// and once the branch has no group, the same text changes nothing.
-TEST_F(BranchCellsTest, AGroupTextThatNamesNoGroupStoresNoGroup) {
-  Write(id_, "[GroupID] = 3");
-  FieldValueLists log;
-  EXPECT_EQ(Logged("Group Name", "Nowhere", log), 1);  // height 0, the last one too
-  EXPECT_EQ(Stored(id_, "GroupID"), "0");
-  ASSERT_EQ(log.names, (std::vector<std::string>{"GroupID"}));
-  EXPECT_EQ(log.oldValues[0], "3");
-  EXPECT_EQ(log.newValues[0], "0");
-  EXPECT_EQ(Logged("Group Number", "999", log), 0);
-  EXPECT_EQ(Stored(id_, "GroupID"), "0");
 }
 
 TEST_F(BranchCellsTest, AProfileEditBringsTheCrossSectionAndResistanceAlong) {
