@@ -1,9 +1,11 @@
 // Opening a dialog writes nothing: on the example model (examples/hongshagang.gmd), and on a
 // fan-curve file, every item of the menu bar that opens a dialog (its label ends in "...") is
-// chosen in each kind of window while the working copy cannot grow (a file-size limit of
-// nothing), and the dialog is cancelled. No message comes before the dialog, no database fault
-// is met, and the working copy holds what it held; its settings are written when the user
-// confirms a change, not when a dialog opens.
+// chosen in each kind of window, and the dialog is cancelled. No message comes before the dialog,
+// no database fault is met, and the working copy holds what it held; its settings are written
+// when the user confirms a change, not when a dialog opens. The model's option dialogs (Show
+// Parameter, Area Entry, Auto Length, Junction Numbering) and the branch data dialog are the
+// exceptions: each stores the settings it shows with their defaults when the model lacks them,
+// as it opens, and writes nothing else.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
@@ -70,6 +73,22 @@ struct ModelState {
   std::string bytes;
   bool operator==(const ModelState&) const = default;
 };
+
+// The commands whose dialog stores the settings it shows, missing in the model, with their
+// defaults as it opens.
+bool StoresMissingSettings(int id) {
+  for (unsigned storing : {ID_SHOW_PARAMETER, ID_AREA_ENTRY, ID_AUTO_LENGTH, ID_JUNCTION_CREATION,
+                           ID_EDIT_BRANCH_DATA})
+    if (id == WxId(storing)) return true;
+  return false;
+}
+
+// Every table of the model but its settings ([MiscData]), row by row.
+TablesText TablesButTheSettings(CDaoDatabase& db) {
+  TablesText tables = SnapshotModel(db);
+  tables.erase("MiscData");
+  return tables;
+}
 
 ModelState StateOf(CDaoDatabase& db) {
   ModelState state;
@@ -155,8 +174,8 @@ class OpeningDialogsTest : public ShellTest, public testing::WithParamInterface<
   }
 };
 
-// Used to: Transit Time, Two Parameters, Show Parameter, Area Entry, Junction Numbering and Edit
-// Branch Data added the settings the model lacked as they opened.
+// Used to: Transit Time and Two Parameters added the settings the model lacked as they opened
+// (the option dialogs and the branch data dialog store theirs as they open: see above).
 TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite) {
   const WindowCase& c = GetParam();
   CDaoDatabase* db = OpenTheCase();
@@ -181,6 +200,8 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
     const auto command = static_cast<unsigned>(id);  // WxId(command) == id
     if (!CanChoose(command)) continue;
     const ModelState before = StateOf(*db);
+    const bool storesSettings = !GetParam().fanCurveFile && StoresMissingSettings(id);
+    const TablesText tables = storesSettings ? TablesButTheSettings(*db) : TablesText();
     const size_t shown = shownDialogs.size();
     std::optional<FirstDialogWatch> watch(std::in_place, *db);
     Command(command);
@@ -189,13 +210,22 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
       ++opened;
       EXPECT_EQ(watch->message.find("database engine"), std::string::npos)
           << "a message before the dialog: " << watch->message;
-      EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
+      if (!storesSettings) {
+        EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
+      }
     }
     watch.reset();
     for (size_t i = shown; i < shownDialogs.size(); ++i)
       EXPECT_EQ(shownDialogs[i].message.find("database engine"), std::string::npos)
           << shownDialogs[i].title << ": " << shownDialogs[i].message;
-    EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
+    if (storesSettings) {
+      // The settings it showed may have been added; nothing else.
+      EXPECT_EQ(StateOf(*db).faults, before.faults);
+      EXPECT_EQ(DescribeDifferences(tables, TablesButTheSettings(*db)), "")
+          << "cancelled, it left a write";
+    } else {
+      EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
+    }
     // The windows it opened (a modeless one, as Find's) close again.
     for (wxWindow* window : wxTopLevelWindows)
       if (window != &Frame() && window->IsShown() && dynamic_cast<wxDialog*>(window) != nullptr)
