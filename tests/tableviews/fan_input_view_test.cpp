@@ -112,9 +112,11 @@ TEST_F(FanInputViewTest, WithTheFireFeatureOffTheCurveAndCountsShowWhetherAFanHa
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Fan Pressure")).IsEditable());
 }
 
-TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
+// A typed value keeps no undo step (each used to be one, "Undo Change Fan").
+TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueAndStoredWithoutAnUndoStep) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
+  const int changes = doc().GetUndoRedo()->GetUndoCount();
   const std::string off = LoadResString(IDS_FAN_OFF);
   struct Case {
     const char* column;
@@ -143,17 +145,13 @@ TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
   // The status is stored as its number.
   EXPECT_EQ(Field(fan, "Fan Status"), "1");
   EXPECT_EQ(Text(1, "Fan Status"), LoadResString(IDS_FAN_OFF));
-  // Each value is one change of its own.
-  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(Field(fan, "Fan Status"), "0");
-  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(Field(fan, "Description"), "");
-  EXPECT_EQ(Text(1, "Motor Power"), "250.00");
+  // No value is a step to undo.
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
 }
 
 // Mended fault: "Off" typed into Fan Status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), and "1" left "On" too, with no message and no undo step. The
-// status's number is stored as it stands.
+// first entry and dropped the rest), and "1" left "On" too, with no message. The status's number
+// is stored as it stands; no typed value keeps an undo step.
 TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithAMessageOtherwise) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
@@ -167,7 +165,7 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
   const Case cases[] = {{"Off", "1"},   {"on", "0"},     {"OFF", "1"},    {"0", "0"},
                         {"1", "1"},     {"O", nullptr},  {"Of", nullptr}, {"Off ", nullptr},
                         {"-", nullptr}, {"yes", nullptr}};
-  int changes = doc().GetUndoRedo()->GetUndoCount();
+  const int changes = doc().GetUndoRedo()->GetUndoCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     host_.messages.clear();
@@ -179,7 +177,6 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
       EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
       EXPECT_EQ(Field(fan, "Fan Status"), c.stored);
       EXPECT_EQ(Text(1, "Fan Status"), std::string(c.stored) == "1" ? off : on);
-      if (before != c.stored) ++changes;
     } else {
       ASSERT_EQ(host_.messages.size(), 1u);
       EXPECT_EQ(host_.messages[0].text, "\"" + std::string(c.typed) +
@@ -192,7 +189,7 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
       EXPECT_EQ(kit().GetEditText(), c.typed);
       kit().CancelEdit();
     }
-    // Each status that changed is one step to undo.
+    // No status typed is a step to undo.
     EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
   }
 }

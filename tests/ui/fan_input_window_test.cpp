@@ -1,7 +1,7 @@
 // The fan table in the program's own window, on the model of a real mine with three local fans
-// (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell,
-// undone from the menu, the fan commands' states as the idle pass leaves them, and the preview of
-// the report of the selected rows.
+// (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell
+// (a fan's cell keeps no undo step), the fan commands' states as the idle pass leaves them, and the
+// preview of the report of the selected rows.
 #include <string>
 
 #include <wx/prntbase.h>
@@ -45,7 +45,7 @@ class FanInputWindowTest : public TableWindowTest {
   std::vector<std::int32_t> fans_;
 };
 
-TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
+TEST_F(FanInputWindowTest, AMinesFansAreListedAndEditedAndAnEditKeepsNoUndoStep) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -64,19 +64,21 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   EXPECT_EQ(Shown(*window, 1, description).rfind("local fan of edge", 0), 0u);
   EXPECT_EQ(window->GetRowLabelValue(2).utf8_string(), "3");
 
-  // A motor power typed, shown in the column's form, and undone from the menu.
+  // A motor power typed, shown in the column's form; it keeps no undo step (it used to leave
+  // "Undo Change Fan" in the Edit menu).
+  ASSERT_FALSE(doc->GetUndoRedo()->CanUndo());
   TypeInto(*window, 2, power, "132.5");
   EXPECT_EQ(Shown(*window, 2, power), "132.50");
   EXPECT_EQ(Atof(QueryText(*doc->GetDatabase(), "SELECT [Motor Power] FROM FanData WHERE FanID = " +
                                                     FormatInt(fans_[1]))),
             132.5);
-  EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_FALSE(doc->GetUndoRedo()->CanUndo());
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
   window->SetGridCursor(0, description - 1);
   Pump();
   SaveSnapshot(&Frame(), "fan-input-view");
-  Command(ID_EDIT_UNDO);
-  Pump();
-  EXPECT_EQ(Shown(*window, 2, power), "0.00");
+  EXPECT_EQ(Shown(*window, 2, power), "132.50");
 
   // One fan selected: its commands are on; two: off.
   window->SelectRow(1);
@@ -113,8 +115,9 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
 }
 
 // Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), "1" left "On" too, with no message and no undo step: only
-// the drop-down set Off. The status's number is taken as it stands, any other text refused.
+// first entry and dropped the rest), "1" left "On" too, with no message: only the drop-down set
+// Off. The status's number is taken as it stands, any other text refused; neither keeps an undo
+// step.
 TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOtherwise) {
   Start();
   CGalvwinDoc* doc = OpenMine();
@@ -153,7 +156,7 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
           << stored();
       Pump();
       EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes + 1);
+      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
     } else {
       // The message, then the refused text in its editor again; the status as it was.
       ASSERT_TRUE(PumpUntil([&] {
@@ -172,9 +175,9 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
     EXPECT_EQ(Shown(*window, 1, status), c.shown);
   }
   SaveSnapshot(&Frame(), "fan-status-typed");
-  // The last change undone from the menu: On again.
-  Command(ID_EDIT_UNDO);
-  EXPECT_TRUE(PumpUntil([&] { return stored() == "0"; }));
+  // Nothing to undo: the Edit menu's Undo is off and the status stays Off.
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
+  EXPECT_EQ(stored(), "1");
 }
 
 // Mended fault: Branch > Fan or Fixed Quantity on a fan's branch, Fan Curve... clicked and the

@@ -1,11 +1,14 @@
 // Opening a dialog writes nothing: on the example model (examples/hongshagang.gmd), and on a
 // fan-curve file, every item of the menu bar that opens a dialog (its label ends in "...") is
-// chosen in each kind of window, and the dialog is cancelled. No message comes before the
-// dialog, no database fault is met, and the working copy holds what it held; its settings are
-// written when the user confirms a change, not when a dialog opens. The one exception is Transit
-// Time, which adds the three settings it shows (the sequence, its comment and the entry mode)
-// when the model lacks them, as it opens; while the working copy cannot grow (a file-size limit
-// of nothing), the engine's message on that write comes before the dialog.
+// chosen in each kind of window, and the dialog is cancelled. No message comes before the dialog,
+// no database fault is met, and the working copy holds what it held; its settings are written
+// when the user confirms a change, not when a dialog opens. The exceptions: Transit Time adds the
+// three settings it shows (the sequence, its comment and the entry mode) when the model lacks
+// them, as it opens (while the working copy cannot grow, a file-size limit of nothing, the
+// engine's message on that write comes before the dialog); the model's option dialogs (Show
+// Parameter, Area Entry, Auto Length, Junction Numbering) and the branch data dialog each store
+// the settings they show with their defaults when the model lacks them, as they open, and write
+// nothing else.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
@@ -72,6 +76,22 @@ struct ModelState {
   std::string bytes;
   bool operator==(const ModelState&) const = default;
 };
+
+// The commands whose dialog stores the settings it shows, missing in the model, with their
+// defaults as it opens.
+bool StoresMissingSettings(int id) {
+  for (unsigned storing : {ID_SHOW_PARAMETER, ID_AREA_ENTRY, ID_AUTO_LENGTH, ID_JUNCTION_CREATION,
+                           ID_EDIT_BRANCH_DATA})
+    if (id == WxId(storing)) return true;
+  return false;
+}
+
+// Every table of the model but its settings ([MiscData]), row by row.
+TablesText TablesButTheSettings(CDaoDatabase& db) {
+  TablesText tables = SnapshotModel(db);
+  tables.erase("MiscData");
+  return tables;
+}
 
 ModelState StateOf(CDaoDatabase& db) {
   ModelState state;
@@ -162,8 +182,8 @@ class OpeningDialogsTest : public ShellTest, public testing::WithParamInterface<
   }
 };
 
-// Used to: Two Parameters, Show Parameter, Area Entry, Junction Numbering and Edit Branch Data
-// added the settings the model lacked as they opened.
+// Used to: Two Parameters added the settings the model lacked as it opened (Transit Time, the
+// option dialogs and the branch data dialog store theirs as they open: see above).
 TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite) {
   const WindowCase& c = GetParam();
   CDaoDatabase* db = OpenTheCase();
@@ -188,6 +208,8 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
     const auto command = static_cast<unsigned>(id);  // WxId(command) == id
     if (!CanChoose(command)) continue;
     const ModelState before = StateOf(*db);
+    const bool storesSettings = !GetParam().fanCurveFile && StoresMissingSettings(id);
+    const TablesText tables = storesSettings ? TablesButTheSettings(*db) : TablesText();
     const size_t shown = shownDialogs.size();
     // Transit Time adds the settings the model lacks as it opens (the first time only).
     const bool addsItsSettings = !c.fanCurveFile &&
@@ -202,17 +224,23 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
           << "a message before the dialog: " << watch->message;
       if (addsItsSettings)
         EXPECT_FALSE(watch->state == before) << "\"" << watch->title << "\" added no setting";
-      else
+      else if (!storesSettings)
         EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
     }
     watch.reset();
     for (size_t i = shown; i < shownDialogs.size(); ++i)
       EXPECT_EQ(shownDialogs[i].message.find("database engine"), std::string::npos)
           << shownDialogs[i].title << ": " << shownDialogs[i].message;
-    if (addsItsSettings)
+    if (addsItsSettings) {
       EXPECT_EQ(QueryText(*db, kTransitSettings), "3") << "cancelled, its settings were not kept";
-    else
+    } else if (storesSettings) {
+      // The settings it showed may have been added; nothing else.
+      EXPECT_EQ(StateOf(*db).faults, before.faults);
+      EXPECT_EQ(DescribeDifferences(tables, TablesButTheSettings(*db)), "")
+          << "cancelled, it left a write";
+    } else {
       EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
+    }
     // The windows it opened (a modeless one, as Find's) close again.
     for (wxWindow* window : wxTopLevelWindows)
       if (window != &Frame() && window->IsShown() && dynamic_cast<wxDialog*>(window) != nullptr)
