@@ -146,8 +146,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   void OnEditUndo();
   void OnEditRedo();
   void OnPageSetup();
-  // Reverses every branch whose last computed flow is negative, as one undoable change that
-  // reaches every view, then has every view reload its maps.
+  // Reverses every branch whose last computed flow is negative (ReverseNegativeBranches,
+  // view_commands.h), then has every view reload its maps.
   void OnReverseNegativeBranches();
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();
