@@ -32,7 +32,12 @@
 namespace galv {
 
 class ModelDocument;
+class CDaoRecordset;
 class CModelRecordset;
+
+// The names of the columns of the recordset's table, in the table's own order (a table made by
+// an older program, or upgraded, may hold them in another order than the recordset binds them).
+std::vector<std::string> TableFieldOrder(const CDaoRecordset& set);
 
 // The print settings as the printout uses them, in points (1/72 inch).
 struct PrintMetrics {

@@ -50,8 +50,8 @@ bool CFanInputView::BuildColumnList() {
   m_columnNames = {"Fan Number", "Branch ID"};
   if (set_ == nullptr) return true;
   const bool fire = MainFrame().IsSorvaEnabled();
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field == "BranchID" || field == "FanID" || field == "Row") continue;
     if (fire && IsNonFireField(field)) continue;
     m_columnNames.push_back(field == "FanCurveID" ? std::string("Fan Curve") : field);

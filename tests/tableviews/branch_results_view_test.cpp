@@ -50,9 +50,12 @@ TEST_F(BranchResultsViewTest, WithoutResultsTheTableIsEmptyAndItsBranchCommandsO
   EXPECT_EQ(view().GetRowCount(), 0);
   for (unsigned id : {ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_FAN_OR_FIXEDQ}) EXPECT_FALSE(Enabled(id));
   EXPECT_FALSE(Enabled(ID_UNIT_CONVERSION));
-  EXPECT_EQ(
-      std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 5),
-      (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR"}));
+  // Every column of the table in the table's order, Velocity (added by the upgrade) last. They
+  // once followed the recordset's order, Velocity after Quantity.
+  EXPECT_EQ(view().m_columnNames,
+            (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR", "Total Resistance",
+                                      "Quantity", "Pressure Drop", "Air Power Loss",
+                                      "Operating Cost", "Description", "Velocity"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + LoadResString(792));
 }
 

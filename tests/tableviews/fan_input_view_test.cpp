@@ -68,10 +68,11 @@ class FanInputViewTest : public BranchViewTest<CFanInputView> {
 TEST_F(FanInputViewTest, WithTheFireFeatureOnTheColumnsLeaveOutPressureCurveAndCounts) {
   model_.AddFan(branches_[0], 0.5);
   OpenView();
-  // The data columns in the table's field order.
+  // The data columns in the table's field order: the upgrade adds Fan Status, then Motor Power,
+  // after Description. They once followed the recordset's order, Motor Power before Description.
   EXPECT_EQ(view().m_columnNames,
-            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To", "Motor Power",
-                                      "Description", "Fan Status"}));
+            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To", "Description",
+                                      "Fan Status", "Motor Power"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + " - Fans");
   ASSERT_EQ(view().GetRowCount(), 1);
   EXPECT_EQ(Text(1, "Branch ID"), std::to_string(branches_[0]));
