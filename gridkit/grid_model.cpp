@@ -632,10 +632,12 @@ bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {
 }
 
 void CGridModel::ClearCell(int row, int col) {
-  std::string text;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, text, message, false);
+  const std::string text;
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  const bool choice = style.Control() == GridControl::kChoiceList && style.choices;
+  if (choice &&
+      std::find(style.choices->begin(), style.choices->end(), text) == style.choices->end()) {
+    Refuse(row, col, text, std::string(), false);
     return;
   }
   StoreStyleRowCol(row, col, text);

@@ -272,8 +272,10 @@ class CGridModel {
 
   // The current cell, else the last current position clamped to the grid, else (1, 1).
   void CurrentOrLastCell(int& row, int& col);
-  // Delete on a single cell: a cell that may change is cleared through the same check as typed
-  // text (an empty number is refused with its message).
+  // Delete on a single cell: the empty text goes to the store as the grid stores a value, without
+  // the view's check of typed text (an emptied number is stored as the table reads an empty
+  // text). A choice cell takes only the texts of its list, and an empty one is none of them: it
+  // is refused with a beep, as the store would otherwise write a choice the list does not have.
   void ClearCell(int row, int col);
   // Checks a text for (row, col): the choice list, then ValidateCellValue; false with the
   // message to show (empty: none) when refused.
