@@ -747,11 +747,13 @@ TEST_F(FindBranchTest, TheJunctionSearchWalksTheBranchesAtTheJunctionRoundTheTab
   // A junction no branch meets: the message, the cursor stays.
   EXPECT_EQ(Find(9, 0, junction), 2);
   EXPECT_TRUE(host_.Showed(IDS_FIND_NOTHING_AT_JUNCTION));
-  // Rows the filters hide are passed over.
+  // A branch found whose row the filters hide is not made current: the cursor stays, and no
+  // message is shown (the search does not go on to the next branch at the junction).
   ASSERT_GT(model_.SetCell(branches_[2], "Excluded", Choice(IDS_CHOICE_YES)), 0);
   ASSERT_TRUE(view().OnCommand(ID_SHOW_EXCLUDED_BRANCHES));
-  EXPECT_EQ(Find(3, 0, junction), 2);
-  EXPECT_EQ(Find(4, 0, junction), 4);
+  host_.messages.clear();
+  EXPECT_EQ(Find(4, 0, junction), 2);
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(FindBranchTest, TheFromToSearchFindsEitherDirection) {
@@ -785,10 +787,16 @@ TEST_F(FindBranchTest, GoToMovesToTheRowOfTheBranchNumber) {
   GoTo(5, "To");
   EXPECT_EQ(goTo(branches_[4]), std::make_pair(5, std::string("To")));
   EXPECT_TRUE(host_.messages.empty());
-  // A number no row shows is said (it used to be passed over in silence).
+  // A number that names no branch is passed over in silence. (It was answered "No row of this
+  // table shows branch 999.")
   EXPECT_EQ(goTo(999), std::make_pair(5, std::string("To")));
-  ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "No row of this table shows branch 999.");
+  EXPECT_TRUE(host_.messages.empty());
+  // The number of a branch whose row the filters hide: the cursor stays off the hidden row.
+  ASSERT_GT(model_.SetCell(branches_[2], "Excluded", Choice(IDS_CHOICE_YES)), 0);
+  ASSERT_TRUE(view().OnCommand(ID_SHOW_EXCLUDED_BRANCHES));
+  ASSERT_TRUE(view().IsRowHidden(3));
+  EXPECT_EQ(goTo(branches_[2]), std::make_pair(5, std::string("To")));
+  EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
