@@ -2,6 +2,8 @@
 #include "tableviews/fan_input_view.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "document/fan_area.h"
 #include "document/model_document.h"
@@ -14,14 +16,27 @@
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_table_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "platform/text/format_string.h"
-#include "platform/text/number_helpers.h"
 
 namespace galv {
 
 namespace {
 // The first width of the description column, in characters.
 constexpr int kDescriptionChars = 28;
+// The integer that C's atoi reads at the start of a text, as text: blanks skipped, a sign, the
+// digits; "0" when there are none. (A number too large for the column stays as typed, for the
+// store to refuse.)
+std::string LeadingInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    if (text[i] == '-') number = "-";
+    ++i;
+  }
+  const std::size_t digits = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++];
+  return i == digits ? std::string("0") : number;
+}
 // Columns only without the fire feature: the fire run decides the fans' pressures.
 bool IsNonFireField(const std::string& field) {
   return field == "Fan Pressure" || field == "FanCurveID" || field == "Fans in Parallel" ||
@@ -133,9 +148,9 @@ bool CFanInputView::ApplyAction(const CKTRAction& action) {
 bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text,
                                       std::string& message, int row) {
   if (name != "Fan Status") return ValidateByCatalogue(name, text, message);
-  // The status's number is stored as it stands; an entry of the list by its name, whatever its
-  // capitals, as the list writes it.
-  if (IsIntegerString(text, true) && text != "-") return true;
+  // The typed text is stored as an integer (its leading number, 0 for none). An entry of the
+  // list typed by its name, whatever its capitals, is that entry: read as a number, the "Off"
+  // the cell shows would switch the fan on.
   const GridCellStyle style = GetStyleRowCol(row, FindColumnByName(name));
   const std::vector<std::string> choices =
       style.choices ? *style.choices : std::vector<std::string>();
@@ -143,11 +158,8 @@ bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text
     text = *choice;
     return true;
   }
-  std::string entries;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    entries += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
-  message = FormatString2(LoadResString(IDS_FAN_STATUS_UNKNOWN), text, entries);
-  return false;
+  text = LeadingInteger(text);
+  return true;
 }
 
 bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::string& text) {

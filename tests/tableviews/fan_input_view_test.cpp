@@ -152,10 +152,11 @@ TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
   EXPECT_EQ(Text(1, "Motor Power"), "250.00");
 }
 
-// Mended fault: "Off" typed into Fan Status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), and "1" left "On" too, with no message and no undo step. The
-// status's number is stored as it stands.
-TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithAMessageOtherwise) {
+// Mended fault: "Off" typed into Fan Status and Return left "On" (read as a number, the text the
+// cell shows for a fan switched off switched it on; the list took the "O" as its first entry and
+// dropped the rest). An entry of the list typed by its name is that entry; any other text is
+// stored as an integer, its leading number or 0. (Other texts were refused with a message.)
+TEST_F(FanInputViewTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Fan Status")).IsTypedChoice());
@@ -163,11 +164,10 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
   const std::string off = LoadResString(IDS_FAN_OFF);
   struct Case {
     const char* typed;
-    const char* stored;  // null: refused with its message
+    const char* stored;
   };
-  const Case cases[] = {{"Off", "1"},   {"on", "0"},     {"OFF", "1"},    {"0", "0"},
-                        {"1", "1"},     {"O", nullptr},  {"Of", nullptr}, {"Off ", nullptr},
-                        {"-", nullptr}, {"yes", nullptr}};
+  const Case cases[] = {{"Off", "1"}, {"on", "0"}, {"OFF", "1"}, {"0", "0"}, {"1", "1"},
+                        {"O", "0"},   {"1x", "1"}, {"Of", "0"},  {"-", "0"}, {"yes", "0"}};
   int changes = doc().GetUndoRedo()->GetUndoCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -175,24 +175,11 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
     const std::string before = Field(fan, "Fan Status");
     GoTo(1, "Fan Status");
     ASSERT_TRUE(kit().Type(c.typed));
-    EXPECT_EQ(view().StoreCurrentCell(), c.stored != nullptr);
-    if (c.stored != nullptr) {
-      EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
-      EXPECT_EQ(Field(fan, "Fan Status"), c.stored);
-      EXPECT_EQ(Text(1, "Fan Status"), std::string(c.stored) == "1" ? off : on);
-      if (before != c.stored) ++changes;
-    } else {
-      ASSERT_EQ(host_.messages.size(), 1u);
-      EXPECT_EQ(host_.messages[0].text, "\"" + std::string(c.typed) +
-                                            "\" is not a fan status. Type " + on + " or " + off +
-                                            " (or the status's number), or choose it from the "
-                                            "list.");
-      EXPECT_EQ(Field(fan, "Fan Status"), before);
-      // The refused text stays in its editor.
-      EXPECT_TRUE(kit().IsEditing());
-      EXPECT_EQ(kit().GetEditText(), c.typed);
-      kit().CancelEdit();
-    }
+    EXPECT_TRUE(view().StoreCurrentCell());
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+    EXPECT_EQ(Field(fan, "Fan Status"), c.stored);
+    EXPECT_EQ(Text(1, "Fan Status"), std::string(c.stored) == "1" ? off : on);
+    if (before != c.stored) ++changes;
     // Each status that changed is one step to undo.
     EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
   }
