@@ -288,6 +288,10 @@ class CGridModel {
   // text becomes its normal form and the answer is true; refused, the message, a beep and the
   // editor open again on the cell with the typed text, false.
   bool CheckTypedText(int row, int col, std::string& text);
+  // Whether the text being checked is the current cell's, as the cell is left or its value
+  // stored (CheckTypedText, and the store again of a value kept in its cell), rather than a text
+  // a command puts into a cell (Replace, Paste). ValidateCellValue asks its questions only then.
+  bool ValidatingCurrentCell() const { return validatingCurrentCell_; }
   // Stores a typed value that passed its check (text, its normal form), its cell showing what
   // was typed meanwhile: one the model cannot write is said not stored, naming what was typed,
   // with the engine's reason, once for the user's action, and stays in its cell as typed.
@@ -295,6 +299,8 @@ class CGridModel {
 
   // The layout guard: set while the grid lays out or saves its columns.
   bool m_bLayoutGuard = false;
+  // Set while the current cell's text is checked (ValidatingCurrentCell).
+  bool validatingCurrentCell_ = false;
 
  public:
   std::vector<std::string> m_columnNames;
