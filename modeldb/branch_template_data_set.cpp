@@ -50,7 +50,10 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
   // The masks change through the dialog and the template view's mask command, not as cells.
   Column("Apply", m_nApply).Flags(kColumnReadOnly);
-  Column(column::kGroupID, m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  // The group is edited through the grid's group columns, by number or by name.
+  Column(column::kGroupID, m_nGroupID)
+      .Flags(kColumnReadOnly)
+      .Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
   Column(column::kDisplayParameter, m_byDisplayParameter)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});
@@ -66,6 +69,7 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kArchFactor, m_dArchFactor).Upgrade(NEWFIELDS_PROFILE, 0.0);
   Column(column::kAutoRibHeight, m_byAutoRibHeight)
       .Choices(m_onOffChoices)
+      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   Column(column::kNote1, m_strNote1).Upgrade(NEWFIELDS_PROFILE, std::string());
   Column(column::kNote2, m_strNote2).Upgrade(NEWFIELDS_PROFILE, std::string());
@@ -73,9 +77,11 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kNote4, m_strNote4).Upgrade(NEWFIELDS_PROFILE, std::string());
   Column(column::kAutoArea, m_byAutoArea)
       .Choices(m_onOffChoices)
+      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{1});
   Column(column::kExcluded, m_byExcluded)
       .Choices(m_yesNoChoices)
+      .Flags(kColumnNotLogged)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
   Column("Apply2", m_nApply2)
       .Flags(kColumnReadOnly)

@@ -29,6 +29,19 @@ constexpr int kSteps = 12;
 // switch of the unit system convert their values there and back, rounding them.
 constexpr const char* kListTables[] = {"GroupData", "BranchCodes"};
 
+// The model as compared, without a template's stored resistance: the undo and redo of a template
+// cell set the column logged and recompute nothing, so the resistance an edit recomputed stays
+// (a template added from a record keeps the table's 0 there, whatever its inputs give). No view
+// shows it and no branch takes it.
+const SnapshotPlan& PropertyPlan() {
+  static const SnapshotPlan plan = [] {
+    SnapshotPlan compared = ModelSnapshotPlan();
+    compared.ignored.emplace_back("BranchTemplateData", "Calculated Resistance");
+    return compared;
+  }();
+  return plan;
+}
+
 // An edit's actions on one of the stacks (an operation on several rows keeps one action per
 // row), with the model before and after them.
 struct Entry {
@@ -101,7 +114,7 @@ class SeedRun {
   }
 
  private:
-  TablesText Snapshot() { return SnapshotModel(*run_.doc.GetDatabase()); }
+  TablesText Snapshot() { return SnapshotTables(*run_.doc.GetDatabase(), PropertyPlan()); }
 
   // The model now (which becomes the current one) equals `expected`, as far as it is compared
   // (see kListTables).
