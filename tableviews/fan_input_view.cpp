@@ -2,8 +2,6 @@
 #include "tableviews/fan_input_view.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 
 #include "document/fan_area.h"
 #include "document/model_document.h"
@@ -22,21 +20,6 @@ namespace galv {
 namespace {
 // The first width of the description column, in characters.
 constexpr int kDescriptionChars = 28;
-// The integer that C's atoi reads at the start of a text, as text: blanks skipped, a sign, the
-// digits; "0" when there are none. (A number too large for the column stays as typed, for the
-// store to refuse.)
-std::string LeadingInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    if (text[i] == '-') number = "-";
-    ++i;
-  }
-  const std::size_t digits = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++];
-  return i == digits ? std::string("0") : number;
-}
 // Columns only without the fire feature: the fire run decides the fans' pressures.
 bool IsNonFireField(const std::string& field) {
   return field == "Fan Pressure" || field == "FanCurveID" || field == "Fans in Parallel" ||
@@ -148,17 +131,13 @@ bool CFanInputView::ApplyAction(const CKTRAction& action) {
 bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text,
                                       std::string& message, int row) {
   if (name != "Fan Status") return ValidateByCatalogue(name, text, message);
-  // The typed text is stored as an integer (its leading number, 0 for none). An entry of the
-  // list typed by its name, whatever its capitals, is that entry: read as a number, the "Off"
-  // the cell shows would switch the fan on.
+  // The typed text is stored as an integer (the table reads its leading number, 0 for none). An
+  // entry of the list typed by its name, whatever its capitals, is that entry: read as a number,
+  // the "Off" the cell shows would switch the fan on.
   const GridCellStyle style = GetStyleRowCol(row, FindColumnByName(name));
   const std::vector<std::string> choices =
       style.choices ? *style.choices : std::vector<std::string>();
-  if (const std::string* choice = ChoiceNamed(choices, text)) {
-    text = *choice;
-    return true;
-  }
-  text = LeadingInteger(text);
+  if (const std::string* choice = ChoiceNamed(choices, text)) text = *choice;
   return true;
 }
 
