@@ -116,9 +116,9 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedAndEditedAndAnEditKeepsNoUndoStep)
 
 // Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
 // first entry and dropped the rest), "1" left "On" too, with no message: only the drop-down set
-// Off. The status's number is taken as it stands, any other text refused; neither keeps an undo
-// step.
-TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOtherwise) {
+// Off. The status's number is taken as it stands, and any other text as an integer, its leading
+// number or 0 (it was refused with a message); none keeps an undo step.
+TEST_F(FanInputWindowTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -135,9 +135,9 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
   ASSERT_EQ(stored(), "0");
   const struct {
     const char* typed;
-    const char* stored;  // null: refused with its message
+    const char* stored;
     const char* shown;
-  } cases[] = {{"Off", "1", "Off"}, {"Of", nullptr, "Off"}, {"on", "0", "On"}, {"1", "1", "Off"}};
+  } cases[] = {{"Off", "1", "Off"}, {"Of", "0", "On"}, {"1", "1", "Off"}, {"on", "0", "On"}};
   wxUIActionSimulator sim;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -149,35 +149,17 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
     ASSERT_TRUE(PumpUntil([&] { return window->IsEditing() && window->GetEditText() == c.typed; }))
         << window->GetEditText();
     shownDialogs.clear();
-    if (c.stored == nullptr) AnswerNextDialog(wxID_OK, "fan-status-refused");
     sim.Char(WXK_RETURN);
-    if (c.stored != nullptr) {
-      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
-          << stored();
-      Pump();
-      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
-    } else {
-      // The message, then the refused text in its editor again; the status as it was.
-      ASSERT_TRUE(PumpUntil([&] {
-        return !shownDialogs.empty() && window->IsEditing() && window->GetEditText() == c.typed;
-      }));
-      Pump();
-      ASSERT_EQ(shownDialogs.size(), 1u);
-      EXPECT_EQ(shownDialogs[0].message,
-                "\"Of\" is not a fan status. Type On or Off (or the status's number), or choose "
-                "it from the list.");
-      EXPECT_EQ(stored(), "1");
-      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
-      sim.Char(WXK_ESCAPE);
-      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing(); }));
-    }
+    ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
+        << stored();
+    Settle();
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
     EXPECT_EQ(Shown(*window, 1, status), c.shown);
   }
   SaveSnapshot(&Frame(), "fan-status-typed");
-  // Nothing to undo: the Edit menu's Undo is off and the status stays Off.
+  // Nothing to undo: the Edit menu's Undo is off and the status stays as last typed.
   EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
-  EXPECT_EQ(stored(), "1");
 }
 
 // Mended fault: Branch > Fan or Fixed Quantity on a fan's branch, Fan Curve... clicked and the
