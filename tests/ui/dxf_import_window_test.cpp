@@ -200,11 +200,13 @@ TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineComesBefor
         EXPECT_EQ(dialog.GetTitle(), "Units");
         question = XWindowOf(dialog);
         frameShown = Frame().IsShown();
-        const auto managed = [&] {
+        // Once the manager has the question on top of its windows (in its own time), and a
+        // moment more for it to stack another window over it.
+        const auto onTop = [&] {
           const std::vector<unsigned long> now = ManagedWindowsBottomFirst();
-          return std::count(now.begin(), now.end(), question) == 1;
+          return !now.empty() && now.back() == question;
         };
-        EXPECT_TRUE(PumpUntil(managed, 10000)) << "the manager never had the question";
+        EXPECT_TRUE(PumpUntil(onTop, 10000)) << "the manager never stacked the question";
         galv::test::Pump(500);
         stacked = ManagedWindowsBottomFirst();
         PressButton(dialog, wxID_CANCEL);
