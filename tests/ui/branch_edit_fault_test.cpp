@@ -130,7 +130,7 @@ TEST_P(BranchDialogFaultTest, OneMessageNamesTheBranchAndTheDialogShowsTheValues
       return;
     }
     ui::CTableViewWindow* input = ActiveTable();
-    input->SetFocus();
+    EXPECT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(2, 1);
     Pump();
     Command(ID_EDIT_BRANCH_DATA);

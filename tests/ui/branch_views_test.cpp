@@ -263,7 +263,7 @@ TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   };
   // Types into the cell and stays in it, the editor open.
   const auto typeAndStay = [&](const std::string& text) {
-    input->SetFocus();
+    EXPECT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(2, resistance);
     Pump();
     wxUIActionSimulator().Text(text.c_str());
@@ -730,7 +730,7 @@ TEST_F(BranchViewsTest, OneReturnOnADoubtfulBranchEndAsksOnceAndNoKeepsItOut) {
     ASSERT_EQ(row, static_cast<int>(view.m_rowRecordIDs.size()));
     const std::int32_t branch = view.m_rowRecordIDs[row - 1];
     // From 3 and Return: the cursor goes on to To.
-    input->SetFocus();
+    ASSERT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(row, from);
     Pump();
     sim.Text("3");

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <wx/prntbase.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -140,7 +139,7 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const int changes = doc->GetUndoRedo()->GetUndoCount();
-    window->SetFocus();
+    ASSERT_TRUE(FocusOn(*window)) << "the table did not get the keyboard";
     window->SetCurrentCell(1, status);
     Pump();
     sim.Text(c.typed);
@@ -238,7 +237,7 @@ TEST_F(FanInputWindowTest, EnterInTheFanDataDialogAfterTheCurveEditorPressesOk) 
   // still be open a while later (the test then fails).
   wxTimer enter;
   bool pressed = false;
-  wxStopWatch sinceEnter;
+  Stopwatch sinceEnter;
   enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     if (!fanData || !fanData->IsShown()) return;
     if (!pressed && editors == 1 && (!editor || !editor->IsShown()) && fanData->IsActive()) {
