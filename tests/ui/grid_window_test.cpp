@@ -125,7 +125,8 @@ TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
   Settle();
   TypeAndPress("21.456", WXK_RETURN);
   EXPECT_FALSE(grid_->IsCellEditControlShown());
-  EXPECT_EQ(Stored(10000, "Temperature"), "21.46");  // within its range, to its decimals
+  // A number without a range is taken as typed and shown to its decimals.
+  EXPECT_EQ(Stored(10000, "Temperature"), "21.456");
   EXPECT_EQ(Shown(10000, Col("Temperature")), "21.46");
   ASSERT_TRUE(grid_->GetCurrentCell(row, col));
   EXPECT_EQ(col, Col("Methane"));  // Enter moved to the next editable cell
