@@ -31,7 +31,6 @@ std::array<std::string, 6> FanCurveGridHeaders(int units) {
 bool CheckFanCurveCell(const FanCurvePointGrid& grid, std::size_t row, int column,
                        std::string& text, int units, std::string& message) {
   message.clear();
-  if (text.empty()) return true;
   if (column < 0 || column >= FanCurvePointGrid::kColumns) return false;
   std::string checked = text;
   if (!ValidateColumnValue(kFanCurveGridColumns[column + 1], checked, units)) {
@@ -61,8 +60,14 @@ FanCurveGridMove MoveInFanCurveGrid(int row, int column, FanCurveGridKey key, in
         move.row = row + 1;
         move.column = 1;
       } else {
-        // Input Power is never the current cell: the move passes over it.
-        move.column = column == kEfficiencyColumn ? kLastColumn : column + 1;
+        // Input Power is never the current cell: Tab and Right pass over it; Enter moves one
+        // cell right, which it cannot become, and the current cell stays.
+        if (column != kEfficiencyColumn)
+          move.column = column + 1;
+        else if (tab)
+          move.column = kLastColumn;
+        else
+          move.kind = FanCurveGridMove::kStay;
       }
       break;
     }

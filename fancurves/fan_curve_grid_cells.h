@@ -19,10 +19,10 @@ inline constexpr std::array<const char*, 6> kFanCurveGridColumns = {
 // The header texts of the grid's columns for the unit system (three lines at most).
 std::array<std::string, 6> FanCurveGridHeaders(int units);
 // The check of a text typed into cell (row, column) of the grid (row 0-based, column a
-// FanCurvePointGrid::Column): an empty cell is taken as it is (a row without a quantity is no
-// point, so a point is removed by emptying it); otherwise the column catalogue's check for the
-// units, which may rewrite the text into its normal form; a quantity whose text another row
-// already holds is refused with IDS_DUPLICATE_QUANTITY. False with the message to show.
+// FanCurvePointGrid::Column): the column catalogue's check for the units, which may rewrite the
+// text into its normal form (an empty number is no number); a quantity whose text another row
+// already holds is refused with IDS_DUPLICATE_QUANTITY. False with the message to show. (The
+// grid's Delete key empties cells without a check: a row without a quantity is no point.)
 bool CheckFanCurveCell(const FanCurvePointGrid& grid, std::size_t row, int column,
                        std::string& text, int units, std::string& message);
 
@@ -43,7 +43,8 @@ struct FanCurveGridMove {
   int column = 1;
 };
 
-// Where a key moves from cell (row, column) of a grid of rowCount rows.
+// Where a key moves from cell (row, column) of a grid of rowCount rows. Tab and Right pass over
+// the input power; Enter in the efficiency stays there.
 FanCurveGridMove MoveInFanCurveGrid(int row, int column, FanCurveGridKey key, int rowCount);
 
 }  // namespace galv

@@ -184,9 +184,9 @@ class CFanfileDoc : public CDocumentBase {
   bool ImportFanFile(const std::filesystem::path& path);
   // An older fan database appended to this open file: read whole first (a damaged file, or a
   // fan-curve file of the current kind, is refused with a message and nothing is added; one
-  // without curves is answered with IDS_FAN_FILE_HAS_NO_CURVES), then every curve in one
+  // whose count of curves is 0 or below adds nothing and says nothing), then every curve in one
   // transaction, converted to the file's unit system, and the views are redrawn. False when
-  // nothing was imported.
+  // the file could not be read.
   bool ImportFanDatabase(const std::filesystem::path& path);
   // Whether the document was made from a ".fan" archive and not yet shown.
   bool IsImported() const { return m_bImported; }

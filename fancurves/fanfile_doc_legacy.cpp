@@ -117,11 +117,10 @@ bool CFanfileDoc::ImportFanDatabase(const std::filesystem::path& path) {
   if (!bytes) return false;
   OldFanDatabase database;
   if (!ReadChecked(path, *bytes, database, ReadOldFanDatabase)) return false;
-  // A count of 0 or below: nothing to import, which the user is told.
+  // A count of 0 or below: the file was read and holds nothing to add.
   if (database.curves.empty()) {
-    Host().MessageBox(FormatString1(LoadResString(IDS_FAN_FILE_HAS_NO_CURVES), path.string()),
-                      MB_OK, IDS_FAN_FILE_HAS_NO_CURVES);
-    return false;
+    UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+    return true;
   }
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr) return false;

@@ -1,6 +1,5 @@
 #include "fancurves/fanfile_view.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "document/change_records.h"
@@ -83,16 +82,7 @@ bool CFanFileView::BuildColumnList() {
 }
 
 std::string CFanFileView::GetColumnCaption(const std::string& name, bool withUnits) {
-  // The curve's air density and frequency, which the catalogue has not: a word a line, and the
-  // unit line of the curve dialogs (the density's by the file's unit system).
-  if (IsMeasuredValue(name) && withUnits) {
-    std::string caption = name;
-    std::replace(caption.begin(), caption.end(), ' ', '\n');
-    const unsigned unit = name == "Frequency" ? IDS_UNIT_CURVE_FREQUENCY
-                          : Units() == 1      ? IDS_UNIT_CURVE_DENSITY_METRIC
-                                              : IDS_UNIT_CURVE_DENSITY_IMPERIAL;
-    return caption + "\n" + LoadResString(unit);
-  }
+  // The catalogue has no "Air Density" or "Frequency": the framework heads them by their names.
   return galv::GetColumnCaption(name, withUnits ? Units() : -1);
 }
 

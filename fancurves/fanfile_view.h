@@ -36,8 +36,7 @@ class CFanFileView : public CEditTableView {
 
   // ==== The grid framework's questions ========================================================
   bool BuildColumnList() override;
-  // Three lines: the air density's two words and its unit.
-  int GetHeaderLineCount() override { return 3; }
+  int GetHeaderLineCount() override { return 2; }
   std::string GetColumnCaption(const std::string& name, bool withUnits) override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;

@@ -48,7 +48,7 @@ FanLawEdit MovePointsToActualValues(FanCurveDialogData& dialog) {
 
 }  // namespace
 
-FanLawEdit OnFanLawValueEdited(FanCurveDialogData& dialog) {
+FanLawEdit OnFanLawValueEdited(FanCurveDialogData& dialog, FanLawField left) {
   if (!CheckEditedValues(dialog)) {
     if (dialog.fanFileMode) KeepOriginalValues(dialog);
     return FanLawEdit::kRefused;
@@ -57,7 +57,10 @@ FanLawEdit OnFanLawValueEdited(FanCurveDialogData& dialog) {
     KeepOriginalValues(dialog);
     return FanLawEdit::kUnchanged;
   }
-  return MovePointsToActualValues(dialog);
+  const bool changed = left == FanLawField::kDensity
+                           ? dialog.actualDensity != dialog.savedDensity
+                           : dialog.actualFrequency != dialog.savedFrequency;
+  return changed ? MovePointsToActualValues(dialog) : FanLawEdit::kUnchanged;
 }
 
 void PrepareFanCurveEditor(FanCurveDialogData& dialog) {

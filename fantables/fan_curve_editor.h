@@ -22,13 +22,17 @@ enum class FanLawEdit {
   kRefused,    // a density or frequency not above 0: shown, and the edit taken back
 };
 
-// After a density or frequency edit lost the focus (the window has read the edits into the
+// Which of the editor's edits lost the focus: a density (original or actual) or a frequency.
+enum class FanLawField { kDensity, kFrequency };
+
+// After a density or frequency edit lost the focus (the window has read its controls into the
 // data). The value the points follow (the original one in fan-file mode, the actual one in
 // model mode) must be above 0 (a density also a finite number): otherwise it is refused with a
-// message and goes back to the saved value. Fan-file mode: the actual and saved values show
-// the original ones. Model mode: actual values other than the saved ones move the points from
-// the saved to the actual density and frequency, and become the saved ones.
-FanLawEdit OnFanLawValueEdited(FanCurveDialogData& dialog);
+// message and goes back to the saved value. Fan-file mode: the actual and saved values follow
+// the original ones. Model mode: when the left field's actual value differs from its saved one,
+// the points move from the saved to the actual density and frequency, and both actual values
+// become the saved ones (the points are then at both).
+FanLawEdit OnFanLawValueEdited(FanCurveDialogData& dialog, FanLawField left);
 
 // OK (after the window committed the current cell and read its edits): refused (a message,
 // false) for a density or frequency not above 0; otherwise the change state becomes

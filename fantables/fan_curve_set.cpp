@@ -1,5 +1,7 @@
 #include "fantables/fan_curve_set.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "fantables/fan_curve_point_table.h"
@@ -25,7 +27,8 @@ CFanCurveSet::CFanCurveSet(CDaoDatabase* pDatabase)
   Column("Actual Air Density", m_dActualAirDensity).Units(density);
   Column("Original Frequency", m_nOriginalFrequency).Grid("Frequency");
   Column("Actual Frequency", m_nActualFrequency);
-  Column("Saved Air Density", m_dSavedAirDensity).Units(density);
+  // The saved density is left as it is by a conversion of the densities.
+  Column("Saved Air Density", m_dSavedAirDensity);
   Column("Saved Frequency", m_nSavedFrequency);
 }
 
@@ -173,7 +176,23 @@ bool CFanCurveSet::UpdateHeaderLogged(std::int32_t curveId, const FanCurveDialog
 
 bool CFanCurveSet::UpdateFromFieldList(std::int32_t curveId, const FieldValueLists& element,
                                        bool useOldValues) {
-  return ApplyElementValues(curveId, element, useOldValues);
+  // The names, settings and comments, the original and actual densities and frequencies; the
+  // saved ones and any other column are passed over.
+  static constexpr std::string_view kReplayed[] = {
+      "Comments",           "Setting",         "Name", "Original Air Density", "Actual Air Density",
+      "Original Frequency", "Actual Frequency"};
+  FieldValueLists replayed;
+  for (std::size_t i = 0; i < element.names.size(); ++i) {
+    if (std::find(std::begin(kReplayed), std::end(kReplayed), element.names[i]) ==
+        std::end(kReplayed))
+      continue;
+    replayed.Append(element.names[i], i < element.oldValues.size() ? element.oldValues[i] : "",
+                    i < element.newValues.size() ? element.newValues[i] : "");
+  }
+  for (const std::string& column : element.nullColumns)
+    if (std::find(std::begin(kReplayed), std::end(kReplayed), column) != std::end(kReplayed))
+      replayed.NoteNull(column);
+  return ApplyElementValues(curveId, replayed, useOldValues);
 }
 
 bool CFanCurveSet::SetCurveField(std::string_view column, std::int32_t curveId,

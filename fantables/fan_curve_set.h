@@ -84,9 +84,9 @@ class CFanCurveSet : public CModelRecordset {
   // Density, Saved Frequency.
   bool UpdateHeaderLogged(std::int32_t curveId, const FanCurveDialogData& dialog,
                           FieldValueLists& element);
-  // Undo (useOldValues) or redo of a logged header change: every logged header column, the
-  // saved density and frequency included (they belong to the points the undo restores). True
-  // when a column was set.
+  // Undo (useOldValues) or redo of a logged header change: the logged comments, setting, name,
+  // original and actual densities and frequencies; the saved density and frequency, and any
+  // other name, are passed over. True when a column was set.
   using CModelRecordset::UpdateFromFieldList;
   bool UpdateFromFieldList(std::int32_t curveId, const FieldValueLists& element, bool useOldValues);
   // "Fan Name", "Fan Setting", "Comments", "Original Density", "Actual Density" (number);
@@ -99,8 +99,8 @@ class CFanCurveSet : public CModelRecordset {
   // when the set cannot be requeried.
   bool FillDensityDefaults(int units, unsigned flags);
   // The densities x 16.0185 to metric (direction 1), / 16.0185 to imperial (0), 3 places: the
-  // original, actual and saved densities (the saved one describes the points, which are
-  // converted too). 1; 0 on an empty table; -1 for another direction.
+  // original and actual densities; the saved density and the frequencies are left as they are.
+  // 1; 0 on an empty table; -1 for another direction.
   int ConvertDensityUnits(int direction, int* clampCounter = nullptr) {
     return ConvertUnits(direction, clampCounter);
   }

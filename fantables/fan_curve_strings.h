@@ -32,10 +32,6 @@ inline constexpr unsigned IDS_PRINT_FAN_NAME = 910;
 inline constexpr unsigned IDS_PRINT_FAN_SETTING = 911;
 inline constexpr unsigned IDS_PRINT_POINT_COUNT = 912;
 inline constexpr unsigned IDS_PRINT_PRESSURE_HEADING = 568;
-// The unit lines of the list's air density (metric, imperial) and frequency.
-inline constexpr unsigned IDS_UNIT_CURVE_DENSITY_METRIC = 39218;
-inline constexpr unsigned IDS_UNIT_CURVE_DENSITY_IMPERIAL = 39219;
-inline constexpr unsigned IDS_UNIT_CURVE_FREQUENCY = 39234;
 
 // ---- legacy archives ---------------------------------------------------------------------------
 // The older fan database chosen cannot be opened ("%1": the path).

@@ -28,7 +28,7 @@ int ChooseBranchElement() {
 }
 
 bool EditFanDataCurve(FanDataDialogSession& session) {
-  const FanCurveDialogData before = session.curve;
+  const FanCurvePointGrid pointsBefore = session.curve.points;
   FanCurveDialogData& editor = session.curve;
   editor.hasCurve = false;
   editor.fanFileMode = true;
@@ -37,7 +37,8 @@ bool EditFanDataCurve(FanDataDialogSession& session) {
   editor.changed = FAN_CURVE_UNCHANGED;
   PrepareFanCurveEditor(editor);
   if (DoModalDialog(IDD_FAN_CURVE, editor) != IDOK) {
-    session.curve = before;
+    // The points are as they were; the fan has a curve again once the editor is accepted.
+    editor.points = pointsBefore;
     return false;
   }
   editor.hasCurve = true;

@@ -19,8 +19,10 @@ enum BranchElementChoice : int {
 int ChooseBranchElement();
 
 // The curve button: the editor runs in fan-file mode at the fan's units (its graph plotting the
-// fan's stored curve). OK: the fan has a curve, its status says so; true. Cancel: the editor is
-// as it was before, has-curve flag included (a fan that had a curve keeps it); false.
+// fan's stored curve), its has-curve flag off. OK: the fan has a curve, its status says so;
+// true. Cancel: the editor's points are as they were before; the has-curve flag stays off, so
+// that OK of the dialog is refused until the editor is accepted again, also for a fan that had
+// a curve; false.
 bool EditFanDataCurve(FanDataDialogSession& session);
 // OK of the dialog: refused with IDS_FAN_NEEDS_CURVE unless the fan has a curve.
 bool AcceptFanData(const FanDataDialogSession& session);

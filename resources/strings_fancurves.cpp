@@ -23,9 +23,6 @@ const galvres::StringEntry kEntries[] = {
      "fan-curve file with Import Fan Database."},
     // The fan-curve file view and its printed catalogue.
     {IDS_FANFILE_VIEW_CAPTION, " - Fan Curves"},
-    {IDS_UNIT_CURVE_DENSITY_METRIC, "(kg/m\u00b3)"},
-    {IDS_UNIT_CURVE_DENSITY_IMPERIAL, "(lb/ft\u00b3)"},
-    {IDS_UNIT_CURVE_FREQUENCY, "(Hz)"},
     {IDS_PRINT_FAN_CURVES, "Fan Curve Catalogue"},
     {IDS_PRINT_CURVE_NUMBER, "Curve %1"},
     {IDS_PRINT_FAN_NAME, "Fan Name: %1"},

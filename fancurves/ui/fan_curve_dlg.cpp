@@ -69,13 +69,17 @@ CFanCurveDlg::CFanCurveDlg(wxWindow* parent, FanCurveDialogData& data)
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnRemoveCurve, this, WxId(IDC_REMOVE_CURVE));
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnLoadFromFanFile, this, WxId(IDC_LOAD_FROM_FILE));
   Bind(wxEVT_BUTTON, &CFanCurveDlg::OnSaveToFanFile, this, WxId(IDC_SAVE_TO_FILE));
-  for (unsigned id :
-       {IDC_ORIGINAL_DENSITY, IDC_ACTUAL_DENSITY, IDC_ORIGINAL_FREQUENCY, IDC_ACTUAL_FREQUENCY})
+  const std::pair<unsigned, FanLawField> fanLawEdits[] = {
+      {IDC_ORIGINAL_DENSITY, FanLawField::kDensity},
+      {IDC_ACTUAL_DENSITY, FanLawField::kDensity},
+      {IDC_ORIGINAL_FREQUENCY, FanLawField::kFrequency},
+      {IDC_ACTUAL_FREQUENCY, FanLawField::kFrequency}};
+  for (const auto& [id, field] : fanLawEdits)
     if (wxWindow* edit = FindWindow(WxId(id)))
-      edit->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+      edit->Bind(wxEVT_KILL_FOCUS, [this, field = field](wxFocusEvent& event) {
         event.Skip();
         // After the focus has moved: a message box would fight the change of focus.
-        CallAfter(&CFanCurveDlg::OnFanLawEditLeft);
+        CallAfter([this, field] { OnFanLawEditLeft(field); });
       });
 }
 
@@ -83,13 +87,14 @@ CFanCurveDlg::CFanCurveDlg(wxWindow* parent, FanCurveDialogData& data)
 
 void CFanCurveDlg::ShowFanLawEdits() {
   if (working_.fanFileMode) {
-    // The actual values show the original ones, which the curve keeps.
+    // The actual values show the original ones, which the curve keeps ("%5.3f").
     const std::string density = FormatFixed(working_.originalDensity, 3);
     SetText(IDC_ORIGINAL_DENSITY, density);
     SetText(IDC_ACTUAL_DENSITY, density);
   } else {
-    SetText(IDC_ORIGINAL_DENSITY, FormatDouble16(working_.originalDensity));
-    SetText(IDC_ACTUAL_DENSITY, FormatDouble16(working_.actualDensity));
+    // A dialog's doubles show 15 significant digits.
+    SetText(IDC_ORIGINAL_DENSITY, FormatG(working_.originalDensity, 15));
+    SetText(IDC_ACTUAL_DENSITY, FormatG(working_.actualDensity, 15));
   }
   SetText(IDC_ORIGINAL_FREQUENCY, FormatInt(working_.originalFrequency));
   SetText(IDC_ACTUAL_FREQUENCY, FormatInt(working_.actualFrequency));
@@ -141,11 +146,25 @@ void CFanCurveDlg::ShowPoints() {
   graph_->Refresh();
 }
 
-void CFanCurveDlg::OnFanLawEditLeft() {
+void CFanCurveDlg::OnFanLawEditLeft(FanLawField field) {
   if (!IsShown()) return;
-  if (!ReadFanLawEdits()) return;
-  if (OnFanLawValueEdited(working_) == FanLawEdit::kRescaled) ShowPoints();
-  ShowFanLawEdits();
+  // Every control is read, as on OK: a refused one is shown and nothing moves.
+  if (!TransferDataFromWindow()) return;
+  switch (OnFanLawValueEdited(working_, field)) {
+    case FanLawEdit::kRefused:
+      // The value taken back shows again.
+      ShowFanLawEdits();
+      return;
+    case FanLawEdit::kRescaled: ShowPoints(); break;
+    case FanLawEdit::kUnchanged: break;
+  }
+  // A curve of a fan-curve file stays at its original values: the read-only actual edit that
+  // goes with the edit left shows the original value again. What was typed stays as typed.
+  if (!working_.fanFileMode) return;
+  if (field == FanLawField::kDensity)
+    SetText(IDC_ACTUAL_DENSITY, FormatFixed(working_.originalDensity, 3));
+  else
+    SetText(IDC_ACTUAL_FREQUENCY, FormatInt(working_.originalFrequency));
 }
 
 // ---- buttons -----------------------------------------------------------------------------------
@@ -165,6 +184,7 @@ void CFanCurveDlg::OnOK(wxCommandEvent&) {
 }
 
 void CFanCurveDlg::OnRemoveCurve(wxCommandEvent&) {
+  if (!CommitGrid()) return;
   if (!ConfirmRemoveFanCurve(working_)) return;
   data_.changed = working_.changed;
   EndDialog(kRemoveCurve);
@@ -172,7 +192,8 @@ void CFanCurveDlg::OnRemoveCurve(wxCommandEvent&) {
 
 bool CFanCurveDlg::BrowseFanFile(std::filesystem::path& path, bool save) {
   const FilePrompt prompt{LoadResString(IDS_FAN_FILE_DIALOG_TITLE),
-                          "Fan Curve Files (*.fdb)|*.fdb|All Files (*.*)|*", ".fdb", save};
+                          "GalvPC 2002 Fan Curve Files (*.fdb)|*.fdb|All Files (*.*)|*", ".fdb",
+                          save};
   return WindowShell().PromptForFile(prompt, path);
 }
 

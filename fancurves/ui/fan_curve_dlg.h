@@ -16,6 +16,7 @@
 #include "windowkit/layout_dialog.h"
 #include "fancurves/ui/fan_law_edits.h"
 #include "fantables/fan_curve_dialog_data.h"
+#include "fantables/fan_curve_editor.h"
 
 namespace galv {
 class CSTabCtrl;
@@ -66,7 +67,7 @@ class CFanCurveDlg : public CLayoutDialog {
   void OnLoadFromFanFile(wxCommandEvent& event);
   void OnSaveToFanFile(wxCommandEvent& event);
   // A density or frequency edit lost the focus.
-  void OnFanLawEditLeft();
+  void OnFanLawEditLeft(FanLawField field);
   bool ReadFanLawEdits();
   void ShowFanLawEdits();
   // The points changed: grid and graph show them again.

@@ -209,6 +209,28 @@ const std::string* CFanCurveGrid::RefusedTextShown(int row, int col) const {
 
 void CFanCurveGrid::MoveFocusOut(bool forward) { MoveFocusPast(*this, forward); }
 
+void CFanCurveGrid::ClearCells() {
+  std::vector<wxGridBlockCoords> blocks;
+  for (const wxGridBlockCoords& block : GetSelectedBlocks()) blocks.push_back(block);
+  if (blocks.empty()) {
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (row < 0 || col < 0) return;
+    blocks.emplace_back(row, col, row, col);
+  }
+  const int rows = static_cast<int>(points_.rows.size());
+  for (const wxGridBlockCoords& block : blocks) {
+    for (int row = std::max(0, block.GetTopRow()); row <= block.GetBottomRow() && row < rows;
+         ++row) {
+      for (int col = std::max(0, block.GetLeftCol());
+           col <= block.GetRightCol() && col < FanCurvePointGrid::kColumns; ++col)
+        if (col != kInputPowerCol) points_.rows[row][col].clear();
+      galv::RecalcInputPower(points_, static_cast<std::size_t>(row), units_);
+    }
+    RefreshBlock(block.GetTopLeft(), block.GetBottomRight());
+    RefreshBlock(block.GetTopRow(), kInputPowerCol, block.GetBottomRow(), kInputPowerCol);
+  }
+}
+
 void CFanCurveGrid::RecalcInputPower(int row) {
   if (row < 0 || row >= static_cast<int>(points_.rows.size())) return;
   galv::RecalcInputPower(points_, static_cast<std::size_t>(row), units_);
@@ -268,6 +290,15 @@ void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
     case WXK_NUMPAD_RIGHT: key = FanCurveGridKey::kRight; break;
     case WXK_LEFT:
     case WXK_NUMPAD_LEFT: key = FanCurveGridKey::kLeft; break;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+      // Outside the editor Delete empties the selected cells, or the current one, unchecked.
+      if (IsCellEditControlShown()) {
+        event.Skip();
+        return;
+      }
+      ClearCells();
+      return;
     case WXK_PAGEUP:
     case WXK_PAGEDOWN:
     case WXK_HOME:

@@ -3,10 +3,11 @@
 // efficiency, the computed input power and a description per row) in a wxGrid, under the
 // editor's rules (fan_curve_grid_cells.h). A typed cell is checked before the cursor may leave it
 // (CheckFanCurveCell): a refused text keeps the cell current with its editor open on the text,
-// after the message and a beep. Tab, Enter and the arrow keys move as MoveInFanCurveGrid says,
-// passing over the input power, which is never the current cell; Tab from the last cell and
-// Shift+Tab from the first leave the grid for the dialog's next or previous control. Leaving a
-// cell of the quantity, pressure or efficiency computes the row's input power again.
+// after the message and a beep. Tab, Enter and the arrow keys move as MoveInFanCurveGrid says;
+// the input power is never the current cell; Delete outside the editor empties cells; Tab from
+// the last cell and Shift+Tab from the first leave the grid for the dialog's next or previous
+// control. Leaving a cell of the quantity, pressure or efficiency computes the row's input power
+// again.
 //
 // The grid edits the FanCurvePointGrid it is given, which must outlive it.
 //
@@ -48,6 +49,9 @@ class CFanCurveGrid : public wxGrid {
   void RecalcInputPower(int row);
   // The focus goes to the dialog's control after (before) the grid in tab order.
   void MoveFocusOut(bool forward);
+  // The Delete key outside the editor: the selected cells, or the current one, are emptied (the
+  // input power is computed, never typed); a row left without a quantity is no point.
+  void ClearCells();
   std::string EditorText() const;
   // Closes the cell's editor without storing its text.
   void CloseEditorUnchanged();

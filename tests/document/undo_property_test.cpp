@@ -33,11 +33,15 @@ constexpr int kSteps = 12;
 // The model as compared, without a template's stored resistance: the undo and redo of a template
 // cell set the column logged and recompute nothing, so the resistance an edit recomputed stays
 // (a template added from a record keeps the table's 0 there, whatever its inputs give). No view
-// shows it and no branch takes it.
+// shows it and no branch takes it. Nor a curve's saved density and frequency: the undo and redo
+// of a curve header, and a conversion of the units, leave them; every editor opened on the curve
+// takes the actual (or original) values for them, and nothing else reads them.
 const SnapshotPlan& PropertyPlan() {
   static const SnapshotPlan plan = [] {
     SnapshotPlan compared = ModelSnapshotPlan();
     compared.ignored.emplace_back("BranchTemplateData", "Calculated Resistance");
+    compared.ignored.emplace_back("FanCurveData", "Saved Air Density");
+    compared.ignored.emplace_back("FanCurveData", "Saved Frequency");
     return compared;
   }();
   return plan;

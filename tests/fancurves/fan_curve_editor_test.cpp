@@ -149,19 +149,39 @@ TEST_F(FanCurveEditorTest, OpeningSetsTheSavedValuesAndTwentyRows) {
 TEST_F(FanCurveEditorTest, ModelModeEditsMoveThePointsOnceAndFollowTheSavedValues) {
   FanCurveDialogData editor = ModelEditor();
   // Leaving the edit without a change rescales nothing.
-  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kUnchanged);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kDensity), FanLawEdit::kUnchanged);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kFrequency), FanLawEdit::kUnchanged);
   editor.actualFrequency = 50;
-  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRescaled);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kFrequency), FanLawEdit::kRescaled);
   EXPECT_EQ(Cells(editor.points)[0], "10@2.5");
   EXPECT_EQ(editor.savedFrequency, 50);
   editor.actualDensity = 1.1;
-  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRescaled);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kDensity), FanLawEdit::kRescaled);
   EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
   EXPECT_EQ(editor.savedDensity, 1.1);
   // The same edit again does nothing more.
-  EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kUnchanged);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kDensity), FanLawEdit::kUnchanged);
   EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
   EXPECT_TRUE(host_.messages.empty());
+}
+
+// Leaving a density edit looks at the densities, leaving a frequency edit at the frequencies.
+// Once the points move they are at both actual values: a frequency that had not moved them yet
+// (its edit was left while another control was refused) is not applied a second time when its
+// own edit is left.
+TEST_F(FanCurveEditorTest, EachEditLeftLooksAtItsOwnValueAndThePointsMoveOnce) {
+  FanCurveDialogData editor = ModelEditor();
+  editor.actualDensity = 1.1;
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kFrequency), FanLawEdit::kUnchanged);
+  EXPECT_EQ(Cells(editor.points)[0], "12@3.6");
+  EXPECT_EQ(editor.savedDensity, 1.2);
+  editor.actualFrequency = 50;
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kDensity), FanLawEdit::kRescaled);
+  EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
+  EXPECT_EQ(editor.savedDensity, 1.1);
+  EXPECT_EQ(editor.savedFrequency, 50);
+  EXPECT_EQ(OnFanLawValueEdited(editor, FanLawField::kFrequency), FanLawEdit::kUnchanged);
+  EXPECT_EQ(Cells(editor.points)[0], "10@2.291666666667");
 }
 
 TEST_F(FanCurveEditorTest, ADensityOrFrequencyNotAboveZeroIsRefusedAndTakenBack) {
@@ -178,7 +198,9 @@ TEST_F(FanCurveEditorTest, ADensityOrFrequencyNotAboveZeroIsRefusedAndTakenBack)
     FanCurveDialogData editor = ModelEditor();
     editor.actualDensity = c.density;
     editor.actualFrequency = c.frequency;
-    EXPECT_EQ(OnFanLawValueEdited(editor), FanLawEdit::kRefused);
+    EXPECT_EQ(OnFanLawValueEdited(
+                  editor, c.frequency > 0 ? FanLawField::kDensity : FanLawField::kFrequency),
+              FanLawEdit::kRefused);
     EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
     EXPECT_EQ(editor.actualDensity, 1.2);
     EXPECT_EQ(editor.actualFrequency, 60);
@@ -195,7 +217,7 @@ TEST_F(FanCurveEditorTest, ADensityOrFrequencyNotAboveZeroIsRefusedAndTakenBack)
   file.fanFileMode = true;
   PrepareFanCurveEditor(file);
   file.originalDensity = 0.0;
-  EXPECT_EQ(OnFanLawValueEdited(file), FanLawEdit::kRefused);
+  EXPECT_EQ(OnFanLawValueEdited(file, FanLawField::kDensity), FanLawEdit::kRefused);
   EXPECT_EQ(file.originalDensity, 0.075);
   EXPECT_EQ(file.actualDensity, 0.075);
 }
@@ -206,7 +228,7 @@ TEST_F(FanCurveEditorTest, OkAcceptsAndKeepsAFanFileCurveAtItsOriginalValues) {
   PrepareFanCurveEditor(file);
   file.originalDensity = 1.15;
   file.originalFrequency = 50;
-  EXPECT_EQ(OnFanLawValueEdited(file), FanLawEdit::kUnchanged);
+  EXPECT_EQ(OnFanLawValueEdited(file, FanLawField::kDensity), FanLawEdit::kUnchanged);
   EXPECT_EQ(file.actualDensity, 1.15);  // the read-only edit shows the original value
   file.actualDensity = 0.5;             // whatever the read-only edits held
   ASSERT_TRUE(AcceptFanCurveEditor(file));
@@ -250,7 +272,9 @@ TEST(FanCurveGridKeys, WhereEachKeyMoves) {
       {1, 1, Key::kTab, Move::kMoveTo, 1, 2},
       {1, 3, Key::kTab, Move::kMoveTo, 1, 5},  // over Input Power
       {1, 3, Key::kRight, Move::kMoveTo, 1, 5},
-      {1, 3, Key::kEnter, Move::kMoveTo, 1, 5},
+      {1, 2, Key::kEnter, Move::kMoveTo, 1, 3},
+      // Enter moves one cell right, to the input power, which is never current: it stays.
+      {1, 3, Key::kEnter, Move::kStay, 1, 3},
       {1, 5, Key::kTab, Move::kMoveTo, 2, 1},  // the next row
       {1, 5, Key::kEnter, Move::kMoveTo, 2, 1},
       {20, 5, Key::kTab, Move::kLeaveForward, 20, 5},  // out of the grid
@@ -302,7 +326,11 @@ TEST(FanCurveGridCells, TypedTextIsCheckedByItsColumnAndQuantitiesAreUnique) {
   };
   const Case cases[] = {
       {2, FanCurvePointGrid::kQuantity, "10", true, "10.00", 0},
-      {2, FanCurvePointGrid::kQuantity, "", true, "", 0},  // emptying removes a point
+      // An empty number is no number; an empty description is taken.
+      {2, FanCurvePointGrid::kQuantity, "", false, "", IDS_VALUE_NOT_A_NUMBER},
+      {0, FanCurvePointGrid::kPressure, "", false, "", IDS_VALUE_NOT_A_NUMBER},
+      {0, FanCurvePointGrid::kEfficiency, "", false, "", IDS_VALUE_NOT_A_NUMBER},
+      {0, FanCurvePointGrid::kDescription, "", true, "", 0},
       {2, FanCurvePointGrid::kQuantity, "5", false, "", IDS_DUPLICATE_QUANTITY},  // as 5.00
       {0, FanCurvePointGrid::kQuantity, "5.0", true, "5.00", 0},  // its own row: no clash
       {2, FanCurvePointGrid::kQuantity, "abc", false, "", IDS_VALUE_NOT_A_NUMBER},

@@ -107,17 +107,22 @@ TEST_F(CurveSetTest, HeaderEditsAreLoggedInOrderAndUndoneAndRedoneExactly) {
   EXPECT_FALSE(curves_.UpdateHeader(id, dialog));
   const std::string after = Header(id);
 
+  // Undo and redo take back and bring again every logged column but the saved density, which
+  // stays as the edit left it.
   ASSERT_TRUE(curves_.UpdateFromFieldList(id, element, true));
-  EXPECT_EQ(Header(id), before);
-  ASSERT_TRUE(curves_.UpdateFromFieldList(id, element, false));
-  EXPECT_EQ(Header(id), after);
+  EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/1.2/1.15/0.333333333333333/50/55/52");
   ASSERT_TRUE(curves_.FindCurve(id));
   EXPECT_EQ(curves_.m_dSavedAirDensity, 1.0 / 3.0);
+  EXPECT_EQ(curves_.m_dOriginalAirDensity, 1.1 + 0.1);
+  ASSERT_TRUE(curves_.UpdateFromFieldList(id, element, false));
+  EXPECT_EQ(Header(id), after);
 
-  // The saved values belong to the stored points, which undo restores: they are undone too.
+  // A list that holds only the saved density changes nothing.
   FieldValueLists saved;
   saved.Append("Saved Air Density", "1.18", "0.5");
-  EXPECT_TRUE(curves_.UpdateFromFieldList(id, saved, true));
+  saved.Append("Saved Frequency", "52", "50");
+  EXPECT_FALSE(curves_.UpdateFromFieldList(id, saved, true));
+  EXPECT_EQ(Header(id), after);
   FieldValueLists unknown;
   unknown.Append("FanCurvePointTableName", "x", "y");
   EXPECT_FALSE(curves_.UpdateFromFieldList(id, unknown, true));
@@ -170,14 +175,14 @@ TEST_F(CurveSetTest, DensityDefaultsFillTheGroupsTheFlagsName) {
   EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/0.075/0.075/1.2/60/60/60");
 }
 
-TEST_F(CurveSetTest, DensitiesConvertTogetherWithTheSavedDensityOfThePoints) {
+TEST_F(CurveSetTest, TheOriginalAndActualDensitiesConvertAndTheSavedOneStays) {
   EXPECT_EQ(curves_.ConvertDensityUnits(1), 0);  // empty table
   const std::int32_t id = AddFull();
   EXPECT_EQ(curves_.ConvertDensityUnits(2), -1);
   ASSERT_EQ(curves_.ConvertDensityUnits(0), 1);
-  EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/0.075/0.072/0.074/50/55/52");
+  EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/0.075/0.072/1.18/50/55/52");
   ASSERT_EQ(curves_.ConvertDensityUnits(1), 1);
-  EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/1.201/1.153/1.185/50/55/52");
+  EXPECT_EQ(Header(id), "Axial A/blade 30/tested 2021/2/1.201/1.153/1.18/50/55/52");
 }
 
 }  // namespace

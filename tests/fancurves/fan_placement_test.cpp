@@ -89,19 +89,27 @@ TEST_F(FanDataDialogTest, ANewFanIsStoredOnlyOnceItsCurveWasAccepted) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
-TEST_F(FanDataDialogTest, CancellingTheEditorKeepsTheCurveItHadAndItsPoints) {
-  // Cancelling used to leave the fan without its curve, so that a fan that had one could no
-  // longer be stored.
+// Cancelling the editor puts its points back; OK of the fan data dialog is then refused until the
+// editor has been accepted once more, also for a fan that had a curve.
+TEST_F(FanDataDialogTest, CancellingTheEditorKeepsItsPointsAndAsksForTheCurveAgain) {
   FanDataDialogSession session;
   session.fan.units = 1;
   session.fan.curveId = 7;
+  session.fan.curveText = LoadResString(IDS_FAN_CURVE_DEFINED);
   session.curve.hasCurve = true;
   session.curve.points.rows.assign(1, {"20", "2", "60", "", "kept"});
   ExpectEditor(IDCANCEL, "99");
   EXPECT_FALSE(EditFanDataCurve(session));
-  EXPECT_TRUE(session.curve.hasCurve);
+  EXPECT_FALSE(session.curve.hasCurve);
   EXPECT_EQ(session.curve.points.rows.size(), 1u);
   EXPECT_EQ(session.curve.points.rows[0][FanCurvePointGrid::kQuantity], "20");
+  EXPECT_EQ(session.curve.points.rows[0][FanCurvePointGrid::kDescription], "kept");
+  EXPECT_FALSE(AcceptFanData(session));
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_NEEDS_CURVE});
+
+  host_.messages.clear();
+  ExpectEditor(IDOK, "20");
+  EXPECT_TRUE(EditFanDataCurve(session));
   EXPECT_TRUE(AcceptFanData(session));
   EXPECT_TRUE(host_.messages.empty());
 }

@@ -98,16 +98,14 @@ TEST_F(FanFileViewTest, ShowsOneRowPerCurveWithCataloguedCaptionsAndItsOwnWidths
   ASSERT_EQ(view_->GetColCount(), 5);
   struct Column {
     const char* name;
-    const char* header;  // the catalogue's caption; the density and frequency with their units
+    const char* header;  // the catalogue's caption; the column's name where it has none
     int width;           // of the grid's default 80
   };
-  // The file is metric: its densities in kg/m³. (They and the frequency were headed without a
-  // unit.)
   const Column columns[] = {{"Fan Name", "Fan\nName", 160},
                             {"Fan Setting", "Fan\nSetting", 160},
                             {"Comments", "Comments", 240},
-                            {"Air Density", "Air\nDensity\n(kg/m\u00b3)", 80},
-                            {"Frequency", "Frequency\n(Hz)", 80}};
+                            {"Air Density", "Air Density", 80},
+                            {"Frequency", "Frequency", 80}};
   for (int col = 1; col <= 5; ++col) {
     SCOPED_TRACE(columns[col - 1].name);
     EXPECT_EQ(view_->m_columnNames[col], columns[col - 1].name);
@@ -116,7 +114,7 @@ TEST_F(FanFileViewTest, ShowsOneRowPerCurveWithCataloguedCaptionsAndItsOwnWidths
     EXPECT_EQ(view_->GetStyleRowCol(1, col).alignment, GridAlignment::kLeft);
   }
   EXPECT_EQ(view_->m_columnNames[0], "Curve Number");
-  EXPECT_EQ(view_->GetHeaderLineCount(), 3);
+  EXPECT_EQ(view_->GetHeaderLineCount(), 2);
 
   EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(view_->GetRowHeaderText(2), "2");
@@ -131,16 +129,16 @@ TEST_F(FanFileViewTest, ShowsOneRowPerCurveWithCataloguedCaptionsAndItsOwnWidths
   EXPECT_EQ(view_->captions.back(), doc_.GetTitle() + LoadResString(IDS_FANFILE_VIEW_CAPTION));
 }
 
-// The air density was headed without a unit: an imperial file's is in lb/ft³.
-TEST_F(FanFileViewTest, AnImperialFilesDensityIsHeadedInPoundsPerCubicFoot) {
+// The catalogue knows neither the air density nor the frequency: they are headed by their names
+// in either unit system.
+TEST_F(FanFileViewTest, AnImperialFilesDensityAndFrequencyAreHeadedByTheirNames) {
   CFanfileDoc imperial;
   NewFile(imperial, 0);
   CaptionedFanFileView view(imperial);
   HeadlessGridKit kit(view);
   view.OnInitialUpdate();
-  EXPECT_EQ(view.GetColumnHeader(view.FindColumnByName("Air Density")),
-            "Air\nDensity\n(lb/ft\u00b3)");
-  EXPECT_EQ(view.GetColumnHeader(view.FindColumnByName("Frequency")), "Frequency\n(Hz)");
+  EXPECT_EQ(view.GetColumnHeader(view.FindColumnByName("Air Density")), "Air Density");
+  EXPECT_EQ(view.GetColumnHeader(view.FindColumnByName("Frequency")), "Frequency");
 }
 
 TEST_F(FanFileViewTest, ATypedNameIsCheckedByTheCatalogueAndStoredAtOnce) {

@@ -24,6 +24,7 @@
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
 #include "platform/resources/resource_strings.h"
+#include "platform/resources/value_check_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/ui/resource_button_press.h"
@@ -138,7 +139,14 @@ TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInput
   EXPECT_EQ(Cursor(), std::make_pair(1, 0));
   Type("20", WXK_RETURN);
   Type("1.25", WXK_RETURN);
+  // Enter in the efficiency stores it and stays: the cell to its right, the input power, is
+  // never current. The input power follows once the cell is left.
   Type("80", WXK_RETURN);
+  EXPECT_EQ(Cursor(), std::make_pair(1, 2));
+  EXPECT_EQ(Cell(1, 2), "80");
+  EXPECT_EQ(Cell(1, 3), "   0.0");  // as the pressure was left, before the efficiency came
+  Type("", WXK_TAB);
+  EXPECT_EQ(Cursor(), std::make_pair(1, 4));
   // The catalogue's forms of the numbers are what the grid keeps.
   EXPECT_EQ(Cell(0, 0), "10.00");
   EXPECT_EQ(Cell(0, 1), "2.500");
@@ -182,6 +190,38 @@ TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInput
   EXPECT_EQ(data_.points.rows[1][FanCurvePointGrid::kPressure], "1.250");
 }
 
+// A number cell typed empty is no number and is refused; Delete outside the editor empties a
+// cell, so that its row is no point.
+TEST_F(FanCurveEditorTest, DeleteEmptiesACellAndATypedEmptyNumberIsRefused) {
+  Open(ModelCurve());
+  GoTo(2, 0);
+  Type("", WXK_DELETE);
+  EXPECT_FALSE(grid_->IsCellEditControlShown());
+  EXPECT_EQ(Cell(2, 0), "");
+  EXPECT_EQ(Cell(2, 3), "   0.0");
+  EXPECT_EQ(Cell(2, 1), "1.500");
+  EXPECT_TRUE(host_.messages.empty());
+
+  // A pressure typed away: the catalogue's message, the editor stays on the cell.
+  GoTo(1, 1);
+  Type("x");
+  ASSERT_TRUE(grid_->IsCellEditControlShown());
+  Type("", WXK_BACK);
+  Type("", WXK_TAB);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  EXPECT_EQ(Cursor(), std::make_pair(1, 1));
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  Settle();
+  EXPECT_EQ(Cell(1, 1), "2.500");
+
+  PressResourceButton(dialog_, wxID_OK);
+  EXPECT_FALSE(dialog_->IsShown());
+  EXPECT_EQ(data_.points.rows[2][FanCurvePointGrid::kQuantity], "");
+  EXPECT_EQ(data_.points.rows[2][FanCurvePointGrid::kPressure], "1.500");
+  EXPECT_EQ(data_.points.rows[1][FanCurvePointGrid::kPressure], "2.500");
+}
+
 TEST_F(FanCurveEditorTest, TheKeysLeaveTheGridAtItsEnds) {
   Open(ModelCurve());
   // Shift+Tab in the first cell goes to the control before the grid; Tab in the last cell to
@@ -211,9 +251,12 @@ TEST_F(FanCurveEditorTest, ALeftFrequencyOrDensityMovesThePointsByTheFanLaws) {
   EXPECT_EQ(dialog_->Working().savedFrequency, 50);
 
   const std::string atFrequency = Cell(0, 1);
-  LeaveWith(ui::IDC_ACTUAL_DENSITY, "1.1", [&] { return Cell(0, 1) != atFrequency; });
+  LeaveWith(ui::IDC_ACTUAL_DENSITY, "1.10", [&] { return Cell(0, 1) != atFrequency; });
   EXPECT_NEAR(Atof(Cell(0, 0)), 20.0 * 50 / 60, 1e-9);
   EXPECT_NEAR(Atof(Cell(0, 1)), 3.0 * 25 / 36 * 1.1 / 1.2, 1e-9);
+  // The edits keep what was typed.
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_DENSITY), "1.10");
+  EXPECT_EQ(Edit(ui::IDC_ACTUAL_FREQUENCY), "50");
 
   // A density of 0 is refused and goes back; nothing moves.
   const std::string before = Cell(0, 1);
@@ -394,8 +437,46 @@ TEST_F(FanCurveEditorTest, FanFileModeKeepsTheMeasuredValuesAndOffersNoFanCounts
   EXPECT_DOUBLE_EQ(data_.savedDensity, 1.2);
 }
 
+// In fan-file mode, leaving a density or frequency edit writes the original value only into the
+// read-only actual edit beside it; the original edit keeps what was typed, which OK stores.
+TEST_F(FanCurveEditorTest, AFanFileCurveKeepsTheOriginalValuesAsTyped) {
+  FanCurveDialogData data = ModelCurve();
+  data.fanFileMode = true;
+  data.hasOperatingPoint = false;
+  Open(data);
+  LeaveWith(ui::IDC_ORIGINAL_DENSITY, "1.2345",
+            [&] { return Edit(ui::IDC_ACTUAL_DENSITY) == "1.234"; });
+  EXPECT_EQ(Edit(ui::IDC_ORIGINAL_DENSITY), "1.2345");
+  LeaveWith(ui::IDC_ORIGINAL_FREQUENCY, "50",
+            [&] { return Edit(ui::IDC_ACTUAL_FREQUENCY) == "50"; });
+  EXPECT_EQ(Edit(ui::IDC_ORIGINAL_FREQUENCY), "50");
+  EXPECT_EQ(Edit(ui::IDC_ORIGINAL_DENSITY), "1.2345");
+  // Nothing moved: the curve stays at its measured values.
+  EXPECT_EQ(Cell(0, 0), "20.00");
+  EXPECT_EQ(Cell(0, 1), "3.000");
+  PressResourceButton(dialog_, wxID_OK);
+  EXPECT_FALSE(dialog_->IsShown());
+  EXPECT_EQ(data_.changed, FAN_CURVE_EDITED);
+  EXPECT_DOUBLE_EQ(data_.originalDensity, 1.2345);
+  EXPECT_DOUBLE_EQ(data_.actualDensity, 1.2345);
+  EXPECT_DOUBLE_EQ(data_.savedDensity, 1.2345);
+  EXPECT_EQ(data_.originalFrequency, 50);
+  EXPECT_EQ(data_.actualFrequency, 50);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(FanCurveEditorTest, RemovingTheCurveAsksFirst) {
   Open(ModelCurve());
+  // A refused cell is stored first, as before every button: the remove button does no more.
+  GoTo(0, 0);
+  Type("abc");
+  PressResourceButton(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
+  EXPECT_TRUE(dialog_->IsShown());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  Settle();
+  host_.messages.clear();
   host_.Answer(IDNO);
   PressResourceButton(dialog_, CFanCurveDlg::IDC_REMOVE_CURVE);
   EXPECT_TRUE(dialog_->IsShown());

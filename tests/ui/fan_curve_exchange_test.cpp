@@ -14,6 +14,8 @@
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/select_fan_curve_dlg.h"
+#include "fantables/fan_curve_strings.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/host/dialogs.h"
 #include "platform/text/number_text.h"
 #include "tests/ui/fan_curve_files.h"
@@ -108,6 +110,9 @@ TEST_F(FanCurveExchangeTest, ACurveLoadedAtAnotherDensityArrivesMovedByTheFanLaw
   EXPECT_EQ(DoModalDialog(IDD_FAN_CURVE, data), IDOK);
   ASSERT_EQ(files_.picks.size(), 1u);
   EXPECT_FALSE(files_.picks[0].save);
+  EXPECT_EQ(files_.picks[0].title, LoadResString(IDS_FAN_FILE_DIALOG_TITLE));
+  EXPECT_EQ(files_.picks[0].filter, "GalvPC 2002 Fan Curve Files (*.fdb)|*.fdb|All Files (*.*)|*");
+  EXPECT_EQ(files_.picks[0].extension, ".fdb");
   EXPECT_EQ(data.name, "Beta");
   EXPECT_DOUBLE_EQ(data.actualDensity, 1.1);
   EXPECT_DOUBLE_EQ(data.savedDensity, 1.1);

@@ -18,6 +18,7 @@
 #include "fantables/fan_curve_dialog_data.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_set.h"
+#include "fantables/fan_curve_strings.h"
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_graph.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
@@ -28,6 +29,7 @@
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/dao.h"
 #include "platform/text/number_text.h"
+#include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/shell_fixture.h"
@@ -191,12 +193,14 @@ TEST_F(FanCurveModelTest, TheGraphShowsTheOperatingPointAndCancelKeepsTheCurve) 
 TEST_F(FanCurveModelTest, CancellingTheEditorOfTheFanDataDialogKeepsTheFansCurve) {
   OpenModelWithFan();
   // The fan data dialog opens the editor with its curve button; the editor's points are
-  // changed, then cancelled; the fan data dialog's OK is taken, the fan keeps its curve.
+  // changed, then cancelled; the fan data dialog's OK then asks for the curve again (message
+  // 19566), and the dialog is cancelled: the fan keeps its curve.
   HandleNextDialog(
       [](wxDialog& dialog) {
         dialog.CallAfter([&dialog] {
           PressButton(dialog, WxId(ui::CFanDataDlg::IDC_FAN_CURVE));
           PressButton(dialog, wxID_OK);
+          PressButton(dialog, wxID_CANCEL);
         });
       },
       "");
@@ -208,7 +212,11 @@ TEST_F(FanCurveModelTest, CancellingTheEditorOfTheFanDataDialogKeepsTheFansCurve
         PressButton(dialog, wxID_CANCEL);
       },
       "fan_curve_from_fan_data");
+  AnswerNextDialog(wxID_OK, "fan_needs_curve_after_cancel");
+  const std::size_t shownBefore = shownDialogs.size();
   doc_->Fans().EditFanData(fan_);
+  ASSERT_EQ(shownDialogs.size(), shownBefore + 3);
+  EXPECT_EQ(shownDialogs.back().message, LoadResString(IDS_FAN_NEEDS_CURVE));
   EXPECT_EQ(StoredQuantities(), (Strings{"5.00", "20.00", "40.00"}));
   EXPECT_EQ(QueryText(*doc_->GetDatabase(),
                       "SELECT FanCurveID FROM FanData WHERE FanID = " + FormatInt(fan_)),

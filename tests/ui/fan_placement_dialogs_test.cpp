@@ -149,7 +149,9 @@ TEST_F(FanPlacementDialogTest, ANewFanIsStoredOnlyOnceItsCurveWasAccepted) {
   EXPECT_EQ(session.fan.fanStatus, 1);
 }
 
-TEST_F(FanPlacementDialogTest, ACancelledEditorLeavesTheFansCurveAsItWas) {
+// A cancelled editor puts its points back; the fan data dialog then asks for the curve again
+// (message 19566 on OK) until the editor is accepted, also for a fan that had a curve.
+TEST_F(FanPlacementDialogTest, ACancelledEditorKeepsThePointsAndTheCurveIsAskedForAgain) {
   FanDataDialogSession session = FanSession(true);
   CFanDataDlg dialog(nullptr, session);
   Show(dialog);
@@ -158,7 +160,21 @@ TEST_F(FanPlacementDialogTest, ACancelledEditorLeavesTheFansCurveAsItWas) {
     return static_cast<int>(IDCANCEL);
   });
   PressResourceButton(&dialog, CFanDataDlg::IDC_FAN_CURVE);
-  // The fan keeps its curve: OK is taken, with the curve as it was.
+  PressResourceButton(&dialog, wxID_OK);
+  EXPECT_TRUE(dialog.IsShown());
+  EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FAN_NEEDS_CURVE}));
+  // The caller's fan is as it was: nothing was taken.
+  EXPECT_TRUE(session.curve.hasCurve);
+  EXPECT_EQ(session.curve.points.rows[0][FanCurvePointGrid::kQuantity], "20.00");
+
+  // Accepted once more, with the points it had: OK is taken.
+  host_.messages.clear();
+  host_.ExpectDialog<FanCurveDialogData>(IDD_FAN_CURVE, [](FanCurveDialogData& curve) {
+    EXPECT_EQ(curve.points.rows[0][FanCurvePointGrid::kQuantity], "20.00");
+    curve.changed = FAN_CURVE_EDITED;
+    return static_cast<int>(IDOK);
+  });
+  PressResourceButton(&dialog, CFanDataDlg::IDC_FAN_CURVE);
   PressResourceButton(&dialog, wxID_OK);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_TRUE(host_.messages.empty());

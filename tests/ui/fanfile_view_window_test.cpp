@@ -183,14 +183,14 @@ TEST_F(FanFileViewWindowTest, ACurveIsAddedReorderedDeletedAndTheFileKeepsItAll)
   EXPECT_EQ(pressures, (std::vector<std::string>{"2.200"}));
 }
 
-// The curves' air density and frequency were headed without a unit: they name the file's (kg/m³
-// in a metric file) and hertz, whole in their headers.
-TEST_F(FanFileViewWindowTest, TheAirDensityAndTheFrequencyNameTheirUnits) {
+// The curves' air density and frequency, which the column catalogue does not hold, are headed
+// by their names, whole in their headers.
+TEST_F(FanFileViewWindowTest, TheAirDensityAndTheFrequencyAreHeadedByTheirNames) {
   Start();
   ui::CFanFileViewWindow* view = OpenView(CurveFile("units.fdb"));
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->GetColLabelValue(3).utf8_string(), "Air\nDensity\n(kg/m\u00b3)");
-  EXPECT_EQ(view->GetColLabelValue(4).utf8_string(), "Frequency\n(Hz)");
+  EXPECT_EQ(view->GetColLabelValue(3).utf8_string(), "Air Density");
+  EXPECT_EQ(view->GetColLabelValue(4).utf8_string(), "Frequency");
   for (const std::string& cut : ColumnLabelsCutShort(*view)) ADD_FAILURE() << cut;
   SaveSnapshot(frame_, "fanfile_view_units");
 }
