@@ -48,6 +48,10 @@ ProfileComputation ComputeProfile(const ProfileMembers& p) {
   switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
     case AIRWAY_PROFILE_CIRCULAR: {
+      // A circle whose floor reaches its top is incomplete here.
+      if (p.airwayProfile == AIRWAY_PROFILE_CIRCULAR &&
+          !(p.diameter > 0.0 && p.diameter > p.invertHeight))
+        return result;
       std::optional<AreaPerimeter> one = OneAirway(p);
       if (!one) return result;
       result.single = *one;
