@@ -53,6 +53,9 @@ inline constexpr unsigned kAutoLength = 1945;
 
 // Shock loss.
 inline constexpr unsigned kShockResistanceEntry = 1946;
+// A list whose selection change re-reads the shock resistance entry (the layout has none: a
+// click on the check box itself is read at the next exchange).
+inline constexpr unsigned kShockResistanceEntryList = 1577;
 inline constexpr unsigned kShockResistance = 1573;
 inline constexpr unsigned kShockResistanceUnit = 1574;
 

@@ -79,7 +79,34 @@ double CAirwayForm<Data>::EditValue(unsigned control) const {
 
 template <class Data>
 void CAirwayForm<Data>::SetNumber(unsigned control, double value, int decimals) {
-  SetText(control, FormatFixed(value, decimals));
+  const std::string text = FormatFixed(value, decimals);
+  writtenNumbers_[control] = text;
+  SetText(control, text);
+}
+
+template <class Data>
+void CAirwayForm<Data>::SetFixedText(unsigned control, const std::string& text) {
+  writtenNumbers_.erase(control);
+  SetText(control, text);
+}
+
+template <class Data>
+double CAirwayForm<Data>::ReadNumber(unsigned control, double member) const {
+  const auto written = writtenNumbers_.find(control);
+  if (written != writtenNumbers_.end() && written->second == Text(control)) return member;
+  return EditValue(control);
+}
+
+template <class Data>
+void CAirwayForm<Data>::ExchangeShownDouble(unsigned control, double& member) {
+  if (Failed()) return;
+  if (!Saving()) {
+    writtenNumbers_.erase(control);
+  } else {
+    const auto written = writtenNumbers_.find(control);
+    if (written != writtenNumbers_.end() && written->second == Text(control)) return;
+  }
+  ExchangeDouble(control, member);
 }
 
 template <class Data>
@@ -235,10 +262,10 @@ int CAirwayForm<Data>::CalcAreaAndPerimeter() {
     SetNumber(aid::kRibHeight, m_.ribHeight, 2);
   }
   if (result.zeroAreaTexts) {
-    SetText(aid::kArea, "0.0");
-    SetText(aid::kPerimeter, "0.0");
+    SetFixedText(aid::kArea, "0.0");
+    SetFixedText(aid::kPerimeter, "0.0");
   }
-  if (result.archFactorText90) SetText(aid::kArchFactor, "90.0");
+  if (result.archFactorText90) SetFixedText(aid::kArchFactor, "90.0");
   if (!result.complete) return 0;
   if (result.archFactor) {
     m_.archFactor = *result.archFactor;
@@ -253,8 +280,8 @@ int CAirwayForm<Data>::CalcAreaAndPerimeter() {
       m_.perimeter = m_.parallelFactor * result.single.perimeter;
       ShowAreaAndPerimeter();
     } else {
-      SetText(aid::kArea, "0.0");
-      SetText(aid::kPerimeter, "0.0");
+      SetFixedText(aid::kArea, "0.0");
+      SetFixedText(aid::kPerimeter, "0.0");
     }
   }
   AfterAreaChanged(true);
@@ -320,7 +347,7 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
       captions({IDS_CAPTION_WIDTH, IDS_CAPTION_CENTER_HEIGHT, IDS_CAPTION_RIB_HEIGHT,
                 IDS_CAPTION_ARCH_FACTOR},
                3);
-      SetText(kUnits[3], LoadResString(IDS_UNIT_PERCENT));
+      SetText(kUnits[3], initial ? " % " : "( % )");
       show({aid::kWidth, aid::kArchHeight, aid::kRibHeight, aid::kArchFactor, aid::kAutoRibHeight},
            {aid::kDiameter, aid::kInvertHeight, aid::kRectangleHeight});
       SetNumber(aid::kWidth, m_.width, 2);
@@ -329,18 +356,24 @@ void CAirwayForm<Data>::LayoutByProfile(bool initial) {
       if (initial && autoRib) {
         if (!(m_.archFactor > 0.0)) m_.archFactor = kDefaultArchFactor;
         CalcRibHeightFromArchFactor();
+        SetNumber(aid::kRibHeight, m_.ribHeight, 2);
+        Enable(aid::kRibHeight, false);
+        Enable(aid::kArchFactor, true);
+        SetNumber(aid::kArchFactor, m_.archFactor, 0);
       } else if (initial) {
         keptRibHeight_ = m_.ribHeight;
+        SetNumber(aid::kRibHeight, m_.ribHeight, 2);
         if (!(m_.archFactor > 0.0) && (!(m_.ribHeight > 0.0) || !(m_.height > 0.0)))
           m_.archFactor = kDefaultArchFactor;
-      } else if (!(m_.archFactor > 0.0)) {
-        m_.archFactor = kDefaultArchFactor;
+        SetNumber(aid::kArchFactor, m_.archFactor, 2);
+        Enable(aid::kRibHeight, true);
+        Enable(aid::kArchFactor, false);
+      } else {
+        SetNumber(aid::kRibHeight, m_.ribHeight, 2);
+        if (!(m_.archFactor > 0.0)) m_.archFactor = kDefaultArchFactor;
+        SetNumber(aid::kArchFactor, m_.archFactor, 0);
+        if (autoRib) Enable(aid::kRibHeight, false);
       }
-      // Both shown with two decimals: OK reads them back from the edits.
-      SetNumber(aid::kRibHeight, m_.ribHeight, 2);
-      SetNumber(aid::kArchFactor, m_.archFactor, 2);
-      Enable(aid::kRibHeight, !autoRib);
-      Enable(aid::kArchFactor, autoRib);
       break;
     }
     default: break;
@@ -717,9 +750,9 @@ void CAirwayForm<Data>::OnAutoRibHeight() {
     SetReadOnly(aid::kRibHeight, false);
     Enable(aid::kArchFactor, false);
     m_.ribHeight = keptRibHeight_;
-    SetNumber(aid::kRibHeight, m_.ribHeight, 2);
+    SetNumber(aid::kRibHeight, m_.ribHeight, 0);
     if (!(m_.ribHeight > 0.0 && m_.height > 0.0)) return;
-    SetNumber(aid::kArchFactor, m_.archFactor, 2);
+    SetNumber(aid::kArchFactor, m_.archFactor, 0);
   }
   Compute();
   RequestRepaint();
@@ -775,19 +808,21 @@ template <class Data>
 void CAirwayForm<Data>::ReadBackOnOK() {
   StoreNotes();
   switch (m_.airwayProfile) {
+    // An edit that still shows the dialog's own text of a member keeps the member's value (the
+    // text may show fewer decimals than the value has); a typed text is read.
     case AIRWAY_PROFILE_RECTANGULAR:
-      m_.width = EditValue(aid::kWidth);
-      m_.height = EditValue(aid::kRectangleHeight);
+      m_.width = ReadNumber(aid::kWidth, m_.width);
+      m_.height = ReadNumber(aid::kRectangleHeight, m_.height);
       break;
     case AIRWAY_PROFILE_CIRCULAR:
-      m_.diameter = EditValue(aid::kDiameter);
-      m_.invertHeight = EditValue(aid::kInvertHeight);
+      m_.diameter = ReadNumber(aid::kDiameter, m_.diameter);
+      m_.invertHeight = ReadNumber(aid::kInvertHeight, m_.invertHeight);
       break;
     case AIRWAY_PROFILE_ARCHED:
-      m_.width = EditValue(aid::kWidth);
-      m_.height = EditValue(aid::kArchHeight);
-      if (!m_.autoRibHeight) m_.ribHeight = EditValue(aid::kRibHeight);
-      m_.archFactor = ClampArchFactor(EditValue(aid::kArchFactor));
+      m_.width = ReadNumber(aid::kWidth, m_.width);
+      m_.height = ReadNumber(aid::kArchHeight, m_.height);
+      if (!m_.autoRibHeight) m_.ribHeight = ReadNumber(aid::kRibHeight, m_.ribHeight);
+      m_.archFactor = ClampArchFactor(ReadNumber(aid::kArchFactor, m_.archFactor));
       break;
     default: break;
   }

@@ -12,6 +12,7 @@
 //
 // Cases: tests/dialogs/branch_data_form_test.cpp, template_data_form_test.cpp.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,14 @@ class CAirwayForm : public CDialogForm {
   // The number an edit shows (its leading number; 0 when it has none).
   double EditValue(unsigned id) const;
   void SetNumber(unsigned id, double value, int decimals);
+  // A fixed text of the dialog's own in a number edit (OK reads it as the user's).
+  void SetFixedText(unsigned id, const std::string& text);
+  // OK's reading of a number edit: the member while the edit shows the text SetNumber wrote
+  // from it, else the edit's number.
+  double ReadNumber(unsigned id, double member) const;
+  // The exchange of a decimal member that the layout shows with fewer decimals: while the edit
+  // shows the text SetNumber wrote, the member keeps its value.
+  void ExchangeShownDouble(unsigned id, double& member);
   // Shows the area and perimeter members with two decimals.
   void ShowAreaAndPerimeter();
   // The shown edits of the profile and their captions and units (Algorithm of the layout by
@@ -181,6 +190,8 @@ class CAirwayForm : public CDialogForm {
   std::string selectedGroupNumberText_;
   // What the picture's computation answered when the profile was last drawn.
   bool pictureComputed_ = false;
+  // The texts SetNumber wrote, by control.
+  std::map<unsigned, std::string> writtenNumbers_;
 
  private:
   // A guard for the handlers whose re-layout causes further notifications.

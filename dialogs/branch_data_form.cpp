@@ -167,8 +167,8 @@ void CBranchDataForm::DoDataExchange() {
   ExchangeNoteText();
   ExchangeAutoChecks();
   ExchangeAreaTexts();
-  ExchangeDouble(aid::kQuantity, m_.quantity);
-  ExchangeDouble(aid::kEquivalentLength, m_.equivelentLength);
+  ExchangeShownDouble(aid::kQuantity, m_.quantity);
+  ExchangeShownDouble(aid::kEquivalentLength, m_.equivelentLength);
   ExchangeText(aid::kDescription, m_.description);
   ExchangeInt(aid::kFrom, m_.from);
   ExchangeDouble(aid::kLength, m_.length);
@@ -218,16 +218,43 @@ void CBranchDataForm::OnCalcShockLoss() {
 }
 
 void CBranchDataForm::OnShockResistanceEntry() {
+  if (busy_) return;
+  busy_ = true;
   const int before = m_.shockResistanceEntry;
   if (!Exchange(true)) {
     m_.shockResistanceEntry = before;
     SetCheck(aid::kShockResistanceEntry, before != 0);
     Exchange(false);
+  } else if (m_.shockResistanceEntry != before) {
+    LayoutByType();
+  }
+  busy_ = false;
+}
+
+void CBranchDataForm::OnTextChanged(unsigned control) {
+  if (control == aid::kQuantity || control == aid::kEquivalentLength) {
+    OnChangeTypeValue2();
     return;
   }
-  if (m_.shockResistanceEntry == before) return;
-  LayoutByType();
-  Enable(aid::kShockResistance, m_.shockResistanceEntry != 0);
+  CAirwayForm::OnTextChanged(control);
+}
+
+void CBranchDataForm::OnChangeTypeValue2() {
+  if (m_.type == 1) {
+    const double value = EditValue(aid::kQuantity);
+    if (value != m_.quantity) m_.quantity = value;
+  } else if (m_.type == 2) {
+    const double value = EditValue(aid::kEquivalentLength);
+    if (value != m_.equivelentLength) m_.equivelentLength = value;
+  }
+}
+
+void CBranchDataForm::OnSelectionChanged(unsigned control) {
+  if (control == aid::kShockResistanceEntryList) {
+    OnShockResistanceEntry();
+    return;
+  }
+  CAirwayForm::OnSelectionChanged(control);
 }
 
 // ---- hand-over buttons -------------------------------------------------------------------------
@@ -242,7 +269,6 @@ std::string CBranchDataForm::AutoLengthText() {
 bool CBranchDataForm::OnOwnClick(unsigned control) {
   switch (control) {
     case aid::kShockLoss: OnCalcShockLoss(); return true;
-    case aid::kShockResistanceEntry: OnShockResistanceEntry(); return true;
     case aid::kFanOrFixedQ: OnEditFanOrFixedQ(); return true;
     case aid::kContaminant: OnEditContaminant(); return true;
     case aid::kReverse: OnReverseDirection(); return true;

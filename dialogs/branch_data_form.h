@@ -30,6 +30,8 @@ class CBranchDataForm : public CAirwayForm<CBranchDataDlgData> {
   void AfterAreaChanged(bool byComputation) override;
   std::string AutoLengthText() override;
   bool OnOwnClick(unsigned id) override;
+  void OnSelectionChanged(unsigned id) override;
+  void OnTextChanged(unsigned id) override;
   void SetOwnUnitLabels() override;
 
  private:
@@ -42,6 +44,8 @@ class CBranchDataForm : public CAirwayForm<CBranchDataDlgData> {
   void OnMakeTemplate();
   void OnApplyTemplate();
   void OnShockResistanceEntry();
+  // The second value of the type: the quantity (type 1) or the equivalent length (type 2).
+  void OnChangeTypeValue2();
 };
 
 }  // namespace galv

@@ -133,9 +133,5 @@ inline constexpr unsigned IDS_GROUP_IN_USE = 842;
 
 // ---- the small record dialogs ------------------------------------------------------------------
 inline constexpr unsigned IDS_DELETE_FIXED_QUANTITY_QUESTION = 818;
-// The shock-loss dialog's table of factors: missing, or no application to show it ("%1" the
-// file).
-inline constexpr unsigned IDS_SHOCK_LOSS_TABLE_MISSING = 19700;
-inline constexpr unsigned IDS_SHOCK_LOSS_TABLE_NO_VIEWER = 19701;
 
 }  // namespace galv

@@ -48,9 +48,9 @@ ProfileComputation ComputeProfile(const ProfileMembers& p) {
   switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
     case AIRWAY_PROFILE_CIRCULAR: {
-      // The dialogs take a circle whose floor reaches its top as incomplete (the table computes
-      // what is left of it).
-      if (p.airwayProfile == AIRWAY_PROFILE_CIRCULAR && !(p.diameter > p.invertHeight))
+      // A circle whose floor reaches its top is incomplete here.
+      if (p.airwayProfile == AIRWAY_PROFILE_CIRCULAR &&
+          !(p.diameter > 0.0 && p.diameter > p.invertHeight))
         return result;
       std::optional<AreaPerimeter> one = OneAirway(p);
       if (!one) return result;

@@ -67,11 +67,6 @@ const galvres::StringEntry kEntries[] = {
      "Please choose the default group first: select its row and click Make Default."},
     {IDS_GROUP_NUMBER_TAKEN, "Another group has this number already."},
     {IDS_GROUP_IN_USE, "Branches, junctions or labels belong to this group: it cannot be deleted."},
-    {IDS_SHOCK_LOSS_TABLE_MISSING,
-     "The table of shock-loss factors is not installed: %1 was not found."},
-    {IDS_SHOCK_LOSS_TABLE_NO_VIEWER,
-     "The table of shock-loss factors %1 cannot be shown: the desktop has no application set "
-     "up to open it."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

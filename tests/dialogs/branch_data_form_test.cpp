@@ -215,7 +215,9 @@ TEST_F(BranchFormTest, AnArchFactorOfAHundredIsRefusedAndNotSearched) {
   EXPECT_EQ(focus->id, aid::kArchFactor);
 }
 
-TEST_F(BranchFormTest, AutoRibHeightOffShowsTheKeptRibHeightWithTwoDecimals) {
+// Off again the kept rib height is shown without decimals; OK keeps the value the text was made
+// from (taking the text used to store 1 for a rib height of 1.25 nobody changed).
+TEST_F(BranchFormTest, AutoRibHeightOffShowsTheKeptRibHeightWithoutDecimalsAndOkKeepsIt) {
   CBranchDataDlgData data = BranchData();
   data.airwayProfile = AIRWAY_PROFILE_ARCHED;
   data.autoRibHeight = 0;
@@ -223,13 +225,63 @@ TEST_F(BranchFormTest, AutoRibHeightOffShowsTheKeptRibHeightWithTwoDecimals) {
   Open(data);
   EXPECT_EQ(TextOf(aid::kArchFactor), "85.98");
   Form().UserCheck(aid::kAutoRibHeight, true);
+  EXPECT_EQ(TextOf(aid::kArchFactor), "93.00");
   EXPECT_EQ(TextOf(aid::kRibHeight), "2.34");
-  // Off again: the rib height typed before; OK reads it back as it was (it used to be shown, and
-  // so read back, without decimals).
   Form().UserCheck(aid::kAutoRibHeight, false);
-  EXPECT_EQ(TextOf(aid::kRibHeight), "1.25");
+  EXPECT_EQ(TextOf(aid::kRibHeight), "1");
+  EXPECT_TRUE(Enabled(aid::kRibHeight));
+  EXPECT_FALSE(Enabled(aid::kArchFactor));
+  // The arch factor of the rib height, as the computation shows it.
+  EXPECT_EQ(TextOf(aid::kArchFactor), "85.98");
   ASSERT_TRUE(Form().OnOK());
   EXPECT_EQ(Form().GetData().ribHeight, 1.25);
+  // A rib height typed over it is read as typed.
+  Form().UserText(aid::kRibHeight, "1.5");
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().ribHeight, 1.5);
+}
+
+// The arch's unit label and the arch factor's decimals: " % " and no decimals at the start with
+// auto rib height, "( % )" and no decimals after a change to the arch; without auto rib height
+// the start shows two decimals. OK keeps a stored factor the user did not change (taking the
+// text "93" used to store 93 for 92.6).
+TEST_F(BranchFormTest, TheArchFactorShowsItsDecimalsAndUnitAsTheLayoutWritesThem) {
+  CBranchDataDlgData data = BranchData();
+  data.airwayProfile = AIRWAY_PROFILE_ARCHED;
+  data.archFactor = 92.6;
+  Open(data);
+  EXPECT_EQ(TextOf(aid::kArchFactor), "93");
+  EXPECT_EQ(TextOf(1941), " % ");
+  EXPECT_FALSE(Enabled(aid::kRibHeight));
+  EXPECT_TRUE(Enabled(aid::kArchFactor));
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().archFactor, 92.6);
+  // A typed factor is read as typed.
+  Form().UserText(aid::kArchFactor, "94");
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().archFactor, 94.0);
+
+  // From a rectangle to the arch.
+  data = BranchData();
+  data.archFactor = 88.4;
+  Open(data);
+  Form().UserSelect(aid::kProfile, AIRWAY_PROFILE_ARCHED);
+  EXPECT_EQ(TextOf(1941), "( % )");
+  EXPECT_EQ(TextOf(aid::kArchFactor), "88");
+  EXPECT_FALSE(Enabled(aid::kRibHeight));
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().archFactor, 88.4);
+
+  // Without auto rib height: two decimals at the start.
+  data = BranchData();
+  data.airwayProfile = AIRWAY_PROFILE_ARCHED;
+  data.autoRibHeight = 0;
+  data.ribHeight = 1.0;
+  Open(data);
+  EXPECT_EQ(TextOf(1941), " % ");
+  EXPECT_EQ(TextOf(aid::kArchFactor), "85.69");
+  EXPECT_TRUE(Enabled(aid::kRibHeight));
+  EXPECT_FALSE(Enabled(aid::kArchFactor));
 }
 
 TEST_F(BranchFormTest, ChangingTheProfileLaysOutItsEditsAndComputes) {
@@ -246,7 +298,37 @@ TEST_F(BranchFormTest, ChangingTheProfileLaysOutItsEditsAndComputes) {
   EXPECT_EQ(TextOf(aid::kConflict), "Conflict: Invert Height >= Diameter.");
 }
 
+// The shock resistance entry is read by the exchanges; ticking it lays out nothing (its edit
+// used to be enabled and disabled as it was ticked).
+TEST_F(BranchFormTest, TickingTheShockResistanceEntryIsReadAtOk) {
+  CBranchDataDlgData data = BranchData();
+  data.shockResistanceEntry = 0;
+  Open(data);
+  EXPECT_FALSE(Enabled(aid::kShockResistance));
+  Form().UserCheck(aid::kShockResistanceEntry, true);
+  EXPECT_FALSE(Enabled(aid::kShockResistance));
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().shockResistanceEntry, 1);
+}
+
 // ---- OK ----------------------------------------------------------------------------------------
+
+// A quantity shown with two decimals keeps its value at OK unless the user types over it (OK used
+// to store the two decimals shown: 12.345 became 12.35).
+TEST_F(BranchFormTest, OkKeepsAQuantityTheUserDidNotChange) {
+  CBranchDataDlgData data = BranchData();
+  data.type = 1;
+  data.quantity = 12.345;
+  data.pressureDrop = 100;
+  Open(data);
+  EXPECT_EQ(TextOf(aid::kQuantity), "12.35");
+  Form().UserText(aid::kWidth, "5");  // an exchange on the way
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().quantity, 12.345);
+  Form().UserText(aid::kQuantity, "12.35");
+  ASSERT_TRUE(Form().OnOK());
+  EXPECT_EQ(Form().GetData().quantity, 12.35);
+}
 
 TEST_F(BranchFormTest, AnAreaAboveSixHundredIsRefusedAtOkWithItsTextSelected) {
   CBranchDataDlgData data = BranchData();

@@ -1,5 +1,7 @@
 // The small dialogs' rules without windows: the junction dialogs, the find dialogs, the fixed
 // quantity, the contaminant, the options and the shock-loss factor.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "dialogs/find_dialogs.h"
 #include "dialogs/junction_forms.h"
 #include "dialogs/record_forms.h"
+#include "dialogs/shock_loss_help.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace galv::test {
 namespace {
@@ -283,6 +287,35 @@ TEST_F(SmallFormTest, TheShockLossFactorLiesBetweenZeroAndTwenty) {
     form.UserText(record_ids::kShockLossFactor, c.typed);
     EXPECT_EQ(form.OnOK(), c.accepted) << c.typed;
   }
+}
+
+// The table of factors that cannot be opened: a beep and no message (there used to be a message
+// box naming the file).
+TEST_F(SmallFormTest, TheShockLossTableThatCannotBeOpenedOnlyBeeps) {
+  TempDir folder;
+  const std::filesystem::path table = folder / "Tolvane A5 shock loss.pdf";
+  int beeps = 0;
+  bool launches = false;
+  std::vector<std::filesystem::path> launched;
+  const auto launch = [&](const std::filesystem::path& document) {
+    launched.push_back(document);
+    return launches;
+  };
+  const auto beep = [&] { ++beeps; };
+  // Missing: a beep; the desktop is not asked.
+  EXPECT_FALSE(OpenShockLossTable(folder.path(), launch, beep));
+  EXPECT_EQ(beeps, 1);
+  EXPECT_TRUE(launched.empty());
+  // Installed, but the desktop cannot open it: a beep.
+  std::ofstream(table) << "%PDF-1.4\n";
+  EXPECT_FALSE(OpenShockLossTable(folder.path(), launch, beep));
+  EXPECT_EQ(beeps, 2);
+  // Opened: no beep.
+  launches = true;
+  EXPECT_TRUE(OpenShockLossTable(folder.path(), launch, beep));
+  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(launched, (std::vector<std::filesystem::path>{table, table}));
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ TEST_F(AirwayDialogTest, AnArchShowsItsSearchedRibHeightAndItsPicture) {
   HandleNextDialog(
       [this](wxDialog& dialog) {
         Choose(dialog, aid::kProfile, 2);
+        // The arch's percent label after a change to the arch, and its factor without decimals.
+        EXPECT_EQ(TextOf(dialog, 1941), "( % )");
+        EXPECT_EQ(TextOf(dialog, aid::kArchFactor), "93");
         Tick(dialog, aid::kAutoArea, true);
         Tick(dialog, aid::kAutoRibHeight, true);
         Type(dialog, aid::kWidth, "4");

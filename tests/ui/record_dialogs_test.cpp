@@ -173,7 +173,7 @@ TEST_F(RecordDialogTest, TheOptionDialogsSetTheModelAndItsBranches) {
   EXPECT_EQ(enable, 1);
 }
 
-TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
+TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrTheProgramBeeps) {
   OpenModel(1);
   std::vector<std::filesystem::path> launched;
   bool launches = false;
@@ -182,16 +182,16 @@ TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
     launched.push_back(document);
     return launches;
   };
-  const std::filesystem::path table = ProgramFolder() / "Shock loss table.pdf";
+  const std::filesystem::path table = ProgramFolder() / "Tolvane A5 shock loss.pdf";
   std::filesystem::remove(table);
   HandleNextDialog(
       [this, &launches, &table](wxDialog& dialog) {
         EXPECT_NE(TextOf(dialog, 1580).find("shock-loss factor"), std::string::npos);
         Picture(dialog, "shock-loss-dialog");
         dialog.CallAfter([this, &dialog, &launches, &table] {
-          Click(dialog, rid::kShockLossHelp);  // not installed: said so
+          Click(dialog, rid::kShockLossHelp);  // not installed: a beep, no message
           std::ofstream(table) << "%PDF-1.4\n";
-          Click(dialog, rid::kShockLossHelp);  // no application for it: said so
+          Click(dialog, rid::kShockLossHelp);  // no application for it: a beep, no message
           launches = true;
           Click(dialog, rid::kShockLossHelp);  // opened
           Type(dialog, rid::kShockLossFactor, "20.01");
@@ -202,18 +202,15 @@ TEST_F(RecordDialogTest, TheShockLossTableOpensWithTheDesktopOrSaysWhyNot) {
         });
       },
       "");
-  AnswerNextDialog(wxID_OK, "shock-loss-table-missing");
-  AnswerNextDialog(wxID_OK, "shock-loss-table-no-viewer");
   AnswerNextDialog(wxID_OK);
   double factor = 1.5;
   double resistance = 0.0;
   ASSERT_TRUE(Doc().ModelOptions().ShowCalcShockLoss(0, 10.0, &factor, &resistance));
   EXPECT_EQ(factor, 20.0);
   EXPECT_NEAR(resistance, 20.0 * Doc().GetAvgAirDensity() / 200.0, 1e-12);
-  ASSERT_EQ(shownDialogs.size(), 4u);
-  EXPECT_NE(shownDialogs[1].message.find("not installed"), std::string::npos);
-  EXPECT_NE(shownDialogs[2].message.find("no application"), std::string::npos);
-  EXPECT_EQ(shownDialogs[3].message, "Please enter a number between 0 and 20.");
+  // The table that cannot be opened shows no message: the range prompt is the only one.
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[1].message, "Please enter a number between 0 and 20.");
   EXPECT_EQ(launched, (std::vector<std::filesystem::path>{table, table}));
   std::filesystem::remove(table);
   DocumentLauncher() = saved;
