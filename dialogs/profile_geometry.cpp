@@ -48,6 +48,10 @@ ProfileComputation ComputeProfile(const ProfileMembers& p) {
   switch (p.airwayProfile) {
     case AIRWAY_PROFILE_RECTANGULAR:
     case AIRWAY_PROFILE_CIRCULAR: {
+      // The dialogs take a circle whose floor reaches its top as incomplete (the table computes
+      // what is left of it).
+      if (p.airwayProfile == AIRWAY_PROFILE_CIRCULAR && !(p.diameter > p.invertHeight))
+        return result;
       std::optional<AreaPerimeter> one = OneAirway(p);
       if (!one) return result;
       result.single = *one;
