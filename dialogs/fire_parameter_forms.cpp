@@ -10,10 +10,11 @@ namespace galv {
 namespace fid = fire_ids;
 
 namespace {
-// The temperature a default of 75 °F is on a metric model, and the high-temperature criterion
-// of 100 °F.
+// The temperature a default of 75 °F is on a metric model.
 constexpr double kDefaultTempMetric = (75.0 - 32.0) / 1.8;
-constexpr double kHighTempMetric = (100.0 - 32.0) / 1.8;
+// The numbers show as the dialogs' exchange of a decimal number does; a text read back as it was
+// shown keeps the stored value whole, so that OK over untouched fields rewrites nothing.
+constexpr const char* kShown = "%.15g";
 }  // namespace
 
 // ---- the control cards ----------------------------------------------------------------------------
@@ -28,14 +29,12 @@ void CSRControlCardsForm::Initialise() {
   UnitLabel(fid::kPressureDropUnit, units, IDS_UNIT_FAN_PRESSURE_METRIC);
 }
 
-// Each number is shown with the decimals of its field, those its default button writes (a value
-// read back unchanged keeps its full precision).
 void CSRControlCardsForm::DoDataExchange() {
   SRControlCard1Data& card1 = m_.card1;
   ExchangeSelection(fid::kOutputSel, card1.outputSel);
   ExchangeSelection(fid::kCalcSel, card1.calcSel);
-  ExchangeDouble(fid::kRefTemp, card1.refTemp, "%.1f");
-  ExchangeDouble(fid::kRefDensity, card1.refDensity, "%.3f");
+  ExchangeDouble(fid::kRefTemp, card1.refTemp, kShown);
+  ExchangeDouble(fid::kRefDensity, card1.refDensity, kShown);
   ExchangeInt(fid::kItersInTempPart, card1.itersInTempPart);
   ExchangeInt(fid::kItersInDynPart, card1.itersInDynPart);
   ExchangeInt(fid::kTimeIncr, card1.timeIncr);
@@ -43,17 +42,17 @@ void CSRControlCardsForm::DoDataExchange() {
   ExchangeInt(fid::kTimeInt, card1.timeInt);
   // An error bound of nothing is shown as the kernel's usual bound.
   if (card1.allowableError <= 0.0) card1.allowableError = 0.0002;
-  ExchangeDouble(fid::kAllowableError, card1.allowableError, "%.4f");
+  ExchangeDouble(fid::kAllowableError, card1.allowableError, kShown);
   SRControlCard2Data& card2 = m_.card2;
-  ExchangeDouble(fid::kStartTemp, card2.startTemp, "%.1f");
-  ExchangeDouble(fid::kTimeSpanToQuasi, card2.timeSpanToQuasi, "%.2f");
-  ExchangeDouble(fid::kFumeAccuracy, card2.fumeAccuracy, "%.3f");
-  ExchangeDouble(fid::kMethaneAccuracy, card2.methaneAccuracy, "%.2f");
-  ExchangeDouble(fid::kTempAccuracy, card2.tempAccuracy, "%.1f");
-  ExchangeDouble(fid::kPressureDropCriteria, card2.pressureDropCriteria, "%.2f");
-  ExchangeDouble(fid::kMethaneCriteria, card2.methaneCriteria, "%.1f");
-  ExchangeDouble(fid::kFumeCriteria, card2.fumeCriteria, "%.2f");
-  ExchangeDouble(fid::kHighTempCriteria, card2.highTempCriteria, "%.1f");
+  ExchangeDouble(fid::kStartTemp, card2.startTemp, kShown);
+  ExchangeDouble(fid::kTimeSpanToQuasi, card2.timeSpanToQuasi, kShown);
+  ExchangeDouble(fid::kFumeAccuracy, card2.fumeAccuracy, kShown);
+  ExchangeDouble(fid::kMethaneAccuracy, card2.methaneAccuracy, kShown);
+  ExchangeDouble(fid::kTempAccuracy, card2.tempAccuracy, kShown);
+  ExchangeDouble(fid::kPressureDropCriteria, card2.pressureDropCriteria, kShown);
+  ExchangeDouble(fid::kMethaneCriteria, card2.methaneCriteria, kShown);
+  ExchangeDouble(fid::kFumeCriteria, card2.fumeCriteria, kShown);
+  ExchangeDouble(fid::kHighTempCriteria, card2.highTempCriteria, kShown);
   ExchangeSelection(fid::kFanPlot, card2.fanPlot);
 }
 
@@ -80,8 +79,7 @@ void CSRControlCardsForm::OnClicked(unsigned control) {
   SetText(fid::kPressureDropCriteria, StringPrintf("%5.2f", 0.01));
   SetText(fid::kMethaneCriteria, StringPrintf("%5.1f", 1.0));
   SetText(fid::kFumeCriteria, StringPrintf("%5.2f", 0.05));
-  // 100 °F, in the model's unit system.
-  SetText(fid::kHighTempCriteria, StringPrintf("%5.1f", metric ? kHighTempMetric : 100.0));
+  SetText(fid::kHighTempCriteria, StringPrintf("%5.1f", 100.0));
 }
 
 // ---- the average values ---------------------------------------------------------------------------
@@ -99,12 +97,12 @@ void CSRAvgValuesForm::Initialise() {
 
 void CSRAvgValuesForm::DoDataExchange() {
   SRAvgValuesData& values = m_.values;
-  ExchangeDouble(fid::kThermalDiffRock, values.thermalDiffRock, m_.units == 1 ? "%.2e" : "%.1f");
-  ExchangeDouble(fid::kThermalCondRock, values.thermalCondRock, "%.3f");
-  ExchangeDouble(fid::kFrictionFactor, values.frictionFactor, "%.0f");
-  ExchangeDouble(fid::kLengthAirway, values.lengthAirway, "%.0f");
-  ExchangeDouble(fid::kAreaAirway, values.areaAirway, "%.0f");
-  ExchangeDouble(fid::kPerimeter, values.perimeter, "%.0f");
+  ExchangeDouble(fid::kThermalDiffRock, values.thermalDiffRock, kShown);
+  ExchangeDouble(fid::kThermalCondRock, values.thermalCondRock, kShown);
+  ExchangeDouble(fid::kFrictionFactor, values.frictionFactor, kShown);
+  ExchangeDouble(fid::kLengthAirway, values.lengthAirway, kShown);
+  ExchangeDouble(fid::kAreaAirway, values.areaAirway, kShown);
+  ExchangeDouble(fid::kPerimeter, values.perimeter, kShown);
   ExchangeCheck(fid::kUseAvgValues, values.useAvgValues);
 }
 

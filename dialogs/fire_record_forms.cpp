@@ -46,51 +46,76 @@ void CSorvaStatusForm::Initialise() {
 
 // ---- the results ----------------------------------------------------------------------------------
 
-void CFumeFrontForm::Initialise() {
-  SetText(frid::kFumeAirway, FormatInt(m_.airway));
-  SetText(frid::kFumeFrom, FormatInt(m_.from));
-  ShowMeasure(frid::kFumePosition, frid::kFumePositionUnit, m_.position, IDS_UNIT_LENGTH_METRIC);
-  ShowMeasure(frid::kFumeTemperature, frid::kFumeTemperatureUnit, m_.temperature,
-              IDS_UNIT_TEMPERATURE_METRIC);
-  SetText(frid::kFume, ExchangeNumberText(m_.fume));
-  SetText(frid::kFumeMethane, ExchangeNumberText(m_.methane));
+namespace {
+// The units the kernel writes in: the imperial labels.
+constexpr int kKernelUnits = 0;
+}  // namespace
+
+void CFumeFrontForm::DoDataExchange() {
+  ExchangeInt(frid::kFumeAirway, m_.airway);
+  ExchangeInt(frid::kFumeFrom, m_.from);
+  // The position and the temperature are shown with one decimal and not read back.
+  if (!Saving()) {
+    SetText(frid::kFumePosition, StringPrintf("%.1f", m_.position));
+    SetText(frid::kFumeTemperature, StringPrintf("%.1f", m_.temperature));
+  }
+  ExchangeDouble(frid::kFume, m_.fume);
+  ExchangeDouble(frid::kFumeMethane, m_.methane);
 }
 
-void CHeatContamForm::Initialise() {
-  SetText(frid::kHeatAirway, FormatInt(m_.airway));
-  // The flows and heats with their units, as the source's own dialog labels them; the
-  // percentages and the leading time as numbers.
+void CFumeFrontForm::Labels() {
+  UnitLabel(frid::kFumePositionUnit, m_.units, IDS_UNIT_LENGTH_METRIC);
+  UnitLabel(frid::kFumeTemperatureUnit, m_.units, IDS_UNIT_TEMPERATURE_METRIC);
+}
+
+void CHeatContamForm::DoDataExchange() {
+  ExchangeInt(frid::kHeatAirway, m_.airway);
   const unsigned first = frid::kHeatFirst;
-  ShowMeasure(first, frid::kHeatFluxUnit, m_.fixedFlux, IDS_UNIT_SOURCE_FLOW_METRIC, 2);
-  SetText(first + 1, ExchangeNumberText(m_.fixedPctConc));
-  ShowMeasure(first + 2, frid::kHeatFixedHeatUnit, m_.fixedHeat, IDS_UNIT_SOURCE_HEAT_METRIC);
-  SetText(first + 3, ExchangeNumberText(m_.o2RichPctO2));
-  ShowMeasure(first + 4, frid::kHeatFuelRichFumesUnit, m_.fuelRichFumes,
-              IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC, 2);
-  ShowMeasure(first + 5, frid::kHeatFuelRichHeatUnit, m_.fuelRichHeat,
-              IDS_UNIT_HEAT_PRODUCTION_METRIC);
-  SetText(first + 6, ExchangeNumberText(m_.leadingT));
-  ShowMeasure(first + 7, frid::kHeatRefQUnit, m_.refQ, IDS_UNIT_SOURCE_FLOW_METRIC, 2);
+  ExchangeDouble(first, m_.fixedFlux);
+  ExchangeDouble(first + 1, m_.fixedPctConc);
+  ExchangeDouble(first + 2, m_.fixedHeat);
+  ExchangeDouble(first + 3, m_.o2RichPctO2);
+  ExchangeDouble(first + 4, m_.fuelRichFumes);
+  ExchangeDouble(first + 5, m_.fuelRichHeat);
+  ExchangeDouble(first + 6, m_.leadingT);
+  ExchangeDouble(first + 7, m_.refQ);
 }
 
-void CJCritCondForm::Initialise() {
-  SetText(frid::kJunction, FormatInt(m_.junction));
-  SetText(frid::kJunctionCH4, ExchangeNumberText(m_.ch4Pct));
-  SetText(frid::kJunctionFumes, ExchangeNumberText(m_.fumesPct));
-  ShowMeasure(frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, m_.temperature,
-              IDS_UNIT_TEMPERATURE_METRIC);
+// The parameters as the kernel wrote them, whatever the model's units.
+void CHeatContamForm::Labels() {
+  UnitLabel(frid::kHeatFluxUnit, kKernelUnits, IDS_UNIT_SOURCE_FLOW_METRIC);
+  UnitLabel(frid::kHeatFixedHeatUnit, kKernelUnits, IDS_UNIT_SOURCE_HEAT_METRIC);
+  UnitLabel(frid::kHeatFuelRichFumesUnit, kKernelUnits, IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC);
+  UnitLabel(frid::kHeatFuelRichHeatUnit, kKernelUnits, IDS_UNIT_HEAT_PRODUCTION_METRIC);
+  UnitLabel(frid::kHeatRefQUnit, kKernelUnits, IDS_UNIT_SOURCE_FLOW_METRIC);
 }
 
-void CBCritCondForm::Initialise() {
-  SetText(frid::kBranchAirway, FormatInt(m_.airway));
-  SetText(frid::kBranchFrom, FormatInt(m_.from));
-  SetText(frid::kBranchTo, FormatInt(m_.to));
-  SetText(frid::kBranchCH4, ExchangeNumberText(m_.ch4Pct));
-  SetText(frid::kBranchFumes, ExchangeNumberText(m_.fumesPct));
-  ShowMeasure(frid::kBranchTemperature, frid::kBranchTemperatureUnit, m_.temperature,
-              IDS_UNIT_TEMPERATURE_METRIC);
-  ShowMeasure(frid::kBranchHeadloss, frid::kBranchHeadlossUnit, m_.headloss,
-              IDS_UNIT_FAN_PRESSURE_METRIC, 3, 3);
+void CJCritCondForm::DoDataExchange() {
+  ExchangeInt(frid::kJunction, m_.junction);
+  ExchangeDouble(frid::kJunctionCH4, m_.ch4Pct);
+  ExchangeDouble(frid::kJunctionFumes, m_.fumesPct);
+  ExchangeDouble(frid::kJunctionTemperature, m_.temperature);
+}
+
+// The temperature as the kernel wrote it (°F), whatever the model's units.
+void CJCritCondForm::Labels() {
+  UnitLabel(frid::kJunctionTemperatureUnit, kKernelUnits, IDS_UNIT_TEMPERATURE_METRIC);
+}
+
+void CBCritCondForm::DoDataExchange() {
+  ExchangeInt(frid::kBranchAirway, m_.airway);
+  ExchangeInt(frid::kBranchFrom, m_.from);
+  ExchangeInt(frid::kBranchTo, m_.to);
+  ExchangeDouble(frid::kBranchCH4, m_.ch4Pct);
+  ExchangeDouble(frid::kBranchFumes, m_.fumesPct);
+  ExchangeDouble(frid::kBranchTemperature, m_.temperature);
+  ExchangeDouble(frid::kBranchHeadloss, m_.headloss);
+}
+
+// The temperature in the units the opener gave; the headloss as the kernel wrote it.
+void CBCritCondForm::Labels() {
+  UnitLabel(frid::kBranchTemperatureUnit, m_.units, IDS_UNIT_TEMPERATURE_METRIC);
+  UnitLabel(frid::kBranchHeadlossUnit, kKernelUnits, IDS_UNIT_FAN_PRESSURE_METRIC);
 }
 
 }  // namespace galv

@@ -84,49 +84,58 @@ class CSorvaStatusForm : public CDataForm<SorvaStatusDialogData> {
   void Initialise() override;
 };
 
-// A result dialog: its values shown once, nothing read back. Its measures come in the model's
-// units (fire/result_dialog_units.h) and show with a fixed count of decimals, their unit beside
-// them: one, as the fume front's, where the unit is coarse enough to need no more (a headloss in
-// kPa or in. w.g. shows three, a flow in m³/s two).
+// A result dialog: its whole numbers as decimal text and its other values as a decimal
+// number's exchange writes them (the fume front's position and temperature with one decimal),
+// each measure's unit beside it. OK reads the whole numbers and the numbers back (a text that is
+// no number keeps the dialog open with the exchange's message); the fume front's two texts are
+// not read. Nothing takes the values after the dialog closes.
 template <class Data>
 class CFireResultForm : public CUnitLabelledForm<Data> {
  public:
   using CUnitLabelledForm<Data>::CUnitLabelledForm;
-  bool OnOK() override { return true; }
+  void Initialise() override {
+    CUnitLabelledForm<Data>::Initialise();
+    Labels();
+  }
 
  protected:
-  // A measure of the model's units into its edit, with the decimals of its unit system, and its
-  // unit (the string metricUnitId or the one after it) into its label.
-  void ShowMeasure(unsigned edit, unsigned label, double value, unsigned metricUnitId,
-                   int metricDecimals = 1, int imperialDecimals = 1) {
-    this->SetText(edit,
-                  FormatFixed(value, this->m_.units == 1 ? metricDecimals : imperialDecimals));
-    this->UnitLabel(label, this->m_.units, metricUnitId);
-  }
+  virtual void Labels() = 0;
 };
 
 class CFumeFrontForm : public CFireResultForm<FumeFrontDialogData> {
  public:
   using CFireResultForm::CFireResultForm;
-  void Initialise() override;
+
+ protected:
+  void DoDataExchange() override;
+  void Labels() override;
 };
 
 class CHeatContamForm : public CFireResultForm<HeatContamDialogData> {
  public:
   using CFireResultForm::CFireResultForm;
-  void Initialise() override;
+
+ protected:
+  void DoDataExchange() override;
+  void Labels() override;
 };
 
 class CJCritCondForm : public CFireResultForm<JunctionCriticalDialogData> {
  public:
   using CFireResultForm::CFireResultForm;
-  void Initialise() override;
+
+ protected:
+  void DoDataExchange() override;
+  void Labels() override;
 };
 
 class CBCritCondForm : public CFireResultForm<BranchCriticalDialogData> {
  public:
   using CFireResultForm::CFireResultForm;
-  void Initialise() override;
+
+ protected:
+  void DoDataExchange() override;
+  void Labels() override;
 };
 
 }  // namespace galv

@@ -204,15 +204,16 @@ class FireArea {
   // How many of the step reads above were answered by the rows kept from the one before.
   int KeptStepReads() const { return stepKeep_.KeptReads(); }
 
-  // The result dialogs, each filled from the stored row in the model's units (temperatures,
-  // lengths, headlosses, flows and heats converted on a metric model,
-  // fire/result_dialog_units.h), whichever view asks. The
-  // junction's and the airway's critical conditions are shown whether or not there is a row
-  // (1); the fume front and the heat and contaminant parameters only when there is one (0).
-  // An airway's critical conditions are those of its phase row where [SorvaAirwayCritCondData]
-  // holds none.
+  // The result dialogs, each filled from the stored row as the kernel wrote it, except the fume
+  // front, whose position and temperature a metric model shows in m and °C. The junction's and
+  // the airway's critical conditions are shown whether or not there is a row (1); the fume
+  // front and the heat and contaminant parameters only when there is one (0). An airway's
+  // critical conditions are those of its phase row where [SorvaAirwayCritCondData] holds none.
   int ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex);
   int ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex);
+  // An airway's critical conditions as the branch record holds them at the step loaded (its
+  // temperature in the model's units, its headloss as the kernel wrote it). 1.
+  int ShowBranchCriticalConditionRecord(const CBranch& branch);
   int ShowFumeFrontData(std::int32_t airway, std::int32_t timeIndex);
   int ShowHeatContamData(std::int32_t airway);
   // Command 33192: the fire status list. Command 33058: the time table of events.

@@ -94,9 +94,10 @@ struct SREditTimeTableData {
 }  // namespace galv
 
 // ==== The fire-result dialogs: one airway's or junction's result, shown and closed ==============
-// Temperatures, lengths, headlosses, flows and heats are in the model's unit system
-// (result_dialog_units.h), `units` its flag (1 metric, any other imperial) for the dialog's unit
-// labels.
+// The values as the kernel wrote them (°F, in. w.g., ft³/min, Btu/min), except the fume front's
+// position and temperature and, opened from the branch's record, a branch's temperature, which
+// are in the model's unit system; `units` its flag (1 metric, any other imperial) for the labels
+// of those.
 
 // The fume front in an airway at a time step.
 inline constexpr unsigned IDD_FUME_FRONT_DATA = 173;

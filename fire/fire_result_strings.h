@@ -54,6 +54,6 @@ inline constexpr const char* kFireHourMissing = "the line gives no hour";
 // The status bar's text while a listing is read.
 inline constexpr const char* kFireParseProgress = "Parsing Sorva output file line # %d";
 // The status text while a view's branches read the run's common data from its table.
-inline constexpr const char* kFireFetchingCommonData = "Fetching Sorva data.";
+inline constexpr const char* kFireFetchingCommonData = "Fetching Sorvanta data.";
 
 }  // namespace galv

@@ -70,7 +70,8 @@ bool FireBrowsing::OnCommand(unsigned id) {
     case FireDialog::kBranchCritical: {
       // The conditions of the step loaded.
       const BranchRecord* record = view_.ChosenBranch();
-      if (record != nullptr && ShowCriticalConditionsOfBranch(doc, record->data, state_.timeIndex))
+      if (record != nullptr && ShowCriticalConditionsOfBranch(doc, record->data, state_.timeIndex,
+                                                              view_.CriticalConditionsFromRecord()))
         view_.Redraw();
       break;
     }

@@ -59,6 +59,9 @@ class IFireBrowsingView {
   virtual void TimeIndexShown() {}
   // The picture is to be drawn again.
   virtual void Redraw() = 0;
+  // A branch's critical conditions are shown as its record holds them at the step loaded
+  // (temperatures in the model's units), else as the result table keeps them.
+  virtual bool CriticalConditionsFromRecord() const { return false; }
 
  protected:
   ~IFireBrowsingView() = default;

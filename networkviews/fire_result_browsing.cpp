@@ -123,8 +123,10 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
   return true;
 }
 
-bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex) {
+bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex,
+                                    bool fromRecord) {
   if (branch.m_nCriticalCondition == 0) return false;
+  if (fromRecord) return doc.Fire().ShowBranchCriticalConditionRecord(branch) != 0;
   return doc.Fire().ShowBranchCriticalConditions(branch.fireAirway_, timeIndex) != 0;
 }
 

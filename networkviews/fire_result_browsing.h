@@ -56,9 +56,10 @@ bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& bra
 
 // The critical conditions of a branch (command ID_BRANCH_CRITICAL_CONDITIONS) as a view that
 // loaded the time index asks for them: only a branch in a critical condition at that step has
-// them to show. Both views go this one road, so that the dialog shows the same values in the
-// same units whichever view opened it. Whether the dialog was shown.
-bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex);
+// them to show. fromRecord: the values the branch's record took from the step (the schematic),
+// else the stored row's (the 3-D view). Whether the dialog was shown.
+bool ShowCriticalConditionsOfBranch(ModelDocument& doc, const CBranch& branch, int timeIndex,
+                                    bool fromRecord);
 
 // The records as the result mode shows them at the time index: each branch record's values and
 // fire values (BranchRecord::fire), each junction record's temperature, methane, fumes and

@@ -189,9 +189,9 @@ const ComposedLayout kEditEvent(
 
 namespace fr = galv::fire_record_ids;
 
-// A caption, a read-only value and its unit label (label 0: none), as three cells of a grid.
+// A caption, a value and its unit label (label 0: none), as three cells of a grid.
 Parts Shown(const std::string& caption, unsigned value, unsigned unit = 0) {
-  return {Item(Label(0, caption)), Item(ReadOnlyText(value, 110)),
+  return {Item(Label(0, caption)), Item(Text(value, 150)),
           unit == 0 ? Spacer(1) : Item(Label(unit, "", 90))};
 }
 

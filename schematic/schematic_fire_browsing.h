@@ -67,6 +67,7 @@ class SchematicFireBrowsing final : public IFireBrowsingView {
   void StepLoaded() override;
   void TimeIndexShown() override;
   void Redraw() override;
+  bool CriticalConditionsFromRecord() const override { return true; }
 
  private:
   // The branches marked by the result kind after step 0.

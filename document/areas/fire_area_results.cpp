@@ -15,7 +15,6 @@
 #include "fire/fire_time_steps.h"
 #include "fire/kernel_files.h"
 #include "fire/listing_parser.h"
-#include "fire/result_dialog_units.h"
 #include "fire/sorva_condition_sets.h"
 #include "fire/sorva_listing_sets.h"
 #include "fire/sorva_phase_data_set.h"
@@ -220,14 +219,12 @@ bool FireArea::ResultsFitBranches() {
 
 int FireArea::MergeSorvaCommonData(const std::vector<CBranch*>& branches) {
   if (commonMap_.empty()) {
-    // A model without a fire run has no common data: nothing to read, and no word in the status
-    // bar, whose every text draws the window at once (each view's every reload asks).
+    // The text stays in the status bar after the reading. A table without rows has nothing to
+    // read.
+    Host().SetStatusText(kFireFetchingCommonData);
     const CSorvaCommonDataSet* table = doc_.Tables().GetSorvaCommonDataSet();
     if (table == nullptr || table->GetRecordCount() == 0) return 0;
-    Host().SetStatusText(kFireFetchingCommonData);
-    const int loaded = LoadSorvaCommonData();
-    Host().SetStatusText(std::string());
-    if (loaded == 0) return 0;
+    if (LoadSorvaCommonData() == 0) return 0;
   }
   return ApplySorvaBasicData(branches, doc_.GetUnits());
 }
@@ -316,10 +313,8 @@ void FireArea::ReadSorvaJunctionResults(std::int32_t timeIndex, const JunctionSt
 int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t timeIndex) {
   JunctionCriticalDialogData dialog;
   dialog.junction = junction;
-  dialog.units = doc_.GetUnits();
-  CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet();
-  if (conditions != nullptr && conditions->GetAtTimeIndex(junction, timeIndex, dialog))
-    ToModelUnits(dialog, dialog.units);
+  if (CSorvaJccDataSet* conditions = doc_.Tables().GetSorvaJccDataSet())
+    conditions->GetAtTimeIndex(junction, timeIndex, dialog);
   DoModalDialog(IDD_JUNCTION_CRITICAL_DATA, dialog);
   return 1;
 }
@@ -327,7 +322,6 @@ int FireArea::ShowJunctionCriticalConditions(std::int32_t junction, std::int32_t
 int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t timeIndex) {
   BranchCriticalDialogData dialog;
   dialog.airway = airway;
-  dialog.units = doc_.GetUnits();
   CSorvaAccDataSet* conditions = doc_.Tables().GetSorvaAccDataSet();
   bool found = conditions != nullptr && conditions->GetAtTimeIndex(airway, timeIndex, dialog);
   if (!found) {
@@ -344,8 +338,20 @@ int FireArea::ShowBranchCriticalConditions(std::int32_t airway, std::int32_t tim
       dialog.headloss = phases->m_dACCHeadloss;
     }
   }
-  // The stored values as the model's units show them (without a row: zeros).
-  if (found) ToModelUnits(dialog, dialog.units);
+  DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
+  return 1;
+}
+
+int FireArea::ShowBranchCriticalConditionRecord(const CBranch& branch) {
+  BranchCriticalDialogData dialog;
+  dialog.units = doc_.GetUnits();
+  dialog.airway = branch.fireAirway_;
+  dialog.from = branch.m_nFrom;
+  dialog.to = branch.m_nTo;
+  dialog.ch4Pct = branch.m_dCriticalCH4Pct;
+  dialog.fumesPct = branch.m_dCriticalFumesPct;
+  dialog.temperature = branch.m_dCriticalTemperature;
+  dialog.headloss = branch.m_dCriticalHeadloss;
   DoModalDialog(IDD_BRANCH_CRITICAL_DATA, dialog);
   return 1;
 }
@@ -362,7 +368,6 @@ int FireArea::ShowHeatContamData(std::int32_t airway) {
   HeatContamDialogData dialog;
   CSorvaHcpDataSet* sources = doc_.Tables().GetSorvaHcpDataSet();
   if (sources == nullptr || !sources->GetHeatContamParams(airway, dialog)) return 0;
-  ToModelUnits(dialog, doc_.GetUnits());
   DoModalDialog(IDD_HEAT_CONTAM_DATA, dialog);
   return 0;
 }

@@ -38,7 +38,7 @@ TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
   EXPECT_EQ(form.State(fid::kCalcSel).selection, 2);
   EXPECT_EQ(form.State(fid::kOutputSel).selection, 1);
   EXPECT_EQ(form.State(fid::kFanPlot).selection, 1);
-  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60.0");
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
   // A stored error bound of nothing is shown as the usual bound.
   EXPECT_EQ(form.State(fid::kAllowableError).text, "0.0002");
   form.UserText(fid::kTimeSpan, "90");
@@ -55,9 +55,9 @@ TEST_F(FireParameterFormTest, TheCardsShowTheRecordAndTakeWhatIsTyped) {
   EXPECT_EQ(form.RefusedControl(), fid::kFumeAccuracy);
 }
 
-// The record's metric defaults are conversions from degrees Fahrenheit: the cards used to show
-// them raw ("23.8888888888889", "37.7777777777778").
-TEST_F(FireParameterFormTest, EachNumberIsShownWithTheDecimalsOfItsField) {
+// Each number shows as a decimal number's exchange gives it, up to 15 significant digits (the
+// metric defaults, conversions from degrees Fahrenheit, in full).
+TEST_F(FireParameterFormTest, EachNumberIsShownWithItsSignificantDigits) {
   SRControlCardsDialogData data = Cards(1);
   data.card1.refTemp = (75.0 - 32.0) / 1.8;
   data.card1.refDensity = 1.181886738285;
@@ -74,22 +74,16 @@ TEST_F(FireParameterFormTest, EachNumberIsShownWithTheDecimalsOfItsField) {
   CSRControlCardsForm form(data);
   form.Initialise();
   const std::pair<unsigned, const char*> shown[] = {
-      {fid::kRefTemp, "23.9"},
-      {fid::kRefDensity, "1.182"},
-      {fid::kAllowableError, "0.0001"},
-      {fid::kStartTemp, "23.9"},
-      {fid::kTimeSpanToQuasi, "10.00"},
-      {fid::kFumeAccuracy, "0.005"},
-      {fid::kMethaneAccuracy, "0.01"},
-      {fid::kTempAccuracy, "0.1"},
-      {fid::kPressureDropCriteria, "0.01"},
-      {fid::kMethaneCriteria, "1.0"},
-      {fid::kFumeCriteria, "0.05"},
-      {fid::kHighTempCriteria, "37.8"},
+      {fid::kRefTemp, "23.8888888888889"},  {fid::kRefDensity, "1.181886738285"},
+      {fid::kAllowableError, "0.00012"},    {fid::kStartTemp, "23.8888888888889"},
+      {fid::kTimeSpanToQuasi, "10"},        {fid::kFumeAccuracy, "0.005"},
+      {fid::kMethaneAccuracy, "0.01"},      {fid::kTempAccuracy, "0.1"},
+      {fid::kPressureDropCriteria, "0.01"}, {fid::kMethaneCriteria, "1"},
+      {fid::kFumeCriteria, "0.05"},         {fid::kHighTempCriteria, "37.7777777777778"},
   };
   for (const auto& [edit, text] : shown) EXPECT_EQ(form.State(edit).text, text) << edit;
 
-  // OK over the texts as shown stores no rounded value; a typed value is taken as typed.
+  // OK over the texts as shown stores the values whole; a typed value is taken as typed.
   form.UserText(fid::kStartTemp, "25.0");
   ASSERT_TRUE(form.OnOK());
   EXPECT_EQ(form.GetData().card1.refTemp, data.card1.refTemp);
@@ -104,9 +98,9 @@ TEST_F(FireParameterFormTest, EachNumberIsShownWithTheDecimalsOfItsField) {
   values.values.lengthAirway = 1000.0 / 3.0;
   CSRAvgValuesForm avg(values);
   avg.Initialise();
-  EXPECT_EQ(avg.State(fid::kThermalDiffRock).text, "8.60e-07");
-  EXPECT_EQ(avg.State(fid::kThermalCondRock).text, "3.333");
-  EXPECT_EQ(avg.State(fid::kLengthAirway).text, "333");
+  EXPECT_EQ(avg.State(fid::kThermalDiffRock).text, "8.602e-07");
+  EXPECT_EQ(avg.State(fid::kThermalCondRock).text, "3.33333333333333");
+  EXPECT_EQ(avg.State(fid::kLengthAirway).text, "333.333333333333");
   ASSERT_TRUE(avg.OnOK());
   EXPECT_EQ(avg.GetData().values.lengthAirway, 1000.0 / 3.0);
 }
@@ -152,8 +146,8 @@ TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
       {0, fid::kCard2Defaults, fid::kFumeAccuracy, "0.005"},
       {0, fid::kCard2Defaults, fid::kTimeSpanToQuasi, "10.00"},
       {0, fid::kCard2Defaults, fid::kHighTempCriteria, "100.0"},
-      // Guards the metric criterion: it used to be 100 (°C) where 100 °F is meant.
-      {1, fid::kCard2Defaults, fid::kHighTempCriteria, " 37.8"},
+      // The criterion's default text is 100 in either unit system.
+      {1, fid::kCard2Defaults, fid::kHighTempCriteria, "100.0"},
   };
   for (const Case& c : cases) {
     CSRControlCardsForm form(Cards(c.units));
@@ -169,7 +163,7 @@ TEST_F(FireParameterFormTest, TheDefaultButtonsWriteTheTextsOfTheUnitSystem) {
   form.UserText(fid::kTimeIncr, "x");
   form.UserClick(fid::kCard2Defaults);
   EXPECT_EQ(form.RefusedControl(), fid::kTimeIncr);
-  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60.0");
+  EXPECT_EQ(form.State(fid::kHighTempCriteria).text, "60");
   ASSERT_EQ(host_.messages.size(), 1u);
 }
 

@@ -70,37 +70,64 @@ TEST(FireRecordForms, TheResultDialogsShowTheirValues) {
   branch.airway = 2;
   branch.to = 9;
   branch.headloss = 0.125;
-  branch.temperature = (100.0 - 32.0) / 1.8;  // in degrees Celsius on a metric model
+  branch.temperature = (100.0 - 32.0) / 1.8;  // in degrees Celsius, from a metric branch record
   branch.units = 1;
   CBCritCondForm conditions(branch);
   conditions.Initialise();
   EXPECT_EQ(conditions.State(frid::kBranchTo).text, "9");
+  // The headloss as the kernel wrote it, in inches of water, whatever the model's units.
   EXPECT_EQ(conditions.State(frid::kBranchHeadloss).text, "0.125");
-  EXPECT_EQ(conditions.State(frid::kBranchHeadlossUnit).text, "(kPa)");
-  // A temperature used to show every digit of the number exchange ("37.7777777777778", cut by
-  // its field) and no unit: it shows as the fume front's do.
-  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.8");
+  EXPECT_EQ(conditions.State(frid::kBranchHeadlossUnit).text, "(in. w.g.)");
+  // A temperature shows as a decimal number's exchange writes it.
+  EXPECT_EQ(conditions.State(frid::kBranchTemperature).text, "37.7777777777778");
   EXPECT_EQ(conditions.State(frid::kBranchTemperatureUnit).text, "(\u00b0C)");
   EXPECT_TRUE(conditions.OnOK());
   HeatContamDialogData heat;
   heat.refQ = 42;
   heat.fixedPctConc = 2.25;
-  heat.units = 0;  // an imperial model
+  heat.units = 1;  // a metric model: the parameters stay as the kernel wrote them
   CHeatContamForm parameters(heat);
   parameters.Initialise();
-  // A flow shows as the fume front's measures do, its unit beside it; a percentage as a number.
-  EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42.0");
+  EXPECT_EQ(parameters.State(frid::kHeatFirst + 7).text, "42");
   EXPECT_EQ(parameters.State(frid::kHeatRefQUnit).text, "(ft\u00b3/min)");
   EXPECT_EQ(parameters.State(frid::kHeatFirst + 1).text, "2.25");
   JunctionCriticalDialogData junction;
   junction.junction = 11;
   junction.temperature = 212;
-  junction.units = 0;  // an imperial model
+  junction.units = 1;  // a metric model: the temperature stays in degrees Fahrenheit
   CJCritCondForm critical(junction);
   critical.Initialise();
   EXPECT_EQ(critical.State(frid::kJunction).text, "11");
-  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212.0");
+  EXPECT_EQ(critical.State(frid::kJunctionTemperature).text, "212");
   EXPECT_EQ(critical.State(frid::kJunctionTemperatureUnit).text, "(\u00b0F)");
+}
+
+// OK reads the whole numbers and the numbers back: letters typed into one keep the dialog open
+// with the exchange's message; the fume front's position and temperature are not read.
+TEST(FireRecordForms, OkRefusesAResultTextThatIsNoNumber) {
+  FumeFrontDialogData front;
+  front.airway = 7;
+  front.position = 30.48;
+  struct Case {
+    unsigned control;
+    bool closes;
+  };
+  const Case cases[] = {{frid::kFume, false},
+                        {frid::kFumeMethane, false},
+                        {frid::kFumeAirway, false},
+                        {frid::kFumePosition, true},
+                        {frid::kFumeTemperature, true}};
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    CFumeFrontForm form(front);
+    form.Initialise();
+    form.UserText(c.control, "abc");
+    EXPECT_EQ(form.OnOK(), c.closes) << c.control;
+    EXPECT_EQ(host.messages.size(), c.closes ? 0u : 1u) << c.control;
+    if (!c.closes) {
+      EXPECT_EQ(form.RefusedControl(), c.control);
+    }
+  }
 }
 
 }  // namespace

@@ -180,15 +180,14 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   int repaints = view.RepaintRequests();
   ASSERT_TRUE(view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);
-  host_.ExpectDialog<JunctionCriticalDialogData>(
-      IDD_JUNCTION_CRITICAL_DATA, [](JunctionCriticalDialogData& d) {
-        EXPECT_EQ(d.junction, 3);
-        EXPECT_DOUBLE_EQ(d.ch4Pct, 1.25);
-        // A metric model: in degrees Celsius (it used to be the stored Fahrenheit).
-        EXPECT_NEAR(d.temperature, (150.0 - 32) / 1.8, 1e-9);
-        EXPECT_EQ(d.units, 1);
-        return static_cast<int>(IDOK);
-      });
+  host_.ExpectDialog<JunctionCriticalDialogData>(IDD_JUNCTION_CRITICAL_DATA,
+                                                 [](JunctionCriticalDialogData& d) {
+                                                   EXPECT_EQ(d.junction, 3);
+                                                   EXPECT_DOUBLE_EQ(d.ch4Pct, 1.25);
+                                                   // A metric model: the stored Fahrenheit, as the kernel wrote it.
+                                                   EXPECT_DOUBLE_EQ(d.temperature, 150.0);
+                                                   return static_cast<int>(IDOK);
+                                                 });
   repaints = view.RepaintRequests();
   ASSERT_TRUE(view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);
@@ -250,8 +249,8 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
       });
     if (c.dialog == IDD_HEAT_CONTAM_DATA)
       host_.ExpectDialog<HeatContamDialogData>(IDD_HEAT_CONTAM_DATA, [](HeatContamDialogData& d) {
-        // The stored 2500 Btu/min in kW, the unit of this metric model.
-        EXPECT_NEAR(d.fixedHeat, 2500.0 * 0.0175842, 1e-9);
+        // The stored 2500 Btu/min as the kernel wrote it, on this metric model too.
+        EXPECT_DOUBLE_EQ(d.fixedHeat, 2500.0);
         return static_cast<int>(IDOK);
       });
     ASSERT_TRUE(view.OnCommand(c.command));

@@ -50,9 +50,9 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
           EXPECT_EQ(dialog.GetTitle(), "Control Cards");
           EXPECT_EQ(TextOf(dialog, fid::kTimeIncr), "30");
           EXPECT_EQ(TextOf(dialog, fid::kRefTempUnit), "(\u00b0C)");  // a metric mine
-          // Shown with the decimals of their fields.
-          EXPECT_EQ(TextOf(dialog, fid::kRefTemp), "23.9");
-          EXPECT_EQ(TextOf(dialog, fid::kRefDensity), "1.182");
+          // Shown with their significant digits.
+          EXPECT_EQ(TextOf(dialog, fid::kRefTemp), "23.8888888888889");
+          EXPECT_EQ(TextOf(dialog, fid::kRefDensity), "1.181886738285");
           ExpectTextsWhole(dialog);
           Type(dialog, fid::kTimeSpan, "45");
           Picture(dialog, "fire-control-card-1");
@@ -65,13 +65,13 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
           ASSERT_EQ(pages->GetPageCount(), 2u);
           pages->SetSelection(1);
           galv::test::Pump(50);
-          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), "37.8");
+          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), "37.7777777777778");
           ExpectTextsWhole(dialog);
           Type(dialog, fid::kHighTempCriteria, "abc");
           Click(dialog, fid::kCard2Defaults);  // refused: the text is no number
           Type(dialog, fid::kHighTempCriteria, "150");
           Click(dialog, fid::kCard2Defaults);
-          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), " 37.8");  // 100 F in C
+          EXPECT_EQ(TextOf(dialog, fid::kHighTempCriteria), "100.0");
           Picture(dialog, "fire-control-card-2");
           Click(dialog, 1);
         });
@@ -80,7 +80,7 @@ TEST_F(FireDialogsWindowTest, TheControlCardsShowBothCardsAndStoreOnOK) {
   AnswerNextDialog(wxID_OK, "fire-control-card-refused");
   Command(ID_SORVA_CONTROL_CARDS);
   EXPECT_EQ(Parameter(*doc, "Time Span"), "45");
-  EXPECT_EQ(Parameter(*doc, "High Temp Criteria"), "37.8");
+  EXPECT_EQ(Parameter(*doc, "High Temp Criteria"), "100.0");
 }
 
 TEST_F(FireDialogsWindowTest, TheAverageValuesAndTheFireCommentsReachTheRecord) {

@@ -1,8 +1,10 @@
 // The fire result dialogs of a branch in the program's own windows, chosen from the branch's
-// menu as a user opens it with a right click: its critical conditions from the schematic and
-// from the 3-D view show the same temperature and headloss, in the model's units, rounded, with
-// their units beside them, in fields wide enough for them; its fume front shows its position and
-// temperature with their units, its heat and contaminant parameters their flows and heats.
+// menu as a user opens it with a right click: its critical conditions from the schematic show
+// the temperature of the branch's record (in the model's units), from the 3-D view the stored
+// one (as the kernel wrote it), the headloss as the kernel wrote it, each with its unit beside it,
+// in fields wide enough for them; its fume front shows its position and temperature in the
+// model's units, its heat and contaminant parameters their flows and heats as the kernel wrote
+// them.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -167,10 +169,9 @@ class FireResultUnitsWindowTest : public TableWindowTest {
   std::int32_t b_ = 0;
 };
 
-// A branch's critical temperature showed the kernel's Fahrenheit ("82") in the 3-D view and
-// Celsius with every digit ("27.777777777", cut by its field) in the schematic, neither with a
-// unit.
-TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOne) {
+// A branch's critical temperature shows the kernel's Fahrenheit ("82") in the 3-D view and
+// Celsius with its significant digits in the schematic, each with its unit, whole in its field.
+TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowsAsEachViewGivesIt) {
   Start();
   CGalvwinDoc* doc = OpenModelWithResults();
   ASSERT_NE(doc, nullptr);
@@ -210,14 +211,16 @@ TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOn
       ChooseCriticalConditionsAt(*visual, wxPoint(static_cast<int>(p.x), static_cast<int>(p.y)),
                                  "fire-units-3d-branch-critical");
 
-  // 82 °F in °C, with one decimal, its unit beside it: the same from both views.
+  // The schematic: 82 °F in °C; the 3-D view: the stored 82 °F. The headloss as the kernel
+  // wrote it, from both.
+  EXPECT_EQ(fromSchematic.temperature, "27.7777777777778");
+  EXPECT_EQ(fromSchematic.unit, "(\u00b0C)");
+  EXPECT_EQ(fromThreeD.temperature, "82");
+  EXPECT_EQ(fromThreeD.unit, "(\u00b0F)");
   for (const CriticalShown& shown : {fromSchematic, fromThreeD}) {
     EXPECT_EQ(shown.airway, "2");
-    EXPECT_EQ(shown.temperature, "27.8");
-    EXPECT_EQ(shown.unit, "(\u00b0C)");
-    // 0.5 in. w.g. in kPa.
-    EXPECT_EQ(shown.headloss, "0.125");
-    EXPECT_EQ(shown.headlossUnit, "(kPa)");
+    EXPECT_EQ(shown.headloss, "0.5");
+    EXPECT_EQ(shown.headlossUnit, "(in. w.g.)");
     EXPECT_TRUE(shown.fits);
   }
   // Only shown: the stored result keeps the kernel's value.
@@ -228,8 +231,9 @@ TEST_F(FireResultUnitsWindowTest, TheBranchsTemperatureShowedInTwoUnitsWithoutOn
             stored);
 }
 
-// The fume front's position and temperature showed without their units.
-TEST_F(FireResultUnitsWindowTest, TheFumeFrontsPositionAndTemperatureShowedWithoutUnits) {
+// The fume front's position and temperature show in the model's units, with one decimal and
+// their units.
+TEST_F(FireResultUnitsWindowTest, TheFumeFrontsPositionAndTemperatureShowWithUnits) {
   Start();
   CGalvwinDoc* doc = OpenModelWithResults();
   ASSERT_NE(doc, nullptr);
@@ -255,17 +259,16 @@ TEST_F(FireResultUnitsWindowTest, TheFumeFrontsPositionAndTemperatureShowedWitho
   EXPECT_EQ(temperatureUnit, "(\u00b0C)");
 }
 
-// The heat and contaminant parameters showed the kernel's ft³/min and Btu/min on a metric model
-// ("2119" for 1 m³/s, "28435" for 500 kW), without a unit.
-TEST_F(FireResultUnitsWindowTest, TheSourcesFlowsAndHeatsShowedInTheKernelsUnitsWithoutOne) {
+// The heat and contaminant parameters show the kernel's ft³/min and Btu/min on either model
+// ("2119" for 1 m³/s, "28435" for 500 kW), with those units.
+TEST_F(FireResultUnitsWindowTest, TheSourcesFlowsAndHeatsShowInTheKernelsUnits) {
   Start();
   const struct {
     bool imperial;
     std::vector<std::string> shown;  // each value with its unit
   } cases[] = {
-      {false, {"1.00 (m\u00b3/s)", "500.0 (kW)", "2518.8 (kW)", "0.50 (m\u00b3/s)"}},
-      {true,
-       {"2119.0 (ft\u00b3/min)", "28435.0 (Btu/min)", "46.0 (Btu/min)", "1059.0 (ft\u00b3/min)"}},
+      {false, {"2119 (ft\u00b3/min)", "28435 (Btu/min)", "46 (Btu/min)", "1059 (ft\u00b3/min)"}},
+      {true, {"2119 (ft\u00b3/min)", "28435 (Btu/min)", "46 (Btu/min)", "1059 (ft\u00b3/min)"}},
   };
   const unsigned first = fr::kHeatFirst;
   const std::pair<unsigned, unsigned> measures[] = {{first, fr::kHeatFluxUnit},

@@ -1,7 +1,8 @@
 // The fire result dialogs as a user reads them, opened through the schematic's and the 3-D
-// view's own commands on a metric and on an imperial model: every temperature, length, headloss,
-// flow and heat in the model's units, rounded, with its unit beside it, whichever view opened
-// the dialog; the stored results unchanged.
+// view's own commands on a metric and on an imperial model: the fume front's position and
+// temperature, and a branch's temperature opened from the schematic, in the model's units; every
+// other value as the kernel wrote it; each with its unit beside it; the stored results
+// unchanged.
 #include <string>
 #include <utility>
 
@@ -119,10 +120,11 @@ class FireResultUnitsTest : public VisualViewTest {
 enum class View { kSchematic, kThreeD };
 enum class Dialog { kBranchCritical, kJunctionCritical, kFumeFront };
 
-// The junction's critical conditions showed the stored Fahrenheit value ("33") on a metric model;
-// a branch's showed Fahrenheit ("82") from the 3-D view and Celsius with every digit
-// ("27.7777777777778") from the schematic; no temperature or length showed its unit.
-TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutAUnit) {
+// The junction's critical conditions show the stored Fahrenheit value on a metric model; a
+// branch's show Fahrenheit from the 3-D view (the stored row) and Celsius from the schematic (the
+// branch's record of the step); the fume front shows its position and temperature in the model's
+// units with one decimal.
+TEST_F(FireResultUnitsTest, TemperaturesAndLengthsShowAsEachViewsRoadGivesThem) {
   const std::string before = Stored();
   struct Case {
     int units;  // 1 metric, 0 imperial
@@ -136,22 +138,20 @@ TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutA
   constexpr auto kBranch = Dialog::kBranchCritical, kJunction = Dialog::kJunctionCritical,
                  kFront = Dialog::kFumeFront;
   const Case cases[] = {
-      {1, kSchematic, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "27.8",
-       "(\u00b0C)"},
-      {1, k3D, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "27.8",
-       "(\u00b0C)"},
-      {1, kSchematic, kJunction, frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, "0.6",
-       "(\u00b0C)"},
+      {1, kSchematic, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit,
+       "27.7777777777778", "(\u00b0C)"},
+      {1, k3D, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "82", "(\u00b0F)"},
+      {1, kSchematic, kJunction, frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, "33",
+       "(\u00b0F)"},
       {1, kSchematic, kFront, frid::kFumePosition, frid::kFumePositionUnit, "30.5", "(m)"},
       {1, k3D, kFront, frid::kFumePosition, frid::kFumePositionUnit, "30.5", "(m)"},
       {1, kSchematic, kFront, frid::kFumeTemperature, frid::kFumeTemperatureUnit, "100.0",
        "(\u00b0C)"},
       {1, k3D, kFront, frid::kFumeTemperature, frid::kFumeTemperatureUnit, "100.0", "(\u00b0C)"},
-      {0, kSchematic, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "82.0",
+      {0, kSchematic, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "82",
        "(\u00b0F)"},
-      {0, k3D, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "82.0",
-       "(\u00b0F)"},
-      {0, kSchematic, kJunction, frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, "33.0",
+      {0, k3D, kBranch, frid::kBranchTemperature, frid::kBranchTemperatureUnit, "82", "(\u00b0F)"},
+      {0, kSchematic, kJunction, frid::kJunctionTemperature, frid::kJunctionTemperatureUnit, "33",
        "(\u00b0F)"},
       {0, kSchematic, kFront, frid::kFumePosition, frid::kFumePositionUnit, "100.0", "(ft)"},
       {0, k3D, kFront, frid::kFumePosition, frid::kFumePositionUnit, "100.0", "(ft)"},
@@ -195,10 +195,10 @@ TEST_F(FireResultUnitsTest, TemperaturesShowedInEitherSystemUnroundedAndWithoutA
   EXPECT_EQ(before, "82.0 0.5 2119.0 28435.0 3.0 46.0 1059.0 100.0 212.0 33.0 100.0 212.0");
 }
 
-// A branch's critical conditions showed the kernel's inches of water as its headloss on a metric
-// model, and the heat and contaminant parameters the kernel's ft³/min and Btu/min ("2119" for
-// 1 m³/s, "28435" for 500 kW), none with a unit.
-TEST_F(FireResultUnitsTest, HeadlossFlowsAndHeatsShowedInTheKernelsUnitsWithoutAUnit) {
+// A branch's critical headloss and the heat and contaminant parameters show as the kernel wrote
+// them (inches of water, ft³/min, Btu/min: "2119" for 1 m³/s, "28435" for 500 kW) on either
+// model, from either view, with the kernel's unit beside them.
+TEST_F(FireResultUnitsTest, HeadlossFlowsAndHeatsShowInTheKernelsUnits) {
   const std::string before = Stored();
   struct Case {
     int units;  // 1 metric, 0 imperial
@@ -210,18 +210,18 @@ TEST_F(FireResultUnitsTest, HeadlossFlowsAndHeatsShowedInTheKernelsUnitsWithoutA
   namespace f = frid;
   const unsigned first = f::kHeatFirst;
   const Case cases[] = {
-      {1, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.125", "(kPa)"},
-      {1, true, first, f::kHeatFluxUnit, "1.00", "(m\u00b3/s)"},
-      {1, true, first + 2, f::kHeatFixedHeatUnit, "500.0", "(kW)"},
-      {1, true, first + 4, f::kHeatFuelRichFumesUnit, "3.00", "(m\u00b3/s)"},
-      {1, true, first + 5, f::kHeatFuelRichHeatUnit, "2518.8", "(kW)"},
-      {1, true, first + 7, f::kHeatRefQUnit, "0.50", "(m\u00b3/s)"},
-      {0, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.500", "(in. w.g.)"},
-      {0, true, first, f::kHeatFluxUnit, "2119.0", "(ft\u00b3/min)"},
-      {0, true, first + 2, f::kHeatFixedHeatUnit, "28435.0", "(Btu/min)"},
-      {0, true, first + 4, f::kHeatFuelRichFumesUnit, "3.0", "(ft\u00b3/min)"},
-      {0, true, first + 5, f::kHeatFuelRichHeatUnit, "46.0", "(Btu/min)"},
-      {0, true, first + 7, f::kHeatRefQUnit, "1059.0", "(ft\u00b3/min)"},
+      {1, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.5", "(in. w.g.)"},
+      {1, true, first, f::kHeatFluxUnit, "2119", "(ft\u00b3/min)"},
+      {1, true, first + 2, f::kHeatFixedHeatUnit, "28435", "(Btu/min)"},
+      {1, true, first + 4, f::kHeatFuelRichFumesUnit, "3", "(ft\u00b3/min)"},
+      {1, true, first + 5, f::kHeatFuelRichHeatUnit, "46", "(Btu/min)"},
+      {1, true, first + 7, f::kHeatRefQUnit, "1059", "(ft\u00b3/min)"},
+      {0, false, f::kBranchHeadloss, f::kBranchHeadlossUnit, "0.5", "(in. w.g.)"},
+      {0, true, first, f::kHeatFluxUnit, "2119", "(ft\u00b3/min)"},
+      {0, true, first + 2, f::kHeatFixedHeatUnit, "28435", "(Btu/min)"},
+      {0, true, first + 4, f::kHeatFuelRichFumesUnit, "3", "(ft\u00b3/min)"},
+      {0, true, first + 5, f::kHeatFuelRichHeatUnit, "46", "(Btu/min)"},
+      {0, true, first + 7, f::kHeatRefQUnit, "1059", "(ft\u00b3/min)"},
   };
   for (const Case& c : cases) {
     for (const bool schematic : {true, false}) {
