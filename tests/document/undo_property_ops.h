@@ -39,6 +39,9 @@ struct PropertyOperation {
   // The edit is kept on the undo stack. An edit that is not (the groups, the branch codes)
   // changes only tables that no undo gives back.
   bool undoable = true;
+  // The edit cannot be undone and empties both stacks (a junction joined into another): the
+  // history starts again from the model it leaves.
+  bool clearsHistory = false;
 };
 
 // The queries the operations pick their rows with.
