@@ -1,7 +1,7 @@
 #pragma once
-// The schematic's edits of the network in the model document: edits of several steps that are
-// one change batch and one undo action each (joining the caller's when open), so that one undo
-// gives every table back as it was. Reached as doc.NetworkEdits() (model_document.h).
+// The schematic's edits of the network in the model document that take several steps, each in
+// one change batch: a branch split at a point, one junction joined into another, and the drop of
+// a dragged junction. Reached as doc.NetworkEdits() (model_document.h).
 //
 // Defined in areas/network_edit_area.cpp.
 // Tests: tests/document/undo_property_network_ops.cpp,
@@ -18,17 +18,22 @@ class NetworkEditArea {
   NetworkEditArea(const NetworkEditArea&) = delete;
   NetworkEditArea& operator=(const NetworkEditArea&) = delete;
 
-  // The schematic's junction tool on a branch: CreateJunctionOnBranch at the point of the
-  // current projection, then the new part (from the junction on to the old To end) takes the
-  // branch's data, the two parts share its resistance, pressure drop and length by their
-  // lengths, the new part carries its quantity, and an open end at the old To end moves on with
-  // the new part. Refused with message IDS_SPLIT_NO_DISTANCE (nothing changed) when the
-  // distance of the branch's ends cannot be computed. The new junction; -1 when none was made.
+  // The schematic's junction tool on a branch: a temporary template of the branch, then
+  // CreateJunctionOnBranch at the point of the current projection (its own undo actions); the
+  // new part (from the junction on to the old To end) takes the branch's data from the template
+  // unrecorded, the template goes, the branch keeps its quantity, and the two parts share its
+  // resistance, pressure drop and length by their lengths ("%f"), the new part carrying its
+  // quantity: one branch change (undo action) for each part. An open end at the old To end
+  // moves on with the new part, in one more action. Refused with message IDS_SPLIT_NO_DISTANCE
+  // (nothing changed) when the distance of the branch's ends cannot be computed. The new
+  // junction; -1 when none was made. Inside an undo action the caller opened, all of it joins
+  // that action.
   int SplitBranchAtPoint(int branch, int x, int y);
-  // Joins junction `first` into junction `into`: every branch end at `first` moves to `into`
-  // (the counts, fans, fixed quantities and automatic lengths follow) and `first` is deleted.
-  // Nothing when they are one junction, either is missing or a branch joins them. 1 joined,
-  // 0 nothing.
+  // Joins junction `first` into junction `into`: every reference to `first` (branch ends, fans,
+  // fixed quantities) moves to `into` (change kind CHANGE_JUNCTION_RENUMBERED), which counts
+  // the branches of both, and `first`'s row goes. Nothing is recorded for undo, and the undo
+  // and redo stacks are emptied: their actions name the network as it was. Nothing when they
+  // are one junction, either is missing or a branch joins them. 1 joined, 0 nothing.
   int MergeJunctions(int first, int into);
   // The drop of a junction dragged in the schematic (the drag itself stores nothing: the view
   // draws the move over its picture): the move from where the drag began (`origin`: the plane's

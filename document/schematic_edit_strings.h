@@ -12,9 +12,6 @@ inline constexpr unsigned IDS_SPLIT_BRANCH_WARNING = 1722;
 // A branch whose ends lack coordinates cannot be split: its resistance, pressure drop and
 // length could not be shared between the two parts ("%1": the branch).
 inline constexpr unsigned IDS_SPLIT_NO_DISTANCE = 1723;
-// What Delete did: "%1" branches deleted; nothing was selected to delete.
-inline constexpr unsigned IDS_DELETED_BRANCHES = 1724;
-inline constexpr unsigned IDS_NOTHING_TO_DELETE = 1725;
 // Find in the schematic found no branch for what was asked.
 inline constexpr unsigned IDS_FIND_NOT_IN_SCHEMATIC = 1726;
 // A new branch between two junctions that a branch joins already ("%1", "%2": the junctions).

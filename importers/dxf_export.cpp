@@ -1,11 +1,8 @@
 #include "importers/dxf_export.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "document/fan_area.h"
@@ -52,13 +49,6 @@ int ResultKindOfParameter(int index) {
   return index >= 0 && index < 9 ? kKinds[index] : -1;
 }
 
-// Layer names do not tell case apart.
-std::string LowerCase(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 // The three coordinates of a junction whose position is wholly known.
 const CJunction* Placed(const JunctionMap& junctions, std::int32_t number) {
   const auto found = junctions.find(number);
@@ -76,7 +66,6 @@ class DxfExporter {
     doc_.GetMiscInt(kLetterHeight, height, true);
     h_ = height;
     doc_.Groups().FillGroupNames(groupLayers_);
-    FitLayerNames();
     doc_.Junctions().LoadJunctions(junctions_);
     const std::vector<DrawnBranch> branches = LoadBranches();
     out_.Reserve(kBytesPerBranch * branches.size() + kBytesPerJunction * junctions_.size() +
@@ -94,73 +83,15 @@ class DxfExporter {
     return options_.ignoreJRange || (number >= options_.jRangeMin && number <= options_.jRangeMax);
   }
 
-  // Layer names longer than the drawing's version allows are shortened to names of their own:
-  // their head, with "_2", "_3"... in place of its end when the head alone is taken by another
-  // layer. Names within the limit (and the export's own) keep theirs; groups of one name share
-  // one layer, as before.
-  //
-  // The name is the first free of head, head29_2 ... head29_9, head28_10 ... (head n: the name's
-  // first n characters). Every name whose head is taken tries the same candidates, so each
-  // stem (head29, head28, ..., told apart without regard to case) remembers the number its
-  // last search stopped at: all the numbers below it are taken, and names are only ever added
-  // to the taken ones, so the next search of that stem starts there. Each search still checks
-  // the names it tries, which a group's own name may hold ("..._11" within the limit).
-  void FitLayerNames() {
-    std::unordered_set<std::string> taken;
-    for (const std::string& name : groupLayers_)
-      if (name.size() <= kDxfMaxLayerNameLength) taken.insert(LowerCase(name));
-    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer})
-      taken.insert(LowerCase(own));
-    std::unordered_map<std::string, std::string> shortened;
-    std::unordered_map<std::string, std::uint64_t> nextOfStem;
-    for (std::string& name : groupLayers_) {
-      if (name.size() <= kDxfMaxLayerNameLength) continue;
-      const std::string key = LowerCase(name);
-      const auto known = shortened.find(key);
-      if (known != shortened.end()) {
-        name = known->second;
-        continue;
-      }
-      std::string fitted = name.substr(0, kDxfMaxLayerNameLength);
-      if (taken.count(LowerCase(fitted)) != 0) fitted = FreeSuffixedName(name, taken, nextOfStem);
-      taken.insert(LowerCase(fitted));
-      shortened.emplace(key, fitted);
-      name = fitted;
-    }
-  }
-
-  // The first of name's stem + "_2", "_3" ... (the stem as long as the number leaves room for)
-  // that is not taken.
-  static std::string FreeSuffixedName(const std::string& name,
-                                      const std::unordered_set<std::string>& taken,
-                                      std::unordered_map<std::string, std::uint64_t>& nextOfStem) {
-    std::uint64_t n = 2;
-    // The numbers of one count of digits share a stem: from 1 digit (2 to 9) up.
-    for (std::uint64_t digits = 1, end = 10;; ++digits, end *= 10) {
-      const std::string stem = name.substr(0, kDxfMaxLayerNameLength - 1 - digits);
-      std::uint64_t& next = nextOfStem[LowerCase(stem)];
-      n = std::max(n, next);
-      for (; n < end; ++n) {
-        std::string fitted = stem + "_" + std::to_string(n);
-        if (taken.count(LowerCase(fitted)) == 0) {
-          next = n + 1;
-          return fitted;
-        }
-      }
-      next = end;
-    }
-  }
-
-  // The groups' layers in group order, then the export's own, each once: layer names do not
-  // tell case apart (a group named "Default" is the layer "default").
+  // The LAYER table's entries: each named group's layer, each followed by "text", in group
+  // order. The layers "default" and "Schematic" that entities use are not declared.
   std::vector<std::string> DeclaredLayers() const {
     std::vector<std::string> layers;
-    std::unordered_set<std::string> seen;
-    const auto declare = [&](std::string_view name) {
-      if (!name.empty() && seen.insert(LowerCase(name)).second) layers.emplace_back(name);
-    };
-    for (const std::string& name : groupLayers_) declare(name);
-    for (std::string_view own : {kTextLayer, kDefaultLayer, kJunctionLayer}) declare(own);
+    for (const std::string& name : groupLayers_) {
+      if (name.empty()) continue;
+      layers.push_back(name);
+      layers.emplace_back(kTextLayer);
+    }
     return layers;
   }
 
@@ -239,10 +170,8 @@ class DxfExporter {
     }
   }
 
-  // The last run's booster and regulator bits of a branch: only a fixed quantity has them, in
-  // the branch's results.
-  int ResultFlags(const DxfSegment& segment, int flag) {
-    if (!(flag & BRANCH_FLAG_FIXED_QUANTITY)) return 0;
+  // The booster and regulator bits of the branch's results.
+  int ResultFlags(const DxfSegment& segment) {
     CBranchResultsSet* results = doc_.Tables().GetBranchResultsSet();
     return results ? results->TestFlag(segment.branchId,
                                        BRANCH_FLAG_BOOSTER_RESULT | BRANCH_FLAG_REGULATOR_RESULT)
@@ -251,7 +180,7 @@ class DxfExporter {
 
   // A fan, booster or regulator with its value, or else the branch-code symbol.
   void WriteBranchSymbol(const DxfSegment& segment, int flag, int symbol) {
-    const int results = ResultFlags(segment, flag);
+    const int results = ResultFlags(segment);
     const bool fan = (flag & BRANCH_FLAG_FAN) != 0;
     const bool booster = !fan && (results & BRANCH_FLAG_BOOSTER_RESULT) != 0;
     const bool regulator = !fan && !booster && (results & BRANCH_FLAG_REGULATOR_RESULT) != 0;
@@ -283,7 +212,7 @@ class DxfExporter {
       label = FormatInt(number);
       DxfTextEntity text;
       text.layer = kJunctionLayer;
-      text.at = {at.x + 0.5 * h_, at.y - 1.5 * h_, at.z};
+      text.at = {at.x + 0.5 * h_, at.y - 1.5 * h_, at.z - 1.5 * h_};
       text.height = h_;
       text.hasAngle = false;
       text.text = label;

@@ -4,16 +4,16 @@
 // - every branch as a LINE on its group's layer ("default" when the group has no layer name),
 //   with the value text of the chosen parameter, the flow arrow, and the fan, booster,
 //   regulator or branch-code symbol (dxf_branch_symbols.h);
-// - every junction as a CIRCLE on the layer "Schematic", a quarter of the letter height across,
-//   with its number beside it when asked, at the junction's own height;
+// - every junction as a CIRCLE on the layer "Schematic" whose radius is a quarter of the
+//   letter height, with its number beside it when asked, 1.5 letter heights lower in Y and Z;
 // - the labels of the active group and of group 0 as TEXT on the layer "text", at their group's
 //   default height.
-// The letter height is the model's "LetterHeightDxf" (8 when missing, and then stored). The
-// LAYER table declares every layer the entities use, each once (layer names do not tell case
-// apart): the groups' layer names (their names reduced to letters, digits and "$-_", and a name
-// longer than the drawing's version allows shortened to a name of its own within the limit),
-// then "text", "default" and "Schematic". The drawing's texts are written in its code page
-// (dxf_writer.h), so that every reader gives back each label as the model holds it.
+// The letter height is the model's "LetterHeightDxf" (6 when missing, and then stored). The
+// LAYER table declares each named group's layer (its name reduced to letters, digits and
+// "$-_"), each followed by an entry "text"; the layers "default" and "Schematic" stay
+// undeclared, and the table's count is 12 whatever it holds (dxf_writer.h). The drawing's
+// texts are written in its code page (dxf_writer.h), so that every reader gives back each label
+// as the model holds it.
 // The schematic's export command calls WriteDxfExport with its own settings and the choice of
 // its parameter dialog.
 // Cases: tests/importers/dxf_export_test.cpp (every file read back by an independent reader).
@@ -40,7 +40,7 @@ struct DxfExportOptions {
 };
 
 // The letter height of the export when the model has none.
-inline constexpr int kDxfDefaultLetterHeight = 8;
+inline constexpr int kDxfDefaultLetterHeight = 6;
 
 // The whole drawing as the file's bytes.
 std::string ComposeDxfExport(ModelDocument& doc, const DxfExportOptions& options);

@@ -1,7 +1,6 @@
 #include "importers/dxf_writer.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "importers/dxf_text_codec.h"
 
@@ -40,27 +39,17 @@ void DxfWriter::Coordinate(std::string_view code, double value) {
 }
 
 void DxfWriter::WriteHeader(const std::vector<std::string>& layers) {
-  for (std::string_view line : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1"})
-    Line(line);
-  Line(kDxfWriterVersion);
-  Line("  9");
-  Line("$DWGCODEPAGE");
-  Line("  3");
-  Line(kDxfWriterCodePage);
-  Line("  9");
-  Line("$LIMMIN");
+  for (std::string_view line : {"  0", "SECTION", "  2", "HEADER", "  9", "$LIMMIN"}) Line(line);
   Coordinate(" 10", kLowerLimit);
   Coordinate(" 20", kLowerLimit);
   Line("  9");
   Line("$LIMMAX");
   Coordinate(" 10", kUpperLimit);
   Coordinate(" 20", kUpperLimit);
-  for (std::string_view line :
-       {"  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70"})
+  // The table's entry count is always 12, whatever the entries that follow.
+  for (std::string_view line : {"  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE",
+                                "  2", "LAYER", " 70", "    12"})
     Line(line);
-  char count[32];
-  std::snprintf(count, sizeof count, "%6zu", layers.size());
-  Line(count);
   for (const std::string& name : layers) {
     Line("  0");
     Line("LAYER");

@@ -1,14 +1,13 @@
 #pragma once
-// The ASCII DXF writer of the export: HEADER with the drawing's version, code page and limits,
-// TABLES with the LAYER table, ENTITIES with LINE, CIRCLE and TEXT entities, and the end of the
-// file, line by line in the layout that the export has always written (group codes right-aligned
-// in three columns), every line ended by CR LF and every number written in the C locale's form:
-// coordinates with two decimals, heights and angles with three, whole numbers as they are.
+// The ASCII DXF writer of the export: HEADER with the drawing's limits, TABLES with the LAYER
+// table, ENTITIES with LINE, CIRCLE and TEXT entities, and the end of the file, line by line in
+// the layout that the export has always written (group codes right-aligned in three columns),
+// every line ended by CR LF and every number written in the C locale's form: coordinates with
+// two decimals, heights and angles with three, whole numbers as they are.
 //
-// The drawing is of version AC1009, the one whose plain layout every reader takes without the
-// handles and tables of later versions. Its texts are in the code page that its header names,
-// Windows-1252, with \U+XXXX escapes for the characters beyond it (dxf_text_codec.h); its layer
-// names are at most kDxfMaxLayerNameLength characters (the writer's callers keep to that).
+// The header names no version and no code page: readers take such a drawing as one of the plain
+// layout (AC1009) in Windows-1252. Its texts are written in that code page, with \U+XXXX escapes
+// for the characters beyond it (dxf_text_codec.h).
 // Cases: tests/importers/dxf_export_test.cpp.
 #include <string>
 #include <string_view>
@@ -16,11 +15,6 @@
 #include <vector>
 
 namespace galv {
-
-// The version the drawings declare, their code page, and the longest layer name of that version.
-inline constexpr std::string_view kDxfWriterVersion = "AC1009";
-inline constexpr std::string_view kDxfWriterCodePage = "ANSI_1252";
-inline constexpr std::size_t kDxfMaxLayerNameLength = 31;
 
 struct DxfXyz {
   double x = 0.0;
@@ -41,9 +35,9 @@ struct DxfTextEntity {
 
 class DxfWriter {
  public:
-  // HEADER ($ACADVER, $DWGCODEPAGE, $LIMMIN, $LIMMAX), the LAYER table with one entry per name
-  // (each written once, in the order given; its count the number of entries), and the opening
-  // of ENTITIES.
+  // HEADER ($LIMMIN, $LIMMAX), the LAYER table with one entry per name given, in that order (a
+  // name given twice is declared twice; the table's count is 12 whatever the entries), and the
+  // opening of ENTITIES.
   void WriteHeader(const std::vector<std::string>& layers);
   void WriteLine(std::string_view layer, const DxfXyz& from, const DxfXyz& to);
   void WriteCircle(std::string_view layer, const DxfXyz& centre, double radius);

@@ -11,7 +11,7 @@
 namespace galv {
 
 bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
-                       const std::vector<std::int32_t>& ids) {
+                       const std::vector<std::int32_t>& ids, std::size_t fewest) {
   BranchListDialogData list;
   CBranchInputDataSet* table = doc.Tables().GetBranchInputDataSet();
   for (std::int32_t id : ids) {
@@ -23,12 +23,12 @@ bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
     list.rows.push_back({StringPrintf("%d", b.m_nBranchID), StringPrintf("%d", b.m_nFrom),
                          StringPrintf("%d", b.m_nTo), group});
   }
-  if (list.rows.empty()) return false;
+  if (list.rows.empty() || list.rows.size() < fewest) return false;
   return DoModalDialog(IDD_BRANCH_LIST, list) == IDOK;
 }
 
-bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
-                         const std::vector<std::int32_t>& ids, const char* noticeSetting) {
+bool ApplyChosenTemplate(ModelDocument& doc, const std::vector<std::int32_t>& ids,
+                         const char* noticeSetting, const std::function<bool()>& confirm) {
   // 1. The template.
   int count = 1;
   const std::int32_t templateId = doc.Templates().SelectTemplate(&count);
@@ -47,7 +47,7 @@ bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
       doc.SetMiscInt(noticeSetting, notice.doNotShowAgain != 0 ? 0 : 1, true);
   }
   // 3. Several branches are confirmed first.
-  if (ids.size() > 1 && !ConfirmBranchList(doc, branches, ids)) return false;
+  if (ids.size() > 1 && !confirm()) return false;
   return doc.Templates().ApplyTemplateToBranches(templateId, ids, false);
 }
 

@@ -4,7 +4,9 @@
 // from the model's templates to them.
 //
 // Cases: tests/schematic/schematic_edit_items_test.cpp, tests/view3d/view3d_view_commands_test.cpp.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "networkviews/network_records.h"
@@ -17,15 +19,17 @@ class ModelDocument;
 inline constexpr const char* kTemplateNoticeSetting = "ShowTemplateWarning";
 
 // The confirmation list (IDD_BRANCH_LIST): one row per branch with a record (number, From, To
-// and its group's name, "None" without one). True when the user confirmed it; false for an
-// empty list.
+// and its group's name, "None" without one). True when the user confirmed it; false, without
+// showing it, for fewer rows than `fewest` (the schematic lists its selected branches and asks
+// for two, the three-dimensional view one).
 bool ConfirmBranchList(ModelDocument& doc, const BranchRecordMap& branches,
-                       const std::vector<std::int32_t>& ids);
+                       const std::vector<std::int32_t>& ids, std::size_t fewest = 1);
 
 // A template the user chooses applied to the branches: the notice first (unless the user turned
 // it off under the setting named, which every answer to the notice stores: 1 to show it again, 0
-// when "do not show again" was ticked), several branches confirmed in the list. True when applied.
-bool ApplyChosenTemplate(ModelDocument& doc, const BranchRecordMap& branches,
-                         const std::vector<std::int32_t>& ids, const char* noticeSetting);
+// when "do not show again" was ticked), several branches confirmed by the view's own `confirm`.
+// True when applied.
+bool ApplyChosenTemplate(ModelDocument& doc, const std::vector<std::int32_t>& ids,
+                         const char* noticeSetting, const std::function<bool()>& confirm);
 
 }  // namespace galv

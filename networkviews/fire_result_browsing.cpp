@@ -88,6 +88,10 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
   if (command.mode) {
     state.enabled = fire;
     state.checked = mode == command.value;
+  } else if (command.id >= ID_TIME_INDEX_FIRST && command.id <= ID_TIME_INDEX_LAST) {
+    // The menu's time steps: on in results by time step, at whatever step (at an end they do
+    // nothing).
+    state.enabled = fire && mode == 1;
   } else {
     state.enabled = fire && mode == 1 && TimeStepLeadsOn(command.value, timeIndex, last);
   }

@@ -39,7 +39,8 @@ struct FireBrowseCommand {
 const FireBrowseCommand* FindFireBrowseCommand(unsigned id);
 // Their update rule in a view showing a mode at a time index of a run whose last index is
 // last: a mode is on while the fire feature is and ticked while it is shown; a time step is on
-// only in results by time step, and only where it leads.
+// only in results by time step: the menu's (ID_TIME_INDEX_...) at every step, the bar's buttons
+// only where they lead.
 void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int timeIndex, int last,
                              ViewCommandState& state);
 

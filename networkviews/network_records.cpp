@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "document/schematic_planes.h"
-#include "platform/text/number_helpers.h"
 
 namespace galv {
 
@@ -64,7 +63,7 @@ std::optional<LogicalPoint> JunctionAxisPoint(const CJunction& junction, int axi
     const int axis = (i == 0 ? first : second) - 1;
     if ((junction.m_byJunctionFlag & bits[axis]) == 0) return std::nullopt;
     if (coordinates[axis] == COORD_UNSET) return std::nullopt;
-    const std::int64_t value = RoundToInt(coordinates[axis]);
+    const std::int64_t value = static_cast<std::int64_t>(coordinates[axis] + 0.5);
     (i == 0 ? point.x : point.y) = value;
   }
   return point;

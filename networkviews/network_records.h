@@ -135,9 +135,8 @@ inline bool IsGroupOn(const GroupStatusMap& groups, std::int32_t group) {
 }
 
 // The junction's two coordinates shown in an axis view (plan X and Y, long section X and Z,
-// cross section Y and Z), each rounded half away from zero as the document rounds them (adding
-// 0.5 and cutting would move every junction below the origin up by one); none when either is
-// unknown or is the unset value.
+// cross section Y and Z), each made whole by adding 0.5 and cutting toward zero (so -2.5 gives
+// -2 and -100 gives -99); none when either is unknown or is the unset value.
 std::optional<LogicalPoint> JunctionAxisPoint(const CJunction& junction, int axisView);
 
 }  // namespace galv

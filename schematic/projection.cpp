@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "modeldb/junction_constants.h"
-#include "platform/text/number_helpers.h"
 #include "network/junction_record.h"
 
 namespace galv {
@@ -26,8 +25,9 @@ double WrapAngle(double angle) {
   return angle;
 }
 
-// A coordinate as the drawing takes it: rounded half away from zero, as the axis views round.
-std::int64_t Rounded(double value) { return RoundToInt(value); }
+// A coordinate as the drawing takes it, as the axis views take theirs: 0.5 added, then cut
+// toward zero.
+std::int64_t Rounded(double value) { return static_cast<std::int64_t>(value + 0.5); }
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "importers/dxf_export.h"
+#include "importers/dxf_file.h"
+#include "platform/fs/replace_file.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "schematic/dxf_select_dialog_data.h"
@@ -23,6 +25,8 @@ namespace galv {
 namespace {
 
 constexpr const char* kDxfFilter = "DXF Files (*.dxf)|*.dxf|All Files (*.*)|*";
+// The export's file types (every file matches the second: a name need not have a dot).
+constexpr const char* kDxfExportFilter = "DXF (*.dxf) |*.dxf| All Files (*.*) |*";
 constexpr const char* kDxfExtension = ".dxf";
 
 }  // namespace
@@ -60,14 +64,22 @@ void SchematicDxfExchange::OnExportDxf() {
 int SchematicDxfExchange::ExportDxf() {
   std::filesystem::path path;
   if (view_.Window() == nullptr ||
-      !view_.Window()->AskFilePath("Export DXF Drawing", kDxfFilter, kDxfExtension, true, path))
+      !view_.Window()->AskFilePath("Export DXF Drawing", kDxfExportFilter, kDxfExtension, true,
+                                   path))
     return 0;
-  // Nothing is written before the user has chosen what the drawing shows.
+  // The file is opened (made when missing) before anything is asked: one that cannot be is
+  // reported at once. Its content is written whole once the drawing is complete.
+  if (const int error = OpenForWriting(path); error != 0) {
+    ShowFileErrorMessage(error);
+    return 0;
+  }
+  // The parameter dialog opens on "None" with the junction numbers off; Cancel keeps those and
+  // the export goes on.
   DxfSelectDialogData choice;
-  if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) return 0;
-  // The drawing is read from the model itself: the view's records (with their selection) stay.
+  if (DoModalDialog(IDD_DXF_SELECT, choice) != IDOK) choice = DxfSelectDialogData{};
   CWaitCursor wait;
   view_.Doc().ChoiceLists().UpdateChoiceLists();
+  view_.Records().ReloadBranchMap();
   const bool written =
       WriteDxfExport(view_.Doc(), DxfOptions(choice.parameterIndex, choice.junctionNumbers), path);
   return written ? 1 : 0;

@@ -41,8 +41,10 @@ class SchematicDxfExchange {
   bool OnImportDxf();
   // Message 868 when the model has no branches, else ExportDxf.
   void OnExportDxf();
-  // The file asked (Save As), then the parameter dialog (196); Cancel in either writes nothing.
-  // The drawing written with the view's display settings: 1 written, 0 cancelled or failed.
+  // The file asked (Save As; Cancel ends the export) and opened (message 875 when it cannot
+  // be), then the parameter dialog (196; Cancel goes on with "None" and no junction numbers),
+  // the view's branch records read again, and the drawing written with the view's display
+  // settings: 1 written, 0 cancelled or failed.
   int ExportDxf();
   // The export's options: the dialog's choice with the view's settings of the moment.
   DxfExportOptions DxfOptions(int parameterIndex, bool junctionNumbers) const;

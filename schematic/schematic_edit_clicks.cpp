@@ -202,11 +202,19 @@ int SchematicEditor::AddJunctionAtPoint(const DevicePoint& point) {
 
 template <class Edit>
 int SchematicEditor::ForBranch(Edit&& edit) {
-  const CKTRUndoRedo* stacks = Doc().GetUndoRedo();
-  const CKTRUndoAction* before = stacks->PeekUndo();
+  CKTRUndoRedo& stacks = *Doc().GetUndoRedo();
+  const CKTRUndoAction* before = stacks.PeekUndo();
   const int result = edit();
-  if (const CKTRUndoAction* made = stacks->PeekUndo(); made != nullptr && made != before)
-    branchActions_.push_back(made);
+  // The actions above the one on top before (a split makes several), oldest first.
+  std::vector<CKTRUndoAction*> undo;
+  const int count = stacks.GetUndoCount();
+  stacks.ForEachAction([&](CKTRUndoAction& action) {
+    if (static_cast<int>(undo.size()) < count) undo.push_back(&action);
+  });
+  auto made = undo.begin();
+  for (auto it = undo.begin(); it != undo.end(); ++it)
+    if (*it == before) made = it + 1;
+  branchActions_.insert(branchActions_.end(), made, undo.end());
   return result;
 }
 
@@ -228,7 +236,7 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
     return -1;
   const int start = ForBranch([&] { return AddJunctionAtPoint(point); });
   if (start == -1) {
-    EndBranch(true);
+    EndBranch(false);
     return -1;
   }
   rubberLineStart_ = point;
@@ -243,15 +251,16 @@ int SchematicEditor::OnClickAddBranch(const DevicePoint& point, const ModifierKe
 
 bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   const int start = branchStart_;
+  // No end (or the start again): no branch; the junctions made for it stay.
   if (end == -1 || end == start) {
-    EndBranch(true);
+    EndBranch(false);
     return false;
   }
   int existing = -1;
   if (Doc().Branches().FindBranchBetween(start, end, &existing) != 0) {
     view_.EditMarks().currentJunction = view_.EditMarks().currentBranch =
         view_.EditMarks().currentLabel = -1;
-    EndBranch(true);
+    EndBranch(false);
     Host().MessageBox(
         FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start), FormatInt(end)),
         MB_OK, IDS_NEW_BRANCH_PAIR_TAKEN);
@@ -276,7 +285,7 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
   }
   view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
   view_.EditMarks().currentBranch = added > 0 ? added : -1;
-  EndBranch(added < 1);
+  EndBranch(false);
   return added > 0;
 }
 
@@ -304,8 +313,9 @@ void SchematicEditor::EndBranch(bool abandon) {
       Doc().UndoLast();
       stacks.PopRedo();
     }
-  } else if (onTop > 1) {
-    // One action for the branch and the junctions made for its ends: one undo takes it all.
+  } else if (onTop > 0) {
+    // One action for the branch and the junctions made for its ends (those of a branch refused
+    // or not made too): one undo takes it all.
     auto joined = std::make_unique<CKTRUndoAction>(IDS_UNDO_ADD_BRANCH);
     std::vector<std::unique_ptr<CKTRUndoAction>> parts;
     for (std::size_t i = 0; i < onTop; ++i) parts.push_back(stacks.PopUndo());
@@ -408,7 +418,6 @@ void SchematicEditor::MergeStep(const DevicePoint& point) {
     Doc().NetworkEdits().MergeJunctions(first, junction);
   }
   view_.EditMarks().mergeFirstJunction = -1;
-  view_.Records().UpdateModelExtents();
   Repaint();
 }
 

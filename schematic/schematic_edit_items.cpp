@@ -97,8 +97,8 @@ bool SchematicEditor::OnCommand(unsigned id) {
       if (Doc().Templates().NewTemplate(view_.EditMarks().currentBranch) != 0) Repaint();
       return true;
     case ID_CONFIRM_TEMPLATE_USE:
-      if (ApplyChosenTemplate(Doc(), view_.Branches(), CollectSelectedBranches(),
-                              kTemplateNoticeSetting))
+      if (ApplyChosenTemplate(Doc(), CollectSelectedBranches(), kTemplateNoticeSetting,
+                              [&] { return ConfirmSelectedBranches(); }))
         Repaint();
       return true;
     case ID_EDIT_FAN_OR_FIXEDQ: EditCurrentFanOrFixedQ(); return true;
@@ -199,14 +199,21 @@ std::vector<std::int32_t> SchematicEditor::CollectSelectedBranches() const {
   return ids;
 }
 
+bool SchematicEditor::ConfirmSelectedBranches() {
+  std::vector<std::int32_t> selected;
+  view_.ChangeBranches().ForEach([&](const BranchRecord& record) {
+    if (record.view.selected) selected.push_back(record.data.m_nBranchID);
+  });
+  return ConfirmBranchList(Doc(), view_.Branches(), selected, 2);
+}
+
 bool SchematicEditor::DeleteSelectedBranches() {
-  // The selected branches and the current one; more than one are confirmed in a list first.
+  // The selected branches and the current one; more than one are confirmed in the list of the
+  // selected ones first.
   const std::vector<std::int32_t> ids = CollectSelectedBranches();
-  if (ids.empty()) {
-    AfxMessageBox(IDS_NOTHING_TO_DELETE, MB_OK);
-    return false;
-  }
-  if (ids.size() > 1 && !ConfirmBranchList(Doc(), view_.Branches(), ids)) return false;
+  if (ids.size() > 1 && !ConfirmSelectedBranches()) return false;
+  if (ids.empty()) return false;
+  bool deleted = false;
   {
     // A deletion that cannot be written is told as branches not deleted.
     FaultReportStore notDeleted(LoadResString(IDS_BRANCHES_NOT_DELETED));
@@ -214,15 +221,11 @@ bool SchematicEditor::DeleteSelectedBranches() {
     LongOperation busy(BranchArea::DeletingText(ids.size()));
     // No sender: the view takes the deletion from the batch like every other view.
     CUpdateBatch batch(Doc());
-    Doc().Branches().DeleteBranches(ids);
+    deleted = Doc().Branches().DeleteBranches(ids);
   }
   view_.EditMarks().currentBranch = -1;
-  // What was done, told: the deletion stops at a branch that cannot go.
-  const long gone = std::count_if(ids.begin(), ids.end(),
-                                  [&](std::int32_t id) { return !view_.Branches().Contains(id); });
-  Host().SetStatusText(FormatString1(LoadResString(IDS_DELETED_BRANCHES), FormatInt(gone)));
   Repaint();
-  return gone > 0;
+  return deleted;
 }
 
 void SchematicEditor::DeleteCurrentItem() {

@@ -180,8 +180,12 @@ class SchematicEditor {
   bool OnUpdateCommand(unsigned id, ViewCommandState& state) const;
   // The selected branches and the current one, in the order of the branch records.
   std::vector<std::int32_t> CollectSelectedBranches() const;
-  // Deletes the selected branches and the current one, after the user confirmed a list of more
-  // than one; says what it did. True when branches were deleted.
+  // The confirmation list of the selected branches (the current one not among them): shown for
+  // two or more, false without it for fewer.
+  bool ConfirmSelectedBranches();
+  // Deletes the selected branches and the current one; with more than one, only after the user
+  // confirmed the list of the selected ones (so one selected and another current delete
+  // nothing). Nothing to delete does nothing. True when branches were deleted.
   bool DeleteSelectedBranches();
   // Delete key and delete mode: the current junction, else the current label, else the branches.
   void DeleteCurrentItem();
@@ -248,10 +252,12 @@ class SchematicEditor {
   // The first end of a new branch (a new undo action stays open) or its completion.
   int OnClickAddBranch(const DevicePoint& point, const ModifierKeys& keys);
   bool CompleteBranch(int end, const ModifierKeys& keys);
-  // Runs an edit made for the new branch and notes the undo action it made.
+  // Runs an edit made for the new branch and notes the undo actions it made.
   template <class Edit>
   int ForBranch(Edit&& edit);
-  // The new branch ends: its actions joined into one (added), or taken back (abandon).
+  // The new branch ends: its actions joined into one "Add Branch" action (added, refused or not
+  // made: the junctions made for its ends stay), or taken back (abandon: its mode changed, the
+  // pointer lost, the view closed, Undo chosen).
   void EndBranch(bool abandon);
   void OnClickItem(const DevicePoint& point);
   void OnClickLabel(const DevicePoint& point);

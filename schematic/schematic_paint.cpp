@@ -72,6 +72,8 @@ void CSchematicView::RefreshValueTexts() {
 void CSchematicView::Paint(ISchematicCanvas& canvas) {
   canvas.Clear(BackgroundColour(settings_.bgColor));
   PaintWindow(canvas, Transform(canvas.Bounds()), false);
+  // The window fitted to the client area is kept with the model's settings once it is drawn.
+  if (opened_) geometry_.StoreScreenExtent();
 }
 
 WorldTransform CSchematicView::Transform(const DeviceRect& device) const {

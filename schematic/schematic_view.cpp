@@ -2,6 +2,7 @@
 #include "schematic/schematic_view.h"
 
 #include "document/model_document.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 #include "schematic/schematic_strings.h"
 
@@ -19,6 +20,12 @@ void CSchematicView::SettingsStore::StoreLong(const std::string& name, std::int3
 
 void CSchematicView::SettingsStore::StoreInt(const std::string& name, int value) {
   doc_.SetMiscInt(name, value, true);
+}
+
+void CSchematicView::SettingsStore::StoreFitted(const std::string& name, std::int32_t value) {
+  CDocumentBase::ViewOpening notTheUsersChange(doc_);
+  QuietFaultReports notTheUsersAction;
+  doc_.SetMiscLong(name, value, true);
 }
 
 std::string CSchematicView::GetCaption() const {

@@ -136,7 +136,8 @@ class CSchematicView : public CModelViewBase,
   std::function<void()> KeepSettings();
 
   // ==== The window onto the world (schematic_view_window.cpp) ================================
-  // The client area changed: the current slot's window fitted to it (in memory).
+  // The client area changed: the current slot's window fitted to it, once the view has read its
+  // geometry (stored with the model's settings when it is next drawn, Paint).
   void OnClientResized(int width, int height);
   int ClientWidth() const { return modes_.clientWidth; }
   int ClientHeight() const { return modes_.clientHeight; }
@@ -158,7 +159,8 @@ class CSchematicView : public CModelViewBase,
 
   // ==== Painting (schematic_paint.cpp) =======================================================
   // Draws the view onto the canvas: the background, then the window of the current view
-  // mapped onto the whole canvas.
+  // mapped onto the whole canvas; then stores the window fitted to the client area where it
+  // changed (SchematicGeometry::StoreScreenExtent).
   void Paint(ISchematicCanvas& canvas);
   // The mapping of the current slot's window onto a device rectangle.
   WorldTransform Transform(const DeviceRect& device) const;
@@ -254,6 +256,8 @@ class CSchematicView : public CModelViewBase,
     explicit SettingsStore(ModelDocument& doc) : doc_(doc) {}
     void StoreLong(const std::string& name, std::int32_t value) override;
     void StoreInt(const std::string& name, int value) override;
+    // Stored without marking the model modified: a resize is not the user's change of it.
+    void StoreFitted(const std::string& name, std::int32_t value) override;
 
    private:
     ModelDocument& doc_;
@@ -279,6 +283,9 @@ class CSchematicView : public CModelViewBase,
   NetworkIndex index_;
   Matrix4 projection_{};  // of the last layout in 3-D mode
   bool layoutValid_ = false;
+  // The view has read its geometry (OnInitialUpdate): the window is fitted to the client area
+  // from then on.
+  bool opened_ = false;
   SchematicViewModes modes_;
   int repaints_ = 0;
 

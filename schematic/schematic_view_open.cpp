@@ -138,6 +138,7 @@ void CSchematicView::OnInitialUpdate() {
   geometry_.SetPrevOrigin(geometry_.LeftBound(), geometry_.BottomBound());
   // 11. Select mode, the scroll bars, the level bar.
   modes_.editMode = EditModeSelect;
+  opened_ = true;
   geometry_.FitViewport(modes_.clientWidth, modes_.clientHeight);
   navigation_.UpdateScrollBars();
   groupSelection_.FillLevelCombo();

@@ -9,6 +9,8 @@ namespace galv {
 void CSchematicView::OnClientResized(int width, int height) {
   modes_.clientWidth = width;
   modes_.clientHeight = height;
+  // Before the view has read its geometry there is no window to fit (and none to store).
+  if (!opened_) return;
   geometry_.FitViewport(width, height);
   navigation_.UpdateScrollBars();
 }

@@ -115,6 +115,10 @@ void SchematicGeometry::StoreSlotLong(ViewSlot slot, const char* item, std::int6
   if (store_) store_->StoreLong(std::string(SlotPrefix(slot)) + item, ToStored(value));
 }
 
+void SchematicGeometry::StoreSlotFitted(ViewSlot slot, const char* item, std::int64_t value) {
+  if (store_) store_->StoreFitted(std::string(SlotPrefix(slot)) + item, ToStored(value));
+}
+
 void SchematicGeometry::StoreSlotInt(ViewSlot slot, const char* item, std::int64_t value) {
   if (store_) store_->StoreInt(std::string(SlotPrefix(slot)) + item, ToStored(value));
 }
@@ -143,6 +147,16 @@ void SchematicGeometry::SetExtent(std::int64_t x, std::int64_t y) {
 
 void SchematicGeometry::SetScreenExtent(std::int64_t x, std::int64_t y) {
   Slot(CurrentSlot()).screenExtent = {x, y};
+}
+
+void SchematicGeometry::StoreScreenExtent() {
+  SlotGeometry& slot = Slot(CurrentSlot());
+  const LogicalPoint extent = slot.screenExtent;
+  if (!slot.storedScreenExtent || slot.storedScreenExtent->x != extent.x)
+    StoreSlotFitted(CurrentSlot(), "ScreenX", extent.x);
+  if (!slot.storedScreenExtent || slot.storedScreenExtent->y != extent.y)
+    StoreSlotFitted(CurrentSlot(), "ScreenY", extent.y);
+  slot.storedScreenExtent = extent;
 }
 
 void SchematicGeometry::SetPrevOrigin(std::int64_t x, std::int64_t y) {

@@ -9,7 +9,8 @@
 // under the slot's prefix ("PlanOriginX", "CrossExtentY", "3dLeft" ...), so a saved model
 // reopens with the same window. The prefixes of the two sections are crossed with respect to
 // their names ("Cross..." belongs to the long section): stored models rely on it. The extent
-// fitted to the client area stays in memory: resizing the window or painting writes nothing.
+// fitted to the client area is written too ("PlanScreenX" ...) as the window is drawn, though
+// never read back.
 //
 // Integer arithmetic throughout (divisions truncate toward zero), in 64 bits: the sums of
 // origins and extents pass the 32 bits the settings keep.
@@ -17,6 +18,7 @@
 // Cases: tests/schematic/view_geometry_test.cpp, tests/schematic/view_zoom_test.cpp.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,8 @@ struct SlotGeometry {
   LogicalPoint extent{1000, 1000};
   LogicalPoint screenExtent{1000, 1000};
   LogicalPoint prevExtent{1000, 1000};
+  // The fitted extent as the settings hold it (none: not stored by this view yet).
+  std::optional<LogicalPoint> storedScreenExtent;
   SlotBounds bounds;
   bool operator==(const SlotGeometry&) const = default;
 };
@@ -65,6 +69,9 @@ class IGeometryStore {
   virtual ~IGeometryStore() = default;
   virtual void StoreLong(const std::string& name, std::int32_t value) = 0;
   virtual void StoreInt(const std::string& name, int value) = 0;
+  // The window fitted to the client area: stored like the others, though it follows from the
+  // size of the window rather than from the user's choice.
+  virtual void StoreFitted(const std::string& name, std::int32_t value) { StoreLong(name, value); }
 };
 
 // The limits of the window.
@@ -113,8 +120,11 @@ class SchematicGeometry {
   // Each coordinate that differs is stored (the slot's prefix + OriginX/OriginY, ExtentX/...).
   void SetOrigin(std::int64_t x, std::int64_t y);
   void SetExtent(std::int64_t x, std::int64_t y);
-  // In memory only.
+  // In memory; StoreScreenExtent writes it when the window is drawn.
   void SetScreenExtent(std::int64_t x, std::int64_t y);
+  // The current slot's fitted extent stored (prefix + ScreenX, ScreenY), each coordinate that
+  // differs from what this view stored of it last.
+  void StoreScreenExtent();
   void SetPrevOrigin(std::int64_t x, std::int64_t y);
   void SetPrevExtent(std::int64_t x, std::int64_t y);
   // The use flag is set to `use`; a changed bound is stored (prefix + Left, Bottom, Top, Right).
@@ -141,7 +151,8 @@ class SchematicGeometry {
   void FitViewToModel(const std::array<std::int64_t, 3>& minimum,
                       const std::array<std::int64_t, 3>& maximum);
   // The fitted extent of the current slot for a client area of width x height pixels: the axis
-  // with fewer world units per pixel widened to the other's scale, each at most 1000000000.
+  // with fewer world units per pixel widened to the other's scale, each at most 1000000000:
+  // the slot's screen extent.
   void FitViewport(int width, int height);
 
   // ---- Zoom (each answers whether the window changed) --------------------------------------
@@ -177,6 +188,7 @@ class SchematicGeometry {
   LogicalPoint NetworkSize(ViewSlot slot) const;
   bool CanStoreBounds() const;
   void StoreSlotLong(ViewSlot slot, const char* item, std::int64_t value);
+  void StoreSlotFitted(ViewSlot slot, const char* item, std::int64_t value);
   void StoreSlotInt(ViewSlot slot, const char* item, std::int64_t value);
   void SetSlotOrigin(ViewSlot slot, std::int64_t x, std::int64_t y);
   void SetSlotExtent(ViewSlot slot, std::int64_t x, std::int64_t y);

@@ -106,8 +106,8 @@ bool VisualEditCommands::DeleteSelectedBranches(bool redraw) {
 }
 
 void VisualEditCommands::ApplyTemplateToSelection() {
-  if (ApplyChosenTemplate(view_.Doc(), view_.Branches(), CollectSelectedBranches(),
-                          kTemplateNoticeSetting))
+  if (ApplyChosenTemplate(view_.Doc(), CollectSelectedBranches(), kTemplateNoticeSetting,
+                          [&] { return ConfirmBranchList(); }))
     view_.Invalidate();
 }
 

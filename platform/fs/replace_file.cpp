@@ -105,4 +105,15 @@ int ReplaceFileContents(const std::filesystem::path& requested, std::string_view
   return 0;
 }
 
+int OpenForWriting(const std::filesystem::path& requested) {
+  std::filesystem::path target;
+  if (!FileBehindLinks(requested, target)) return errno;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
 }  // namespace galv

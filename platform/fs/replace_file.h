@@ -16,4 +16,10 @@ namespace galv {
 // Answers 0, or the system's error number of the step that failed (strerror gives its text).
 int ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
+// Opens target for writing and closes it again, as a command does that opens its file first and
+// writes it later: a target that is missing is made (empty), one that is there keeps its
+// content. A folder is refused (EISDIR), and so is a target that opening for writing would
+// block on (a pipe without a reader). Answers 0 or the system's error number.
+int OpenForWriting(const std::filesystem::path& target);
+
 }  // namespace galv

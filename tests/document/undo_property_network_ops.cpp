@@ -287,7 +287,7 @@ const std::vector<PropertyOperation>& NetworkPropertyOperations() {
       {"junction dialog", &EditJunctionDialog},
       {"split branch", &SplitBranch},
       {"split branch sharing its data", &SplitBranchSharingItsData},
-      {"join junctions", &JoinJunctions},
+      {"join junctions", &JoinJunctions, true, kListTables, true},
       {"drag junction", &DragJunction},
       {"delete junction", &DeleteJunction},
       {"renumber junction", &RenumberJunction},

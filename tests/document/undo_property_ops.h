@@ -46,6 +46,9 @@ struct PropertyOperation {
   // undo gives back.
   bool undoable = true;
   UnrecordedTables unrecorded = kListTables;
+  // The edit cannot be undone and empties both stacks (a junction joined into another): the
+  // history starts again from the model it leaves.
+  bool clearsHistory = false;
 };
 
 // The queries the operations pick their rows with.

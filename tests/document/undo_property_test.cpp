@@ -163,6 +163,13 @@ class SeedRun {
     const bool done = operation.run(run_);
     if (run_.log.size() == logged) run_.Note(operation.name);
     if (!done) run_.log.back() += " (nothing done)";
+    if (done && operation.clearsHistory) {
+      // Nothing of it or before it can be undone or redone any more.
+      undo_.clear();
+      redo_.clear();
+      current_ = Snapshot();
+      return StacksAgree();
+    }
     if (stacks.PeekUndo() != top || stacks.GetUndoCount() != count) {
       // New actions: the undone ones are gone.
       TablesText after = Snapshot();

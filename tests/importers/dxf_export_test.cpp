@@ -128,7 +128,9 @@ class DxfExportTest : public ::testing::Test {
 };
 
 // The layout of the whole file, byte for byte, on a model of one branch, two junctions and a
-// label, with the junction numbers asked for.
+// label, with the junction numbers asked for: the header holds the limits alone, the LAYER
+// table counts 12 and declares each named group followed by "text" (the layer "Schematic" of the
+// junctions undeclared), and a junction's number stands 1.5 letter heights below it in Y and Z.
 TEST_F(DxfExportTest, ASmallModelIsWrittenInTheLayoutOfTheFormat) {
   const std::int32_t level = Group("Level 1 (main)");
   Junction(1, 0, 50, -10);
@@ -139,38 +141,37 @@ TEST_F(DxfExportTest, ASmallModelIsWrittenInTheLayoutOfTheFormat) {
   options.junctionNumbers = true;
   const std::string expected =
       "  0\r\nSECTION\r\n  2\r\nHEADER\r\n"
-      "  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n"
       "  9\r\n$LIMMIN\r\n 10\r\n-1000000000.00\r\n 20\r\n-1000000000.00\r\n"
       "  9\r\n$LIMMAX\r\n 10\r\n1000000000.00\r\n 20\r\n1000000000.00\r\n"
       "  0\r\nENDSEC\r\n"
-      "  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n     4\r\n"
+      "  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n    12\r\n"
       "  0\r\nLAYER\r\n  2\r\nDefault\r\n 70\r\n     0\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"
+      "  0\r\nLAYER\r\n  2\r\ntext\r\n 70\r\n     0\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"
       "  0\r\nLAYER\r\n  2\r\nLevel1main\r\n 70\r\n     0\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"
       "  0\r\nLAYER\r\n  2\r\ntext\r\n 70\r\n     0\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"
-      "  0\r\nLAYER\r\n  2\r\nSchematic\r\n 70\r\n     0\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"
       "  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n"
       "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
       "  0\r\nLINE\r\n  8\r\nLevel1main\r\n"
       " 10\r\n0.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n 11\r\n100.00\r\n 21\r\n50.00\r\n "
       "31\r\n-10.00\r\n"
-      "  0\r\nTEXT\r\n  8\r\nLevel1main\r\n 10\r\n40.00\r\n 20\r\n46.80\r\n 30\r\n-10.00\r\n"
-      " 40\r\n6.400\r\n 50\r\n0.000\r\n 1\r\n>\r\n"
+      "  0\r\nTEXT\r\n  8\r\nLevel1main\r\n 10\r\n40.00\r\n 20\r\n47.60\r\n 30\r\n-10.00\r\n"
+      " 40\r\n4.800\r\n 50\r\n0.000\r\n 1\r\n>\r\n"
       "  0\r\nCIRCLE\r\n  8\r\nSchematic\r\n 10\r\n0.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n"
-      " 40\r\n2.000\r\n"
-      "  0\r\nTEXT\r\n  8\r\nSchematic\r\n 10\r\n4.00\r\n 20\r\n38.00\r\n 30\r\n-10.00\r\n"
-      " 40\r\n8.000\r\n 1\r\n1\r\n"
+      " 40\r\n1.500\r\n"
+      "  0\r\nTEXT\r\n  8\r\nSchematic\r\n 10\r\n3.00\r\n 20\r\n41.00\r\n 30\r\n-19.00\r\n"
+      " 40\r\n6.000\r\n 1\r\n1\r\n"
       "  0\r\nCIRCLE\r\n  8\r\nSchematic\r\n 10\r\n100.00\r\n 20\r\n50.00\r\n 30\r\n-10.00\r\n"
-      " 40\r\n2.000\r\n"
-      "  0\r\nTEXT\r\n  8\r\nSchematic\r\n 10\r\n104.00\r\n 20\r\n38.00\r\n 30\r\n-10.00\r\n"
-      " 40\r\n8.000\r\n 1\r\n2\r\n"
+      " 40\r\n1.500\r\n"
+      "  0\r\nTEXT\r\n  8\r\nSchematic\r\n 10\r\n103.00\r\n 20\r\n41.00\r\n 30\r\n-19.00\r\n"
+      " 40\r\n6.000\r\n 1\r\n2\r\n"
       "  0\r\nTEXT\r\n  8\r\ntext\r\n 10\r\n10.00\r\n 20\r\n20.00\r\n 30\r\n0.00\r\n"
-      " 40\r\n8.000\r\n 1\r\nShaft\r\n"
+      " 40\r\n6.000\r\n 1\r\nShaft\r\n"
       "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
   EXPECT_EQ(Compose(options), expected);
-  // The letter height the export took is stored with the model.
+  // The letter height the export took (6 for a model without one) is stored with the model.
   EXPECT_EQ(QueryText(*doc_->GetDatabase(),
                       "SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'LetterHeightDxf'"),
-            "8");
+            "6");
 }
 
 struct DirectionCase {
@@ -181,6 +182,7 @@ struct DirectionCase {
 };
 
 TEST_F(DxfExportTest, ThePiecesOfABranchSitInTheSameOrderWhicheverWayItRuns) {
+  ASSERT_TRUE(doc_->SetMiscInt("LetterHeightDxf", 8, true));  // the places below are for 8
   const std::int32_t level = Group("L");
   const DirectionCase cases[] = {
       {"horizontal, octant 1", 0, 50, 100, 50, "TEXT|L|40.00 46.80 0.00|6.400|0.000|>",
@@ -348,6 +350,7 @@ TEST_F(DxfExportTest, WhatTheSchematicsSettingsLeaveOut) {
 }
 
 TEST_F(DxfExportTest, LabelsOfTheActiveGroupAndOfGroupZeroAtTheirGroupsHeight) {
+  ASSERT_TRUE(doc_->SetMiscInt("LetterHeightDxf", 8, true));
   const std::int32_t deep = Group("Deep");
   ASSERT_EQ(groups_->SetDefaultZ(deep, -250.0), 1);
   ASSERT_EQ(groups_->SetDefaultZ(1, -40.0), 1);
@@ -371,12 +374,12 @@ TEST_F(DxfExportTest, TheLetterHeightIsTheModelsAndALineBreakStaysInsideItsText)
   const std::vector<std::string> entities = Entities(Compose(options));
   EXPECT_EQ(entities,
             (std::vector<std::string>{"CIRCLE|Schematic|0.00 0.00 0.00|5.000",
-                                      "TEXT|Schematic|10.00 -30.00 0.00|20.000|0.000|1",
+                                      "TEXT|Schematic|10.00 -30.00 -30.00|20.000|0.000|1",
                                       "TEXT|text|0.00 0.00 0.00|20.000|0.000|two lines"}));
 }
 
-// Every layer the entities use, each declared once, and the counts of each layer's entities as
-// the model gives them, read back by ezdxf.
+// The layers the LAYER table declares (each named group and "text" after it, the table counting
+// 12), and the counts of each layer's entities as the model gives them, read back by ezdxf.
 TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
   const std::int32_t level1 = Group("Level 1");
   const std::int32_t decline = Group("Decline");
@@ -396,9 +399,9 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
   ASSERT_TRUE(WriteDxfExport(*doc_, options, path));
   const EzdxfReadBack read = ReadBackWithEzdxf(path);
   ASSERT_TRUE(read.loaded) << read.output;
-  EXPECT_EQ(read.tableLayers, (std::vector<std::string>{"Default", "Level1", "Decline", "Level-1",
-                                                        "text", "Schematic"}));
-  EXPECT_EQ(read.tableCount, 6);
+  EXPECT_EQ(read.tableLayers, (std::vector<std::string>{"Default", "text", "Level1", "text",
+                                                        "Decline", "text", "Level-1", "text"}));
+  EXPECT_EQ(read.tableCount, 12);
   const std::map<std::pair<std::string, std::string>, int> expected = {
       {{"Level1", "LINE"}, 2 + 3},  {{"Level1", "TEXT"}, 2},   // two arrows
       {{"Decline", "LINE"}, 1},     {{"Decline", "TEXT"}, 2},  // arrow and "DD"
@@ -407,7 +410,10 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheLayersAndEntitiesOfTheModel) {
       {{"Schematic", "CIRCLE"}, 7}, {{"Schematic", "TEXT"}, 7}, {{"text", "TEXT"}, 1},
   };
   EXPECT_EQ(read.Counts(), expected) << read.output;
-  EXPECT_EQ(read.UsedLayers(), read.DeclaredLayers());
+  // The layers of the branches of unnamed groups and of the junctions are used undeclared.
+  std::set<std::string> declared = read.DeclaredLayers();
+  declared.insert({"default", "schematic"});
+  EXPECT_EQ(read.UsedLayers(), declared);
   // What ezdxf read is what the file holds.
   std::ifstream file(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -448,38 +454,37 @@ TEST_F(DxfExportTest, EveryLabelReadsBackExactlyWhateverItsCharacters) {
   EXPECT_EQ(imported, labels);
 }
 
-// Layer names up to 255 characters used to be written whole where the drawing's version allows
-// 31. A longer name is shortened to one of its own; the others keep theirs.
-TEST_F(DxfExportTest, ALayerNameLongerThanTheVersionAllowsIsShortenedToANameOfItsOwn) {
+// A group's layer name is written whole however long it is, and groups whose names reduce to
+// one layer name declare it once each; an independent reader takes the drawing and finds each
+// group's branch on its layer.
+TEST_F(DxfExportTest, LayerNamesAreWrittenWholeAndOncePerGroup) {
   const std::string a31(31, 'A');
   const struct {
     std::string group;
     std::string layer;
   } cases[] = {
-      {a31 + std::string(9, 'A') + "x", std::string(29, 'A') + "_2"},  // its head is taken
-      {a31 + std::string(9, 'A') + "y", std::string(29, 'A') + "_3"},
-      {a31, a31},  // within the limit: its own name
-      {std::string(255, 'B'), std::string(31, 'B')},
-      {std::string(254, 'B') + "C", std::string(29, 'B') + "_2"},
-      {std::string(255, 'B'), std::string(31, 'B')},  // the same name: the same layer
+      {a31 + std::string(9, 'A') + "x", a31 + std::string(9, 'A') + "x"},
+      {a31, a31},
+      {std::string(255, 'B'), std::string(255, 'B')},
+      {"Level 1", "Level1"},
+      {"Level-1", "Level-1"},
+      {"Level (1)", "Level1"},  // the name of the group before: declared again
   };
   std::int32_t n = 0;
+  std::vector<std::string> declared = {"Default", "text"};
   for (const auto& c : cases) {
     n += 2;
     Junction(n - 1, n * 10.0, 0, 0);
     Junction(n, n * 10.0, 5, 0);
     Branch(n - 1, n, Group(c.group));
+    declared.insert(declared.end(), {c.layer, "text"});
   }
   const std::filesystem::path path = dir_ / "layers.dxf";
   ASSERT_TRUE(WriteDxfExport(*doc_, {}, path));
   const EzdxfReadBack read = ReadBackWithEzdxf(path);
   ASSERT_TRUE(read.loaded) << read.output;
-  EXPECT_EQ(read.tableLayers,
-            (std::vector<std::string>{"Default", cases[0].layer, cases[1].layer, a31,
-                                      cases[3].layer, cases[4].layer, "text", "Schematic"}));
-  std::set<std::string> used = read.UsedLayers();
-  used.insert({"default", "text"});  // declared whether used or not
-  EXPECT_EQ(used, read.DeclaredLayers());
+  EXPECT_EQ(read.tableLayers, declared);
+  EXPECT_EQ(read.tableCount, 12);
   // Each group's branch on its layer, in the groups' order.
   std::vector<std::string> lineLayers;
   for (const std::string& e : read.entities)
@@ -504,52 +509,29 @@ std::vector<std::string> TableLayers(const std::string& bytes) {
   return layers;
 }
 
-// The shortened names of many groups whose heads clash: the suffixes in their order, the head
-// cut shorter as the number grows a digit, a name within the limit that ends in "_11" skipped,
-// heads that share only their first 29 characters drawing on the same suffixes, and layer names
-// told apart without regard to case.
-TEST_F(DxfExportTest, ClashingLongLayerNamesTakeTheNextFreeSuffixInOrder) {
-  const auto m = [](std::size_t n) { return std::string(n, 'M'); };
-  const auto lower = [](std::size_t n) { return std::string(n, 'm'); };
-  const std::string head = m(29) + "AB";
-  const struct {
-    std::string group;
-    std::string layer;  // empty: a layer declared before (the same name, in another case)
-  } cases[] = {
-      {head + "x1", head},
-      {head + "x2", m(29) + "_2"},
-      {head + "x3", m(29) + "_3"},
-      {head + "x4", m(29) + "_4"},
-      {head + "x5", m(29) + "_5"},
-      {head + "x6", m(29) + "_6"},
-      {head + "x7", m(29) + "_7"},
-      {head + "x8", m(29) + "_8"},
-      {head + "x9", m(29) + "_9"},
-      {head + "x10", m(28) + "_10"},
-      {head + "x11", m(28) + "_12"},  // "_11" is the name of a group within the limit
-      {head + "x12", m(28) + "_13"},
-      {m(28) + "_11", m(28) + "_11"},
-      {m(29) + "CDy1", m(29) + "CD"},   // a head of its own
-      {m(29) + "CDy2", m(28) + "_14"},  // its head taken: the same suffixes as the first head's
-      {lower(29) + "abx1", ""},         // the first name in other letters: its layer
-      {lower(29) + "abz", lower(28) + "_15"},
-  };
-  std::vector<std::string> expected = {"Default"};
-  for (const auto& c : cases) {
-    Group(c.group);
-    if (!c.layer.empty()) expected.push_back(c.layer);
+// The table's entries follow the groups' order of ids, one pair for each group with a layer
+// name: a model without groups gives a table of count 12 with no entries; a group whose name
+// keeps no allowed character gets no entry and its branches go on "default".
+TEST_F(DxfExportTest, TheLayerTableFollowsTheGroupsWhateverTheirNumber) {
+  groups_->DeleteAll();
+  doc_->ChoiceLists().UpdateChoiceLists();
+  Junction(1, 0, 0, 0);
+  Junction(2, 100, 0, 0);
+  Branch(1, 2, 1);  // a group that is no more
+  std::string bytes = Compose();
+  EXPECT_TRUE(TableLayers(bytes).empty());
+  EXPECT_NE(bytes.find(" 70\r\n    12\r\n  0\r\nENDTAB\r\n"), std::string::npos);
+  EXPECT_EQ(OfType(Entities(bytes), "LINE"),
+            std::vector<std::string>{"LINE|default|0.00 0.00 0.00|100.00 0.00 0.00"});
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 8; ++i) {
+    Group("G" + std::to_string(i));
+    expected.insert(expected.end(), {"G" + std::to_string(i), "text"});
   }
-  // One head taken a hundred times over: the head cut to 27 characters for "_100".
-  const std::string q31(31, 'Q');
-  for (int i = 1; i <= 101; ++i) {
-    Group(q31 + "q" + std::to_string(i));
-    expected.push_back(i == 1    ? q31
-                       : i < 10  ? std::string(29, 'Q') + "_" + std::to_string(i)
-                       : i < 100 ? std::string(28, 'Q') + "_" + std::to_string(i)
-                                 : std::string(27, 'Q') + "_" + std::to_string(i));
-  }
-  expected.insert(expected.end(), {"text", "Schematic"});
-  EXPECT_EQ(TableLayers(Compose()), expected);
+  Group("(( ))");
+  bytes = Compose();
+  EXPECT_EQ(TableLayers(bytes), expected);
+  EXPECT_NE(bytes.find(" 70\r\n    12\r\n"), std::string::npos);
 }
 
 // A loop with a fan and a fixed quantity below its natural flow, after a simulation: the fan's
@@ -604,10 +586,9 @@ TEST_F(DxfExportTest, AnIndependentReaderFindsTheFanAndRegulatorOfASimulatedMode
                                {{"Schematic", "CIRCLE"}, 4},
                            }))
       << read.output;
-  // "text" and "default" are declared whether used or not.
-  std::set<std::string> used = read.UsedLayers();
-  used.insert({"text", "default"});
-  EXPECT_EQ(used, read.DeclaredLayers());
+  // "L" and "text" are declared; the junctions' layer is used undeclared.
+  EXPECT_EQ(read.DeclaredLayers(), (std::set<std::string>{"default", "l", "text"}));
+  EXPECT_EQ(read.UsedLayers(), (std::set<std::string>{"l", "schematic"}));
 
   // With the quantity beside every branch: the value of each branch's result.
   DxfExportOptions quantities;
@@ -663,6 +644,7 @@ TEST_F(DxfExportLocaleTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
   CGalvwinDoc doc;
   ASSERT_TRUE(MakeNewImportModel(doc, 1));
   ASSERT_EQ(doc.Tables().GetJunctionDataSet()->AddJunction(1, 1.25, -2.5, 3.75, 1), 1);
+  ASSERT_TRUE(doc.SetMiscInt("LetterHeightDxf", 8, true));
   const std::string bytes = ComposeDxfExport(doc, {});
   EXPECT_NE(
       bytes.find("CIRCLE\r\n  8\r\nSchematic\r\n 10\r\n1.25\r\n 20\r\n-2.50\r\n 30\r\n3.75\r\n"

@@ -116,5 +116,23 @@ TEST(ReplaceFileTest, AReadOnlyTargetIsRefusedAsOpeningItForWritingWouldBe) {
   EXPECT_EQ(Entries(dir.path()), 1u);
 }
 
+TEST(OpenForWritingTest, AMissingFileIsMadeAnExistingOneKeptAndAFolderOrPipeRefused) {
+  TempDir dir;
+  const std::filesystem::path made = dir / "new.dxf";
+  EXPECT_EQ(OpenForWriting(made), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(made));
+  EXPECT_EQ(Contents(made), "");
+  const std::filesystem::path old = dir / "old.dxf";
+  std::ofstream(old) << "the old drawing";
+  EXPECT_EQ(OpenForWriting(old), 0);
+  EXPECT_EQ(Contents(old), "the old drawing");
+  EXPECT_EQ(OpenForWriting(dir / "missing" / "new.dxf"), ENOENT);
+  EXPECT_EQ(OpenForWriting(dir.path()), EISDIR);
+  // A pipe that nothing reads: refused at once rather than waited on.
+  const std::filesystem::path pipe = dir / "pipe.dxf";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(OpenForWriting(pipe), ENXIO);
+}
+
 }  // namespace
 }  // namespace galv::test

@@ -60,7 +60,9 @@ TEST(FireResultBrowsing, ModesAndStepsOfTheMenuAndTheBarByState) {
                         Case{ID_TIME_INDEX_NEXT, true, 1, 1, true, false},
                         Case{IDC_RESULT_NEXT, true, 1, 2, false, false},
                         Case{IDC_RESULT_PREVIOUS, true, 1, 2, true, false},
-                        Case{ID_TIME_INDEX_FIRST, true, 1, 0, false, false},
+                        Case{ID_TIME_INDEX_FIRST, true, 1, 0, true, false},
+                        Case{IDC_RESULT_FIRST, true, 1, 0, false, false},
+                        Case{ID_TIME_INDEX_NEXT, true, 1, 2, true, false},
                         Case{ID_TIME_INDEX_LAST, true, 2, 0, false, false},
                         Case{IDC_RESULT_LAST, false, 1, 0, false, false}}) {
     fire.on = c.fireOn;

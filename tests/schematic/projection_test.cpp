@@ -72,8 +72,8 @@ TEST(ProjectionTest, AJunctionIsProjectedOnlyWithAllThreeCoordinatesRounded) {
   junction.m_byJunctionFlag = JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN;
   EXPECT_FALSE(ProjectJunction(junction, m).has_value());
   junction.m_byJunctionFlag = JUNCTION_XYZ_KNOWN;
-  // Rounded half away from zero, as the axis views round (-3.7 -> -4, 10.5 -> 11).
-  EXPECT_EQ(ProjectJunction(junction, m), (ProjectedPoint{11, -4}));
+  // 0.5 added and cut toward zero, as the axis views take theirs (-3.7 -> -3, 10.5 -> 11).
+  EXPECT_EQ(ProjectJunction(junction, m), (ProjectedPoint{11, -3}));
   junction.m_dYCoord = COORD_UNSET;
   EXPECT_FALSE(ProjectJunction(junction, m).has_value());
 }

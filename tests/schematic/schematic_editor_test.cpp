@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document_strings.h"
 #include "document/schematic_edit_strings.h"
+#include "document/template_area.h"
+#include "document/template_choice_dialog_data.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "networkviews/view_dialog_data.h"
@@ -49,13 +52,6 @@ const GestureCase kGestures[] = {
        t.Release(1200, 900);
      },
      [](SchematicEditTest& t) { EXPECT_EQ(t.Place(24), "1200.0/900.0/-100.0"); }},
-    {"AddJunctionOnABranchSplitsIt", ID_MODE_ADD_JUNCTION,
-     [](SchematicEditTest& t) { t.Click(1400, 0); },
-     [](SchematicEditTest& t) {
-       EXPECT_EQ(t.Place(6), "1400.0/0.0/-100.0");
-       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
-       EXPECT_EQ(BranchesBetween(t, 6, 22), 1);
-     }},
     {"NewBranchByTwoClicks", ID_MODE_ADD_BRANCH,
      [](SchematicEditTest& t) {
        t.Click(1000, 1000);
@@ -102,19 +98,6 @@ const GestureCase kGestures[] = {
        EXPECT_EQ(t.Ends(t.b2122_), "21-6");
        EXPECT_EQ(BranchesBetween(t, 24, 6), 1);
        EXPECT_EQ(t.host_.UnusedDialogs(), 0u);
-     }},
-    // Mended: a join was several changes and could not be undone.
-    {"JoinMovesTheEndsAndDeletesTheFirstJunction", ID_MODE_JOIN,
-     [](SchematicEditTest& t) {
-       t.Click(1000, 0);
-       t.Click(1000, 1000);
-     },
-     [](SchematicEditTest& t) {
-       EXPECT_EQ(t.Place(21), "(none)");
-       EXPECT_EQ(t.Ends(t.b2122_), "24-22");
-       EXPECT_EQ(t.Query("SELECT [Branches Attached] FROM JunctionData WHERE "
-                         "[Junction Number] = 24"),
-                 "1");
      }},
     {"CrossingBandFromTheRightThenDelete", ID_MODE_SELECT,
      [](SchematicEditTest& t) {
@@ -166,6 +149,85 @@ INSTANTIATE_TEST_SUITE_P(Gestures, GestureTest, testing::ValuesIn(kGestures),
                          [](const testing::TestParamInfo<GestureCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- a split and a join -------------------------------------------------------------------------
+
+// A branch split by the junction tool is undone in steps, as the document calls it makes record
+// their own actions: the junction on the branch with the new part, then each part's share of the
+// branch's values. Undoing them all gives the model back; redoing them all, the split.
+TEST_F(SchematicEditTest, ASplitIsUndoneInTheStepsItsCallsRecorded) {
+  Doc().GetDatabase()->Execute(
+      "UPDATE BranchData SET [Resistance] = 10, [Pressure Drop] = 4, [Length] = 100, "
+      "[Quantity] = 2 WHERE BranchID = " +
+      FormatInt(b2122_));
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_JUNCTION));
+  const TablesText before = Snapshot();
+  const int undo = UndoCount();
+  Click(1400, 0);
+  EXPECT_EQ(Place(6), "1400.0/0.0/-100.0");
+  EXPECT_EQ(Ends(b2122_), "21-6");
+  EXPECT_EQ(BranchesBetween(*this, 6, 22), 1);
+  EXPECT_FALSE(Editor().HasCapture());
+  const int steps = UndoCount() - undo;
+  ASSERT_GE(steps, 3);
+  EXPECT_EQ(Doc().GetUndoRedo()->PeekUndo()->m_nActionID, IDS_UNDO_CHANGE_BRANCH);
+  const TablesText after = Snapshot();
+  // One undo takes back the new part's share: the model is whole, the split still made.
+  ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(Ends(b2122_), "21-6");
+  EXPECT_EQ(Doc().GetUndoRedo()->PeekUndo()->m_nActionID, IDS_UNDO_CHANGE_BRANCH);
+  for (int i = 1; i < steps; ++i) ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  for (int i = 0; i < steps; ++i) ASSERT_TRUE(Doc().RedoLast());
+  EXPECT_EQ(DescribeDifferences(after, Snapshot()), "");
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+}
+
+// Joining junction 21 into 24 moves the ends and deletes junction 21; it records no undo action
+// and cannot be undone.
+TEST_F(SchematicEditTest, AJoinMovesTheEndsAndCannotBeUndone) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_JOIN));
+  Click(1000, 0);
+  Click(1000, 1000);
+  EXPECT_EQ(Place(21), "(none)");
+  EXPECT_EQ(Ends(b2122_), "24-22");
+  EXPECT_EQ(Query("SELECT [Branches Attached] FROM JunctionData WHERE [Junction Number] = 24"),
+            "1");
+  EXPECT_EQ(view_->Marks().mergeFirstJunction, -1);
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(RedoCount(), 0);
+  EXPECT_FALSE(Editor().HasCapture());
+  // The view's records follow: junction 21 is gone, the branch runs from 24.
+  EXPECT_EQ(view_->Junctions().count(21), 0u);
+  EXPECT_EQ(view_->Branches().Find(b2122_)->data.m_nFrom, 24);
+}
+
+// Mended: a join records nothing, so the actions before it stayed on the stacks and were replayed
+// on the joined network: undoing the drag of the junction joined away was taken as done and did
+// nothing, and undoing a new branch drawn to it left the junction it was joined into counting a
+// branch too many. The join empties both stacks.
+TEST_F(SchematicEditTest, AJoinLeavesNoEarlierActionToReplayOnTheJoinedNetwork) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_SELECT));
+  // Junction 21 dragged, then a drag of 23 undone (a redo waits).
+  Press(1000, 0);
+  Move(1100, 100);
+  Release(1100, 100);
+  Press(2000, 1000);
+  Move(1900, 900);
+  Release(1900, 900);
+  ASSERT_TRUE(Doc().UndoLast());
+  ASSERT_EQ(UndoCount(), 1);
+  ASSERT_EQ(RedoCount(), 1);
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_JOIN));
+  Click(1100, 100);
+  Click(1000, 1000);
+  ASSERT_EQ(Place(21), "(none)");
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(RedoCount(), 0);
+  SchematicCommandState state;
+  ASSERT_TRUE(view_->OnUpdateCommand(ID_EDIT_UNDO, state));
+  EXPECT_FALSE(state.enabled);
+}
 
 // ---- gestures that change nothing ----------------------------------------------------------------
 
@@ -350,7 +412,7 @@ TEST_F(SchematicEditTest, EscWhileABranchIsDrawnIsIgnoredAndASplitStartIsTakenBa
   EXPECT_EQ(UndoCount(), 0);
 }
 
-TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndTakesBackItsEnds) {
+TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndChangesNothing) {
   ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
   const TablesText before = Snapshot();
   Click(1000, 0);
@@ -359,6 +421,73 @@ TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndTakesBackI
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_EQ(UndoCount(), 0);
 }
+
+// A new branch refused, or not added, after its ends were made: what was made for its ends stays,
+// in one "Add Branch" action that one undo takes back.
+struct RefusedBranchCase {
+  const char* name;
+  std::function<void(SchematicEditTest&)> prepare;
+  std::function<void(SchematicEditTest&)> draw;
+  std::function<void(SchematicEditTest&)> check;
+};
+
+class RefusedBranchTest : public SchematicEditTest,
+                          public testing::WithParamInterface<RefusedBranchCase> {};
+
+void PrintTo(const RefusedBranchCase& c, std::ostream* out) { *out << c.name; }
+
+const RefusedBranchCase kRefusedBranches[] = {
+    {"StartSplitsABranchEndAtItsToJunction", [](SchematicEditTest&) {},
+     [](SchematicEditTest& t) {
+       t.host_.ExpectDialog<WarningDialogData>(IDD_SHOW_WARNING,
+                                               [](WarningDialogData&) { return IDOK; });
+       t.Click(1500, 0);  // splits 21-22: junction 6 and the part 6-22
+       t.Click(2000, 0);  // 6-22 is taken
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_TRUE(t.host_.Showed(IDS_NEW_BRANCH_PAIR_TAKEN));
+       EXPECT_EQ(t.Ends(t.b2122_), "21-6");
+       EXPECT_EQ(BranchesBetween(t, 6, 22), 1);
+     }},
+    {"TemplateChoiceCancelled",
+     [](SchematicEditTest& t) {
+       ASSERT_GT(t.Doc().Templates().NewTemplateFromBranch(t.b2122_, true), 0);
+     },
+     [](SchematicEditTest& t) {
+       t.host_.ExpectDialog<SelectTemplateDialogData>(
+           IDD_SELECT_TEMPLATE, [](SelectTemplateDialogData&) { return IDCANCEL; });
+       t.Click(1500, 500);  // junction 6 made
+       t.Pointer(PointerAction::LeftDown, 1000, 0);
+       t.Pointer(PointerAction::LeftUp, 1000, 0, ModifierKeys{.ctrl = true});
+     },
+     [](SchematicEditTest& t) {
+       EXPECT_EQ(t.Place(6).substr(0, 12), "1500.0/500.0");
+       EXPECT_EQ(BranchesBetween(t, 6, 21), 0);
+     }},
+};
+
+TEST_P(RefusedBranchTest, KeepsWhatWasMadeForItsEndsInOneAddBranchAction) {
+  ASSERT_TRUE(view_->OnCommand(ID_MODE_ADD_BRANCH));
+  GetParam().prepare(*this);
+  const TablesText before = Snapshot();
+  GetParam().draw(*this);
+  GetParam().check(*this);
+  EXPECT_FALSE(Editor().BranchInProgress());
+  EXPECT_FALSE(Editor().HasCapture());
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  ASSERT_EQ(UndoCount(), 1);
+  EXPECT_EQ(Doc().GetUndoRedo()->PeekUndo()->m_nActionID, IDS_UNDO_ADD_BRANCH);
+  const TablesText after = Snapshot();
+  ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  ASSERT_TRUE(Doc().RedoLast());
+  EXPECT_EQ(DescribeDifferences(after, Snapshot()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedBranchTest, testing::ValuesIn(kRefusedBranches),
+                         [](const testing::TestParamInfo<RefusedBranchCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Mended: the split notice was a plain message whose "do not show again" box could not be
 // reached, so it came after every split.

@@ -65,7 +65,12 @@ TEST_F(SchematicPaintTest, PaintingAndPrintingWriteNothingNotEvenTheFansOrder) {
   Doc().GetDatabase()->Execute("UPDATE FanData SET Row = 9 WHERE FanID = " + FormatInt(second));
   Doc().GetDatabase()->Execute("UPDATE FanData SET [Fan Status] = 1 WHERE FanID = " +
                                FormatInt(second));
-  OpenView();
+  {
+    // The first opening's paint stores the window fitted to the client area (PlanScreenX...),
+    // which a later paint of the same window writes again unchanged.
+    RecordingCanvas first(DeviceRect{0, 0, 800, 600});
+    OpenView().Paint(first);
+  }
   Reopen();
   CSchematicView& view = OpenView();
   ASSERT_FALSE(Doc().IsModified());

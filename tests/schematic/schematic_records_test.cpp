@@ -65,10 +65,13 @@ TEST(JunctionAxisPointTest, EachAxisViewTakesItsTwoCoordinatesRounded) {
   junction.m_dYCoord = 20.5;
   junction.m_dZCoord = -30.7;
   junction.m_byJunctionFlag = JUNCTION_XYZ_KNOWN;
-  // Half away from zero on both sides of the origin, as the document rounds them.
+  // 0.5 added, then cut toward zero, on both sides of the origin.
   EXPECT_EQ(JunctionAxisPoint(junction, 0), (LogicalPoint{10, 21}));
-  EXPECT_EQ(JunctionAxisPoint(junction, -1), (LogicalPoint{10, -31}));
-  EXPECT_EQ(JunctionAxisPoint(junction, -2), (LogicalPoint{21, -31}));
+  EXPECT_EQ(JunctionAxisPoint(junction, -1), (LogicalPoint{10, -30}));
+  EXPECT_EQ(JunctionAxisPoint(junction, -2), (LogicalPoint{21, -30}));
+  junction.m_dXCoord = -2.5;
+  junction.m_dZCoord = -100.0;
+  EXPECT_EQ(JunctionAxisPoint(junction, -1), (LogicalPoint{-2, -99}));
   // Z unknown: the plan still has its point, the sections not.
   junction.m_byJunctionFlag = JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN;
   EXPECT_TRUE(JunctionAxisPoint(junction, 0).has_value());

@@ -1,6 +1,7 @@
 // The schematic's DXF commands: enabled only while the fire feature is off; the export's file
 // dialog, its parameter dialog and the file written with the view's display settings, message
-// 868 for a model without branches, Cancel writing nothing; the import of a drawing's layer
+// 868 for a model without branches, Cancel in the file dialog ending the export and Cancel in
+// the parameter dialog going on with its first values; the import of a drawing's layer
 // into the open model in one batch this view sends, the view and the other views reloaded.
 #include <algorithm>
 #include <cerrno>
@@ -180,6 +181,8 @@ TEST_F(SchematicViewDxfTest, ExportAsksForTheFileThenTheValuesAndWritesWhatTheVi
   view.Settings().ignoreJRange = 0;
   view.Settings().jRangeMin = 2;
   view.Settings().jRangeMax = 3;
+  // A selected branch: the export reads the view's branch records again, which selects none.
+  view.Branches().Find(model_->east)->view.selected = true;
   const std::filesystem::path path = files_.path() / "mine.dxf";
   window_.fileAnswers.push_back(path);
   AnswerSelect(6, true);
@@ -187,9 +190,10 @@ TEST_F(SchematicViewDxfTest, ExportAsksForTheFileThenTheValuesAndWritesWhatTheVi
   ASSERT_EQ(window_.fileAsks.size(), 1u);
   EXPECT_TRUE(window_.fileAsks[0].save);
   EXPECT_EQ(window_.fileAsks[0].extension, ".dxf");
-  EXPECT_EQ(window_.fileAsks[0].filter.rfind("DXF Files (*.dxf)|*.dxf|", 0), 0u);
+  EXPECT_EQ(window_.fileAsks[0].filter, "DXF (*.dxf) |*.dxf| All Files (*.*) |*");
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(view.Branches().Find(model_->east)->view.selected);
 
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(bytes, ComposeDxfExport(Doc(), view.Dxf().DxfOptions(6, true)));
@@ -202,29 +206,37 @@ TEST_F(SchematicViewDxfTest, ExportAsksForTheFileThenTheValuesAndWritesWhatTheVi
   EXPECT_EQ(counts.size(), 4u);
 }
 
-TEST_F(SchematicViewDxfTest, CancelInEitherDialogWritesNothing) {
+TEST_F(SchematicViewDxfTest, SaveAsCancelledEndsTheExportAndTheParameterDialogsCancelGoesOn) {
   CSchematicView& view = OpenView();
   const std::filesystem::path path = files_.path() / "kept.dxf";
   std::ofstream(path, std::ios::binary) << "what the user had";
-  // Save As cancelled: no parameter dialog.
+  // Save As cancelled: no parameter dialog, the file as it was.
   window_.fileAnswers.push_back({});
   EXPECT_EQ(view.Dxf().ExportDxf(), 0);
   EXPECT_TRUE(host_.dialogsShown.empty());
-  // The parameter dialog cancelled: the chosen file as it was.
-  window_.fileAnswers.push_back(path);
-  host_.ExpectDialog<DxfSelectDialogData>(IDD_DXF_SELECT,
-                                          [](DxfSelectDialogData&) { return int{IDCANCEL}; });
-  EXPECT_EQ(view.Dxf().ExportDxf(), 0);
   EXPECT_EQ(ReadFile(path), "what the user had");
+  // The parameter dialog cancelled: the drawing written with the values it opened on.
+  window_.fileAnswers.push_back(path);
+  host_.ExpectDialog<DxfSelectDialogData>(IDD_DXF_SELECT, [](DxfSelectDialogData& data) {
+    data.parameterIndex = 6;
+    data.junctionNumbers = true;
+    return int{IDCANCEL};
+  });
+  EXPECT_EQ(view.Dxf().ExportDxf(), 1);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(ReadFile(path), ComposeDxfExport(Doc(), view.Dxf().DxfOptions(0, false)));
   EXPECT_EQ(window_.fileAsks.size(), 2u);
+  EXPECT_TRUE(host_.messages.empty());
 }
 
-TEST_F(SchematicViewDxfTest, AFileThatCannotBeWrittenIsReportedAndAnswersZero) {
+TEST_F(SchematicViewDxfTest, AFileThatCannotBeOpenedIsReportedBeforeTheParameterDialog) {
   CSchematicView& view = OpenView();
   window_.fileAnswers.push_back(files_.path() / "no such folder" / "mine.dxf");
-  AnswerSelect(1, false);
   EXPECT_EQ(view.Dxf().ExportDxf(), 0);
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(host_.messages[0].text,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(ENOENT));
+  EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
 // Mended fault: a drawing that could not be written on a full disk was reported as a file that
@@ -246,7 +258,8 @@ TEST_F(SchematicViewDxfTest, AFullDiskWasReportedAsAFileThatCouldNotBeOpened) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
   EXPECT_EQ(host_.messages[0].text, FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
                                                   path.string() + ": " + std::strerror(EFBIG)));
-  EXPECT_FALSE(std::filesystem::exists(path));
+  // The file as the export opened it before the parameter dialog: made, and empty.
+  EXPECT_EQ(ReadFile(path), "");
 }
 
 TEST_F(SchematicViewDxfTest, AModelWithoutBranchesGetsMessage868AndNoDialog) {

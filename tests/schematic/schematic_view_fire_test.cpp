@@ -60,8 +60,12 @@ TEST_F(SchematicViewFireTest, TheModesTickAndOnlyTheTimeStepModeSteps) {
   EXPECT_EQ(window_.resultModes.back(), 1);
   // The bar lists the run's three steps, 15 s apart (the time increment is in seconds).
   EXPECT_EQ(window_.timeSteps, (std::pair<int, int>{3, 15}));
-  EXPECT_FALSE(State(ID_TIME_INDEX_PREVIOUS).enabled);
-  EXPECT_TRUE(State(ID_TIME_INDEX_NEXT).enabled);
+  // The bar's previous step is off at the first step; the menu's time steps are on at any step.
+  EXPECT_FALSE(State(IDC_RESULT_PREVIOUS).enabled);
+  EXPECT_TRUE(State(IDC_RESULT_NEXT).enabled);
+  for (unsigned id :
+       {ID_TIME_INDEX_FIRST, ID_TIME_INDEX_PREVIOUS, ID_TIME_INDEX_NEXT, ID_TIME_INDEX_LAST})
+    EXPECT_TRUE(State(id).enabled) << id;
 }
 
 // The time-step commands used to move the index past the run's steps (or below 0), showing no
@@ -81,10 +85,12 @@ TEST_F(SchematicViewFireTest, TimeStepsStayWithinTheRunsSteps) {
     EXPECT_EQ(view.Marks().timeIndex, c.expected) << c.id;
     EXPECT_EQ(window_.resultTime, c.expected) << c.id;
   }
-  EXPECT_FALSE(State(ID_TIME_INDEX_FIRST).enabled);
+  EXPECT_FALSE(State(IDC_RESULT_FIRST).enabled);
+  EXPECT_TRUE(State(ID_TIME_INDEX_FIRST).enabled);
   view.OnCommand(ID_TIME_INDEX_LAST);
-  EXPECT_FALSE(State(ID_TIME_INDEX_LAST).enabled);
-  EXPECT_FALSE(State(ID_TIME_INDEX_NEXT).enabled);
+  EXPECT_FALSE(State(IDC_RESULT_LAST).enabled);
+  EXPECT_FALSE(State(IDC_RESULT_NEXT).enabled);
+  EXPECT_TRUE(State(ID_TIME_INDEX_NEXT).enabled);
   // Outside the time-step mode the commands leave the index alone.
   view.OnCommand(ID_FIRE_RESULT_MODE2);
   view.OnCommand(ID_TIME_INDEX_FIRST);

@@ -1,5 +1,5 @@
 // Opening the schematic view on a model: the first opening fits and stores every slot, a later
-// one reads them back; opening, resizing and painting leave a saved model unmodified.
+// one reads them back; the window fitted to the client area is stored when it changes.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -144,21 +144,33 @@ TEST_F(SchematicViewOpenTest, HighlightTypeOneSelectsTheActiveGroupsBranches) {
   EXPECT_FALSE(view.Branches().Find(model_->north)->view.selected);
 }
 
-// Mended: fitting the window to its client area wrote "PlanScreenX" and "PlanScreenY" into the
-// model, so resizing (or painting) the schematic marked a saved model modified.
-TEST_F(SchematicViewOpenTest, OpeningResizingAndPaintingLeaveASavedModelUnmodified) {
-  OpenView();
+// The window fitted to the client area is stored under the slot's prefix ("PlanScreenX",
+// "PlanScreenY") as the window is drawn, whenever it changed.
+// Mended: storing it marked the model modified, so that closing a model whose schematic was only
+// resized asked to save it; it is stored as the view's own settings are as it opens.
+TEST_F(SchematicViewOpenTest, TheWindowFittedToTheClientAreaIsStoredWhenItIsDrawn) {
+  CSchematicView& first = OpenView();
+  RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
+  EXPECT_EQ(Stored("PlanScreenX"), "(missing)");
+  first.Paint(canvas);
+  EXPECT_EQ(Stored("PlanScreenX"), "500");
+  EXPECT_EQ(Stored("PlanScreenY"), "375");
   Reopen();
   ASSERT_FALSE(Doc().IsModified());
   CSchematicView& view = OpenView();
-  EXPECT_FALSE(Doc().IsModified());
-  for (const auto& [width, height] : {std::pair{1000, 300}, std::pair{200, 900}, std::pair{0, 0}})
-    view.OnClientResized(width, height);
-  RecordingCanvas canvas(DeviceRect{0, 0, 640, 480});
   view.Paint(canvas);
   EXPECT_FALSE(Doc().IsModified());
-  EXPECT_EQ(Stored("PlanScreenX"), "(missing)");
   EXPECT_FALSE(canvas.lines.empty());
+  view.OnClientResized(1000, 300);
+  view.Paint(canvas);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Stored("PlanScreenX"), "1250");
+  EXPECT_EQ(Stored("PlanScreenY"), "375");
+  view.OnClientResized(200, 900);
+  EXPECT_EQ(Stored("PlanScreenX"), "1250");
+  view.Paint(canvas);
+  EXPECT_EQ(Stored("PlanScreenX"), "250");
+  EXPECT_EQ(Stored("PlanScreenY"), "1125");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the scroll bars and their requests.
 #include "schematic/view_geometry.h"
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -136,24 +137,41 @@ TEST_F(ViewGeometryTest, FittingToTheShownBranchesLeavesOnePointAlone) {
 }
 
 TEST_F(ViewGeometryTest, TheClientAreaWidensTheAxisWithFewerUnitsPerPixel) {
+  using Items = std::map<std::string, std::int64_t>;
   struct Case {
     LogicalPoint extent;
     int width, height;
     LogicalPoint screen;
+    Items stored;  // each coordinate that changed since it was stored, under the slot's prefix
   };
   const Case cases[] = {
-      {{1000, 1000}, 800, 400, {2000, 1000}},  // wider client: x widened
-      {{1000, 1000}, 400, 800, {1000, 2000}},  // taller client: y widened
-      {{1000, 500}, 800, 400, {1000, 500}},    // same aspect: as it is
-      {{2000000000, 10}, 100, 100, {kMaxScreenExtent, kMaxScreenExtent}},  // limited
+      {{1000, 1000}, 800, 400, {2000, 1000}, {{"PlanScreenX", 2000}, {"PlanScreenY", 1000}}},
+      {{1000, 1000}, 400, 800, {1000, 2000}, {{"PlanScreenX", 1000}, {"PlanScreenY", 2000}}},
+      {{1000, 500}, 800, 400, {1000, 500}, {{"PlanScreenY", 500}}},  // same aspect: as it is
+      {{1000, 500}, 800, 400, {1000, 500}, {}},                      // unchanged: nothing
+      {{2000000000, 10},
+       100,
+       100,
+       {kMaxScreenExtent, kMaxScreenExtent},
+       {{"PlanScreenX", kMaxScreenExtent}, {"PlanScreenY", kMaxScreenExtent}}},  // limited
   };
   for (const Case& c : cases) {
+    store_.items.clear();
     geometry_.Slot(ViewSlot::Plan).extent = c.extent;
     geometry_.FitViewport(c.width, c.height);
     EXPECT_EQ(geometry_.Current().screenExtent, c.screen) << c.width << "x" << c.height;
+    // Fitting keeps it in memory; it is stored when the window is drawn.
+    EXPECT_TRUE(store_.items.empty());
+    geometry_.StoreScreenExtent();
+    EXPECT_EQ(store_.items, c.stored) << c.width << "x" << c.height;
   }
-  // The fitted extent is the window's own: nothing is written to the model.
-  EXPECT_TRUE(store_.items.empty());
+  // Another slot's under its own prefix.
+  store_.items.clear();
+  geometry_.SetAxisView(AxisLong);
+  geometry_.Slot(ViewSlot::LongSection).extent = {1000, 1000};
+  geometry_.FitViewport(400, 800);
+  geometry_.StoreScreenExtent();
+  EXPECT_EQ(store_.items, (Items{{"CrossScreenX", 1000}, {"CrossScreenY", 2000}}));
 }
 
 TEST_F(ViewGeometryTest, ScrollBarsRunFromZeroToAThousandOverTheBounds) {

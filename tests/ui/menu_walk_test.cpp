@@ -44,6 +44,8 @@
 #include "gridkit/grid_view.h"
 #include "tableviews/model_view_ids.h"
 #include "tableviews/ui/model_view_window.h"
+#include "schematic/ui/schematic_window.h"
+#include "schematic/schematic_view.h"
 #include "view3d/ui/view3d_window.h"
 #include "windowkit/view_kind.h"
 #include "tests/support/sql_query.h"
@@ -377,6 +379,17 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
   // take values only then).
   void Prepare(int id) {
     if (Is(id, ID_EDIT_COPY)) SetClipboardText("nothing copied yet");
+    // Delete Branches deletes the selected branches: the schematic's first branch is selected
+    // (with nothing selected the command does nothing).
+    if (Is(id, ID_DELETE_BRANCHES) && WindowOpen() && window_->GetView() != nullptr) {
+      if (auto* schematic = dynamic_cast<ui::CSchematicWindow*>(window_->GetView())) {
+        bool first = true;
+        schematic->GetSchematicView().Branches().ForEach([&](BranchRecord& record) {
+          record.view.selected = first;
+          first = false;
+        });
+      }
+    }
     if (!Is(id, ID_EDIT_PASTE)) return;
     const WindowCase& c = GetParam();
     ui::CKTRGridWindow* grid = Grid();

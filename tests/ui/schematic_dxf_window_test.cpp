@@ -135,8 +135,11 @@ TEST_F(SchematicDxfWindowTest, ADrawingOpenedByFileOpenIsExportedFromItsSchemati
   EXPECT_EQ(counts.at({"Ventilation", "TEXT"}), 3 + 3) << read.output;
   EXPECT_EQ(counts.at({"Schematic", "CIRCLE"}), 4) << read.output;
   EXPECT_EQ(counts.at({"Schematic", "TEXT"}), 4) << read.output;
+  // The groups' layers are declared, each with "text" after it; the junctions' is used
+  // undeclared; the table counts 12.
   for (const std::string& layer : read.UsedLayers())
-    EXPECT_EQ(read.DeclaredLayers().count(layer), 1u) << layer;
+    EXPECT_EQ(read.DeclaredLayers().count(layer), layer == "schematic" ? 0u : 1u) << layer;
+  EXPECT_EQ(read.tableCount, 12);
 }
 
 TEST_F(SchematicDxfWindowTest, ADrawingIsImportedIntoTheOpenModelFromItsSchematic) {

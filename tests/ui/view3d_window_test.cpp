@@ -1028,7 +1028,8 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   Command(ID_FIRE_RESULT_MODE1);
   EXPECT_EQ(view.Fire().State().fireResultMode, 1);
   EXPECT_EQ(Frame().GetVisualResultModeSel(), 1);
-  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
+  // The menu's time steps are on in results by time step, at whatever step.
+  EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
   EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
   // The 3-D view's own bar (the schematic's has buttons of the same ids).
   wxPanel* bar = Frame().GetVisualResultBar().GetPanel();
@@ -1083,7 +1084,7 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   // From end; then the first step: the fumes go.
   Command(ID_TIME_INDEX_LAST);
   EXPECT_EQ(view.Fire().State().timeIndex, last);
-  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
   EXPECT_GT(pixels("view3d-fire-last-step", 6, IsFumeGrey), 100);
   EXPECT_GT(burning().firePosition, 4 * along);
   SaveSnapshot(&Frame(), "view3d-fire-frame", SnapshotInset{window, &picture});
