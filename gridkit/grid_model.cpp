@@ -411,8 +411,12 @@ void CGridModel::SelectRowAsCurrent(int row) {
 
 bool CGridModel::CheckCellText(int row, int col, std::string& text, std::string& message) {
   message.clear();
-  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
-  return ValidateCellValue(m_columnNames[col], text, message, row);
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  if (!style.AcceptsText(text)) return false;
+  // A number the cell's column cannot hold is refused here, with the checks' words: the store
+  // would otherwise meet the engine's range error and keep the value as one it could not write.
+  return ValidateCellValue(m_columnNames[col], text, message, row) &&
+         style.HoldsNumber(text, message);
 }
 
 void CGridModel::Refuse(int row, int col, const std::string& typed, const std::string& message,

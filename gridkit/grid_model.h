@@ -275,8 +275,9 @@ class CGridModel {
   // Delete on a single cell: a cell that may change is cleared through the same check as typed
   // text (an empty number is refused with its message).
   void ClearCell(int row, int col);
-  // Checks a text for (row, col): the choice list, then ValidateCellValue; false with the
-  // message to show (empty: none) when refused.
+  // Checks a text for (row, col): the choice list, then ValidateCellValue, then whether the
+  // cell's column holds the number (GridCellStyle::HoldsNumber); false with the message to show
+  // (empty: none) when refused.
   bool CheckCellText(int row, int col, std::string& text, std::string& message);
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text, which its cell shows meanwhile.
