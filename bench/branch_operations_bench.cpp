@@ -45,7 +45,8 @@ constexpr int kDeleted = 1000;
 // Completes a file of the largest model as the open road leaves every model: the template and
 // fire tables, the indexes; the junctions count exactly the branch ends at them. (File New made
 // the fan and fixed-quantity tables with their later columns: adding them again was refused, a
-// message a benchmark then answered unseen.)
+// message a benchmark then answered unseen.) Without its branches, the model keeps nothing that
+// hangs on them (fans, fixed quantities, results).
 void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
   CDaoDatabase db;
   db.Open(path);
@@ -53,16 +54,21 @@ void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
   CreateSorvaTables(db);
   CreateModelIndexes(db);
   db.BeginTrans();
-  if (!keepBranches) db.Execute("DELETE FROM BranchData");
+  if (!keepBranches)
+    for (const char* table : {"BranchData", "FanData", "FixedQData", "BranchResults", "FanResults",
+                              "Contaminants", "ExecutionErrors"})
+      db.Execute(std::string("DELETE FROM ") + table);
   db.Execute(
       "UPDATE JunctionData SET [Branches Attached] = (SELECT COUNT(*) FROM BranchData WHERE "
       "BranchData.[From] = JunctionData.[Junction Number]) + (SELECT COUNT(*) FROM BranchData "
       "WHERE BranchData.[To] = JunctionData.[Junction Number])");
-  // A fan on every tenth branch of those the deletion takes.
+  // Besides the mine's own fans, a fan on every tenth branch of those the deletion takes that
+  // has none.
   db.Execute(
       "INSERT INTO FanData (BranchID, [From], [To], [Fan Pressure], Row) SELECT BranchID, "
-      "[From], [To], 1.5, BranchID FROM BranchData WHERE BranchID % 100 = 0");
-  db.Execute("UPDATE BranchData SET Flag = 1 WHERE BranchID % 100 = 0");
+      "[From], [To], 1.5, (SELECT max(Row) FROM FanData) + BranchID FROM BranchData WHERE "
+      "BranchID % 100 = 0 AND Flag & 1 = 0");
+  db.Execute("UPDATE BranchData SET Flag = Flag | 1 WHERE BranchID % 100 = 0");
   db.CommitTrans();
   db.Close();
 }
@@ -70,7 +76,8 @@ void CompleteModel(const std::filesystem::path& path, bool keepBranches) {
 class BranchOperationModels {
  public:
   BranchOperationModels() {
-    CreateLargestModel(full());
+    why_ = CreateLargestModel(full());
+    if (!why_.empty()) return;
     std::filesystem::copy_file(full(), junctionsOnly());
     CompleteModel(full(), true);
     CompleteModel(junctionsOnly(), false);
@@ -78,9 +85,12 @@ class BranchOperationModels {
   // 10,000 branches and 7,000 junctions; the same junctions without branches.
   std::filesystem::path full() const { return folder_.File("full.gmd"); }
   std::filesystem::path junctionsOnly() const { return folder_.File("junctions.gmd"); }
+  // Why the largest model was not made (empty when it was).
+  const std::string& Why() const { return why_; }
 
  private:
   ScratchFolder folder_;
+  std::string why_;
 };
 
 BranchOperationModels& Models() {
@@ -90,11 +100,17 @@ BranchOperationModels& Models() {
 
 // An open copy of a model with its branch and junction tables read.
 std::unique_ptr<CGalvwinDoc> OpenCopy(const std::filesystem::path& path) {
+  if (!Models().Why().empty()) return nullptr;
   auto doc = std::make_unique<CGalvwinDoc>();
   if (!OpenThroughTheDocument(*doc, path)) return nullptr;
   doc->Tables().GetBranchInputDataSet();
   doc->Tables().GetJunctionDataSet();
   return doc;
+}
+
+// Why a copy did not open.
+const char* NotOpen() {
+  return Models().Why().empty() ? "the model did not open" : Models().Why().c_str();
 }
 
 using Clock = std::chrono::steady_clock;
@@ -113,7 +129,7 @@ void BM_AddBranchesOneAtATime(benchmark::State& state) {
     state.PauseTiming();
     std::unique_ptr<CGalvwinDoc> doc = OpenCopy(Models().junctionsOnly());
     if (!doc) {
-      state.SkipWithError("the model did not open");
+      state.SkipWithError(NotOpen());
       return;
     }
     state.ResumeTiming();
@@ -147,7 +163,7 @@ void BM_DeleteBranchesOneAtATime(benchmark::State& state) {
     state.PauseTiming();
     std::unique_ptr<CGalvwinDoc> doc = OpenCopy(Models().full());
     if (!doc) {
-      state.SkipWithError("the model did not open");
+      state.SkipWithError(NotOpen());
       return;
     }
     const std::vector<std::int32_t> ids = DeletedBranches();
@@ -170,7 +186,7 @@ void BM_DeleteBranchesInOneOperationAndUndo(benchmark::State& state) {
     state.PauseTiming();
     std::unique_ptr<CGalvwinDoc> doc = OpenCopy(Models().full());
     if (!doc) {
-      state.SkipWithError("the model did not open");
+      state.SkipWithError(NotOpen());
       return;
     }
     const std::vector<std::int32_t> ids = DeletedBranches();
@@ -246,7 +262,7 @@ void BM_UndoAndRedoOfALargeDeletion(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<CGalvwinDoc> doc = OpenCopy(Models().full());
-    if (!doc) return state.SkipWithError("the model did not open");
+    if (!doc) return state.SkipWithError(NotOpen());
     BranchInputTable table(std::move(doc), hideExcluded);
     CKTRUndoRedo& stacks = *table.doc().GetUndoRedo();
     if (largeStep) {

@@ -33,7 +33,8 @@ void DropLaterColumns(CDaoDatabase& db, const char* table) {
 class LargestModel {
  public:
   LargestModel() {
-    CreateLargestModel(model());
+    why_ = CreateLargestModel(model());
+    if (!why_.empty()) return;
     // The older form: the same rows without the later branch and junction columns.
     CDaoDatabase older;
     std::filesystem::copy_file(model(), olderModel());
@@ -46,14 +47,24 @@ class LargestModel {
   std::filesystem::path olderModel() const { return folder_.File("older.gmd"); }
   std::filesystem::path target() const { return folder_.File("saved.gmd"); }
   std::filesystem::path copy() const { return folder_.File("copy.gmd"); }
+  // Why the model was not made (empty when it was).
+  const std::string& Why() const { return why_; }
 
  private:
   ScratchFolder folder_;
+  std::string why_;
 };
 
 LargestModel& DocumentModel() {
   static LargestModel model;
   return model;
+}
+
+// Whether the model was made; else the benchmark fails, saying why.
+bool Made(benchmark::State& state) {
+  if (DocumentModel().Why().empty()) return true;
+  state.SkipWithError(DocumentModel().Why().c_str());
+  return false;
 }
 
 void FileSize(benchmark::State& state, const std::filesystem::path& file) {
@@ -72,6 +83,7 @@ BENCHMARK(BM_NewModel)->Unit(benchmark::kMillisecond);
 
 // File Open of the current largest model; then the document ends.
 void BM_OpenLargestModel(benchmark::State& state) {
+  if (!Made(state)) return;
   const std::filesystem::path model = DocumentModel().model();
   for (auto _ : state) {
     CGalvwinDoc doc;
@@ -84,6 +96,7 @@ BENCHMARK(BM_OpenLargestModel)->Unit(benchmark::kMillisecond);
 // File Open of the largest model in its older form: the upgrade adds the later columns of the
 // branches and junctions and writes every row's values for them.
 void BM_OpenOlderLargestModel(benchmark::State& state) {
+  if (!Made(state)) return;
   const std::filesystem::path model = DocumentModel().olderModel();
   for (auto _ : state) {
     CGalvwinDoc doc;
@@ -95,6 +108,7 @@ BENCHMARK(BM_OpenOlderLargestModel)->Unit(benchmark::kMillisecond);
 
 // The reference: a plain copy of the model file.
 void BM_CopyLargestModelFile(benchmark::State& state) {
+  if (!Made(state)) return;
   for (auto _ : state)
     std::filesystem::copy_file(DocumentModel().model(), DocumentModel().copy(),
                                std::filesystem::copy_options::overwrite_existing);
@@ -104,6 +118,7 @@ BENCHMARK(BM_CopyLargestModelFile)->Unit(benchmark::kMillisecond);
 
 // Save: views told, database closed, compaction beside the target and rename, reopen.
 void BM_SaveLargestModel(benchmark::State& state) {
+  if (!Made(state)) return;
   CGalvwinDoc doc;
   if (!doc.OnOpenDocument(DocumentModel().model())) {
     state.SkipWithError("the model did not open");

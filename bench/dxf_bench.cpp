@@ -209,7 +209,10 @@ BENCHMARK(BM_ImportDxfFirstInAProcess)
 void BM_ExportLargestModel(benchmark::State& state) {
   static ScratchFolder folder;
   const std::filesystem::path model = folder.File("largest.gmd");
-  CreateLargestModel(model);
+  if (const std::string why = CreateLargestModel(model); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
   CGalvwinDoc doc;
   if (!OpenThroughTheDocument(doc, model)) {
     state.SkipWithError("the model did not open");

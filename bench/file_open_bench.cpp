@@ -92,12 +92,15 @@ void SettleOpenRoad() {
 // The model file, made once.
 class OpenRoadFiles {
  public:
-  OpenRoadFiles() { CreateLargestModel(Model()); }
+  OpenRoadFiles() { why_ = CreateLargestModel(Model()); }
   std::filesystem::path Model() const { return folder_.File("largest.gmd"); }
   std::filesystem::path Copy() const { return folder_.File("plain-copy.gmd"); }
+  // Why the model was not made (empty when it was).
+  const std::string& Why() const { return why_; }
 
  private:
   ScratchFolder folder_;
+  std::string why_;
 };
 
 OpenRoadFiles& OpenFiles() {
@@ -422,7 +425,10 @@ void FileOpenBenchmark(benchmark::State& state, std::optional<DialogAnswer> thro
     state.SkipWithError("needs a display: run under xvfb-run (see bench/file_open_bench.cpp)");
     return;
   }
-  OpenFiles();
+  if (!OpenFiles().Why().empty()) {
+    state.SkipWithError(OpenFiles().Why().c_str());
+    return;
+  }
   OpenRoadStart start;
   AnsweredOpenDialog answered(start);
   OpenDialogAnswerer answerer(start, throughTheDialog.value_or(DialogAnswer::kClickOpen));

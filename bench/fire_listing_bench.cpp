@@ -43,7 +43,7 @@ struct ListedRun {
 void BM_FireListingIntoTheLargestModel(benchmark::State& state) {
   ListedRun listed;
   if (!listed.model.ok()) {
-    state.SkipWithError("the largest model could not be made");
+    state.SkipWithError(listed.model.Why().c_str());
     return;
   }
   CGalvwinDoc& doc = listed.model.doc();
@@ -68,7 +68,7 @@ BENCHMARK(BM_FireListingIntoTheLargestModel)
 void BM_FireTimeStepIntoTheViewsRecords(benchmark::State& state) {
   ListedRun listed;
   if (!listed.model.ok()) {
-    state.SkipWithError("the largest model could not be made");
+    state.SkipWithError(listed.model.Why().c_str());
     return;
   }
   CGalvwinDoc& doc = listed.model.doc();

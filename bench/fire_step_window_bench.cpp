@@ -71,7 +71,8 @@ class FireModelFile {
  public:
   FireModelFile() {
     path_ = folder_.File("largest-fire.gmd");
-    CreateLargestModel(path_);
+    why_ = CreateLargestModel(path_);
+    if (!why_.empty()) return;
     CGalvwinDoc doc;
     if (!OpenThroughTheDocument(doc, path_)) {
       why_ = "the largest model did not open";

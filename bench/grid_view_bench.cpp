@@ -41,6 +41,7 @@
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
 #include "bench/x_screen.h"
+#include "tests/support/sql_query.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/ui/table_view_window.h"
 #include "windowkit/child_frame.h"
@@ -100,7 +101,7 @@ std::size_t DrawScreen(CKTRGridView& view, int firstRow) {
 }
 
 void BM_GridOpenAndFirstScreen(benchmark::State& state) {
-  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  if (!GridViewModel().ok()) return state.SkipWithError(GridViewModel().Why().c_str());
   for (auto _ : state) {
     BranchTableView view(GridViewModel().doc());
     HeadlessGridKit kit(view);
@@ -112,7 +113,7 @@ BENCHMARK(BM_GridOpenAndFirstScreen)->Unit(benchmark::kMillisecond);
 
 // One screen at the first page (argument 0) or at the last one (1).
 void BM_GridDrawScreen(benchmark::State& state) {
-  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  if (!GridViewModel().ok()) return state.SkipWithError(GridViewModel().Why().c_str());
   BranchTableView view(GridViewModel().doc());
   HeadlessGridKit kit(view);
   view.OnInitialUpdate();
@@ -125,7 +126,7 @@ BENCHMARK(BM_GridDrawScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Page Down from the first row to the last: every screen of the table once.
 void BM_GridScrollByPagesToTheEnd(benchmark::State& state) {
-  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  if (!GridViewModel().ok()) return state.SkipWithError(GridViewModel().Why().c_str());
   BranchTableView view(GridViewModel().doc());
   HeadlessGridKit kit(view);
   view.OnInitialUpdate();
@@ -141,7 +142,7 @@ BENCHMARK(BM_GridScrollByPagesToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The reference: the same cells of one screen straight from the recordset, no view.
 void BM_ReferenceRecordsetScreen(benchmark::State& state) {
-  if (!GridViewModel().ok()) return state.SkipWithError("the model did not open");
+  if (!GridViewModel().ok()) return state.SkipWithError(GridViewModel().Why().c_str());
   CBranchInputDataSet* set = GridViewModel().doc().Tables().GetBranchInputDataSet();
   std::vector<std::int32_t> ids;
   set->RenumberRows(ids);
@@ -181,17 +182,21 @@ ui::CTableViewWindow* ActiveTable() {
 
 // The largest model written to a file and opened through File Open once; the frame of its
 // model-information form (the window View > Branch Input is chosen from). Null when it did not
-// open.
-CChildFrame* ModelFrame() {
+// open, with why.
+CChildFrame* ModelFrame(std::string& why) {
   static ScratchFolder folder;
+  static std::string fault;
   static CChildFrame* frame = []() -> CChildFrame* {
     if (BenchProgram() == nullptr) return nullptr;
     const std::filesystem::path path = folder.File("largest-table.gmd");
-    CreateLargestModel(path);
+    if (!(fault = CreateLargestModel(path)).empty()) return nullptr;
+    fault = "the largest model did not open";
     if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
+    fault.clear();
     SettleProgram();
     return dynamic_cast<CChildFrame*>(TheApp().GetMainFrame()->GetActiveChild());
   }();
+  why = frame != nullptr ? std::string() : !fault.empty() ? fault : "the model showed no form";
   return frame;
 }
 
@@ -293,23 +298,24 @@ double PlainTextsMilliseconds(ui::CTableViewWindow& table, const std::vector<Pla
 }
 
 // Whether the table shows the largest model's branches: its rows, and the cells of its first
-// row as the model was made (description, ends) read back from the grid's table; the message
-// when not.
+// row as the model holds them (description, ends, note) read back from the grid's table; the
+// message when not.
 std::string CheckRealRows(ui::CTableViewWindow& table) {
   CKTRGridView& view = table.GetTableView();
   if (table.GetNumberRows() != kLargestBranchCount)
     return "the table shows " + std::to_string(table.GetNumberRows()) + " rows";
-  struct Expected {
-    const char* column;
-    const char* text;
-  };
-  for (const Expected& cell : {Expected{"Description", "Branch 1"}, Expected{"From", "2"},
-                               Expected{"To", "8"}, Expected{"Note 1", "Surveyed"}}) {
-    const int col = view.FindColumnByName(cell.column);
-    if (col == 0) return std::string("the table has no column ") + cell.column;
+  auto* doc = dynamic_cast<CGalvwinDoc*>(view.GetDocument());
+  if (doc == nullptr || doc->GetDatabase() == nullptr) return "the table has no model";
+  for (const char* column : {"Description", "From", "To", "Note 1"}) {
+    const int col = view.FindColumnByName(column);
+    if (col == 0) return std::string("the table has no column ") + column;
+    const std::string held = test::QueryText(
+        *doc->GetDatabase(),
+        std::string("SELECT [") + column + "] FROM BranchData ORDER BY Row, BranchID LIMIT 1");
     const std::string shown = table.GetTable()->GetValue(0, col - 1).utf8_string();
-    if (shown != cell.text)
-      return std::string("the first row's ") + cell.column + " shows '" + shown + "'";
+    if (held.empty() || shown != held)
+      return std::string("the first row's ") + column + " shows '" + shown +
+             "', the model holds '" + held + "'";
   }
   // The headers as the program shows them, with their units under the caption.
   const int resistance = view.FindColumnByName("Resistance");
@@ -338,8 +344,9 @@ void BM_BranchInputWindowFirstScreen(benchmark::State& state) {
     state.SkipWithError("needs a display: run under xvfb-run (see bench/grid_view_bench.cpp)");
     return;
   }
-  CChildFrame* modelFrame = ModelFrame();
-  if (modelFrame == nullptr) return state.SkipWithError("the largest model did not open");
+  std::string why;
+  CChildFrame* modelFrame = ModelFrame(why);
+  if (modelFrame == nullptr) return state.SkipWithError(why.c_str());
   // The first open (untimed) stores the table's column layout, as a model's first open does,
   // and sizes the windows; the table must show the model's rows, and the screen the table's
   // texts.

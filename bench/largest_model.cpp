@@ -1,69 +1,67 @@
 #include "bench/largest_model.h"
 
-#include <string>
+#include <map>
+#include <system_error>
+#include <utility>
 
+#include "bench/mine_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
 #include "platform/dao/dao.h"
 
 namespace galv {
 
-// Junctions on a grid, every branch between two of them; each junction counts the branch ends
-// at it, as the model keeps them.
-void CreateLargestModel(const std::filesystem::path& path) {
-  CreateGridModel(path, kLargestBranchCount, kLargestJunctionCount);
+namespace {
+
+// The models made in this process, one file per size, and why a size could not be made.
+struct MadeModel {
+  std::filesystem::path file;
+  std::string why;
+};
+
+const MadeModel& MadeOfSize(int branchCount, int junctionCount) {
+  static ScratchFolder folder;
+  static std::map<std::pair<int, int>, MadeModel> made;
+  MadeModel& model = made[{branchCount, junctionCount}];
+  if (model.file.empty()) {
+    const std::string name =
+        "mine-" + std::to_string(branchCount) + "-" + std::to_string(junctionCount) + ".gmd";
+    model.file = folder.File(name.c_str());
+    model.why = WriteMineModel(model.file, MineCountsFor(branchCount, junctionCount));
+  }
+  return model;
 }
 
-void CreateGridModel(const std::filesystem::path& path, int branchCount, int junctionCount) {
-  const std::string branches = std::to_string(branchCount);
-  const std::string junctions = std::to_string(junctionCount);
-  CGalvwinDoc doc;
-  if (!doc.OnNewDocument()) return;
-  CDaoDatabase& db = *doc.GetDatabase();
-  db.BeginTrans();
-  db.Execute("UPDATE ModelInfo SET Title = 'Largest model'");
-  db.Execute(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + junctions +
-      ") INSERT INTO JunctionData ([Junction Number], [X Coord], [Y Coord], [Z Coord], GroupID,"
-      " [Junction Flag], Temperature, Row)"
-      " SELECT i, (i % 100) * 25.0, (i / 100) * 25.0, -100.0 - (i % 7) * 0.5, 1, 7, 21.5, i"
-      " FROM n");
-  db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-             branches +
-             ") INSERT INTO BranchData (Row, [From], [To], Type, KFactor, Length, Area, Perimeter,"
-             " [Calculated Resistance], Description, GroupID, Width, Height, [Note 1], Quantity)"
-             " SELECT i, 1 + (i % " +
-             junctions + "), 1 + ((i * 7) % " + junctions +
-             "), 2, 0.0095, 25.0 + (i % 40), 12.5, 14.2, 0.0123 * (1 + i % 17), 'Branch ' || i, 1,"
-             " 4.5, 3.2, 'Surveyed', 10.0 + (i % 50) * 0.37 FROM n");
-  db.Execute(
-      "UPDATE JunctionData SET [Branches Attached] = (SELECT count(*) FROM BranchData WHERE"
-      " [From] = JunctionData.[Junction Number]) + (SELECT count(*) FROM BranchData WHERE"
-      " [To] = JunctionData.[Junction Number])");
-  db.CommitTrans();
-  doc.OnSaveDocument(path);
+}  // namespace
+
+std::string CreateLargestModel(const std::filesystem::path& path) {
+  return CreateModelOfSize(path, kLargestBranchCount, kLargestJunctionCount);
+}
+
+std::string CreateModelOfSize(const std::filesystem::path& path, int branchCount,
+                              int junctionCount) {
+  const MadeModel& model = MadeOfSize(branchCount, junctionCount);
+  if (!model.why.empty()) return "the mine was not made: " + model.why;
+  std::error_code ec;
+  std::filesystem::copy_file(model.file, path, std::filesystem::copy_options::overwrite_existing,
+                             ec);
+  return ec ? "the model was not copied: " + ec.message() : std::string();
 }
 
 bool OpenThroughTheDocument(CGalvwinDoc& doc, const std::filesystem::path& path) {
   return doc.OnOpenDocument(path);
 }
 
-bool CreateLargestRerunModel(const std::filesystem::path& path) {
-  CreateLargestModel(path);
+std::string CreateLargestRerunModel(const std::filesystem::path& path) {
+  if (std::string why = CreateLargestModel(path); !why.empty()) return why;
   CGalvwinDoc doc;
-  if (!OpenThroughTheDocument(doc, path)) return false;
+  if (!OpenThroughTheDocument(doc, path)) return "the largest model did not open";
   CDaoDatabase& db = *doc.GetDatabase();
   db.BeginTrans();
-  for (int i = 1; i <= kRerunFixedQuantities; ++i) {
-    const std::string branch = std::to_string(i * kRerunFixedQuantitySpacing);
-    db.Execute("UPDATE BranchData SET Flag = 2 WHERE BranchID = " + branch);
-    db.Execute(
-        "INSERT INTO FixedQData (BranchID, Row, [From], [To], [Fixed Quantity]) SELECT "
-        "BranchID, " +
-        std::to_string(i) + ", [From], [To], 20.0 FROM BranchData WHERE BranchID = " + branch);
-  }
+  db.Execute(
+      "UPDATE BranchData SET [Calculated Resistance] = round([Calculated Resistance] * 1.05, 5)");
   db.CommitTrans();
-  return doc.OnSaveDocument(path);
+  return doc.OnSaveDocument(path) ? std::string() : "the model was not saved";
 }
 
 OpenLargestModel::OpenLargestModel()
@@ -71,8 +69,9 @@ OpenLargestModel::OpenLargestModel()
 
 OpenLargestModel::OpenLargestModel(int branchCount, int junctionCount)
     : folder_(std::make_unique<ScratchFolder>()), doc_(std::make_unique<CGalvwinDoc>()) {
-  CreateGridModel(folder_->File("largest.gmd"), branchCount, junctionCount);
-  ok_ = OpenThroughTheDocument(*doc_, folder_->File("largest.gmd"));
+  why_ = CreateModelOfSize(folder_->File("largest.gmd"), branchCount, junctionCount);
+  if (why_.empty() && !OpenThroughTheDocument(*doc_, folder_->File("largest.gmd")))
+    why_ = "the model did not open";
 }
 
 // The document closes before its folder goes.

@@ -34,7 +34,7 @@ CSchematicView& OpenView() {
 }
 
 void BM_SchematicBuildMaps(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView view(SchematicModel().doc());
   for (auto _ : state) {
     view.Records().ReloadBranchMap();
@@ -47,7 +47,7 @@ void BM_SchematicBuildMaps(benchmark::State& state) {
 BENCHMARK(BM_SchematicBuildMaps)->Unit(benchmark::kMillisecond);
 
 void BM_SchematicOpen(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   for (auto _ : state) {
     CSchematicView view(SchematicModel().doc());
     view.OnClientResized(1200, 800);
@@ -58,7 +58,7 @@ void BM_SchematicOpen(benchmark::State& state) {
 BENCHMARK(BM_SchematicOpen)->Unit(benchmark::kMillisecond);
 
 void BM_SchematicLayout(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   for (auto _ : state) {
     view.InvalidateLayout();
@@ -72,7 +72,7 @@ BENCHMARK(BM_SchematicLayout)->Unit(benchmark::kMillisecond);
 void BM_SchematicLayoutBySize(benchmark::State& state) {
   const int branches = static_cast<int>(state.range(0));
   OpenLargestModel model(branches, branches * kLargestJunctionCount / kLargestBranchCount);
-  if (!model.ok()) return state.SkipWithError("the model did not open");
+  if (!model.ok()) return state.SkipWithError(model.Why().c_str());
   CSchematicView view(model.doc());
   view.OnClientResized(1200, 800);
   view.OnInitialUpdate();
@@ -104,7 +104,7 @@ std::vector<DevicePoint> Pointer() {
 }
 
 void BM_SchematicHitTestBranch(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -115,7 +115,7 @@ void BM_SchematicHitTestBranch(benchmark::State& state) {
 BENCHMARK(BM_SchematicHitTestBranch)->Unit(benchmark::kMicrosecond);
 
 void BM_SchematicHitTestJunction(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -126,7 +126,7 @@ BENCHMARK(BM_SchematicHitTestJunction)->Unit(benchmark::kMicrosecond);
 
 // The reference: the same find looking at every record, as without the layout's index.
 void BM_SchematicHitTestBranchEveryRecord(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   const std::vector<DevicePoint> points = Pointer();
   std::size_t i = 0;
@@ -144,7 +144,7 @@ void AddTwoHundredBranchChanges(CKTRMultiAction& batch) {
 }
 
 void BM_SchematicApplyBatchOf200(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   CKTRMultiAction batch;
   AddTwoHundredBranchChanges(batch);
@@ -157,7 +157,7 @@ BENCHMARK(BM_SchematicApplyBatchOf200)->Unit(benchmark::kMillisecond);
 
 // The same, and the layout the next paint or hit test makes again.
 void BM_SchematicApplyBatchOf200AndLayout(benchmark::State& state) {
-  if (!SchematicModel().ok()) return state.SkipWithError("the model did not open");
+  if (!SchematicModel().ok()) return state.SkipWithError(SchematicModel().Why().c_str());
   CSchematicView& view = OpenView();
   CKTRMultiAction batch;
   AddTwoHundredBranchChanges(batch);

@@ -94,7 +94,7 @@ bool Ready(benchmark::State& state) {
     return false;
   }
   if (!PaintModel().ok()) {
-    state.SkipWithError("the model did not open");
+    state.SkipWithError(PaintModel().Why().c_str());
     return false;
   }
   return true;

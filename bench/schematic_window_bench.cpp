@@ -58,15 +58,18 @@ constexpr int kClientWidth = 1200, kClientHeight = 800;
 class ModelFiles {
  public:
   ModelFiles() {
-    CreateLargestModel(folder_.File("largest.gmd"));
+    why_ = CreateLargestModel(folder_.File("largest.gmd"));
     std::error_code ec;
     for (const char* name : {"other-a.gmd", "other-b.gmd"})
       std::filesystem::copy_file(folder_.File("largest.gmd"), folder_.File(name), ec);
   }
   std::filesystem::path File(const char* name) const { return folder_.File(name); }
+  // Why the largest model was not made (empty when it was).
+  const std::string& Why() const { return why_; }
 
  private:
   ScratchFolder folder_;
+  std::string why_;
 };
 
 ModelFiles& Files() {
@@ -128,6 +131,10 @@ bool Ready(benchmark::State& state, bool others) {
   if (BenchProgram() == nullptr) {
     state.SkipWithError(
         "needs a display: run under xvfb-run (see bench/schematic_window_bench.cpp)");
+    return false;
+  }
+  if (!Files().Why().empty()) {
+    state.SkipWithError(Files().Why().c_str());
     return false;
   }
   if (Schematic() == nullptr) {

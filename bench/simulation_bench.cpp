@@ -15,6 +15,7 @@
 #include "bench/bench_trial.h"
 #include "bench/generated_mine.h"
 #include "bench/largest_model.h"
+#include "bench/mine_model.h"
 #include "bench/scratch_folder.h"
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
@@ -224,25 +225,29 @@ BENCHMARK(BM_SimulationRerunAfterEdit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(TimedIterations(3));
 
-// The largest model of the rerun benchmarks (10,000 branches, twenty fixed quantities moving air
-// through some 900 of them), made once; its stored resistances do not follow from their inputs,
-// so that its first run recalculates and writes every one.
-const std::filesystem::path& RerunModelFile() {
-  static ScratchFolder folder;
-  static const std::filesystem::path file = [] {
-    const std::filesystem::path path = folder.File("largest-rerun.gmd");
-    return CreateLargestRerunModel(path) ? path : std::filesystem::path();
-  }();
-  return file;
+// The largest model (bench/largest_model.h: a mine of 10,000 branches, 600 fans on curves, 100
+// fixed quantities) as the rerun benchmark takes it, made once: its stored resistances do not
+// follow from their inputs, so that its first run recalculates and writes every one. Why it
+// was not made, or empty.
+struct RerunModel {
+  RerunModel() : why(CreateLargestRerunModel(folder.File("largest-rerun.gmd"))) {}
+  std::filesystem::path File() const { return folder.File("largest-rerun.gmd"); }
+  ScratchFolder folder;
+  std::string why;
+};
+
+const RerunModel& TheRerunModel() {
+  static RerunModel model;
+  return model;
 }
 
 // The first rerun after a first run on a model just opened: it takes over what the first run
 // loaded, the rows the first run's recalculation of the resistances wrote included. Each
-// repetition checks that the first run recalculated resistances (its rows written) and that
-// the rerun ran.
+// repetition checks that the first run recalculated resistances (its rows written), that each
+// run converged and gave every junction a pressure, and that the rerun ran.
 void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
-  if (RerunModelFile().empty()) {
-    state.SkipWithError("the model was not made");
+  if (!TheRerunModel().why.empty()) {
+    state.SkipWithError(TheRerunModel().why.c_str());
     return;
   }
   SimulationTimes sum;
@@ -251,7 +256,7 @@ void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto doc = std::make_unique<CGalvwinDoc>();
-    if (!doc->OnOpenDocument(RerunModelFile())) {
+    if (!doc->OnOpenDocument(TheRerunModel().File())) {
       state.SkipWithError("the model did not open");
       return;
     }
@@ -263,6 +268,10 @@ void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
       state.SkipWithError("the first run wrote no resistance");
       return;
     }
+    if (const std::string fault = LastRunFault(*doc); !fault.empty()) {
+      state.SkipWithError(("the first run: " + fault).c_str());
+      return;
+    }
     const double firstRun = untimed.load + untimed.solve + untimed.write;
     state.ResumeTiming();
     total += TimedRun(*doc, sum);
@@ -270,6 +279,10 @@ void BM_SimulationFirstRerunOfTheLargestModel(benchmark::State& state) {
     const SimulationTimes& times = doc->GetLastRun().times;
     if (times.load + times.solve + times.write == firstRun) {
       state.SkipWithError("the rerun did not run");
+      return;
+    }
+    if (const std::string fault = LastRunFault(*doc); !fault.empty()) {
+      state.SkipWithError(("the rerun: " + fault).c_str());
       return;
     }
     sweeps = doc->GetLastRun().iterations;

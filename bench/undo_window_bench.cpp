@@ -12,10 +12,11 @@
 //
 // BM_BranchInputWindowUndoAfterARun: the same steps once the model has the results of a run, as
 // a user meets them after F5, beside the other views a user keeps open as pages of the main frame:
-// the largest model with twenty fixed quantities (a run moves air through some 900 branches and
-// leaves no errors) opened through File Open, View > Branch Input chosen, and before each case the
-// views it names opened from Branch Input's menu bar (the others closed), F5 chosen there (its
-// results checked) and Branch Input brought forward; then rows 1 to 1,000, 2,500, 5,000 or 9,998
+// the largest model (a mine: a run moves air through nearly every branch, converges, gives every
+// junction a pressure and leaves no errors) opened through File Open, View > Branch Input chosen,
+// and before each case the views it names opened from Branch Input's menu bar (the others
+// closed), F5 chosen there (its results checked) and Branch Input brought forward; then rows 1
+// to 1,000, 2,500, 5,000 or 9,998
 // deleted, undone and redone as above, each timed until the table is on the screen and the
 // program idle. Each step is checked as above, and the views open hold the model's branches and
 // the tables the model's rows. The figures are each step's time and the processor time of the
@@ -37,6 +38,7 @@
 #include "bench/bench_program.h"
 #include "bench/bench_trial.h"
 #include "bench/largest_model.h"
+#include "bench/mine_model.h"
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
 #include "bench/x_screen.h"
@@ -60,18 +62,22 @@ constexpr int kLargeStepRows = 2000;
 
 // The largest model written to a file, opened through File Open once, and its Branch Input
 // chosen from the menu bar; null when either did not happen. Every run leaves the model as it
-// found it (its steps undone).
-ui::CTableViewWindow* BranchInput() {
+// found it (its steps undone). Why not, when not.
+ui::CTableViewWindow* BranchInput(std::string& why) {
   static ScratchFolder folder;
+  static std::string fault;
   static ui::CTableViewWindow* table = []() -> ui::CTableViewWindow* {
     if (BenchProgram() == nullptr) return nullptr;
     const std::filesystem::path path = folder.File("largest-undo.gmd");
-    CreateLargestModel(path);
+    if (!(fault = CreateLargestModel(path)).empty()) return nullptr;
     if (TheApp().OpenDocumentFile(path, "gmd") == nullptr) return nullptr;
     SettleProgram();
     if (!ChooseFromMenuBar(ID_VIEW_BRANCH_INPUT)) return nullptr;
     return ActiveView<ui::CTableViewWindow>();
   }();
+  why = table != nullptr ? std::string()
+        : !fault.empty() ? fault
+                         : "View > Branch Input showed no table";
   return table;
 }
 
@@ -142,8 +148,9 @@ void BM_BranchInputWindowUndoOfALargeDeletion(benchmark::State& state) {
   const bool largeStep = state.range(1) != 0;
   if (BenchProgram() == nullptr)
     return state.SkipWithError("needs a display: run under xvfb-run (bench/undo_window_bench.cpp)");
-  ui::CTableViewWindow* table = BranchInput();
-  if (table == nullptr) return state.SkipWithError("View > Branch Input showed no table");
+  std::string why;
+  ui::CTableViewWindow* table = BranchInput(why);
+  if (table == nullptr) return state.SkipWithError(why.c_str());
   CGalvwinDoc* doc = DocumentOf(*table);
   if (doc == nullptr) return state.SkipWithError("the table has no model");
   CKTRUndoRedo& stacks = *doc->GetUndoRedo();
@@ -216,9 +223,8 @@ enum OpenViews : int {
   kWithSchematicVisualAndResults = 4,
 };
 
-// The largest model with its fixed quantities (a run moves air and leaves no errors), opened
-// through File Open with Branch Input chosen from the menu bar, and the other views' windows as
-// the case asks.
+// The largest model (a run moves air, converges and leaves no errors), opened through File Open
+// with Branch Input chosen from the menu bar, and the other views' windows as the case asks.
 class AfterRunWindows {
  public:
   AfterRunWindows() { ok_ = Open(); }
@@ -233,7 +239,8 @@ class AfterRunWindows {
 
   // The windows the case asks for opened from Branch Input's menu bar, the others closed, and
   // Branch Input brought forward; F5 chosen from its menu bar before, so that the model has the
-  // results of a run that leaves no errors. Empty when so, else why not.
+  // results of a run that converged, gave every junction a pressure and left no errors. Empty
+  // when so, else why not.
   std::string Arrange(int views) {
     if (!BringInputForward() || !ChooseFromMenuBar(ID_EXECUTE_SIMULATION))
       return "F5 is off in Branch Input's menu";
@@ -245,6 +252,7 @@ class AfterRunWindows {
         test::QueryText(db, "SELECT count(*) FROM BranchResults WHERE Quantity <> 0");
     if (carrying.empty() || std::stoi(carrying) < kLeastBranchesWithAir)
       return "the air flows in " + carrying + " branches only";
+    if (const std::string fault = LastRunFault(*doc_); !fault.empty()) return fault;
     const bool schematic = views == kWithSchematic || views == kWithSchematicVisualAndResults;
     const bool visual = views == kWithVisual || views == kWithSchematicVisualAndResults;
     const bool junctions = views == kWithJunctionsAndResults;
@@ -282,7 +290,7 @@ class AfterRunWindows {
   }
 
  private:
-  static constexpr int kLeastBranchesWithAir = 500;
+  static constexpr int kLeastBranchesWithAir = 9000;
 
   bool Fail(const std::string& why) {
     why_ = why;
@@ -294,7 +302,7 @@ class AfterRunWindows {
     const std::filesystem::path path = folder.File("largest-undo-after-run.gmd");
     if (BenchProgram() == nullptr)
       return Fail("needs a display: run under xvfb-run (bench/undo_window_bench.cpp)");
-    if (!CreateLargestRerunModel(path)) return Fail("the model with fixed quantities was not made");
+    if (const std::string why = CreateLargestModel(path); !why.empty()) return Fail(why);
     doc_ = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(path, "gmd"));
     if (doc_ == nullptr) return Fail("the model did not open");
     SettleProgram();

@@ -4,6 +4,7 @@
 // reference for this machine is the same conversion of the branch lengths and areas and the
 // junction coordinates as plain SQL, one UPDATE a table in one transaction.
 #include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -20,27 +21,35 @@ namespace {
 
 class ConversionModel {
  public:
-  ConversionModel() { CreateLargestModel(model()); }
+  ConversionModel() { why_ = CreateLargestModel(model()); }
   std::filesystem::path model() const { return folder_.File("largest.gmd"); }
+  // Why the model was not made (empty when it was).
+  const std::string& Why() const { return why_; }
 
  private:
   ScratchFolder folder_;
+  std::string why_;
 };
 
-const std::filesystem::path& ConversionModelPath() {
+// The largest model, made once, opened into doc; false after failing the benchmark with why.
+bool OpenConversionModel(CGalvwinDoc& doc, benchmark::State& state) {
   static ConversionModel model;
-  static const std::filesystem::path path = model.model();
-  return path;
+  if (!model.Why().empty()) {
+    state.SkipWithError(model.Why().c_str());
+    return false;
+  }
+  if (!doc.OnOpenDocument(model.model())) {
+    state.SkipWithError("the model did not open");
+    return false;
+  }
+  return true;
 }
 
 void BM_ConvertLargestModel(benchmark::State& state) {
   // The command's notice that the model was converted.
   const ExpectedBenchMessage converted(IDS_UNITS_CONVERTED);
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(ConversionModelPath())) {
-    state.SkipWithError("the model did not open");
-    return;
-  }
+  if (!OpenConversionModel(doc, state)) return;
   for (auto _ : state)
     if (doc.UnitConversion().ConvertUnits(false) != 1) state.SkipWithError("the conversion failed");
   state.counters["branches"] = kLargestBranchCount;
@@ -52,8 +61,9 @@ BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
 void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
   const ExpectedBenchMessage converted(IDS_UNITS_CONVERTED);
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(ConversionModelPath()) || doc.UnitConversion().ConvertUnits(false) != 1) {
-    state.SkipWithError("the model did not open and convert");
+  if (!OpenConversionModel(doc, state)) return;
+  if (doc.UnitConversion().ConvertUnits(false) != 1) {
+    state.SkipWithError("the model did not convert");
     return;
   }
   for (auto _ : state)
@@ -63,10 +73,7 @@ BENCHMARK(BM_UndoAndRedoConversionOfLargestModel)->Unit(benchmark::kMillisecond)
 
 void BM_ConvertLargestModelBySql(benchmark::State& state) {
   CGalvwinDoc doc;
-  if (!doc.OnOpenDocument(ConversionModelPath())) {
-    state.SkipWithError("the model did not open");
-    return;
-  }
+  if (!OpenConversionModel(doc, state)) return;
   CDaoDatabase& db = *doc.GetDatabase();
   bool toMetric = true;
   for (auto _ : state) {

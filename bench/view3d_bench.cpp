@@ -151,12 +151,13 @@ struct Scene {
 
 Scene* TheScene() {
   static Scene* scene = new Scene;
-  return scene->view ? scene : nullptr;
+  return scene;
 }
 
 bool Ready(benchmark::State& state) {
-  if (TheScene() != nullptr) return true;
-  state.SkipWithError("no X display with OpenGL (run under xvfb-run), or the model did not open");
+  if (TheScene()->view) return true;
+  state.SkipWithError(!TheScene()->model.ok() ? TheScene()->model.Why().c_str()
+                                              : "no X display with OpenGL (run under xvfb-run)");
   return false;
 }
 

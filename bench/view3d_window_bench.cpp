@@ -83,7 +83,7 @@ class VisualOnModel {
   bool Open(Model model) {
     const std::filesystem::path path = folder_.File("model.gmd");
     if (model == Model::kLargest) {
-      CreateLargestModel(path);
+      if (const std::string why = CreateLargestModel(path); !why.empty()) return Fail(why);
     } else {
       std::error_code ec;
       std::filesystem::copy_file(std::filesystem::path(GALV_EXAMPLES_DIR) / "hongshagang.gmd", path,

@@ -1,6 +1,7 @@
-// Execute Simulation run again in the running program over the largest model (10,000 branches
-// between 7,000 junctions, twenty of them with a fixed quantity so that the air flows: some 900
-// branches carry air, and a run leaves no errors), opened through File Open, with its schematic
+// Execute Simulation run again in the running program over the largest model (bench/
+// largest_model.h: a mine of 10,000 branches between 7,000 junctions, 600 fans on curves and 100
+// fixed quantities, in which the air flows in nearly every branch and a run converges, gives every
+// junction a pressure and leaves no errors), opened through File Open, with its schematic
 // (View > Schematic, its client 1200 x 800 pixels), its 3-D view (View > 3-D View) and its
 // Branch Results (View > Branch Results) open, after a first run and two more (untimed). The
 // program's windows are pages of one frame: one rerun is F5 chosen as the menu sends it with
@@ -21,8 +22,9 @@
 //
 // Each run starts from the flows of the run before and ends within the solver's tolerance of
 // them, so a rerun writes the result rows whose numbers moved, as a rerun of a real network does
-// (in this model fewer at each rerun as the flows settle: about 600 a rerun over the ten timed
-// ones, about 200 after an edit; the drawing views read those rows again).
+// (in this model about 940 branch result rows a rerun over the ten timed ones, about 830 after
+// an edit, and the relative pressures of some 1,000 junctions; the drawing views read those rows
+// again).
 //
 // - RerunWithTheViewsOpen: the rerun with nothing changed in between. Each repetition checks
 //   that the run happened (its stage times are new), that each view drew its picture again and
@@ -73,6 +75,7 @@
 #include "bench/bench_program.h"
 #include "bench/bench_trial.h"
 #include "bench/largest_model.h"
+#include "bench/mine_model.h"
 #include "bench/plain_lines.h"
 #include "bench/scratch_folder.h"
 #include "bench/x_screen.h"
@@ -106,7 +109,7 @@ namespace {
 
 constexpr int kClientWidth = 1200, kClientHeight = 800;
 // A run of the model moves air in this many branches at least, and leaves no errors.
-constexpr int kLeastBranchesWithAir = 500;
+constexpr int kLeastBranchesWithAir = 9000;
 // The branches whose results are compared with what the views show.
 constexpr int kSampled[] = {1, 777, 2500, 5003, 9999};
 // The branch whose resistance is typed before each rerun after an edit: in the mesh.
@@ -114,20 +117,17 @@ constexpr int kEdited = 4000;
 
 CMainFrame* Main() { return TheApp().GetMainFrame(); }
 
-// The largest model with its fixed quantities, made once for each use.
+// The largest model, made once for each use.
 class RerunModelFile {
  public:
-  RerunModelFile()
-      : path_(folder_.File("largest-rerun.gmd")), ok_(CreateLargestRerunModel(path_)) {}
+  RerunModelFile() : path_(folder_.File("largest-rerun.gmd")), why_(CreateLargestModel(path_)) {}
   const std::filesystem::path& Path() const { return path_; }
-  bool ok() const { return ok_; }
+  bool ok() const { return why_.empty(); }
   // The model opened in the running program through File Open's road, the windows settled;
   // null, with why, when it could not be.
   CGalvwinDoc* OpenInProgram(std::string& why) const {
-    why.clear();
-    if (!ok_)
-      why = "the model with fixed quantities was not made";
-    else if (BenchProgram() == nullptr)
+    why = why_;
+    if (why.empty() && BenchProgram() == nullptr)
       why = "needs a display with OpenGL: run under xvfb-run (see its file's opening)";
     if (!why.empty()) return nullptr;
     auto* doc = dynamic_cast<CGalvwinDoc*>(TheApp().OpenDocumentFile(path_, "gmd"));
@@ -142,7 +142,7 @@ class RerunModelFile {
  private:
   ScratchFolder folder_;
   std::filesystem::path path_;
-  bool ok_ = false;
+  std::string why_;
 };
 
 // The time a view's picture takes to reach the screen once asked: drawn, the idle pass done,
@@ -219,8 +219,8 @@ class RerunWindows {
     if (!ChooseFromMenuBar(ID_VIEW_3D) || (visual_ = ActiveView<ui::CVisualWindow>()) == nullptr ||
         !visual_->HasContext())
       return Fail("the 3-D view did not open with OpenGL");
-    // The first run, from no flows: the reruns start from its flows (and Branch Results is
-    // offered once there are results).
+    // The first run in the program, from the flows the model was saved with: the reruns start
+    // from its flows.
     if (!BringForward(*schematic_) || !ChooseFromMenuBar(ID_EXECUTE_SIMULATION))
       return Fail("the first run could not be chosen from the schematic's menu");
     for (int i = 0; i < 3; ++i) SettleProgram();
@@ -320,7 +320,7 @@ std::string WarmUp(RerunWindows& windows) {
     return "the air flows in " + carrying + " branches only";
   if (ErrorLists(true) != 0 || test::QueryText(db, "SELECT count(*) FROM ExecutionErrors") != "0")
     return "the runs leave errors";
-  return std::string();
+  return LastRunFault(windows.Doc());
 }
 
 // The windows open and the runs before the timed ones done (once), else the benchmark skipped
@@ -462,6 +462,8 @@ void RerunLoop(benchmark::State& state, bool edit) {
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
       fault = "the run did not happen";
+    else if (const std::string unsolved = LastRunFault(windows.Doc()); !unsolved.empty())
+      fault = unsolved;
     else if (schematic.PictureRenders() == paints)
       fault = "the schematic did not draw again";
     else if (scene.RenderCount() == frames)
@@ -543,6 +545,8 @@ void BM_FirstSchematicPaintAfterRerun(benchmark::State& state) {
     std::string fault;
     if (LastRunSeconds(windows.Doc()) == lastRun)
       fault = "the run did not happen";
+    else if (const std::string unsolved = LastRunFault(windows.Doc()); !unsolved.empty())
+      fault = unsolved;
     else if (schematic.PictureRenders() == renders)
       fault = "the schematic did not draw again";
     else if (texts < 1000)
@@ -568,7 +572,8 @@ BENCHMARK(BM_FirstSchematicPaintAfterRerun)
 // ---- F5 from the model form -----------------------------------------------------------------
 
 // Another copy of the model, opened as the program opens a model: on its model-information form,
-// with no other view; run once from no flows and twice more from the form (untimed).
+// with no other view; run three times from the form (untimed), the first from the flows the
+// model was saved with.
 class FormWindow {
  public:
   FormWindow() { ok_ = Open(); }
@@ -597,6 +602,7 @@ class FormWindow {
       return Fail("the air flows in " + carrying + " branches only");
     if (ErrorLists(true) != 0 || test::QueryText(db, "SELECT count(*) FROM ExecutionErrors") != "0")
       return Fail("the runs leave errors");
+    if (const std::string fault = LastRunFault(*doc_); !fault.empty()) return Fail(fault);
     return true;
   }
 
@@ -673,6 +679,8 @@ void BM_RerunFromTheModelForm(benchmark::State& state) {
     std::string fault;
     if (LastRunSeconds(doc) == lastRun)
       fault = "the run did not happen";
+    else if (const std::string unsolved = LastRunFault(doc); !unsolved.empty())
+      fault = unsolved;
     else if (ErrorLists(true) != 0)
       fault = "the run left errors";
     else

@@ -7,7 +7,6 @@
 #include "modeldb/branch_column_sets.h"
 #include "modeldb/branch_template_data_set.h"
 #include "modeldb/column_names.h"
-#include "modeldb/field_text.h"
 #include "modeldb/template_apply_mask.h"
 #include "platform/dao/dao_exception.h"
 
@@ -163,7 +162,9 @@ int CBranchTemplateDataSet::StoreGroupCell(std::string_view column, std::string_
                                            CellEdit& edit) {
   const std::int32_t group =
       column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
-  // A text that names no group is refused rather than stored as "no group".
+  // A text that names no group is refused rather than stored as group 0, which no group has:
+  // branches given the template's values would then be in no group's view. The change is
+  // logged as GroupID, so that its undo step puts the group back.
   if (group == 0 || group == m_nGroupID) return 0;
   if (edit.log != nullptr)
     edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
@@ -182,17 +183,14 @@ int CBranchTemplateDataSet::StoreCellText(std::string_view name, std::string_vie
                            ? column->SetValue(std::int64_t{codes_.CodeByName(text)})
                            : column->SetFromCellText(text);
   if (!changed) return 0;
-  const double resistanceBefore = m_dCalculatedResistance;
   const bool resistanceInput = IsOneOf(std::string_view(columnName), kResistanceInputs);
   if (resistanceInput) CalcResistance(edit.units);
-  if (edit.log != nullptr) {
-    // The stored value, not the typed text: a choice is logged as its position, a number in the
-    // form that reads back exactly; the recomputed resistance after the input.
+  // Only the column typed into is logged, not the resistance it recomputed (undo and redo set
+  // the logged columns and recompute nothing). The stored value is logged, not the typed text: a choice
+  // as its position (its text would read back as 0), a number in the form that reads back
+  // exactly (six decimals would turn a small value into 0).
+  if (edit.log != nullptr && !column->Has(kColumnNotLogged))
     edit.log->Append(columnName, std::move(old), column->LogText());
-    if (m_dCalculatedResistance != resistanceBefore)
-      edit.log->Append("Calculated Resistance", LogText(resistanceBefore),
-                       LogText(m_dCalculatedResistance));
-  }
   return resistanceInput || IsOneOf(std::string_view(columnName), kAnswerTwo) ? 2 : 1;
 }
 

@@ -50,7 +50,10 @@ CBranchTemplateDataSet::CBranchTemplateDataSet(CDaoDatabase* pDatabase)
   Column(column::kRow, m_nRow).Flags(kColumnRow | kColumnReadOnly);
   // The masks change through the dialog and the template view's mask command, not as cells.
   Column("Apply", m_nApply).Flags(kColumnReadOnly);
-  Column(column::kGroupID, m_nGroupID).Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
+  // The group is edited through the grid's group columns, by number or by name.
+  Column(column::kGroupID, m_nGroupID)
+      .Flags(kColumnReadOnly)
+      .Upgrade(NEWFIELDS_GROUP, std::int64_t{-1});
   Column(column::kDisplayParameter, m_byDisplayParameter)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_DISPLAY_PARAMETER, std::int64_t{1});

@@ -103,8 +103,9 @@ class CBranchTemplateDataSet : public CModelRecordset, public CAirwayProfile {
   // The template grid's edit: -1 not found; 0 the text gives the stored value, names no group,
   // or the column is unknown or not editable; 1 stored; 2 stored and the resistance was
   // recomputed, a dimension or the group changed (the caller looks at the rest of the row).
-  // Every change is logged into element (when given) as (name, old value, stored value), the
-  // recomputed resistance included, so that undo and redo restore the row exactly.
+  // The change is logged into element (when given) as (name, old value, stored value), a change
+  // of the group as GroupID (the edit's undo step would otherwise change nothing back); the
+  // resistance a change recomputes is not logged.
   int SetCellTextLogged(std::string_view column, std::int32_t id, std::string_view text, int units,
                         FieldValueLists* element);
   std::string GetChoiceList(std::string_view column) const override;

@@ -14,7 +14,8 @@ struct DefaultParameter {
   std::array<double, kColorRangeCount> maxima;
 };
 
-// Each parameter's bounds ascend, so that the rows read back in the order they were written.
+// The parameters of a new model, each with its rows 1 to 6. The "Headloss" bound of row 6 lies
+// below that of row 5; reads sort by the bound, so it comes back fifth.
 const DefaultParameter kDefaultParameters[] = {
     {"Quantity", {10, 50, 100, 500, 1000, 10000}},
     {"Velocity", {10, 50, 100, 500, 1000, 10000}},
@@ -29,7 +30,7 @@ const DefaultParameter kDefaultParameters[] = {
     {"Temp at End", {30, 40, 50, 60, 70, 5000}},
     {"Fumes", {0.001, 0.01, 1, 10, 100, 1000}},
     {"Methane", {0.0001, 0.01, 1, 10, 20, 100}},
-    {"Headloss", {0.0001, 0.01, 1, 10, 12.45, 1000}},
+    {"Headloss", {0.0001, 0.01, 1, 10, 1000, 12.45}},
 };
 
 constexpr double kHeadlossFactor = 0.249089;  // metres of water per inch

@@ -19,7 +19,8 @@ namespace galv {
 
 namespace {
 
-constexpr double kFlowFactor = 0.472;  // kcfm to m³/s
+constexpr double kFlowFactor = 0.472;      // kcfm to m³/s
+constexpr double kMaxEmissionRate = 10.0;  // m³/s or kcfm
 constexpr std::string_view kRate = column::kEmissionRate;
 constexpr std::string_view kConcentration = column::kEmissionConcentration;
 
@@ -33,19 +34,17 @@ double ConcentrationOf(double gas, double quantity) {
 
 CContaminantsDataSet::CContaminantsDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "Contaminants", "[BranchID]") {
-  const UnitRule flow = UnitRule::Factor(kFlowFactor, 6, 6);
-  const UnitLimit notNegative{0.0};
-  // Only the rate and the concentration are edited, and undone; the rest is the run's.
+  // Only the rate and the concentration are edited, and undone; the rest is the run's. Only the
+  // rate is converted between unit systems, within the range the grid takes in either.
   Column(column::kFrom, m_nFrom).Flags(kColumnNoUndo);
   Column(column::kTo, m_nTo).Flags(kColumnNoUndo);
   Column(column::kSurfaceState, m_bySurfaceState).Flags(kColumnNoUndo);
-  Column(column::kQuantity, m_dQuantity).Units(flow).Flags(kColumnNoUndo);
-  Column(column::kEmissionRate, m_dEmissionRate).Units(flow).Limit(notNegative);
+  Column(column::kQuantity, m_dQuantity).Flags(kColumnNoUndo);
+  Column(column::kEmissionRate, m_dEmissionRate)
+      .Units(UnitRule::Factor(kFlowFactor, 6, 6))
+      .Limit(UnitLimit::UpTo(kMaxEmissionRate));
   Column(column::kEmissionConcentration, m_dEmissionConcentration);
-  Column(column::kGasFlowResult, m_dGasFlowResult)
-      .Units(flow)
-      .Limit(notNegative)
-      .Flags(kColumnNoUndo);
+  Column(column::kGasFlowResult, m_dGasFlowResult).Flags(kColumnNoUndo);
   Column(column::kGasConcentration, m_dGasConcentration).Flags(kColumnNoUndo);
   Column(column::kDescription, m_strDescription).Flags(kColumnNoUndo);
   Column(column::kBranchID, m_nBranchID).Flags(kColumnKey).Grid("Branch ID");

@@ -93,9 +93,10 @@ class CContaminantsDataSet : public CModelRecordset {
   std::int32_t AddFromFieldList(const std::vector<std::string>& names,
                                 const std::vector<std::string>& values, std::int32_t branchId,
                                 std::int32_t row);
-  // Unit conversion (ConvertUnits of the base): the volumetric flows ([Quantity], [Emission
-  // Rate], [Gas Flow Result]) x 0.472 to metric, / 0.472 to imperial, 6 places, none below 0;
-  // the concentrations, ratios of those flows, stay as they are.
+  // Unit conversion (ConvertUnits of the base): [Emission Rate] x 0.472 to metric, / 0.472 to
+  // imperial, 6 places, kept within 0..10 in either system (each correction counted). The
+  // columns of the run (quantity, gas flow, concentrations) stay as they are: the conversion
+  // marks the results out of date and the next run rewrites them.
 
   // Bound members, in table order.
   std::int32_t m_nFrom = 0;

@@ -5,7 +5,6 @@
 #include "modeldb/modeldb_strings.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/resources/resource_strings.h"
-#include "platform/text/number_helpers.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -21,7 +20,7 @@ bool CFanInputDataSet::FillCell(std::string_view column, CellValue& cell) {
     cell.kind = CellKind::kStatic;
     return true;
   }
-  if ((column == "Fans in Parallel" || column == "Fans in Series") && !HasCurve()) {
+  if ((column == "Fans in Parallel" || column == "Fans in Series") && m_nFanCurveID == -1) {
     // Without a curve the fan works at its fixed pressure: the counts do not apply.
     cell.text = LoadResString(IDS_FAN_COUNTS_NOT_APPLICABLE);
     cell.kind = CellKind::kStatic;
@@ -39,14 +38,13 @@ int CFanInputDataSet::StoreCellText(std::string_view name, std::string_view text
   NoteNullBeforeChange(*column, &nulls);
   bool changed = false;
   if (column->Choices() != nullptr) {
-    // The status: its list text, or the number itself.
+    // The status: its list text ("Off" read as a number would leave the fan running), else the
+    // text read as a number.
     const int index = column->Choices()->IndexOf(text);
     if (index >= 0)
       changed = column->SetValue(std::int64_t{index});
-    else if (IsIntegerString(text, true))
-      changed = column->SetFromFieldText(text);
     else
-      return 0;
+      changed = column->SetFromFieldText(text);
   } else {
     changed = column->SetFromCellText(text);
   }

@@ -74,8 +74,8 @@ class CFanInputDataSet : public CModelRecordset {
 
   // ---- grid and print ------------------------------------------------------------------------
   // Cell edits (SetCellText of the base): "Fan Pressure", "Motor Power", "Fans in Parallel",
-  // "Fans in Series", "Fan Status" (its list text or a whole number) and "Description" are
-  // stored with no change test (answer 1); every other column is refused (0).
+  // "Fans in Series", "Fan Status" (its list text, else the text read as a number) and
+  // "Description" are stored with no change test (answer 1); every other column is refused (0).
   //
   // The seven print texts: From, To, Fan Pressure (3 places), Motor Power (0 places), the two
   // counts (the "not applicable" text for a fan without a curve) and Description. Not found:

@@ -28,14 +28,15 @@ CFixedQDataSet::CFixedQDataSet(CDaoDatabase* pDatabase)
   Column("Regulator Resistance", m_dRegulatorResistance);
   Column("Total Resistance", m_dTotalResistance);
   Column("Orifice Area", m_dOrificeArea);
-  // Results of a run that the grid shows but does not edit.
-  Column("Operating Cost", m_dOperatingCost).Flags(kColumnReadOnly);
+  // Results of a run that the grid shows but does not edit; undo and redo leave the cost alone.
+  Column("Operating Cost", m_dOperatingCost).Flags(kColumnReadOnly | kColumnNoUndo);
   Column("Description", m_strDescription);
   Column("Is Booster", m_bIsBooster).Flags(kColumnReadOnly);
   // The grid shows the key as "FixedQ ID" or "FixedQID".
   Column("FixedQID", m_nFixedQID).Flags(kColumnKey).Grid("FixedQ ID");
   Column("BranchID", m_nBranchID).Grid("Branch ID").Flags(kColumnReadOnly | kColumnNoUndo);
-  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly);
+  // The row order is the grid's: undo and redo leave it alone.
+  Column("Row", m_nRow).Flags(kColumnRow | kColumnReadOnly | kColumnNoUndo);
 }
 
 std::int32_t CFixedQDataSet::FindFixedQByBranch(std::int32_t branchId, double* quantity) {

@@ -66,7 +66,8 @@ class CFixedQDataSet : public CModelRecordset {
   // Appends every column of the row (exact texts) to the element's names and old values (the
   // lists are not emptied first), then deletes the row; branchId := its branch.
   bool DeleteFixedQLogged(std::int32_t id, std::int32_t& branchId, FieldValueLists& element);
-  // Undo (useOldValues) or redo of a logged change; the key and branch are not touched.
+  // Undo (useOldValues) or redo of a logged change; the key, branch, row and operating cost are
+  // not touched.
   using CModelRecordset::UpdateFromFieldList;
   bool UpdateFromFieldList(std::int32_t id, const FieldValueLists& element, bool useOldValues);
   // Writes the results of a run from the solved branch record: booster or regulator, the

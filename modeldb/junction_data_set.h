@@ -226,13 +226,15 @@ class CJunctionDataSet : public CModelRecordset {
   // when the junction is missing or the column unknown (text untouched).
   int GetFieldText(std::string_view column, std::int32_t number, std::string& text);
   // Stores a text typed into a cell: 0 nothing changed (equal value, refused text or number,
-  // unknown column, missing junction); 1 a value changed; 2 a coordinate changed (also the
-  // height that a group change brings). With a log, every column changed is logged.
+  // unknown column, missing junction); 1 a value stored; 2 a coordinate changed (also the
+  // height that a group change brings). Branches Attached, Relative Pressure, Temperature and
+  // Methane are stored without comparing (1 also for the stored value). With a log, every
+  // column stored is logged.
   int SetCellText(std::string_view column, std::int32_t number, std::string_view text,
                   FieldValueLists* log = nullptr);
   // GetCellValue (the base's, through the number map): numbers, the text of string 725 for an
-  // unknown coordinate, the choice texts of In Atmosphere and the group columns. False for a
-  // missing junction or a column the view does not show from this table.
+  // unknown coordinate, the choice text of In Atmosphere. False for a missing junction and for
+  // any other column, the group columns among them.
   std::string GetChoiceList(std::string_view column) const override;
   // The replay of an undo log under the name the other tables use (UpdateFromFieldList).
   bool ApplyElementValues(std::int32_t number, const FieldValueLists& element,

@@ -91,7 +91,10 @@ int CJunctionDataSet::StoreCellText(std::string_view column, std::string_view te
   if (!Among(kPlainEditColumns, column)) return 0;
   ModelColumn* target = MutableColumn(column);
   std::string old = target->LogText();
-  if (!target->SetFromCellText(text)) return 0;
+  const bool changed = target->SetFromCellText(text);
+  // The count, the pressure, the temperature and the methane are stored without comparing: the
+  // edit answers 1 also for the value already stored. In Atmosphere compares.
+  if (!changed && column == "In Atmosphere") return 0;
   if (edit.log != nullptr) edit.log->Append(target->Name(), std::move(old), target->LogText());
   return 1;
 }
@@ -107,8 +110,11 @@ int CJunctionDataSet::StoreGroupCell(std::int32_t groupId, FieldValueLists* log)
   if (log != nullptr)
     log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{groupId}));
   m_nGroupID = groupId;
-  // The junction takes the height of its new group.
-  return ChangeCoordinate(3, groups_.DefaultZOf(groupId), log, true) ? 2 : 1;
+  // The junction takes the height of its new group when it differs from the stored one (a
+  // height it already stores stays as known or unknown as it was).
+  const double z = groups_.DefaultZOf(groupId);
+  if (z == m_dZCoord) return 1;
+  return ChangeCoordinate(3, z, log, true) ? 2 : 1;
 }
 
 // ---- cell values and choices -------------------------------------------------------------------
@@ -119,16 +125,7 @@ bool CJunctionDataSet::FillCell(std::string_view column, CellValue& cell) {
                                                         : LoadResString(IDS_JUNCTION_COORD_UNKNOWN);
     return true;
   }
-  if (column == kGroupNumberColumn) {
-    cell.text = groups_.NumberTextOf(m_nGroupID);
-    cell.choices = groups_.NumberTexts().Shared();
-    return true;
-  }
-  if (column == kGroupNameColumn) {
-    cell.text = groups_.NameOf(m_nGroupID);
-    cell.choices = groups_.Names().Shared();
-    return true;
-  }
+  // Any other column, the group columns among them, has no cell here.
   if (!Among(kPlainCellColumns, column)) return false;
   return CModelRecordset::FillCell(column, cell);
 }

@@ -1,5 +1,6 @@
-// Writes the benchmarks' largest model (10,000 branches, 7,000 junctions, results filled in) to
-// a model file, for measuring the running program on it by hand or with bench/screen_stopwatch.py.
+// Writes the benchmarks' largest model (bench/largest_model.h: a mine of 10,000 branches, 7,000
+// junctions and 600 fans, saved with the results of its run) to a model file, for measuring the
+// running program on it by hand or with bench/screen_stopwatch.py.
 //     build/bin/galv_make_largest_model /tmp/largest.gmd
 //     build/bin/galv_make_largest_model --help
 // An option it does not know is refused with the usage (status 2), not taken for the file's name;
@@ -17,10 +18,13 @@ namespace {
 void PrintUsage(std::FILE* to, const char* program) {
   std::fprintf(to,
                "usage: %s [--] MODEL_FILE\n"
-               "Writes the benchmarks' largest model (%d branches, %d junctions, results filled "
-               "in)\nto MODEL_FILE, a new file: an existing file is not overwritten.\n"
+               "Writes the benchmarks' largest model to MODEL_FILE, a new file: an existing file\n"
+               "is not overwritten. The model is a mine of %d branches, %d junctions\n"
+               "and %d fans on curves, with fixed quantities and shafts open to the\n"
+               "atmosphere, saved after a run of Execute Simulation: its results are filled in.\n"
                "  -h, --help  shows this text\n",
-               program, galv::kLargestBranchCount, galv::kLargestJunctionCount);
+               program, galv::kLargestBranchCount, galv::kLargestJunctionCount,
+               galv::kLargestFanCount);
 }
 
 }  // namespace
@@ -54,6 +58,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s exists: not overwritten\n", files[0].c_str());
     return 1;
   }
-  galv::CreateLargestModel(path);
-  return std::filesystem::is_regular_file(path) ? 0 : 1;
+  if (const std::string why = galv::CreateLargestModel(path); !why.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program, why.c_str());
+    return 1;
+  }
+  return 0;
 }

@@ -3,6 +3,7 @@
 // table and bring back every value.
 #include <gtest/gtest.h>
 
+#include "document/choice_list_area.h"
 #include "document/model_tables.h"
 #include "document/template_area.h"
 #include "document/template_choice_dialog_data.h"
@@ -10,6 +11,7 @@
 #include "modeldb/branch_data_dialog_data.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_template_data_set.h"
+#include "modeldb/group_data_set.h"
 #include "modeldb/template_apply_mask.h"
 #include "modeldb/template_dialog_data.h"
 #include "network/template_record.h"
@@ -237,6 +239,43 @@ TEST_F(TemplateOperationsTest, UndoingATemplateCellEditWritesTheTemplateNeverABr
   EXPECT_EQ(Scalar("SELECT Description FROM BranchData"), branchRow);
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Template(id, "Description"), "edited");
+}
+
+// Fault mended: a template's switch or group typed into its cell left an undo step that put
+// nothing back, the change not being logged.
+TEST_F(TemplateOperationsTest, TheUndoOfATemplatesSwitchOrGroupCellPutsItBack) {
+  const struct {
+    const char* column;
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"Auto Area", "Off", "[Auto Area]"},
+      {"Excluded", "Yes", "Excluded"},
+  };
+  for (const auto& c : cases) {
+    const std::int32_t id = AddTemplate(c.column);
+    const std::string before = Template(id, c.field);
+    const int undos = Stacks().GetUndoCount();
+    ASSERT_GT(doc_.Templates().SetTemplateCellText(c.column, id, c.text), 0) << c.column;
+    const std::string after = Template(id, c.field);
+    ASSERT_NE(after, before) << c.column;
+    ASSERT_EQ(Stacks().GetUndoCount(), undos + 1) << c.column;
+    ASSERT_TRUE(doc_.UndoLast()) << c.column;
+    EXPECT_EQ(Template(id, c.field), before) << c.column;
+    ASSERT_TRUE(doc_.RedoLast()) << c.column;
+    EXPECT_EQ(Template(id, c.field), after) << c.column;
+  }
+  const std::int32_t lower = doc_.Tables().GetGroupDataSet()->AddGroup("Lower", 7);
+  ASSERT_GT(lower, 0);
+  doc_.ChoiceLists().UpdateChoiceLists();
+  const std::int32_t id = AddTemplate("Grouped");
+  const std::string before = Template(id, "GroupID");
+  ASSERT_EQ(doc_.Templates().SetTemplateCellText("Group Name", id, "Lower"), 2);
+  ASSERT_EQ(Template(id, "GroupID"), FormatInt(lower));
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Template(id, "GroupID"), before);
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Template(id, "GroupID"), FormatInt(lower));
 }
 
 TEST_F(TemplateOperationsTest, ATemplateDeletedAndBroughtBackIsFoundByItsEarlierEdits) {

@@ -85,39 +85,39 @@ TEST_F(TemplateTableTest, ChoiceListsOfTheTemplateGrid) {
   EXPECT_EQ(templates_.GetChoiceList("Length"), "");
 }
 
-TEST_F(TemplateTableTest, CellEditsAnswerAndLogWhatTheyStored) {
+TEST_F(TemplateTableTest, CellEditsAnswerAndLogTheColumnTypedInto) {
   const struct {
     const char* column;
     const char* text;
     int result;
     Strings names, oldValues, newValues;
+    const char* resistance;  // [Calculated Resistance] after the edit
   } cases[] = {
-      // (5.5 + 1/3) x 0.3 / 1000 / 2 / 2
-      {"Type",
-       "R per length",
-       2,
-       {"Type", "Calculated Resistance"},
-       {"2", "0.00022"},
-       {"3", "0.00044"}},
+      // (5.5 + 1/3) x 0.3 / 1000 / 2 / 2; the recomputed resistance is not logged.
+      {"Type", "R per length", 2, {"Type"}, {"2"}, {"3"}, "0.00044"},
       // (5.5 + 2) x 0.0185 x 14 / 12^3 / 2 / 2
-      {"Length",
-       "2",
-       2,
-       {"Length", "Calculated Resistance"},
-       {"0.3333333333333333", "0.00022"},
-       {"2", "0.00028"}},
-      {"Width", "5.5", 2, {"Width"}, {"4"}, {"5.5"}},
-      {"Group Name", "Upper", 2, {"GroupID"}, {"22"}, {"21"}},
-      {"Group Number", "2", 0, {}, {}, {}},      // already in that group
-      {"Group Name", "Nowhere", 0, {}, {}, {}},  // names no group
-      {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}},
-      {"Symbol", "Seal", 1, {"Symbol"}, {"4"}, {"5"}},
-      {"Auto Area", "On", 1, {"Auto Area"}, {"0"}, {"1"}},
-      {"Template Name", "Renamed", 1, {"Template Name"}, {"Main drift"}, {"Renamed"}},
-      {"Conductivity", "2.5", 0, {}, {}, {}},  // unchanged
-      {"From", "4", 0, {}, {}, {}},            // no such template column
-      {"Calculated Resistance", "4", 0, {}, {}, {}},
-      {"Apply", "4", 0, {}, {}, {}},
+      {"Length", "2", 2, {"Length"}, {"0.3333333333333333"}, {"2"}, "0.00028"},
+      {"Width", "5.5", 2, {"Width"}, {"4"}, {"5.5"}, "0.00022"},
+      // A group change is logged as GroupID. Kept departure: an edit that logged nothing would
+      // leave an undo step that puts nothing back.
+      {"Group Name", "Upper", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
+      {"Group Number", "1", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
+      {"Group Number", "2", 0, {}, {}, {}, "0.00022"},  // already in that group
+      // Fault guarded: a text that names no group stored group 0, so the branches given the
+      // template's values were in no group's view; it is refused.
+      {"Group Name", "Nowhere", 0, {}, {}, {}, "0.00022"},
+      {"GroupID", "21", 0, {}, {}, {}, "0.00022"},  // the group is edited by number or name
+      {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}, "0.00022"},
+      {"Symbol", "Seal", 1, {"Symbol"}, {"4"}, {"5"}, "0.00022"},
+      // The three switches are logged like any column typed into (kept departure, as the group).
+      {"Auto Area", "On", 1, {"Auto Area"}, {"0"}, {"1"}, "0.00022"},
+      {"Auto Rib Height", "Off", 1, {"Auto Rib Height"}, {"1"}, {"0"}, "0.00022"},
+      {"Excluded", "No", 1, {"Excluded"}, {"1"}, {"0"}, "0.00022"},
+      {"Template Name", "Renamed", 1, {"Template Name"}, {"Main drift"}, {"Renamed"}, "0.00022"},
+      {"Conductivity", "2.5", 0, {}, {}, {}, "0.00022"},  // unchanged
+      {"From", "4", 0, {}, {}, {}, "0.00022"},            // no such template column
+      {"Calculated Resistance", "4", 0, {}, {}, {}, "0.00022"},
+      {"Apply", "4", 0, {}, {}, {}, "0.00022"},
   };
   for (const auto& c : cases) {
     const std::int32_t id = AddFull();
@@ -125,27 +125,45 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogWhatTheyStored) {
     templates_.Edit();
     templates_.CalcResistance(1);
     templates_.Update();
+    const std::string before = Row(id);
     FieldValueLists element;
     EXPECT_EQ(templates_.SetCellTextLogged(c.column, id, c.text, 1, &element), c.result)
         << c.column;
     EXPECT_EQ(element.names, c.names) << c.column;
     EXPECT_EQ(element.oldValues, c.oldValues) << c.column;
     EXPECT_EQ(element.newValues, c.newValues) << c.column;
+    EXPECT_EQ(Scalar("SELECT [Calculated Resistance] FROM BranchTemplateData WHERE BranchID = " +
+                     std::to_string(id)),
+              c.resistance)
+        << c.column;
+    if (c.result == 0) {
+      EXPECT_EQ(Row(id), before) << c.column;
+    } else {
+      EXPECT_NE(Row(id), before) << c.column;
+    }
   }
   FieldValueLists element;
   EXPECT_EQ(templates_.SetCellTextLogged("Type", 9999, "K factor", 1, &element), -1);
 }
 
-TEST_F(TemplateTableTest, AnUndoElementOfACellEditRestoresTheRowExactly) {
+TEST_F(TemplateTableTest, AnUndoElementOfACellEditSetsTheLoggedColumnAndRecomputesNothing) {
   const std::int32_t id = AddFull();
-  const std::string before = Row(id);
+  const auto values = [&] {
+    return Scalar(
+        "SELECT KFactor || '|' || [Calculated Resistance] FROM BranchTemplateData "
+        "WHERE BranchID = " +
+        std::to_string(id));
+  };
+  ASSERT_EQ(values(), "0.0185|1.2e-07");
   FieldValueLists element;
   ASSERT_EQ(templates_.SetCellTextLogged("KFactor", id, "0.02", 0, &element), 2);
-  const std::string after = Row(id);
+  // (5.5 + 1/3) x 0.02 x 14 / 12^3 / 52 / 2 / 2, rounded to five places
+  const std::string after = values();
+  ASSERT_EQ(after, "0.02|0.0");
   ASSERT_TRUE(templates_.ApplyElementValues(id, element, true));
-  EXPECT_EQ(Row(id), before);
+  EXPECT_EQ(values(), "0.0185|0.0");
   ASSERT_TRUE(templates_.ApplyElementValues(id, element, false));
-  EXPECT_EQ(Row(id), after);
+  EXPECT_EQ(values(), after);
 }
 
 TEST_F(TemplateTableTest, TheDialogTakesTheMasksFirstAndOnlyTheValuesTheyApply) {

@@ -54,6 +54,28 @@ TEST_F(TemplateTableTest, ATemplateDeletedAndReCreatedComesBackWhole) {
   EXPECT_FALSE(templates_.DeleteTemplateToFieldList(9999, nullptr));
 }
 
+// The snapshot's order: the 36 columns a re-created template needs in every case, then the
+// masks, the profile, its switches, Excluded and Display Parameter.
+TEST_F(TemplateTableTest, ASnapshotListsItsColumnsInItsOwnOrder) {
+  const std::int32_t id = AddFull();
+  FieldValueLists element;
+  ASSERT_TRUE(templates_.DeleteTemplateToFieldList(id, &element));
+  const Strings expected = {
+      "Flag", "Type", "Resistance", "Pressure Drop", "Quantity", "KFactor", "RPerL", "Length",
+      "Equivelent Length", "Area", "Perimeter", "Parallel Factor", "Calculated Resistance",
+      "Auto Length", "Branch Code", "Surface State", "Symbol", "Description", "Template Name",
+      "Diameter", "Invert Height", "Width", "Height", "Rib Height", "Arch Factor", "Note 1",
+      "Note 2", "Note 3", "Note 4", "Conductivity", "Diffusivity", "Avg Rock Temperature",
+      "CH4 Emission Rate", "CH4 Emission Per Unit Area", "Row", "GroupID",
+      // then the rest in table order
+      "Apply", "Display Parameter", "Airway Profile", "Auto Rib Height", "Auto Area", "Excluded",
+      "Apply2"};
+  EXPECT_EQ(element.names, expected);
+  EXPECT_EQ(element.oldValues.size(), expected.size());
+  EXPECT_TRUE(element.newValues.empty());
+  EXPECT_EQ(element.oldValues[12], "1.2e-07");  // numbers in the form that reads back exactly
+}
+
 TEST_F(TemplateTableTest, AListWithoutAMaskAppliesEverythingAndUnknownNamesAreSkipped) {
   const std::int32_t id =
       templates_.AddFromFieldList({"Template Name", "From", "Type", "BranchID"}, {"T", "4", "1"});
@@ -93,6 +115,19 @@ TEST_F(TemplateTableTest, TheAppliedFieldListFollowsTheMasks) {
   names = {"stale"};
   EXPECT_FALSE(templates_.GetAppliedFieldList(9999, names, values));
   EXPECT_TRUE(names.empty());
+}
+
+// The applied values are a field list: doubles with 16 significant digits.
+TEST_F(TemplateTableTest, AppliedValuesAreWrittenWithSixteenDigits) {
+  const std::int32_t id = AddFull(1 << 3, 0);
+  ASSERT_TRUE(templates_.FindTemplate(id));
+  templates_.Edit();
+  templates_.m_dResistance = 0.1 + 0.2;  // 0.30000000000000004
+  templates_.Update();
+  Strings names, values;
+  ASSERT_TRUE(templates_.GetAppliedFieldList(id, names, values));
+  EXPECT_EQ(names, Strings{"Resistance"});
+  EXPECT_EQ(values, Strings{"0.3"});
 }
 
 TEST_F(TemplateTableTest, MasksAndSmallAccessors) {

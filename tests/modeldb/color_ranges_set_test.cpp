@@ -52,13 +52,17 @@ TEST_F(ColorRangesTest, ANewModelHasFourteenParametersOfSixRows) {
   EXPECT_EQ(maxima, Maxima{});
 }
 
-// Fault guarded: the "Headloss" defaults were written with row 6 (12.45) below row 5 (1000), so
-// the rows read back in another order than they were written.
-TEST_F(ColorRangesTest, EveryDefaultParameterIsWrittenInAscendingOrder) {
-  EXPECT_EQ(Scalar("SELECT count(*) FROM ColorRanges a JOIN ColorRanges b "
+// The default rows as a new model stores them: every parameter's bounds ascend with [Row] but
+// those of "Headloss", whose row 6 (12.45) lies below its row 5 (1000); reads sort by bound.
+TEST_F(ColorRangesTest, TheDefaultRowsAreStoredInTheirOwnOrder) {
+  EXPECT_EQ(Scalar("SELECT group_concat(a.[Parameter Name] || ' ' || b.[Row], ',') FROM "
+                   "ColorRanges a JOIN ColorRanges b "
                    "ON a.[Parameter Name] = b.[Parameter Name] AND b.[Row] = a.[Row] + 1 "
                    "WHERE b.[Max Value] <= a.[Max Value]"),
-            "0");
+            "Headloss 6");
+  EXPECT_EQ(Scalar("SELECT group_concat(ColorRangeID || ':' || [Row] || ':' || [Max Value], ' ') "
+                   "FROM ColorRanges WHERE [Parameter Name] = 'Headloss'"),
+            "79:1:0.0001 80:2:0.01 81:3:1.0 82:4:10.0 83:5:1000.0 84:6:12.45");
 }
 
 TEST_F(ColorRangesTest, ReadingFewerRangesTakesTheSmallestBounds) {

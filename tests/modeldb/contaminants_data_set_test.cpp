@@ -217,21 +217,32 @@ TEST_F(ContaminantsTest, AnImportedSourceIsAllContaminant) {
             "3-4/1/Portal/0.2/100.0/0.0/5");
 }
 
-TEST_F(ContaminantsTest, ConversionKeepsRatesAndQuantitiesInOneUnitAndClampsOnlyBelowZero) {
+TEST_F(ContaminantsTest, ConversionTurnsOnlyTheRateAndKeepsItWithinTheGridsRange) {
   EXPECT_EQ(contaminants_.ConvertUnits(0, nullptr), 0);  // empty table
   AddRun(1, 20.0, 6.0);
+  AddRun(2, 30.0, 12.0);
+  AddRun(3, 40.0, -1.0);
   ASSERT_TRUE(contaminants_.SetGasFlowResult(1, 1.5));
-  const double concentration = Pair(1).second;
+  const std::string runOfRow1 =
+      "SELECT Quantity || '/' || [Emission Concentration] || '/' || [Gas Flow Result] || '/' || "
+      "[Gas Concentration] FROM Contaminants WHERE BranchID = 1";
+  const std::string before = Scalar(runOfRow1);
   int clamps = 0;
   EXPECT_EQ(contaminants_.ConvertUnits(3, &clamps), -1);
-  ASSERT_EQ(contaminants_.ConvertUnits(0, &clamps), 1);  // to imperial
-  EXPECT_EQ(clamps, 0);
-  EXPECT_EQ(Scalar("SELECT [Emission Rate] || '/' || Quantity || '/' || [Gas Flow Result] FROM "
-                   "Contaminants"),
-            "12.711864/42.372881/3.177966");
-  EXPECT_EQ(Pair(1).second, concentration);  // a ratio of two flows in one unit
+  // A metric rate of 6 is above 10 in imperial (6 / 0.472): it stores 10 and counts one clamp;
+  // 12 stores 10 too, and a rate below 0 becomes 0.
+  ASSERT_EQ(contaminants_.ConvertUnits(0, &clamps), 1);
+  EXPECT_EQ(clamps, 3);
+  EXPECT_EQ(Scalar("SELECT group_concat([Emission Rate], ' ') FROM Contaminants"), "10.0 10.0 0.0");
+  // An imperial rate of 12 converted to metric stores 5.664 and counts none.
+  clamps = 0;
+  contaminants_.UpdateContaminant("Emission Rate", 2, "12", 0.005, nullptr);
   ASSERT_EQ(contaminants_.ConvertUnits(1, &clamps), 1);
-  EXPECT_EQ(Scalar("SELECT [Emission Rate] || '/' || Quantity FROM Contaminants"), "6.0/20.0");
+  EXPECT_EQ(clamps, 0);
+  EXPECT_EQ(Pair(2).first, 5.664);
+  EXPECT_EQ(Pair(1).first, 4.72);
+  // The run's columns stay as the run wrote them until the next run.
+  EXPECT_EQ(Scalar(runOfRow1), before);
 }
 
 }  // namespace

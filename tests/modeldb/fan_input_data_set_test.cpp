@@ -185,7 +185,9 @@ TEST_F(FanTableTest, CellEditsStoreWithoutAChangeTestAndRefuseTheBranchAndKeyCol
             std::to_string(fan) + "/7/11/12/3/300.0/4");
 }
 
-TEST_F(FanTableTest, TheStatusCellTakesItsTextsOrANumber) {
+// Fault guarded: read as a number, the "Off" text chosen in the cell stored 0 and left the fan
+// running. The list texts give their positions; any other text is read as a number.
+TEST_F(FanTableTest, TheStatusCellTakesItsTextsElseANumber) {
   const std::int32_t fan = AddFullFan();
   const std::string on = LoadResString(IDS_FAN_ON), off = LoadResString(IDS_FAN_OFF);
   EXPECT_EQ(fans_.SetCellText("Fan Status", fan, on), 1);
@@ -194,7 +196,9 @@ TEST_F(FanTableTest, TheStatusCellTakesItsTextsOrANumber) {
   EXPECT_EQ(fans_.GetFanStatus(fan), 1);
   EXPECT_EQ(fans_.SetCellText("Fan Status", fan, "0"), 1);
   EXPECT_EQ(fans_.GetFanStatus(fan), 0);
-  EXPECT_EQ(fans_.SetCellText("Fan Status", fan, "maybe"), 0);
+  EXPECT_EQ(fans_.SetCellText("Fan Status", fan, "2 fans"), 1);
+  EXPECT_EQ(fans_.GetFanStatus(fan), 2);
+  EXPECT_EQ(fans_.SetCellText("Fan Status", fan, "maybe"), 1);
   EXPECT_EQ(fans_.GetFanStatus(fan), 0);
 }
 
@@ -225,6 +229,11 @@ TEST_F(FanTableTest, CellsShowTheCurveAndStatusTextsAndGreyCountsWithoutACurve) 
   }
   EXPECT_FALSE(fans_.GetCellValue("Unknown", withCurve, cell));
   EXPECT_FALSE(fans_.GetCellValue("From", without + 1, cell));
+  // Only the curve id -1 greys the counts in the grid (the print texts grey them below 1).
+  const std::int32_t zero = AddFullFan(0);
+  ASSERT_TRUE(fans_.GetCellValue("Fans in Parallel", zero, cell));
+  EXPECT_EQ(cell.text, "2");
+  EXPECT_FALSE(cell.dimmed);
 }
 
 TEST_F(FanTableTest, PrintTextsShowTheCountsOnlyForAFanWithACurve) {

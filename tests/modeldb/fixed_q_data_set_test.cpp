@@ -133,6 +133,20 @@ TEST_F(FixedQTableTest, LoggedCellEditsUndoAndRedoExactly) {
   EXPECT_EQ(fixedQs_.m_nBranchID, 7);
 }
 
+// A replay leaves the row order and the operating cost alone: rows dragged in the grid since
+// the change keep their places.
+TEST_F(FixedQTableTest, AReplayIgnoresTheRowAndTheOperatingCost) {
+  const std::int32_t id = AddFull(true);
+  FieldValueLists element;
+  element.Append("Row", "9", "10");
+  element.Append("Operating Cost", "1.5", "2.5");
+  EXPECT_FALSE(fixedQs_.UpdateFromFieldList(id, element, true));
+  element.Append("Description", "old", "new");
+  ASSERT_TRUE(fixedQs_.UpdateFromFieldList(id, element, false));
+  EXPECT_EQ(Scalar("SELECT [Row] || '/' || [Operating Cost] || '/' || Description FROM FixedQData"),
+            "3/1500.0/new");
+}
+
 TEST_F(FixedQTableTest, CellsHideTheValuesOfTheOtherKindOfBalance) {
   const std::int32_t regulator = AddFull(false);
   const std::int32_t booster = AddFull(true);

@@ -98,7 +98,6 @@ TEST_F(JunctionTextTest, CellEditsThatChangeNothingAnswer0AndLogNothing) {
       {"Group Name", "Nowhere"},  // no such group: refused, not group 0
       {"Group Number", "01"},
       {"In Atmosphere", LoadResString(IDS_CHOICE_NO)},
-      {"Temperature", "75.123456789"},
       {"Junction Number", "7"},
       {"Junction Number", "8"},  // in use
       {"Row", "1"},
@@ -113,6 +112,24 @@ TEST_F(JunctionTextTest, CellEditsThatChangeNothingAnswer0AndLogNothing) {
     EXPECT_TRUE(log.IsEmpty()) << c.column;
   }
   EXPECT_EQ(set_->SetCellText("X Coord", 99, "1"), 0);
+  EXPECT_EQ(Snapshot(7), before);
+}
+
+TEST_F(JunctionTextTest, TheCountPressureTemperatureAndMethaneAreStoredWithoutComparing) {
+  AddSample();
+  const Strings before = Snapshot(7);
+  const std::pair<const char*, const char*> stored[] = {
+      {"Branches Attached", "2"},
+      {"Relative Pressure", "1e-7"},
+      {"Temperature", "75.123456789"},
+      {"Methane", "0.3"},
+  };
+  for (const auto& [column, text] : stored) {
+    FieldValueLists log;
+    EXPECT_EQ(set_->SetCellText(column, 7, text, &log), 1) << column;
+    EXPECT_EQ(log.names, Strings{column});
+    EXPECT_EQ(log.oldValues, log.newValues) << column;
+  }
   EXPECT_EQ(Snapshot(7), before);
 }
 
@@ -135,17 +152,23 @@ TEST_F(JunctionTextTest, AGroupChangeLogsTheHeightAndFlagsItBrings) {
   EXPECT_EQ(log.names, (Strings{"GroupID", "Z Coord"}));
   EXPECT_EQ(log.newValues, (Strings{"12", "-20"}));
 
-  // A junction with its Z unknown: the height becomes known.
+  // A junction with its Z unknown (0 stored) moved to a group of another height: the height
+  // becomes known.
   ASSERT_EQ(set_->AddJunction(9, 1.0, 1.0, COORD_UNSET, 11), 9);
   FieldValueLists unknownZ;
-  ASSERT_EQ(set_->SetCellText("Group Number", 9, "3", &unknownZ), 2);
+  ASSERT_EQ(set_->SetCellText("Group Number", 9, "2", &unknownZ), 2);
   EXPECT_EQ(unknownZ.names, (Strings{"GroupID", "Z Coord", "Junction Flag"}));
   EXPECT_EQ(unknownZ.newValues.back(), "7");
-  // The height already right: only the group.
+  // The height already stored: only the group, and an unknown height stays unknown.
   FieldValueLists sameHeight;
   ASSERT_EQ(set_->AddJunction(10, 1.0, 1.0, 0.0, 11), 10);
   EXPECT_EQ(set_->SetCellText("Group Number", 10, "3", &sameHeight), 1);
   EXPECT_EQ(sameHeight.names, Strings{"GroupID"});
+  ASSERT_EQ(set_->AddJunction(14, 1.0, 1.0, COORD_UNSET, 11), 14);
+  FieldValueLists stillUnknown;
+  EXPECT_EQ(set_->SetCellText("Group Number", 14, "3", &stillUnknown), 1);
+  EXPECT_EQ(stillUnknown.names, Strings{"GroupID"});
+  EXPECT_EQ(set_->IsJunctionCoordinateSet(14, 3), 0);
 }
 
 TEST_F(JunctionTextTest, CellTextsKeepTheirPointUnderADecimalCommaLocale) {
@@ -280,8 +303,6 @@ TEST_F(JunctionTextTest, CellsShowNumbersTheUnknownMarkAndTheChoiceTexts) {
       {"Temperature", "75.123456789", CellKind::kEdit, false},
       {"Methane", "0.3", CellKind::kEdit, false},
       {"In Atmosphere", LoadResString(IDS_CHOICE_NO), CellKind::kEdit, true},
-      {"Group Number", "1", CellKind::kEdit, true},
-      {"Group Name", "Intake", CellKind::kEdit, true},
   };
   for (const Case& c : cases) {
     CellValue cell;
@@ -292,7 +313,9 @@ TEST_F(JunctionTextTest, CellsShowNumbersTheUnknownMarkAndTheChoiceTexts) {
   }
   EXPECT_FALSE(LoadResString(IDS_JUNCTION_COORD_UNKNOWN).empty());
   CellValue cell;
-  for (const char* column : {"GroupID", "Visible", "Junction Flag", "Bogus"})
+  // The group columns have no cell here (their choice lists come from GetChoiceList).
+  for (const char* column :
+       {"GroupID", "Group Number", "Group Name", "Visible", "Junction Flag", "Bogus"})
     EXPECT_FALSE(set_->GetCellValue(column, 7, cell)) << column;
   EXPECT_FALSE(set_->GetCellValue("X Coord", 99, cell));
 }

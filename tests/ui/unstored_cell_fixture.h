@@ -97,9 +97,7 @@ class UnstoredCellFixture : public ModelFileFaultTest {
       ClickViewTab(Frame(), frame);
       EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == &frame; }));
     }
-    grid.SetFocus();
-    EXPECT_TRUE(
-        PumpUntil([&] { return grid.HasFocus() || grid.IsDescendant(wxWindow::FindFocus()); }));
+    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
   }
   std::string Messages() const {
     std::string text;

@@ -116,8 +116,7 @@ class WaitingValueTest : public UnstoredCellFixture {
     if (place.form) {
       wxTextCtrl* title = Title();
       ASSERT_NE(title, nullptr);
-      title->SetFocus();
-      ASSERT_TRUE(PumpUntil([&] { return title->HasFocus(); }));
+      ASSERT_TRUE(FocusOn(*title)) << "the title did not get the keyboard";
       title->SelectAll();
       wxUIActionSimulator().Text(value.c_str());
       ASSERT_TRUE(PumpUntil([&] { return title->GetValue().utf8_string() == value; }));
@@ -335,9 +334,7 @@ TEST_P(TwoWindowsOfOneTableTest, TheValueWaitingGoesOverTheOneStoredSinceOnlyWhe
     GTEST_SKIP() << "the working copy cannot be made read-only here";
   // The second window stores 9.9 in the same field: a store of its own, no command.
   ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
-  second->SetFocus();
-  ASSERT_TRUE(
-      PumpUntil([&] { return second->HasFocus() || second->IsDescendant(wxWindow::FindFocus()); }));
+  ASSERT_TRUE(FocusOn(*second)) << "the second window did not get the keyboard";
   second->SetCurrentCell(1, col_);
   wxUIActionSimulator().Text("9.9");
   ASSERT_TRUE(PumpUntil([&] { return second->IsEditing() && second->GetEditText() == "9.9"; }));
