@@ -135,11 +135,7 @@ void CGalvwinApp::ActivateDocument(CDocumentBase& document) {
 }
 
 bool CGalvwinApp::StoreTypedEdits(CDocumentBase& document) {
-  const std::vector<CViewBase*> views = document.GetViews();
-  for (CViewBase* view : views)
-    if (CShellView* shellView = CShellView::Of(view); shellView && !shellView->StoreBeforeCommand())
-      return false;
-  return true;
+  return galv::StoreTypedEdits(document, nullptr);
 }
 
 bool CGalvwinApp::CloseDocument(CDocumentBase& document, bool ask) {

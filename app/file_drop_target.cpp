@@ -24,7 +24,7 @@ void OpenDroppedFiles(const std::vector<std::filesystem::path>& paths) {
   auto* active = main != nullptr ? dynamic_cast<CChildFrame*>(main->GetActiveChild()) : nullptr;
   if (active != nullptr && active->GetDocument() != nullptr && active->GetView() != nullptr) {
     bool stored = true;
-    RunUserAction([&] { stored = active->GetView()->StoreBeforeCommand(); });
+    RunUserAction([&] { stored = active->StoreTypedEdits(); });
     if (!stored) return;
   }
   for (const std::filesystem::path& path : paths) {

@@ -78,6 +78,9 @@ inline constexpr unsigned IDS_SAVE_NOT_CLOSED = 10195;
 // A modified model saved on its way to closing still lacks what was typed into a view and could
 // not be stored: it stays open ("%1": the title).
 inline constexpr unsigned IDS_NOT_CLOSED_UNSTORED = 10053;
+// A save (Save, Save As) that wrote the file while a view still holds what was typed into it and
+// could not be stored: the file lacks it ("%1": the title the document now has).
+inline constexpr unsigned IDS_SAVED_WITHOUT_UNSTORED = 39964;
 
 // Opening a path whose ending names no file type the document opens.
 inline constexpr unsigned IDS_FILE_TYPE_UNKNOWN = 863;

@@ -127,6 +127,7 @@ int CSRContaminantsDataSet::GetColumnValue(std::string_view column, std::int32_t
   known |= column == "Description";
   if (!known || !FindRecord(recordId)) return 0;
   cell.text = FindColumn(column)->CellText();
+  cell.numberLimit = FindColumn(column)->NumberLimit();
   return 1;
 }
 

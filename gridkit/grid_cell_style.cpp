@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
+#include "platform/resources/resource_strings.h"
+#include "platform/resources/value_check_strings.h"
+#include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -39,12 +43,28 @@ void GridCellStyle::ChangeStyle(const GridCellStyle& other) {
   Take(decimals, other.decimals);
   Take(columnSpan, other.columnSpan);
   Take(typedChoice, other.typedChoice);
+  Take(numberLimit, other.numberLimit);
   if (other.choices) choices = other.choices;
 }
 
 bool GridCellStyle::AcceptsText(const std::string& text) const {
   if (Control() != GridControl::kChoiceList || !choices || IsTypedChoice()) return true;
   return std::find(choices->begin(), choices->end(), text) != choices->end();
+}
+
+bool GridCellStyle::HoldsNumber(const std::string& text, std::string& message) const {
+  if (!numberLimit) return true;
+  if (choices && std::find(choices->begin(), choices->end(), text) != choices->end()) return true;
+  if (!numberLimit->whole) {
+    if (std::isfinite(Atof(text))) return true;
+    message = LoadResString(IDS_VALUE_NOT_A_NUMBER);
+    return false;
+  }
+  const long long value = Atoll(text);
+  if (value >= numberLimit->low && value <= numberLimit->high) return true;
+  message = FormatString2(LoadResString(IDS_INTEGER_OUT_OF_RANGE), FormatInt(numberLimit->low),
+                          FormatInt(numberLimit->high));
+  return false;
 }
 
 const std::string* ChoiceNamed(const std::vector<std::string>& choices, const std::string& typed) {
@@ -74,6 +94,7 @@ void ApplyCellValue(const CellValue& cell, GridCellStyle& style) {
     case CellKind::kReadOnlyEmpty: style.readOnly = true; break;
   }
   if (cell.dimmed) style.textColour = kGreyText;
+  if (cell.numberLimit) style.numberLimit = cell.numberLimit;
   if (cell.choices) {
     style.choices = cell.choices;
     if (cell.kind == CellKind::kEdit) style.control = GridControl::kChoiceList;

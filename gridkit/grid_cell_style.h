@@ -50,6 +50,9 @@ struct GridCellStyle {
   // A choice cell whose editor takes typed text as well: the grid's validation decides on a
   // text the list does not hold (and says why it refuses one).
   std::optional<bool> typedChoice;
+  // The numbers the cell's column holds (cell_value.h); unset: the cell takes any text its
+  // check takes.
+  std::optional<CellNumberLimit> numberLimit;
 
   // Takes over every property other sets.
   void ChangeStyle(const GridCellStyle& other);
@@ -65,6 +68,11 @@ struct GridCellStyle {
   // Whether a typed text may go into the cell: any text, or for a choice list one of its texts
   // (any text for a typed choice, which the grid's validation checks).
   bool AcceptsText(const std::string& text) const;
+  // Whether a text that passed the cell's checks is a value its column holds: an entry of its
+  // choice list, or a number within numberLimit (read as the store reads it, the C library's
+  // prefix reading). False with the refusal's message otherwise: a number out of the column's
+  // range is refused as the cell's own check refuses one, never left for the store to fail on.
+  bool HoldsNumber(const std::string& text, std::string& message) const;
 
   // The text the grid shows: the value, and a number in a style with decimals in that form
   // (text that is no number is shown as it is).
@@ -77,7 +85,7 @@ const std::string* ChoiceNamed(const std::vector<std::string>& choices, const st
 
 // A recordset's neutral cell in grid terms: its text as the value, a static control for a
 // static cell, read-only for an empty one that does not apply, grey text for a dimmed one, the
-// choice list for a choice cell.
+// choice list for a choice cell, the numbers its column holds.
 void ApplyCellValue(const CellValue& cell, GridCellStyle& style);
 
 }  // namespace galv

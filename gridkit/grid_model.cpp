@@ -427,8 +427,12 @@ void CGridModel::SelectRowAsCurrent(int row) {
 
 bool CGridModel::CheckCellText(int row, int col, std::string& text, std::string& message) {
   message.clear();
-  if (!GetStyleRowCol(row, col).AcceptsText(text)) return false;
-  return ValidateCellValue(m_columnNames[col], text, message, row);
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  if (!style.AcceptsText(text)) return false;
+  // A number the cell's column cannot hold is refused here, with the checks' words: the store
+  // would otherwise meet the engine's range error and keep the value as one it could not write.
+  return ValidateCellValue(m_columnNames[col], text, message, row) &&
+         style.HoldsNumber(text, message);
 }
 
 void CGridModel::Refuse(int row, int col, const std::string& typed, const std::string& message,
@@ -511,10 +515,15 @@ bool CGridModel::StoreCurrentCell() {
 }
 
 bool CGridModel::StoreBeforeCommand() {
-  // One action: a value the document cannot store is said not stored once, naming the one
-  // typed last.
+  // One action: the values the document cannot store are said not stored once, in one notice
+  // that names every value the table keeps when it keeps more than one.
   if (kit_ == nullptr) return true;
   FaultReportAction action;
+  TypedValuesNotice notice([this](const std::vector<std::string>& words) {
+    return unstored_.size() > 1
+               ? FormatString1(LoadResString(IDS_CELL_VALUES_NOT_STORED), UnstoredNames())
+               : words.front();
+  });
   int row = 0, col = 0;
   const bool editing = Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&
                        col >= 1 && row <= GetRowCount() && col <= GetColCount();
@@ -531,23 +540,26 @@ bool CGridModel::StoreBeforeCommand() {
     const int column = FindColumnByName(value.column);
     // Its record gone, the value has no cell left to go to.
     if (at == 0 || column == 0) continue;
-    StoreAgain(at, column, value.text);
+    StoreAgain(at, column, value);
     Kit().RedrawRow(at);
   }
   return true;
 }
 
-void CGridModel::StoreAgain(int row, int col, const std::string& typed) {
+void CGridModel::StoreAgain(int row, int col, const Unstored& value) {
+  // Kept again, it keeps its place among the values typed.
+  Unstored kept = value;
+  const auto keep = [&] { unstored_.push_back(kept); };
   if (!RowCellsAvailable()) {
     // Rows the model cannot give take nothing: the value waits in its cell, and the fault that
     // keeps them from being read is the reason it was not stored.
-    TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed));
+    TypedValueStore report(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), kept.text));
     if (!FetchRowCells()) {
-      KeepUnstored(row, col, typed);
+      keep();
       return;
     }
   }
-  std::string text = typed;
+  std::string text = kept.text;
   std::string message;
   bool accepted = false;
   {
@@ -555,10 +567,56 @@ void CGridModel::StoreAgain(int row, int col, const std::string& typed) {
     accepted = CheckCellText(row, col, text, message);
   }
   if (!accepted) {
-    KeepUnstored(row, col, typed);
+    keep();
     return;
   }
-  StoreTypedText(row, col, typed, text);
+  // Taken back by the user: the cell shows what the model holds.
+  if (!StillWanted(row, col, kept)) return;
+  StoreTypedText(row, col, kept.text, text);
+  // Not stored again: it keeps what its cell showed of the model when it was typed (or what the
+  // user chose to store it over).
+  for (Unstored& again : unstored_)
+    if (again.rowKey == kept.rowKey && again.column == kept.column) {
+      again.before = kept.before;
+      again.typedAt = kept.typedAt;
+    }
+}
+
+bool CGridModel::StillWanted(int row, int col, Unstored& value) {
+  // A model that answers no read cannot say what it holds: the store meets the same fault.
+  if (!DocumentAnswers()) return true;
+  const std::string now = GetCellText(row, col);
+  if (now == value.before) return true;
+  const std::string field = FormatString2(
+      LoadResString(IDS_CELL_IN_ROW), GetListCaption(m_columnNames[col]), GetRowHeaderText(row));
+  // The question is asked over the cell showing the value typed.
+  refusalShown_ = Refusal{row, col, value.text};
+  Kit().RedrawRow(row);
+  const int answer = Host().MessageBox(
+      FormatString3(LoadResString(IDS_TYPED_VALUE_STORED_SINCE), value.text, field, now),
+      MB_YESNO | MB_ICONQUESTION, IDS_TYPED_VALUE_STORED_SINCE);
+  refusalShown_.reset();
+  Kit().RedrawRow(row);
+  if (answer != IDYES) return false;
+  value.before = now;
+  return true;
+}
+
+std::string CGridModel::UnstoredNames() {
+  std::vector<const Unstored*> values;
+  for (const Unstored& value : unstored_) values.push_back(&value);
+  std::stable_sort(values.begin(), values.end(),
+                   [](const Unstored* a, const Unstored* b) { return a->typedAt < b->typedAt; });
+  std::string names;
+  for (const Unstored* value : values) {
+    const int row = RowOfKey(value->rowKey);
+    const std::string caption = GetListCaption(value->column);
+    const std::string cell =
+        row > 0 ? FormatString2(LoadResString(IDS_CELL_IN_ROW), caption, GetRowHeaderText(row))
+                : caption;
+    names += (names.empty() ? "" : ", ") + cell + " (\"" + value->text + "\")";
+  }
+  return names;
 }
 
 int CGridModel::RowOfKey(std::int64_t key) const {
@@ -567,15 +625,17 @@ int CGridModel::RowOfKey(std::int64_t key) const {
   return 0;
 }
 
-void CGridModel::KeepUnstored(int row, int col, const std::string& typed) {
+void CGridModel::KeepUnstored(int row, int col, const std::string& typed,
+                              const std::string& before) {
   // The model lacks what was typed: it stays in its cell, to be stored before the next command.
   const std::int64_t key = RowKey(row);
   for (Unstored& value : unstored_)
     if (value.rowKey == key && value.column == m_columnNames[col]) {
       value.text = typed;
+      value.typedAt = ++typings_;
       return;
     }
-  unstored_.push_back({key, m_columnNames[col], typed});
+  unstored_.push_back({key, m_columnNames[col], typed, before, ++typings_});
 }
 
 void CGridModel::ForgetUnstored(int row, int col) {
@@ -603,9 +663,13 @@ bool CGridModel::UndoTyping() {
     return true;
   }
   if (unstored_.empty()) return false;
-  // The value the document could not store goes: its cell shows what the model holds.
-  const int at = RowOfKey(unstored_.back().rowKey);
-  unstored_.pop_back();
+  // The value typed last that the document could not store goes: its cell shows what the model
+  // holds.
+  const auto latest =
+      std::max_element(unstored_.begin(), unstored_.end(),
+                       [](const Unstored& a, const Unstored& b) { return a.typedAt < b.typedAt; });
+  const int at = RowOfKey(latest->rowKey);
+  unstored_.erase(latest);
   if (kit_ != nullptr && at > 0) Kit().RedrawRow(at);
   return true;
 }
@@ -628,6 +692,8 @@ bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
 
 void CGridModel::StoreTypedText(int row, int col, const std::string& typed,
                                 const std::string& text) {
+  // What the cell shows of the model before: a value kept unstored goes over it only.
+  const std::string before = GetCellText(row, col);
   // What was typed shows in its cell while it is stored, and behind the notice when it is not.
   refusalShown_ = Refusal{row, col, typed};
   if (kit_ != nullptr) Kit().RedrawRow(row);
@@ -639,7 +705,7 @@ void CGridModel::StoreTypedText(int row, int col, const std::string& typed,
   }
   refusalShown_.reset();
   if (unstored)
-    KeepUnstored(row, col, typed);
+    KeepUnstored(row, col, typed, before);
   else
     ForgetUnstored(row, col);
 }

@@ -19,8 +19,10 @@
 // Nothing typed is lost to a fault of the document: a typed value the document cannot store (a
 // full disk, a working copy that may not be written) stays in its cell, said not stored once,
 // and is stored again before the next command (StoreBeforeCommand) unless Undo takes it back;
-// the view counts as holding unstored edits meanwhile. While the document answers no read, the
-// cells show what the grid last read of them (cells_last_read.h).
+// the view counts as holding unstored edits meanwhile. A value waiting so never goes over one
+// stored in its field since (another window's, a dialog's) without the user's word: the next
+// store asks whether it should. While the document answers no read, the cells show what the
+// grid last read of them (cells_last_read.h).
 //
 // Cases: tests/tableviews/grid_view_test.cpp, edit_table_view_test.cpp, unstored_cell_test.cpp,
 // tests/dialogs/dialog_grids_test.cpp, tests/ui/unstored_cell_window_test.cpp.
@@ -146,6 +148,10 @@ class CGridModel {
   virtual bool StoreCurrentCell();
   // What was typed, stored before a command: the pending edit (StoreCurrentCell), then again
   // each value the document could not store before. False when the pending edit was refused.
+  // Values the document cannot store are said not stored in one notice that names every value
+  // the table keeps (TypedValuesNotice); a value whose field holds another value than it did
+  // when the value was typed (stored since by another window) is stored only when the user says
+  // so (IDS_TYPED_VALUE_STORED_SINCE: Yes stores it, No takes it back).
   bool StoreBeforeCommand();
   // Whether values typed into cells are kept there that the document could not store.
   bool HoldsUnstoredValues() const { return !unstored_.empty(); }
@@ -277,8 +283,9 @@ class CGridModel {
   // text). A choice cell takes only the texts of its list, and an empty one is none of them: it
   // is refused with a beep, as the store would otherwise write a choice the list does not have.
   void ClearCell(int row, int col);
-  // Checks a text for (row, col): the choice list, then ValidateCellValue; false with the
-  // message to show (empty: none) when refused.
+  // Checks a text for (row, col): the choice list, then ValidateCellValue, then whether the
+  // cell's column holds the number (GridCellStyle::HoldsNumber); false with the message to show
+  // (empty: none) when refused.
   bool CheckCellText(int row, int col, std::string& text, std::string& message);
   // A refused text: the editor closes while the message is shown (with a beep), then, with
   // reopen, opens again on the cell with the typed text, which its cell shows meanwhile.
@@ -333,20 +340,31 @@ class CGridModel {
   // The text being checked, or refused (or being stored) with its message up, shown in its cell.
   std::optional<Refusal> refusalShown_;
   // A value typed into a cell that the document could not store, by the cell's row key and
-  // column name, as it was typed.
+  // column name, as it was typed; what the cell showed of the model when it was typed; and when
+  // it was typed (the later, the higher).
   struct Unstored {
     std::int64_t rowKey = 0;
     std::string column;
     std::string text;
+    std::string before;
+    std::uint64_t typedAt = 0;
   };
   std::vector<Unstored> unstored_;
+  std::uint64_t typings_ = 0;
   // The row that shows a row key; 0 when none does.
   int RowOfKey(std::int64_t key) const;
-  // A value typed kept (or no longer kept) in its cell after its store.
-  void KeepUnstored(int row, int col, const std::string& typed);
-  // Stores again a value kept in its cell (StoreTypedText), once its row can be read and its
-  // cell still takes it; else it stays there, said not stored when its row cannot be read.
-  void StoreAgain(int row, int col, const std::string& typed);
+  // A value typed kept in its cell after its store, the cell having shown `before` of the model
+  // (a value typed over one kept keeps what the cell showed first).
+  void KeepUnstored(int row, int col, const std::string& typed, const std::string& before);
+  // Stores again a value kept in its cell (StoreTypedText), once its row can be read, its cell
+  // still takes it and the user wants it over a value stored in the cell since; else it stays
+  // there, said not stored when its row cannot be read, or goes when the user takes it back.
+  void StoreAgain(int row, int col, const Unstored& value);
+  // Whether a value kept should still be stored: the cell shows what it showed when the value was
+  // typed, or the user says to store it over what the cell shows now (`before` becomes that).
+  bool StillWanted(int row, int col, Unstored& value);
+  // The values kept, named by their cells and in the order they were typed, for a notice.
+  std::string UnstoredNames();
   void ForgetUnstored(int row, int col);
   CellsLastRead lastRead_;
 };

@@ -12,6 +12,14 @@ inline constexpr unsigned IDS_FIND_TEXT_NOT_FOUND = 39631;
 // A value typed into a cell ("%1") that the model could not write (the engine's reason follows
 // on a line of its own).
 inline constexpr unsigned IDS_CELL_VALUE_NOT_STORED = 39941;
+// The same for several values, named by their cells ("%1": "Resistance in row 50 ("7.5"), ...").
+inline constexpr unsigned IDS_CELL_VALUES_NOT_STORED = 39961;
+// A cell named by its column ("%1") and its row ("%2").
+inline constexpr unsigned IDS_CELL_IN_ROW = 39962;
+// A value typed ("%1") for a field ("%2": a cell, a field of a form) that could not be stored and
+// waits to be, while another value ("%3") has been stored in the field since: whether to store
+// the one typed over it (Yes) or take it back (No).
+inline constexpr unsigned IDS_TYPED_VALUE_STORED_SINCE = 39963;
 
 // The template fields chooser: a dependent field chosen without the field it depends on.
 inline constexpr unsigned IDS_DEPENDENT_FIELD_WITHOUT_BASE = 958;

@@ -1,7 +1,10 @@
 #pragma once
 // What a grid shows in one cell, described without any user-interface type: the text, whether
-// the user may edit it, and for a choice column the texts the user chooses from.
+// the user may edit it, for a choice column the texts the user chooses from, and the numbers
+// its column can hold.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,14 @@ enum class CellKind {
   kReadOnlyEmpty,  // the column does not apply to this record: an empty, read-only cell
 };
 
+// The numbers a cell's column holds: the whole numbers from low to high (a Long, Integer or
+// Byte column), or else every finite number (a Double column).
+struct CellNumberLimit {
+  bool whole = false;
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+
 struct CellValue {
   std::string text;
   CellKind kind = CellKind::kEdit;
@@ -20,6 +31,9 @@ struct CellValue {
   bool dimmed = false;
   // The entries a choice cell offers, in list order; null for a cell without a list.
   std::shared_ptr<const std::vector<std::string>> choices;
+  // A number typed into the cell must be one its column holds (none: the cell's store reads no
+  // number, or no other than its check allows).
+  std::optional<CellNumberLimit> numberLimit;
 
   // An empty read-only cell (the column does not apply to the record).
   static CellValue Empty() {

@@ -123,6 +123,23 @@ bool ModelColumn::SetFromFieldText(std::string_view text) {
   return false;
 }
 
+std::optional<CellNumberLimit> ModelColumn::NumberLimit() const {
+  const auto whole = [](auto type) {
+    using T = decltype(type);
+    return CellNumberLimit{true, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
+  };
+  switch (kind_) {
+    case ColumnKind::kLong: return whole(std::int32_t{});
+    case ColumnKind::kShort: return whole(short{});
+    case ColumnKind::kByte: return whole(static_cast<unsigned char>(0));
+    case ColumnKind::kDouble: return CellNumberLimit{};
+    case ColumnKind::kBool:
+    case ColumnKind::kText:
+    case ColumnKind::kMemo: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool ModelColumn::SetFromCellText(std::string_view text) {
   if (options_.choices != nullptr) return SetValue(std::int64_t{options_.choices->ByteOf(text)});
   return SetFromFieldText(text);

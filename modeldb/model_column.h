@@ -6,9 +6,11 @@
 // exchange, field lists, undo application, cell values and texts, unit conversion and upgrade
 // defaults from these declarations.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "modeldb/cell_value.h"
 #include "modeldb/choice_list.h"
 #include "modeldb/unit_rule.h"
 #include "platform/dao/dao_field_exchange.h"
@@ -97,6 +99,9 @@ class ModelColumn {
   // Reads a text typed into a grid cell: a choice column takes the text's position in its list
   // (255 when the text is in none), any other column reads as SetFromFieldText.
   bool SetFromCellText(std::string_view text);
+  // The numbers SetFromFieldText takes without 3349: the range of a whole-number column's kind,
+  // any finite number for a Double column; none for a text or Yes/No column.
+  std::optional<CellNumberLimit> NumberLimit() const;
 
  private:
   std::string name_;

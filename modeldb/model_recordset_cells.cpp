@@ -16,6 +16,7 @@ bool CModelRecordset::FillCell(std::string_view name, CellValue& cell) {
   cell.kind =
       column->Has(kColumnKey) || column->Has(kColumnReadOnly) ? CellKind::kStatic : CellKind::kEdit;
   if (column->Choices() != nullptr) cell.choices = column->Choices()->Shared();
+  cell.numberLimit = column->NumberLimit();
   return true;
 }
 

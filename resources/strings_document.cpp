@@ -61,6 +61,10 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_NOT_CLOSED_UNSTORED,
      "%1 was not closed: what was typed into its windows could not be stored, and stays there to "
      "be stored and saved once the model can be written. The rest of the model was saved."},
+    {galv::IDS_SAVED_WITHOUT_UNSTORED,
+     "What was typed into the windows of %1 was not saved: it could not be stored, and stays "
+     "there to be stored and saved once the model can be written. The rest of the model was "
+     "saved."},
     {galv::IDS_SAVE_FAILED, "The model could not be saved to %1.\n\n%2"},
     {galv::IDS_SAVE_FILE_LEFT, "The file was left as it was."},
     {galv::IDS_SAVE_FILE_NOT_MADE, "No file was made there."},

@@ -26,6 +26,7 @@
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tableviews/model_view_ids.h"
 #include "tableviews/model_view_strings.h"
 #include "gridkit/view_commands.h"
@@ -100,6 +101,32 @@ void CopyTyped(const ModelInfoFields& from, ModelInfoFields& to) {
   to.avgFanEfficiency = from.avgFanEfficiency;
   to.costOfPower = from.costOfPower;
   to.referenceJunction = from.referenceJunction;
+}
+
+// Whether a field the user edits holds the same value in two sets of fields.
+bool SameField(unsigned id, const ModelInfoFields& a, const ModelInfoFields& b) {
+  switch (id) {
+    case ids::kTitle: return a.title == b.title;
+    case ids::kAirDensity: return a.avgAirDensity == b.avgAirDensity;
+    case ids::kFanEfficiency: return a.avgFanEfficiency == b.avgFanEfficiency;
+    case ids::kCostOfPower: return a.costOfPower == b.costOfPower;
+    case ids::kComments: return a.comments == b.comments;
+    case ids::kReferenceJunction: return a.referenceJunction == b.referenceJunction;
+    default: return true;
+  }
+}
+
+// One field the user edits, from one set of fields into another.
+void CopyField(unsigned id, const ModelInfoFields& from, ModelInfoFields& to) {
+  switch (id) {
+    case ids::kTitle: to.title = from.title; return;
+    case ids::kAirDensity: to.avgAirDensity = from.avgAirDensity; return;
+    case ids::kFanEfficiency: to.avgFanEfficiency = from.avgFanEfficiency; return;
+    case ids::kCostOfPower: to.costOfPower = from.costOfPower; return;
+    case ids::kComments: to.comments = from.comments; return;
+    case ids::kReferenceJunction: to.referenceJunction = from.referenceJunction; return;
+    default: return;
+  }
 }
 
 // A typed text as a message quotes it: its first line, cut short at a word within 40
@@ -294,14 +321,43 @@ bool CModelView::StoreFields(const TypedTexts& typing) {
   return done && !report.FaultMet();
 }
 
+bool CModelView::KeepOnlyWantedTyping(const TypedTexts& typing) {
+  bool takenBack = false;
+  for (const TypedField& field : kTypedFields) {
+    // A field typed into whose model value is still the one it showed when it was typed.
+    if (typing.count(field.id) == 0 || SameField(field.id, typedOver_, read_)) continue;
+    const std::string now = storedTexts_[field.id];
+    const int answer = Host().MessageBox(
+        FormatString3(LoadResString(IDS_TYPED_VALUE_STORED_SINCE), Quoted(Text(field.id)),
+                      LoadResString(field.name), Quoted(now)),
+        MB_YESNO | MB_ICONQUESTION, IDS_TYPED_VALUE_STORED_SINCE);
+    if (answer == IDYES) {
+      CopyField(field.id, read_, typedOver_);
+      continue;
+    }
+    // Taken back: the field shows what the model holds.
+    CopyField(field.id, read_, m_);
+    SetText(field.id, now);
+    takenBack = true;
+  }
+  if (takenBack && onShow_) onShow_();
+  return takenBack;
+}
+
 bool CModelView::StoreForm() {
   if (busy_) return true;
   busy_ = true;
   refused_ = 0;
   // A store is the user's action (the focus moved, a command chosen): its fault is told once.
   FaultReportAction action;
-  const TypedTexts typing = Typing();
+  TypedTexts typing = Typing();
   bool stored = TakeControls();
+  // What waits in the form goes over a value stored in its field since only when the user says
+  // so.
+  if (stored && unstored_ && KeepOnlyWantedTyping(typing)) {
+    typing = Typing();
+    stored = TakeControls();
+  }
   if (stored && SameTyped(m_, read_) && m_.units == read_.units) {
     // Nothing new to store: the model is not asked (nor told to do what it cannot).
     unwritten_ = unstored_ = false;
@@ -322,7 +378,9 @@ bool CModelView::StoreForm() {
 void CModelView::KeepTyped(const ModelInfoFields& typed, const TypedTexts& typing) {
   // The fields show what was typed, as it was typed, to be stored by the next store; the units
   // stay the model's. The model lacks work of the user's: it counts as modified, so that Close
-  // and Exit ask before it goes.
+  // and Exit ask before it goes. What the fields showed of the model before is kept from the
+  // first store that could not be written.
+  if (!unstored_) typedOver_ = read_;
   CopyTyped(typed, m_);
   m_.units = read_.units;
   for (const auto& [id, text] : typing) SetText(id, text);

@@ -26,7 +26,7 @@
 // model counts as modified until it is stored (a save meanwhile writes the rest and leaves it
 // modified), and the command goes on with the model as stored, telling its own failure after the
 // notice. Focus changes store nothing more until the user types again; the next command stores
-// again.
+// again, asking first about a value whose field was stored since by another window.
 //
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
@@ -165,6 +165,10 @@ class CModelView : public CModelViewBase, public CDialogForm {
   void KeepTyped(const ModelInfoFields& typed, const TypedTexts& typing);
   // The fields the user edits show the model's values: their texts are kept as the stored ones.
   void RememberStoredTexts();
+  // A value kept in the form (HoldsUnstoredEdits) whose field the model holds another value in
+  // than when it was typed (stored since by another window, a dialog) is kept only when the user
+  // says so (IDS_TYPED_VALUE_STORED_SINCE); No takes it back. Whether a field was taken back.
+  bool KeepOnlyWantedTyping(const TypedTexts& typing);
 
   CGalvwinDoc& doc_;  // its life: the imported-model mark, the path and the title
   ModelDocument& model_;
@@ -180,8 +184,10 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // The last store could not be written: until the user types again, the focus moving by itself
   // (the message box, the way back to the field) stores nothing; a command stores again.
   bool unwritten_ = false;
-  // What was typed is in the form and not in the model (HoldsUnstoredEdits).
+  // What was typed is in the form and not in the model (HoldsUnstoredEdits), and the model's
+  // fields as the form showed them when it was typed.
   bool unstored_ = false;
+  ModelInfoFields typedOver_;
   std::function<void()> onShow_;
   std::function<void(unsigned)> runCommand_;
 };

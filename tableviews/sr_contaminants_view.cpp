@@ -115,6 +115,7 @@ bool CSRContaminantsView::GetCellStyle(int row, const std::string& name, GridCel
   }
   if (!set_->GetColumnValue(name == "Branch Number" ? "BranchID" : name, id, cell)) return false;
   style.value = cell.text;
+  style.numberLimit = cell.numberLimit;
   return true;
 }
 

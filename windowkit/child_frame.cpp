@@ -76,12 +76,11 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     routing_ = true;
     bool handled = false;
     const auto route = [&] {
-      // Every command finds what the user typed into the view stored (a command that reads,
-      // writes or prints the model must not miss it), but the one that acts on the typing
-      // itself: Undo takes it back. A value refused stops the command: the view has said why
-      // and holds the focus on it.
-      if (type == wxEVT_MENU && event.GetId() != WxId(ID_EDIT_UNDO) &&
-          !view_->StoreBeforeCommand()) {
+      // Every command finds what the user typed stored, into this view and every other window
+      // of the document (a command that reads, writes or prints the model must not miss it),
+      // but the one that acts on the typing itself: Undo takes it back. A value refused stops
+      // the command: its view has said why and holds the focus on it.
+      if (type == wxEVT_MENU && event.GetId() != WxId(ID_EDIT_UNDO) && !StoreTypedEdits()) {
         handled = true;
         return;
       }
@@ -115,6 +114,12 @@ bool CChildFrame::TryBefore(wxEvent& event) {
   return wxMDIChildFrame::TryBefore(event);
 }
 
+bool CChildFrame::StoreTypedEdits(bool tellOthers) {
+  if (view_ == nullptr) return true;
+  return document_ != nullptr ? galv::StoreTypedEdits(*document_, view_, tellOthers)
+                              : view_->StoreBeforeCommand();
+}
+
 void CChildFrame::OnActivate(wxActivateEvent& event) {
   // A frame whose document has closed is on its way out: brought to the front as the frame
   // before it goes, its view would give the main frame the bars of a model no longer open.
@@ -137,8 +142,13 @@ void CChildFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void CChildFrame::OnClose(wxCloseEvent& event) {
-  // Closing a window is the user's action: a model that cannot be saved says so once.
+  // Closing a window is the user's action: a model that cannot be saved says so once. What was
+  // typed into the model's windows is stored first, as before a command.
   FaultReportAction action;
+  if (event.CanVeto() && !StoreTypedEdits()) {
+    event.Veto();
+    return;
+  }
   if (!WindowShell().CloseFrame(*this, event.CanVeto())) {
     event.Veto();
     return;

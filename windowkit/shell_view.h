@@ -93,6 +93,16 @@ class CShellView {
   unsigned viewKind_;
 };
 
+// What was typed into the windows of a document and not stored yet, stored before a command of
+// the document runs, whichever of its windows it was chosen in (`first`, stored first; null:
+// none of them), as one action of the user's: every window's view stores (StoreBeforeCommand),
+// and the values the model cannot store are said not stored in one notice that names them all.
+// On the way from `first` to another window (tellOthers false: a click on another window's tab)
+// only the values of the window left are said not stored: those the other windows keep were said
+// so when they were typed, and are in sight in their cells. False when a value was refused: its
+// window has said why and is forward with the focus on it, and the command does not run.
+bool StoreTypedEdits(CDocumentBase& document, CShellView* first, bool tellOthers = true);
+
 // A view of a model document: receives the document's updates through CModelViewBase.
 class CModelShellView : public CModelViewBase, public CShellView {
  public:

@@ -5,6 +5,7 @@
 
 #include "platform/dao/fault_reports.h"
 #include "platform/docview/document.h"
+#include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "windowkit/child_frame.h"
@@ -83,6 +84,15 @@ std::string CommandNotDoneInView(const std::string& command, CShellView& view) {
 
 bool RunViewCommand(CShellView& view, const wxCommandEvent& event,
                     const std::function<void()>& work) {
+  // A command its frame did not route (the view's context menu's) finds what was typed into the
+  // model's windows stored, as every command does; a value refused stops it.
+  CChildFrame* frame = view.GetFrame();
+  if (frame != nullptr && !frame->IsRoutingCommand() && event.GetEventType() == wxEVT_MENU &&
+      event.GetId() != WxId(ID_EDIT_UNDO)) {
+    bool stored = true;
+    RunUserAction([&] { stored = frame->StoreTypedEdits(); });
+    if (!stored) return false;
+  }
   // What the command may change of the view's settings, kept before it runs.
   const std::function<void()> putBack = view.KeepSettings();
   FaultReportStore notDone(CommandNotDoneInView(CommandName(event, *view.GetViewWindow()), view));

@@ -33,7 +33,10 @@ std::string CommandNotDoneInView(const std::string& command, CShellView& view);
 
 // Runs the view's handling of a command (work) as the user's action (platform/dao/fault_reports.h):
 // a fault is told led by CommandNotDoneInView, and the view's settings are put back as they were
-// before the command when one was reported inside. False when the work ended at a fault.
+// before the command when one was reported inside. A command that did not come through the view's
+// frame (its context menu's) first has what was typed into the model's windows stored, as the
+// frame has it for the others (StoreTypedEdits, shell_view.h): a value refused stops it. False
+// when the work ended at a fault or did not run.
 bool RunViewCommand(CShellView& view, const wxCommandEvent& event,
                     const std::function<void()>& work);
 

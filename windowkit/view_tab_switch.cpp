@@ -12,14 +12,15 @@ namespace galv {
 
 namespace {
 
-// Whether the window in front lets the user leave it: its view stores what was typed into it.
-// A database fault met on the way has been said once and does not hold the user there.
+// Whether the window in front lets the user leave it: the windows of its document store what was
+// typed into them, its own first. A database fault met on the way has been said once (for the
+// window left: the others' values were said not stored before) and does not hold the user there.
 bool LeaveActiveWindow(wxMDIParentFrame& frame) {
   auto* active = dynamic_cast<CChildFrame*>(frame.GetActiveChild());
   if (active == nullptr || active->GetDocument() == nullptr || active->GetView() == nullptr)
     return true;
   bool stored = true;
-  RunUserAction([&] { stored = active->GetView()->StoreBeforeCommand(); });
+  RunUserAction([&] { stored = active->StoreTypedEdits(false); });
   return stored;
 }
 

@@ -3,8 +3,9 @@
 // and the keys that bring the next or the one before forward (Ctrl+Page Down and Ctrl+Page Up,
 // with or without Alt), which the window system's notebook of the views' windows answers itself.
 // Each is a command of the window in front, as a view chosen from the menu is (that one passes
-// the frame's own store, child_frame.h): what the user typed into its view is stored first
-// (CShellView::StoreBeforeCommand), and a value refused stops the switch, the window in front
+// the frame's own store, child_frame.h): what the user typed into its view, and into the other
+// windows of its model, is stored first (StoreTypedEdits, shell_view.h), and a value refused
+// stops the switch, the window in front
 // with the focus on the value and the message over it. (Left to the toolkit, the other window
 // came forward first, the refusal showed over it or not at all and the value waited unseen
 // behind.)

@@ -195,6 +195,11 @@ bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
     QuietFaultReports redraw;
     doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   }
+  // What a view holds and could not store is not in the file: the save says so, after the
+  // notice of what was not stored on its way.
+  if (saved && doc.IsModified())
+    ReportDatabaseFault(FormatString1(LoadResString(IDS_SAVED_WITHOUT_UNSTORED), doc.GetTitle()),
+                        IDS_SAVED_WITHOUT_UNSTORED);
   return saved;
 }
 

@@ -90,7 +90,9 @@ bool SaveDocumentTo(CDocumentBase& doc, std::filesystem::path target,
 // The Save command (saveAs false: to the document's path, asking for one when it has none) and
 // the Save As command (always asking, starting from the document's path); both then send the
 // views a plain redraw (HINT_CHANGES without a batch), in which a working copy that answers no
-// read is not reported. Answers whether the document was saved.
+// read is not reported. A save that leaves the document modified (a view holds what the user
+// typed and the document could not store) says that the file lacks it (IDS_SAVED_WITHOUT_UNSTORED).
+// Answers whether the document was saved.
 bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
                     const std::function<bool(const std::filesystem::path&)>& save);
 

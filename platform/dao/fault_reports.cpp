@@ -36,6 +36,8 @@ struct FaultReportState {
   int told = kToldNothing;
   // The innermost store of what the user typed, if any.
   FaultReportStore* store = nullptr;
+  // The innermost notice of the stores on the way to a command, if any.
+  TypedValuesNotice* notice = nullptr;
   FaultReportCounts counts;
 };
 
@@ -79,6 +81,11 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
   }
   // A store inside another is part of it: the outer one met the fault too.
   for (FaultReportStore* met = store; met != nullptr; met = met->outer_) met->met_ = true;
+  // A store on the way to a command inside a notice is told with the others, as the notice ends.
+  if (store->onTheWay_ && store->notice_ != nullptr) {
+    store->notice_->Collect(store->notStored_, message, stringId);
+    return;
+  }
   Deliver(store->notStored_ + "\n\n" + message, stringId,
           store->onTheWay_ ? Tells::kTypedNotStored : Tells::kFailure);
 }
@@ -109,7 +116,10 @@ FaultReportAction::~FaultReportAction() {
 }
 
 FaultReportStore::FaultReportStore(std::string notStored, bool answeredAgain)
-    : notStored_(std::move(notStored)), outer_(State().store), toldBefore_(State().told) {
+    : notStored_(std::move(notStored)),
+      outer_(State().store),
+      notice_(State().notice),
+      toldBefore_(State().told) {
   FaultReportState& state = State();
   if (state.actionDepth++ == 0 || answeredAgain) state.told = kToldNothing;
   state.store = this;
@@ -125,6 +135,40 @@ FaultReportStore::~FaultReportStore() {
   state.store = outer_;
   // The action around it has told what either told.
   state.told = --state.actionDepth > 0 ? std::max(state.told, toldBefore_) : kToldNothing;
+}
+
+TypedValuesNotice::TypedValuesNotice(Join join, bool tell)
+    : join_(std::move(join)), tell_(tell), outer_(State().notice) {
+  FaultReportState& state = State();
+  if (state.actionDepth++ == 0) state.told = kToldNothing;
+  state.notice = this;
+}
+
+TypedValuesNotice::~TypedValuesNotice() {
+  FaultReportState& state = State();
+  state.notice = outer_;
+  if (tell_ && !words_.empty()) {
+    std::string words;
+    if (join_) {
+      words = join_(words_);
+    } else {
+      for (const std::string& part : words_) words += (words.empty() ? "" : " ") + part;
+    }
+    if (outer_ != nullptr)
+      outer_->Collect(words, message_, stringId_);
+    else
+      Deliver(words + "\n\n" + message_, stringId_, Tells::kTypedNotStored);
+  }
+  if (--state.actionDepth == 0) state.told = kToldNothing;
+}
+
+void TypedValuesNotice::Collect(const std::string& words, const std::string& message,
+                                unsigned stringId) {
+  if (words_.empty()) {
+    message_ = message;
+    stringId_ = stringId;
+  }
+  words_.push_back(words);
 }
 
 QuietFaultReports::QuietFaultReports() { ++State().quietDepth; }

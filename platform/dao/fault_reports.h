@@ -22,12 +22,16 @@
 // engine's message and goes on.
 //
 // Tests: tests/platform/fault_reports_test.cpp.
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/dao/dao_exception.h"
 
 namespace galv {
+
+class TypedValuesNotice;
 
 // Shows the engine's message of a database fault in a message box, unless the action under way
 // has told a failure already or the fault came in work the user did not ask for (see above). A
@@ -104,6 +108,8 @@ class FaultReportStore {
   friend void ReportDatabaseFault(const std::string& message, unsigned stringId);
   std::string notStored_;
   FaultReportStore* outer_;
+  // The notice the store is told in when it is on the way (null: told at once).
+  TypedValuesNotice* notice_;
   int toldBefore_;
   bool onTheWay_ = false;
   bool met_ = false;
@@ -117,6 +123,39 @@ class TypedValueStore : public FaultReportStore {
  public:
   explicit TypedValueStore(std::string notStored)
       : FaultReportStore(std::move(notStored), OnTheWay{}) {}
+};
+
+// The stores of what was typed on the way to one command, for the extent of a scope (the values
+// kept in one table's cells, the windows of one model): the stores on the way inside it
+// (TypedValueStore) that meet a fault are told as one notice as the scope ends, once for the
+// action as any other: their words, joined by `join` (by default one after the other), then the
+// engine's message of the first. A notice inside another hands its joined words to the outer one.
+// The words each store would have shown are `join`'s, in the order the stores met the fault; the
+// join may name the values otherwise (all those a table keeps unstored). A notice that does not
+// `tell` keeps its stores' faults to itself: they met them (FaultMet), and nobody is told (values
+// said not stored before, stored again on the way to another window).
+class TypedValuesNotice {
+ public:
+  using Join = std::function<std::string(const std::vector<std::string>& words)>;
+  explicit TypedValuesNotice(Join join = nullptr, bool tell = true);
+  ~TypedValuesNotice();
+  TypedValuesNotice(const TypedValuesNotice&) = delete;
+  TypedValuesNotice& operator=(const TypedValuesNotice&) = delete;
+
+  // Whether a store inside met a fault.
+  bool FaultMet() const { return !words_.empty(); }
+
+ private:
+  friend void ReportDatabaseFault(const std::string& message, unsigned stringId);
+  friend class FaultReportStore;
+  void Collect(const std::string& words, const std::string& message, unsigned stringId);
+
+  Join join_;
+  bool tell_;
+  TypedValuesNotice* outer_;
+  std::vector<std::string> words_;
+  std::string message_;
+  unsigned stringId_ = 0;
 };
 
 // Runs work inside a Scope (FaultReportAction or QuietFaultReports): a database fault ends the

@@ -255,6 +255,66 @@ TEST(FaultReports, ANoticeOfWhatWasTypedOnTheWayLetsTheCommandTellItsOwnFailure)
                                                    "no such table", "Nothing was printed."}));
 }
 
+// The values typed into the windows of a model, stored on the way to one command: one notice
+// names each that was not stored, after they were all tried, and the command's own failure
+// still follows it.
+// Used to: the first value that met the fault was told alone, and the others not at all.
+TEST(FaultReports, TheValuesOfANoticeAreToldAsOneOnceAllWereTried) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction command;
+    {
+      TypedValuesNotice windows;
+      {
+        TypedValueStore form("The title was not stored.");
+        ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+        EXPECT_TRUE(form.FaultMet());
+      }
+      // Nothing shown while the other windows are tried.
+      EXPECT_TRUE(host.messages.empty());
+      { TypedValueStore stored("A value that was stored."); }
+      {
+        // One table's values, named together.
+        TypedValuesNotice table([](const std::vector<std::string>& words) {
+          return "Two cells (" + words[0] + ", " + words[1] + ") were not stored.";
+        });
+        for (const char* cell : {"7.5", "2.5"}) {
+          TypedValueStore value(cell);
+          ReportDatabaseFault(CDaoException(0, "full"));
+        }
+        EXPECT_TRUE(table.FaultMet());
+      }
+      EXPECT_TRUE(windows.FaultMet());
+      EXPECT_TRUE(host.messages.empty());
+    }
+    ReportDatabaseFault("The model could not be saved.", 4242);
+  }
+  {
+    // A notice whose stores met nothing says nothing.
+    FaultReportAction command;
+    TypedValuesNotice windows;
+    TypedValueStore stored("A value that was stored.");
+    EXPECT_FALSE(windows.FaultMet());
+  }
+  {
+    // One that does not tell: its stores meet the fault, and nobody is told.
+    FaultReportAction tabClick;
+    TypedValuesNotice windows;
+    {
+      TypedValuesNotice others(nullptr, false);
+      TypedValueStore value("7.5 said not stored before.");
+      ReportDatabaseFault(CDaoException(0, "disk I/O error"));
+      EXPECT_TRUE(value.FaultMet());
+      EXPECT_TRUE(others.FaultMet());
+    }
+    EXPECT_FALSE(windows.FaultMet());
+  }
+  EXPECT_EQ(Texts(host),
+            (std::vector<std::string>{
+                "The title was not stored. Two cells (7.5, 2.5) were not stored.\n\ndisk I/O error",
+                "The model could not be saved."}));
+}
+
 // A window given up after a notice of what was typed on the way to its opening says which.
 TEST(FaultReports, AWindowGivenUpAfterANoticeOfWhatWasTypedSaysWhichWasNotMade) {
   test::ScriptedHost host;

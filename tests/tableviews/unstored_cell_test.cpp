@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gridkit/grid_strings.h"
+#include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "tests/support/file_faults.h"
@@ -27,12 +28,13 @@ const Fault kFaults[] = {{"ImmutableWorkingCopy", WorkingCopyFault::kImmutable},
 
 class UnstoredCellTest : public GridViewTest, public ::testing::WithParamInterface<Fault> {
  protected:
-  // Types a value into junction 2's X and leaves the cell with Tab under the fault; false when
-  // the fault cannot be had here.
-  bool TypeUnderTheFault(const std::string& typed) {
+  // Types a value into a cell (junction 2's X unless told) and leaves the cell with Tab under the
+  // fault; false when the fault cannot be had here.
+  bool TypeUnderTheFault(const std::string& typed, int row = 2,
+                         const std::string& column = "X Coord") {
     WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
     if (!on.Active()) return false;
-    GoTo(2, "X Coord");
+    GoTo(row, column);
     EXPECT_TRUE(kit().Type(typed));
     EXPECT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
     return true;
@@ -92,6 +94,93 @@ TEST_P(UnstoredCellTest, UndoTakesBackTheValueTheModelCouldNotStoreAndNothingEls
   EXPECT_TRUE(view().StoreBeforeCommand());
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(Stored(2, "X Coord"), "20");
+}
+
+// Used to: with two values waiting in the table the notice named only one of them, and Undo could
+// take back the one typed first.
+TEST_P(UnstoredCellTest, EveryValueWaitingIsNamedInOneNoticeAndUndoTakesBackTheLastTyped) {
+  const std::string y3 = Stored(3, "Y Coord");
+  if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  ASSERT_TRUE(TypeUnderTheFault("7", 3, "Y Coord"));
+  ASSERT_EQ(host_.messages.size(), 2u);
+  EXPECT_EQ(host_.messages[1].text.rfind(Notice("7") + "\n\n", 0), 0u) << host_.messages[1].text;
+  {
+    WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
+    host_.messages.clear();
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    ASSERT_EQ(host_.messages.size(), 1u);
+    const std::string names = view().GetListCaption("X Coord") + " in row " +
+                              view().GetRowHeaderText(2) + " (\"12.5\"), " +
+                              view().GetListCaption("Y Coord") + " in row " +
+                              view().GetRowHeaderText(3) + " (\"7\")";
+    EXPECT_EQ(host_.messages[0].text.rfind(
+                  FormatString1(LoadResString(IDS_CELL_VALUES_NOT_STORED), names) + "\n\n", 0),
+              0u)
+        << host_.messages[0].text;
+  }
+  // The one typed last goes first.
+  view().OnEditUndo();
+  EXPECT_EQ(view().TypedTextShown(3, Col("Y Coord")), nullptr);
+  ASSERT_NE(TypedShown(), nullptr);
+  host_.messages.clear();
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(Stored(2, "X Coord"), "12.5");
+  EXPECT_EQ(Stored(3, "Y Coord"), y3);
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
+}
+
+// What the user answers when a value waiting in its cell would go over one another window stored
+// in the same field after it was typed.
+struct StoredSinceCase {
+  const char* name;
+  int answer;
+  const char* stored;  // what the model then holds
+  const char* shown;   // what the cell then shows
+};
+
+const StoredSinceCase kStoredSinceCases[] = {
+    {"Yes", IDYES, "12.5", "12.5"},
+    {"No", IDNO, "33", "33.0"},
+};
+
+// Used to: the value waiting in one window silently overwrote the value another window stored in
+// the same field after the fault was lifted.
+TEST_P(UnstoredCellTest, AValueStoredSinceInTheFieldIsOverwrittenOnlyWhenTheUserSaysSo) {
+  for (const StoredSinceCase& c : kStoredSinceCases) {
+    SCOPED_TRACE(c.name);
+    OpenView();
+    ASSERT_EQ(Stored(2, "X Coord"), "20");
+    if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only";
+    ASSERT_TRUE(view().HoldsUnstoredEdits());
+    // The fault lifted, another window of the table stores 33 in the same field.
+    JunctionTestView other(doc());
+    HeadlessGridKit otherKit(other);
+    other.OnInitialUpdate();
+    ASSERT_TRUE(other.StoreStyleRowCol(2, other.FindColumnByName("X Coord"), "33"));
+    ASSERT_EQ(Stored(2, "X Coord"), "33");
+    ASSERT_NE(TypedShown(), nullptr);
+    host_.messages.clear();
+    host_.Answer(c.answer);
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].stringId, IDS_TYPED_VALUE_STORED_SINCE);
+    EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_NE(host_.messages[0].text.find("\"12.5\""), std::string::npos);
+    EXPECT_NE(host_.messages[0].text.find("\"33.0\""), std::string::npos);
+    EXPECT_NE(host_.messages[0].text.find(view().GetListCaption("X Coord")), std::string::npos);
+    EXPECT_EQ(Stored(2, "X Coord"), c.stored);
+    EXPECT_EQ(TypedShown(), nullptr);
+    EXPECT_EQ(Text(2, "X Coord"), c.shown);
+    EXPECT_FALSE(view().HoldsUnstoredEdits());
+    // Asked once: the next command stores nothing and asks nothing.
+    host_.messages.clear();
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(Stored(2, "X Coord"), c.stored);
+    // As it was for the next case.
+    ASSERT_TRUE(other.StoreStyleRowCol(2, other.FindColumnByName("X Coord"), "20"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, UnstoredCellTest, ::testing::ValuesIn(kFaults),

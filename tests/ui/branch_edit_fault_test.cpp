@@ -5,13 +5,16 @@
 // typed and OK pressed. One message names the branch, its ends and the value it was not given
 // before the engine's reason; the model and the picture keep the branch as it was, and the
 // dialog shows the value typed again, to be confirmed once the fault is gone: then it is stored
-// and saved.
+// and saved. A resistance typed into Branch Input under the fault and said not stored: once the
+// fault is gone the schematic's Edit Branch... shows it, and the value confirmed there is the one
+// saved.
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "dialogs/airway_dialog_ids.h"
 #include "document/branch_area.h"
@@ -24,6 +27,7 @@
 #include "tests/ui/model_file_fault_fixture.h"
 #include "tests/ui/picture_pixels.h"
 #include "tests/ui/view_pictures.h"
+#include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
@@ -317,6 +321,127 @@ TEST_P(EditBranchAfterAFailedWriteTest, TheDialogOpensOrOneMessageSaysWhyNot) {
 
 INSTANTIATE_TEST_SUITE_P(BothFaults, EditBranchAfterAFailedWriteTest,
                          ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// A resistance typed into Branch Input under the fault and said not stored as the schematic's tab
+// was clicked, the branch's dialog then opened from the schematic (Edit Branch... of its menu).
+class WaitingResistanceTest : public BranchEditFaultTest {
+ protected:
+  // The schematic and Branch Input open, the resistance typed into the branch's row of Branch
+  // Input (its cell not left) and the schematic's tab clicked under the fault, which `on` keeps:
+  // the notice. False when the fault cannot be had here.
+  bool TypeAndLeaveUnderTheFault(const FileFault& fault, const std::string& typed,
+                                 std::optional<FileFaultOn>& on) {
+    Command(ID_VIEW_SCHEMATIC);
+    Settle();
+    schematic_ = ActiveFrame();
+    window_ = dynamic_cast<CSchematicWindow*>(schematic_->GetView());
+    EXPECT_NE(window_, nullptr);
+    EXPECT_TRUE(BranchToClick(branch_, at_));
+    Command(ID_VIEW_BRANCH_INPUT);
+    Settle();
+    input_ = ActiveTable();
+    EXPECT_NE(input_, nullptr);
+    if (window_ == nullptr || input_ == nullptr) return true;
+    auto& view = input_->GetTableView();
+    const int row = view.FindRowByRecordID(branch_);
+    const int col = view.FindColumnByName("Resistance");
+    EXPECT_TRUE(row > 0 && col > 0 && view.IsEditableCell(row, col));
+    cell_ = {row, col};
+    EXPECT_TRUE(FocusOn(*input_)) << "Branch Input did not get the keyboard";
+    input_->SetCurrentCell(row, col);
+    wxUIActionSimulator().Text(typed.c_str());
+    EXPECT_TRUE(PumpUntil([&] { return input_->IsEditing() && input_->GetEditText() == typed; }));
+    on.emplace(fault, doc_->GetWorkingCopyPath());
+    if (!on->Active()) return false;
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK);
+    ClickViewTab(Frame(), *schematic_);
+    EXPECT_TRUE(
+        PumpUntil([&] { return !shownDialogs.empty() && ActiveFrame() == schematic_; }, 20000));
+    Settle();
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    EXPECT_EQ(ShownInInput(), typed);
+    shownDialogs.clear();
+    return true;
+  }
+  std::string ShownInInput() {
+    return input_->GetCellValue(cell_.first - 1, cell_.second - 1).utf8_string();
+  }
+  // The branch's dialog: what it shows as the resistance, then the resistance typed and OK.
+  void ReadAndConfirm(const std::string& resistance, std::string& shown) {
+    HandleNextDialog(
+        [resistance, &shown](wxDialog& dialog) {
+          auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(airway_ids::kResistance)));
+          if (edit == nullptr) {
+            ADD_FAILURE() << "not the branch's dialog: " << dialog.GetTitle() << " "
+                          << dialog.GetLabel();
+            PressButton(dialog, wxID_OK);
+            return;
+          }
+          shown = edit->GetValue().utf8_string();
+          edit->SetValue(wxString::FromUTF8(resistance));
+          PressButton(dialog, wxID_OK);
+        },
+        "");
+  }
+  std::string InFileResistance() {
+    return InFile(file_,
+                  "SELECT Resistance FROM BranchData WHERE BranchID = " + FormatInt(branch_));
+  }
+
+  CChildFrame* schematic_ = nullptr;
+  ui::CTableViewWindow* input_ = nullptr;
+  int branch_ = -1;
+  wxPoint at_;
+  std::pair<int, int> cell_;
+};
+
+class WaitingResistanceLiftedTest : public WaitingResistanceTest,
+                                    public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: once the fault was lifted, the schematic's Edit Branch... showed the resistance the
+// model held, not the one waiting in Branch Input; 9.9 typed there and saved, Branch Input's
+// Ctrl+S then wrote the waiting 7.5 over it without a word.
+TEST_P(WaitingResistanceLiftedTest, TheDialogShowsTheValueWaitingAndNothingGoesOverItsOK) {
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  std::optional<FileFaultOn> on;
+  if (!TypeAndLeaveUnderTheFault(GetParam(), "7.5", on))
+    GTEST_SKIP() << "the working copy cannot be made read-only here";
+  on.reset();
+  ASSERT_NE(window_, nullptr);
+  std::string shown;
+  ReadAndConfirm("9.9", shown);
+  EditBranchAt(at_);
+  ASSERT_TRUE(PumpUntil([&] { return ResistanceOf(branch_) == "9.9"; }, 20000));
+  Settle();
+  EXPECT_EQ(shown, "7.50000");
+  EXPECT_EQ(shownDialogs.size(), 1u) << "the branch's dialog alone";
+  // Saved from the schematic, and again from Branch Input: the dialog's value, without a word.
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
+  PressKeyInFront('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 20000));
+  Settle();
+  EXPECT_EQ(InFileResistance(), "9.9");
+  ClickViewTab(Frame(), *input_->GetFrame());
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == input_->GetFrame(); }));
+  EXPECT_EQ(ShownInInput(), "9.90000");
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
+  PressKeyInFront('S', wxMOD_CONTROL);
+  Settle();
+  EXPECT_EQ(shownDialogs.size(), 1u) << (shownDialogs.empty() ? "" : shownDialogs.back().message);
+  EXPECT_EQ(InFileResistance(), "9.9");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaults, WaitingResistanceLiftedTest, ::testing::ValuesIn(kFileFaults),
                          [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });

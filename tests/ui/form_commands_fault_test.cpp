@@ -24,6 +24,7 @@
 #include "tableviews/ui/model_view_window.h"
 #include "document/branch_area.h"
 #include "document/document_strings.h"
+#include "gridkit/grid_strings.h"
 #include "tests/ui/model_file_fault_fixture.h"
 #include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
@@ -231,6 +232,161 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<SwitchRoad, FileFault>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// ---- comments typed into the form, waiting, and Model > Comments... of another window ----------
+
+class FormCommentsWaitingTest : public FormFaultTest {
+ protected:
+  // The form's comments typed over and Junctions' tab clicked under the fault: the notice, the
+  // form keeping what was typed. Junctions in front; the fault still on in `on`. False when the
+  // fault cannot be had here.
+  bool TypeCommentsUnderTheFault(const FileFault& fault, const std::string& typed,
+                                 std::optional<FileFaultOn>& on) {
+    formFrame_ = ActiveFrame();
+    Command(ID_VIEW_JUNCTION_DATA);
+    Settle();
+    junctions_ = ActiveFrame();
+    Command(ID_VIEW_MODEL_INFORMATION);
+    EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == formFrame_; }, 20000));
+    Settle();
+    comments_ = Control<wxTextCtrl>(formFrame_, ids::kComments);
+    EXPECT_NE(comments_, nullptr);
+    if (comments_ == nullptr) return true;
+    TypeOver(*comments_, typed);
+    on.emplace(fault, doc_->GetWorkingCopyPath());
+    if (!on->Active()) return false;
+    shownDialogs.clear();
+    AnswerNextDialog(wxID_OK);
+    ClickViewTab(Frame(), *junctions_);
+    EXPECT_TRUE(
+        PumpUntil([&] { return ActiveFrame() == junctions_ && !shownDialogs.empty(); }, 20000));
+    Settle();
+    EXPECT_EQ(shownDialogs.size(), 1u);
+    if (!shownDialogs.empty()) {
+      EXPECT_EQ(
+          shownDialogs[0].message.rfind(
+              FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), typed, "Comments") + "\n\n",
+              0),
+          0u)
+          << shownDialogs[0].message;
+    }
+    shownDialogs.clear();
+    return true;
+  }
+
+  CChildFrame* formFrame_ = nullptr;
+  CChildFrame* junctions_ = nullptr;
+  wxTextCtrl* comments_ = nullptr;
+};
+
+class FormCommentsLiftedTest : public FormCommentsWaitingTest,
+                               public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: once the fault was lifted, Model > Comments... chosen in another window showed the
+// comments the model held, not those waiting in the form, and Ctrl+S there saved without them.
+TEST_P(FormCommentsLiftedTest, ModelCommentsOfAnotherWindowShowsTheCommentsWaiting) {
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  const std::string typed = "Surveyed again after the new shaft.";
+  std::optional<FileFaultOn> on;
+  if (!TypeCommentsUnderTheFault(GetParam(), typed, on))
+    GTEST_SKIP() << "the working copy cannot be made read-only here";
+  on.reset();
+  std::string shown;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        wxTextCtrl* text = FirstText(dialog);
+        ASSERT_NE(text, nullptr);
+        shown = text->GetValue().utf8_string();
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  Command(ID_COMMENTS);
+  ASSERT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 20000));
+  Settle();
+  EXPECT_EQ(shownDialogs.size(), 1u) << "the comments' dialog alone";
+  EXPECT_EQ(shown, typed);
+  EXPECT_EQ(InModel("SELECT Comments FROM ModelInfo"), typed);
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
+  PressKeyInFront('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 20000));
+  Settle();
+  EXPECT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(InFile(file_, "SELECT Comments FROM ModelInfo"), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFaults, FormCommentsLiftedTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct CommentsAnswer {
+  const char* name;
+  int button;
+  bool typedWins;
+};
+
+class FormCommentsOverTheDialogTest : public FormCommentsWaitingTest,
+                                      public ::testing::WithParamInterface<CommentsAnswer> {};
+
+// Under a file-size limit Model > Comments... opens while the form's comments wait; the comments
+// confirmed there once the limit is lifted are the model's, and the form's go over them at the
+// next command only when the user says so.
+// Used to: Ctrl+S wrote the form's comments over those confirmed in the dialog without a word.
+TEST_P(FormCommentsOverTheDialogTest, TheFormsCommentsGoOverTheDialogsOnlyWhenTheUserSaysSo) {
+  const CommentsAnswer& answer = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  const FileFault sizeLimit = kFileFaults[1];
+  const std::string typed = "North drive surveyed";
+  const std::string confirmed = "South drive surveyed";
+  std::optional<FileFaultOn> on;
+  if (!TypeCommentsUnderTheFault(sizeLimit, typed, on))
+    GTEST_SKIP() << "the file-size limit cannot be had here";
+  // Model > Comments... under the fault: the form's comments said not stored again, the dialog,
+  // the comments confirmed not stored either, shown again and confirmed once the limit is gone.
+  AnswerNextDialog(wxID_OK);
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        wxTextCtrl* text = FirstText(dialog);
+        ASSERT_NE(text, nullptr);
+        text->SetValue(wxString::FromUTF8(confirmed));
+        PressButton(dialog, wxID_OK);
+      },
+      "");
+  HandleNextDialog(
+      [&](wxDialog& box) {
+        on.reset();
+        PressButton(box, wxID_OK);
+      },
+      "");
+  HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); }, "");
+  Command(ID_COMMENTS);
+  ASSERT_TRUE(
+      PumpUntil([&] { return InModel("SELECT Comments FROM ModelInfo") == confirmed; }, 20000));
+  Settle();
+  ASSERT_EQ(shownDialogs.size(), 4u) << shownDialogs.back().message;
+  EXPECT_EQ(comments_->GetValue().utf8_string(), typed);
+  // Ctrl+S in Junctions: the question, then the save.
+  shownDialogs.clear();
+  AnswerNextDialog(answer.button);
+  ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
+  PressKeyInFront('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 20000));
+  Settle();
+  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[0].message, FormatString3(LoadResString(IDS_TYPED_VALUE_STORED_SINCE),
+                                                   typed, "Comments", confirmed));
+  const std::string kept = answer.typedWins ? typed : confirmed;
+  EXPECT_EQ(InFile(file_, "SELECT Comments FROM ModelInfo"), kept);
+  EXPECT_EQ(comments_->GetValue().utf8_string(), kept);
+  EXPECT_FALSE(doc_->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, FormCommentsOverTheDialogTest,
+                         ::testing::Values(CommentsAnswer{"Yes", wxID_YES, true},
+                                           CommentsAnswer{"No", wxID_NO, false}),
+                         [](const ::testing::TestParamInfo<CommentsAnswer>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- a view that could not be opened ----------------------------------------------------------
 

@@ -1240,11 +1240,16 @@ constexpr const char* kNoAverages = "The average values were not shown: ";
 constexpr const char* kPageSetupNotDone =
     "File > Page Setup was not done in the Model Information view of mine.gmd: ";
 
+// Used to: the working copy immutable, Save, Ctrl+S and Save As said nothing after the notice,
+// though the file was saved without the title.
+constexpr const char* kSavedWithout = " was not saved: it could not be stored, and stays there";
+
 const FaultedCommand kFaultedCommands[] = {
-    // The working copy immutable, the save writes the model as stored into the file.
-    {"FileSave", GoesOn::kSaves, ID_FILE_SAVE, false, 0, {nullptr, kNotSaved}},
-    {"CtrlS", GoesOn::kSaves, ID_FILE_SAVE, true, 0, {nullptr, kNotSaved}},
-    {"FileSaveAs", GoesOn::kAsksWhere, ID_FILE_SAVE_AS, false, 0, {nullptr, kNotSaved}},
+    // The working copy immutable, the save writes the model as stored into the file, and says
+    // that the file lacks the title.
+    {"FileSave", GoesOn::kSaves, ID_FILE_SAVE, false, 0, {kSavedWithout, kNotSaved}},
+    {"CtrlS", GoesOn::kSaves, ID_FILE_SAVE, true, 0, {kSavedWithout, kNotSaved}},
+    {"FileSaveAs", GoesOn::kAsksWhere, ID_FILE_SAVE_AS, false, 0, {kSavedWithout, kNotSaved}},
     {"FileClose", GoesOn::kAsksToSave, ID_FILE_CLOSE},
     {"FileExit", GoesOn::kAsksToSave, ID_APP_EXIT},
     {"CtrlQ", GoesOn::kAsksToSave, ID_APP_EXIT, true},
@@ -1520,17 +1525,21 @@ TEST_P(UnstoredTitleTest, TheModelStaysModifiedAndAYesWhoseStoreFailsKeepsItOpen
   {
     WorkingCopyFaultOn on(fault, doc->GetWorkingCopyPath());
     if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
-    // Ctrl+S: the notice; the save writes the model as stored where a file can be written, else
-    // says that it could not.
+    // Ctrl+S: the notice; the save writes the model as stored where a file can be written and
+    // says that the file lacks the title, else says that it could not.
     AnswerNextDialog(wxID_OK);
-    if (sizeLimit) AnswerNextDialog(wxID_OK);
+    AnswerNextDialog(wxID_OK);
     FocusInto(*title);
     PressKey('S', wxMOD_CONTROL);
-    const std::size_t saveBoxes = sizeLimit ? 2 : 1;
+    const std::size_t saveBoxes = 2;
     EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= saveBoxes; }, kFormEffectWait));
     Settle();
     ASSERT_EQ(shownDialogs.size(), saveBoxes);
     EXPECT_EQ(shownDialogs[0].message.rfind(notice, 0), 0u) << shownDialogs[0].message;
+    EXPECT_NE(shownDialogs[1].message.find(sizeLimit ? "The model could not be saved to "
+                                                     : "mine.gmd was not saved: it could not be"),
+              std::string::npos)
+        << shownDialogs[1].message;
     if (!sizeLimit) {
       EXPECT_EQ(InFile("Title"), storedTitle);
     }
@@ -1674,11 +1683,18 @@ TEST_F(ModelViewWindowTest, NoAtExitDropsATitleTheModelCouldNotStore) {
   TypeOver(*title, "North drive");
   WorkingCopyFaultOn on(WorkingCopyFault::kImmutable, doc->GetWorkingCopyPath());
   if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  // The notice, then the save's word: the file lacks the title.
+  AnswerNextDialog(wxID_OK);
   AnswerNextDialog(wxID_OK);
   FocusInto(*title);
   PressKey('S', wxMOD_CONTROL);
-  EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == 1; }, kFormEffectWait));
+  EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == 2; }, kFormEffectWait));
   Settle();
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(
+      shownDialogs[1].message.rfind("What was typed into the windows of mine.gmd was not saved", 0),
+      0u)
+      << shownDialogs[1].message;
   shownDialogs.clear();
   AnswerNextDialog(wxID_OK);
   AnswerNextDialog(wxID_NO);

@@ -27,6 +27,7 @@
 #include "tests/support/file_checks.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/model_file_fault_fixture.h"
+#include "tests/ui/unstored_cell_fixture.h"
 #include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -34,27 +35,6 @@ namespace galv::test {
 namespace {
 
 constexpr const char* kUnstoredText = "7.5";
-
-// A table a value is typed into: the model's window of the kind, the column of its first row, and
-// where the file keeps the column; or the fan-curve file's list.
-struct UnstoredCellTable {
-  const char* name;
-  unsigned command;  // the View menu's item (0: the fan-curve file's list)
-  const char* column;
-  const char* table;  // the table of the file that keeps the column
-  const char* field;
-};
-
-void PrintTo(const UnstoredCellTable& t, std::ostream* out) { *out << t.name; }
-
-const UnstoredCellTable kUnstoredCellTables[] = {
-    {"BranchInput", ID_VIEW_BRANCH_INPUT, "Resistance", "BranchData", "Resistance"},
-    {"Junctions", ID_VIEW_JUNCTION_DATA, "X Coord", "JunctionData", "X Coord"},
-    {"FanInput", ID_VIEW_FAN_INPUT, "Description", "FanData", "Description"},
-    {"FixedQuantities", ID_VIEW_FIXED_QUANTITIES, "Fixed Quantity", "FixedQData", "Fixed Quantity"},
-    {"BranchTemplates", ID_VIEW_BRANCH_TEMPLATE, "Resistance", "BranchTemplateData", "Resistance"},
-    {"FanCurveList", 0, "Comments", "FanCurveData", "Comments"},
-};
 
 // A road the value typed is stored on, and what the command itself says after the notice that
 // it was not stored.
@@ -73,13 +53,24 @@ struct UnstoredCellRoad {
 };
 
 constexpr const char* kCellModelNotSaved = "could not be saved to ";
+// Used to: under the working copy made immutable, Ctrl+S and Save As said nothing after the
+// notice, though the file was saved without the value.
+constexpr const char* kCellSavedWithout = " was not saved: it could not be stored, and stays there";
 constexpr const char* kCellModelNotClosed =
     " was not closed: what was typed into its windows could not";
 constexpr const char* kCellWindowNotClosed =
     " was not closed: what was typed into it could not be stored, and stays there";
 
 const UnstoredCellRoad kUnstoredCellRoads[] = {
-    {"CtrlS", 'S', wxMOD_CONTROL, 0, false, false, false, false, {nullptr, kCellModelNotSaved}},
+    {"CtrlS",
+     'S',
+     wxMOD_CONTROL,
+     0,
+     false,
+     false,
+     false,
+     false,
+     {kCellSavedWithout, kCellModelNotSaved}},
     {"F5",
      WXK_F5,
      wxMOD_NONE,
@@ -108,7 +99,15 @@ const UnstoredCellRoad kUnstoredCellRoads[] = {
      false,
      true,
      {"hongshagang.gmd could not be read", "hongshagang.gmd could not be read"}},
-    {"FileSaveAs", 0, 0, ID_FILE_SAVE_AS, false, false, false, true, {nullptr, kCellModelNotSaved}},
+    {"FileSaveAs",
+     0,
+     0,
+     ID_FILE_SAVE_AS,
+     false,
+     false,
+     false,
+     true,
+     {kCellSavedWithout, kCellModelNotSaved}},
     {"FireAverageValues",
      0,
      0,
@@ -164,60 +163,13 @@ const UnstoredCellRoad kUnstoredCellRoads[] = {
      false,
      false,
      false,
-     {nullptr, kCellModelNotSaved}},
+     {kCellSavedWithout, kCellModelNotSaved}},
 };
 
 class UnstoredCellWindowTest
-    : public ModelFileFaultTest,
+    : public UnstoredCellFixture,
       public ::testing::WithParamInterface<std::tuple<UnstoredCellTable, FileFault>> {
  protected:
-  // The program on the example's copy with the table of the case in front (a fan and a template
-  // added where the example has none, and saved), or on a fan-curve file of three curves: its
-  // grid window, and the document's file.
-  ui::CKTRGridWindow* OpenTable(const UnstoredCellTable& t) {
-    if (t.command == 0) {
-      file_ = dir_ / "curves.fdb";
-      MakeMetricFanCurveFile(file_, {{"Alpha", "20 deg", "", {{"10", "3", "70", "", ""}}},
-                                     {"Beta", "25 deg", "", {{"10", "3", "70", "", ""}}},
-                                     {"Gamma", "30 deg", "", {{"10", "3", "70", "", ""}}}});
-      Start();
-      files_.openAnswers.push_back(file_);
-      Command(ID_FILE_OPEN);
-      Settle();
-      auto* fanDoc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
-      if (fanDoc == nullptr) return nullptr;
-      document_ = fanDoc;
-      workingCopy_ = fanDoc->GetWorkingCopyPath();
-      auto* shell =
-          ActiveFrame() ? dynamic_cast<ui::CFanFileShellView*>(ActiveFrame()->GetView()) : nullptr;
-      return shell != nullptr ? shell->Window() : nullptr;
-    }
-    if (StartOnTheExampleCopy() == nullptr) return nullptr;
-    document_ = doc_;
-    workingCopy_ = doc_->GetWorkingCopyPath();
-    form_ = ActiveFrame();
-    if (t.command == ID_VIEW_FAN_INPUT) {
-      // A fan on the first branch, as the model's own fan table adds it.
-      CFanInputDataSet& fans = *doc_->Tables().GetFanInputDataSet();
-      fans.AddRecord([&] {
-        fans.m_nBranchID = 1;
-        fans.m_nFrom = 1;
-        fans.m_nTo = 3;
-        fans.m_nRow = 1;
-      });
-    }
-    Command(t.command);
-    Settle();
-    if (t.command == ID_VIEW_BRANCH_TEMPLATE) {
-      // A template under the name the dialog proposes.
-      AnswerNextDialog(wxID_OK);
-      Command(ID_ADD_TEMPLATE);
-      Settle();
-    }
-    Command(ID_FILE_SAVE);
-    Settle();
-    return ActiveTable();
-  }
   // Takes the road as the user does.
   void Take(const UnstoredCellRoad& road, ui::CKTRGridWindow& grid) {
     if (road.key != 0) {
@@ -231,30 +183,6 @@ class UnstoredCellWindowTest
       Command(road.command);
     }
   }
-  // Brings the table back to the front with the focus in it, as a click on its tab does.
-  void BackToTheTable(CChildFrame& frame, ui::CKTRGridWindow& grid) {
-    if (ActiveFrame() != &frame) {
-      ClickViewTab(Frame(), frame);
-      EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == &frame; }));
-    }
-    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
-  }
-  std::string Messages() const {
-    std::string text;
-    for (const ShownDialog& shown : shownDialogs) text += "[" + shown.message + "] ";
-    return text;
-  }
-  // How often the file holds the value typed in the column of the case.
-  std::string InFileTimes(const UnstoredCellTable& t) {
-    // (The model's file: Save As wrote it elsewhere where it could.)
-    return InFile(document_->GetPathName(), std::string("SELECT count(*) FROM [") + t.table +
-                                                "] WHERE [" + t.field + "] = '" + kUnstoredText +
-                                                "' OR [" + t.field + "] = " + kUnstoredText);
-  }
-
-  CDocumentBase* document_ = nullptr;
-  std::filesystem::path workingCopy_;
-  CChildFrame* form_ = nullptr;
 };
 
 // Used to: under a working copy made immutable, 0.777 typed into Branch Input's Resistance and
@@ -345,7 +273,7 @@ TEST_P(UnstoredCellWindowTest, TheValueStaysInItsCellOnEveryRoadAndTheFileHasItO
   Settle();
   EXPECT_TRUE(shownDialogs.empty()) << Messages();
   EXPECT_FALSE(document_->IsModified());
-  EXPECT_EQ(InFileTimes(t), "1");
+  EXPECT_EQ(InFileTimes(t, kUnstoredText), "1");
   EXPECT_EQ(grid->GetCellValue(0, col - 1).utf8_string().rfind(kUnstoredText, 0), 0u)
       << grid->GetCellValue(0, col - 1);
   // Nothing is left unsaved: Ctrl+Q ends the program without a question.

@@ -248,16 +248,21 @@ TEST_P(TablesAfterSaveFaultTest,
     ASSERT_EQ(shownDialogs.size(), 1u);
     EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
     // Ctrl+S: the value kept in its cell is said not stored again, and the rest is written
-    // elsewhere than the working copy, or the save says why not; the model lacks the value and
-    // counts as modified.
+    // elsewhere than the working copy (the save says that the file lacks what was typed), or the
+    // save says why not; the model lacks the value and counts as modified.
     shownDialogs.clear();
-    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    const std::size_t boxes = 2;
     for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
     PressInFront('S', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
     Settle();
     ASSERT_EQ(shownDialogs.size(), boxes);
     EXPECT_NE(shownDialogs[0].message.find("0.0444"), std::string::npos) << shownDialogs[0].message;
+    EXPECT_NE(
+        shownDialogs[1].message.find(fault.sizeLimit ? "could not be saved"
+                                                     : " was not saved: it could not be stored"),
+        std::string::npos)
+        << shownDialogs[1].message;
     EXPECT_TRUE(doc_->IsModified());
     // The rows it cannot read take no input: 0.0555 typed over row 1 is not taken.
     ExpectNoInputTaken(*input, 1, resistance, "0.0555");
@@ -356,10 +361,10 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
         << shownDialogs[0].message;
     shownDialogs.clear();
     // The value typed stays in its cell. Ctrl+S says once more that it was not stored, then
-    // writes the rest elsewhere than the working copy, or says why it could not; the file lacks
-    // the value and counts as modified.
+    // writes the rest elsewhere than the working copy and says that the file lacks what was
+    // typed, or says why it could not; the file lacks the value and counts as modified.
     EXPECT_EQ(view.GetCellValue(0, comments - 1).utf8_string(), "Refused");
-    const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+    const std::size_t boxes = 2;
     for (std::size_t box = 0; box < boxes; ++box) AnswerNextDialog(wxID_OK);
     wxUIActionSimulator().Char('S', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() == boxes; }, 10000));
@@ -367,6 +372,11 @@ TEST_P(FanCurveListAfterFaultTest, TheListShowsItsCurvesOnceTheFileAnswersAgain)
     ASSERT_EQ(shownDialogs.size(), boxes);
     EXPECT_NE(shownDialogs[0].message.find("Refused"), std::string::npos)
         << shownDialogs[0].message;
+    EXPECT_NE(
+        shownDialogs[1].message.find(fault.sizeLimit ? "could not be saved"
+                                                     : " was not saved: it could not be stored"),
+        std::string::npos)
+        << shownDialogs[1].message;
     EXPECT_TRUE(doc->IsModified());
     shownDialogs.clear();
     // Each road that saves says so again, and why the save could not be written.
@@ -594,8 +604,14 @@ struct TypedCellCommand {
 
 void PrintTo(const TypedCellCommand& c, std::ostream* out) { *out << c.name; }
 
+// Used to: under the working copy made immutable, Ctrl+S said nothing after the notice, though
+// the file was saved without the value.
 const TypedCellCommand kTypedCellCommands[] = {
-    {"CtrlS", 'S', wxMOD_CONTROL, {nullptr, "The model could not be saved to "}},
+    {"CtrlS",
+     'S',
+     wxMOD_CONTROL,
+     {"What was typed into the windows of hongshagang.gmd was not saved",
+      "The model could not be saved to "}},
     {"F5", WXK_F5, wxMOD_NONE, {"The simulation was not run: ", "The simulation was not run: "}},
     {"CtrlP",
      'P',
