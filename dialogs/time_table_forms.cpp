@@ -247,7 +247,7 @@ void CSREditTimeTableForm::OnKillFocus(unsigned control) {
 
 void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
   Host().MessageBox(FormatString1(LoadResString(IDS_SORVA_BRANCH_NOT_FOUND), FormatInt(number)),
-                    MB_OK | MB_ICONEXCLAMATION, IDS_SORVA_BRANCH_NOT_FOUND);
+                    MB_OK, IDS_SORVA_BRANCH_NOT_FOUND);
 }
 
 void CSREditTimeTableForm::OnBranchIdLeft() {
@@ -291,8 +291,8 @@ bool CSREditTimeTableForm::OnOK() {
         m_.document ? m_.document->Tables().GetJunctionDataSet() : nullptr;
     if (junctions == nullptr || !junctions->JunctionExists(e.junction)) {
       Host().MessageBox(
-          FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)),
-          MB_OK | MB_ICONEXCLAMATION, IDS_SORVA_JUNCTION_NOT_FOUND);
+          FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)), MB_OK,
+          IDS_SORVA_JUNCTION_NOT_FOUND);
       RequestFocus(ttid::kJunction, true);
       return false;
     }

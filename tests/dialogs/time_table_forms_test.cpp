@@ -219,6 +219,8 @@ TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
   form.UserLeave(ttid::kRow);
   ASSERT_TRUE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
   EXPECT_NE(host_.messages.back().text.find("77"), std::string::npos);
+  // A plain box with its OK button, no icon.
+  EXPECT_EQ(host_.messages.back().type, static_cast<unsigned>(MB_OK));
 }
 
 // A branch drawn in the schematic has no row until a branch table numbers it: the editor used to
@@ -298,7 +300,8 @@ TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
     form.UserText(ttid::kJunction, c.junction);
     EXPECT_EQ(form.OnOK(), c.accepted);
     if (c.message != 0) {
-      EXPECT_TRUE(host_.Showed(c.message));
+      ASSERT_TRUE(host_.Showed(c.message));
+      EXPECT_EQ(host_.messages.back().type, static_cast<unsigned>(MB_OK));
     }
     if (!c.accepted) {
       EXPECT_FALSE(host_.messages.empty());
