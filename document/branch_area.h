@@ -73,6 +73,10 @@ class BranchArea {
   // when notify is set and a row was reversed; a reversal that cannot be written is shown,
   // abandoned and answers false, and the views are told nothing.
   bool ReverseBranch(int from, int to, bool notify);
+  // Swaps [From] and [To] of the first branch running from -> to, of its fan and of its fixed
+  // quantity, and nothing else: no change record, no undo element, no notice (the caller's batch
+  // holds the transaction). True when a row was reversed.
+  bool ReverseBranchRows(int from, int to);
   // A grid edit of one branch cell: 0 or below nothing stored; 1 stored; 2 stored and the rest
   // of the row may have changed (ends, auto length, geometry, the open end of "In Atmosphere"
   // with its junction and surface state).

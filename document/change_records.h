@@ -84,10 +84,9 @@ enum ChangeKind : int {
   // A change of a fire source (added, changed or deleted); as an undo element, its deletion
   // (the source kept whole).
   CHANGE_SR_CONTAMINANT = 102,  // fire source, branch
-  // Undo elements only, never change records (the change record is CHANGE_SR_CONTAMINANT): a
-  // fire source added (kept whole), and logged edits of one.
-  CHANGE_SR_CONTAMINANT_ADDED = 103,  // fire source, branch
-  CHANGE_SR_CONTAMINANT_DATA = 104,   // fire source, branch
+  // An undo element only, never a change record (the change record is CHANGE_SR_CONTAMINANT):
+  // the logged edit of a fire source's cells.
+  CHANGE_SR_CONTAMINANT_DATA = 104,  // fire source, branch
 };
 
 // The model status bits (MODEL_STATUS_RESULTS_STALE, MODEL_STATUS_STRUCTURE_CHANGED) that a

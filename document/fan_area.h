@@ -23,6 +23,10 @@ namespace galv {
 class ModelDocument;
 struct FanDataDialogSession;
 
+// The name under which the fixed-quantity dialog's edit logs the branch's IR bit beside the
+// option (old and new "0" or "1"), for its undo and redo; no table has such a column.
+inline constexpr const char* kBranchIRBitName = "Branch IR Bit";
+
 class FanArea {
  public:
   explicit FanArea(ModelDocument& doc) : doc_(doc) {}
@@ -61,7 +65,8 @@ class FanArea {
   // Deletes a fan with its curve (header and point table), clearing the branch's fan bit, as
   // one undo action. False when there is no such fan.
   bool DeleteFan(std::int32_t fanId);
-  // One grid cell of the fan table, undoable (CHANGE_FAN_DATA). The fan table's answer.
+  // One grid cell of the fan table, in a batch of its own (CHANGE_FAN_DATA); not undoable. The
+  // fan table's answer.
   int SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text);
 
   // ---- Fixed quantities (areas/fan_area_fixed_q.cpp) --------------------------------------------
@@ -74,7 +79,7 @@ class FanArea {
   // other junctions move the row as for a fan) as one undo action and answers whether anything
   // changed; its delete button deletes the row (the deletion's answer); Cancel 0.
   int EditFixedQ(std::int32_t fixedQId);
-  // One grid cell, undoable; an edit of the IR option sets or clears the branch's IR bit.
+  // One grid cell, undoable; an edit of the IR option leaves the branch's [Flag] as it was.
   int SetFixedQCellText(std::string_view column, std::int32_t fixedQId, std::string_view text);
   // Deletes the row, clearing the branch's bits, as one undo action.
   bool DeleteFixedQ(std::int32_t fixedQId);

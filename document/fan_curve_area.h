@@ -51,7 +51,7 @@ class FanCurveArea {
   // The curve command of the fan views: the curve editor on the fan's curve, with the fan's
   // counts and last operating point, whose OK (or delete) stores curve and counts as one undo
   // action (false after Cancel); on a fan without a curve, the editor whose OK makes the curve
-  // and stores the counts, one undo action (false after Cancel).
+  // and draws it, two undo actions, and stores the counts without undo (false after Cancel).
   bool EditFanCurves(std::int32_t fanId);
   // The curve editor filled for a curve (or for a new one: the unit system's density and
   // frequency).
@@ -88,7 +88,7 @@ class FanCurveArea {
   std::int32_t EditFanCurveOfFan(std::int32_t fanId);
   bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId);
   // The curve editor's fan counts into the fan, logged into an element of its own (the fan as
-  // its first id) when they changed.
+  // its first id) when they changed and an undo recording is open.
   void StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog);
   // The point table the curve's header names, opened; null for an unknown curve.
   std::unique_ptr<CFanCurvePointTableSet> OpenCurvePoints(std::int32_t curveId);

@@ -82,19 +82,20 @@ class FireArea {
   std::vector<std::string> SorvaStatusLines();
 
   // ---- Fire sources (areas/fire_area_contaminants.cpp) ------------------------------------------
-  // A branch's fire source ([Sorvanta Contaminants]) is added, edited and deleted through its
-  // dialog, each one undo action (IDS_UNDO_SR_CONTAMINANT) announced as CHANGE_SR_CONTAMINANT
-  // (source, branch); the source is made only when its dialog's OK stores it. The source's
-  // branch is the one between the dialog's junctions (either way; -1 when none).
+  // A branch's fire source ([Sorvanta Contaminants]) is added and edited through its dialog
+  // without a change batch or an undo action (the views are not told; the model is marked
+  // modified), and deleted as one undo action (IDS_UNDO_SR_CONTAMINANT) announced as
+  // CHANGE_SR_CONTAMINANT (source, branch). An edit that changed the source gives it the branch
+  // between the dialog's junctions (either way; -1 when none).
   //
   // The source of a branch (or, with -1, of the branch the junction dialog picks: message 802
-  // when none runs that way): the branch's source, or a new one on OK. The source's id (also
-  // after Cancel of an existing source's dialog); -1 when nothing was picked, cancelled before
-  // a source existed, or refused.
+  // when none runs that way): the branch's source, or a new one made before the dialog opens,
+  // which stays when the dialog is cancelled. The source's id, also after Cancel; -1 when
+  // nothing was picked or no source could be found or made.
   std::int32_t AddSRContaminant(std::int32_t branchId);
   // The dialog on a source; true when OK changed it.
   bool EditSRContaminants(std::int32_t recordId);
-  // Deletes a source; false when there is none.
+  // Deletes a source, as one undo action; false when there is none.
   bool DeleteSRContaminant(std::int32_t recordId);
   // The fire contaminants grid's edit of one value of a source ("Flow Rate" .. "Lead Time", the
   // text a number in the model's units), one undo action like the dialog's. False for another
@@ -230,9 +231,13 @@ class FireArea {
   // element; true when anything changed.
   bool StoreSRContaminantDialog(std::int32_t recordId, const SRContaminantsDialogData& dialog,
                                 FieldValueLists& element);
-  // The same as one undoable change of the source; true when anything changed.
+  // The same as one undoable change of the source (the grid's cells); true when anything
+  // changed.
   bool StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,
                                 const SRContaminantsDialogData& dialog);
+  // The same as the dialog's edit: no batch, no undo action, the views not told; the model is
+  // marked modified when anything changed.
+  bool StoreSRContaminantEdit(std::int32_t recordId, const SRContaminantsDialogData& dialog);
 
   // The fire run's road, up to the results stored (OnRunSorva).
   void RunSorva();

@@ -8,6 +8,7 @@
 #include "document/simulation_strings.h"
 #include "document/update_batch.h"
 #include "modeldb/contaminants_data_set.h"
+#include "modeldb/junction_data_set.h"
 #include "network/contaminant_mixing.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -52,10 +53,13 @@ int CGalvwinDoc::CalculateContaminants() {
     return -3;
   }
 
+  // The junctions in number order, their rows numbered 1, 2, 3 ... on the way.
+  std::vector<std::int32_t> junctions;
+  if (CJunctionDataSet* set = Tables().GetJunctionDataSet()) set->RenumberRows(junctions);
   ContaminantMixing mixing;
   {
     CWaitCursor wait;
-    mixing = MixContaminants(records, threshold, kMaxPasses);
+    mixing = MixContaminants(records, threshold, kMaxPasses, &junctions);
   }
   if (mixing.passes >= kMaxPasses) ShowWithNumber(IDS_CONTAMINANT_NOT_SETTLED, kMaxPasses);
 

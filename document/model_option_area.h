@@ -23,7 +23,8 @@ class ModelOptionArea {
   // when any changed; switched on, the lengths follow from the junctions at once).
   void OnAutoLength();
   // Command 33009: the setting "EnableAreaEntry" and, by the apply choice, [Area Entry] of every
-  // branch.
+  // branch, without a change record: the views are not told. The two settings and the one
+  // below are stored with their default 1 when the model lacks them as their dialog opens.
   void OnAreaEntry();
   // Command 32903 "Show Parameter...": shows the setting "ShowParameter"; stores nothing.
   void OnShowParameter();

@@ -101,7 +101,8 @@ class SimulationRun : public ISolverCallback {
   // Closes the network at the atmosphere (see CloseAtAtmosphere in network/atmosphere_closure.h)
   // through the junction that no junction and no branch end uses; the surface states it decides
   // are written by the run. Asks message 857 for an in-atmosphere junction where several
-  // branches meet; 1 when the user answered No (the run stops), else 0.
+  // branches meet; 1 when the user answered No (the run stops; the surface states decided before
+  // the answer are written then, outside any batch), else 0.
   int CheckJunctions();
   // The writers, in their order; each answers 1.
   int WriteBranchResults();

@@ -30,11 +30,12 @@ class TransitTimeArea {
   int GetBranchFlowData(std::int32_t branchId, CTTCalc* calc);
   // The transit-time command: the dialog (IDD_TRANSIT_TIME) over the current sequence, its
   // comment and the entry mode (the three settings are added with their defaults, empty, empty
-  // and "0", when missing, even when the dialog is cancelled) and the stored sequences. The
-  // dialog's calculation reads this model. After OK one batch, without undo, stores what the
-  // dialog changed: the sequence or its comment (CHANGE_TT_SEQUENCE), the entry mode
-  // (CHANGE_TT_ENTRY_MODE), the library of sequences (CHANGE_TT_SEQUENCE_LISTS). Cancel stores
-  // nothing. True when anything changed.
+  // and "0", when missing, even when the dialog is then cancelled) and the stored sequences. The
+  // dialog's calculation reads this model. After OK one batch, without undo: the sequence and
+  // its comment are written where they differ (CHANGE_TT_SEQUENCE when either was), the entry
+  // mode likewise (CHANGE_TT_ENTRY_MODE), and the library of sequences is rewritten whole
+  // (CHANGE_TT_SEQUENCE_LISTS whenever it deleted or wrote a row, so also for an unchanged
+  // library that holds sequences). Cancel stores nothing more. True when a change was recorded.
   bool OnTransitTime();
   // The same, the dialog seeded with the path the branches make (the schematic's selection):
   // its junction list in the direction the air runs (by the last simulation's quantities), the
@@ -43,6 +44,9 @@ class TransitTimeArea {
   bool OnTransitTime(const std::vector<std::int32_t>& branches);
   // Commands 19117 and 19217.
   void OnTransitTimeCmd();
+  // Whether the transit-time entry mode is on: the setting "TTEntryMode" exists and is exactly
+  // "1" ("01" or " 1" count as off). Only reads: a missing setting is not added.
+  bool GetTTEntryMode();
 
  private:
   // The junction list of the path the branches make, or nothing (said in a message).

@@ -68,7 +68,6 @@ const KindKeys kKindKeys[] = {
     {CHANGE_LABEL_DATA, IdKey{kLabel, 1}, {}, {}},
     {CHANGE_LABEL_DELETED, IdKey{kLabel, 1}, {}, {}},
     {CHANGE_SR_CONTAMINANT, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
-    {CHANGE_SR_CONTAMINANT_ADDED, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
     {CHANGE_SR_CONTAMINANT_DATA, IdKey{kFireSource, 2}, IdKey{kBranch, 1}, {kBranchColumn}},
 };
 

@@ -58,15 +58,9 @@ constexpr double kCoordinate = 1000000000.0;
 
 // The longest text a text column of the model holds.
 constexpr int kTextColumnLength = 255;
-// Temperatures of air and rock: -50 to 1000 °C, or the same in °F.
-constexpr double kLowestCelsius = -50, kLowestFahrenheit = -58;
-constexpr double kHighestCelsius = 1000, kHighestFahrenheit = 1832;
 
-// The columns of the program. "Fans in Series" has the range of "Fans in Parallel": a count of
-// fans of 0 or below would turn the curve's pressures to nothing or negative in the solver. The
-// fire values each have a range (imperial limits the metric ones converted): temperatures as
-// above, rock conductivity up to 100 W/m K, diffusivity up to 0.001 m²/s, methane emissions up to
-// 100 m³/s (1 m³/s per m² of the airway's surface), methane in the air 0 to 100 %.
+// The columns of the program. The notes and template names hold no more than their columns do,
+// so that a longer text is refused as it is typed rather than by the database as it is stored.
 constexpr CatalogRow kCatalog[] = {
     Plain("Branch ID", IDS_COL_BRANCH_ID),
     Integer("From", IDS_COL_FROM, 1, 10000),
@@ -117,10 +111,9 @@ constexpr CatalogRow kCatalog[] = {
     Plain("Branches Attached", IDS_COL_BRANCHES_ATTACHED),
     Real("Relative Pressure", IDS_COL_RELATIVE_PRESSURE, IDS_UNIT_PRESSURE_METRIC,
          IDS_UNIT_PRESSURE_IMPERIAL, 0, 0, 0, 0, 1, 1),
-    Real("Temperature", IDS_COL_TEMPERATURE, 0, 0, kLowestCelsius, kLowestFahrenheit,
-         kHighestCelsius, kHighestFahrenheit, 2, 2),
+    Decimals("Temperature", IDS_COL_TEMPERATURE, 2, 2),
     Decimals("Fumes", IDS_COL_FUMES, 4, 4),
-    Real("Methane", IDS_COL_METHANE, 0, 0, 0, 0, 100, 100, 2, 2),
+    Text("Methane", IDS_COL_METHANE, -1),
     Decimals("Airflow", 0, 1, 1),
     Decimals("Avg Temp", 0, 2, 2),
     Decimals("Temp at End", IDS_COL_TEMP_AT_END, 2, 2),
@@ -130,7 +123,7 @@ constexpr CatalogRow kCatalog[] = {
     Real("Motor Power", IDS_COL_MOTOR_POWER, kPowerM, kPowerI, 0, 0, 100000, 100000, 2, 2),
     Plain("Fan Curve", IDS_COL_FAN_CURVE),
     Integer("Fans in Parallel", IDS_COL_FANS_IN_PARALLEL, 1, 20),
-    Integer("Fans in Series", IDS_COL_FANS_IN_SERIES, 1, 20),
+    Integer("Fans in Series", IDS_COL_FANS_IN_SERIES, 0, 0),
     Real("Fixed Quantity", IDS_COL_FIXED_QUANTITY, kQM, kQI, 0.1, 0.1, 10000, 10000, 2, 2),
     Real("Booster Pressure", IDS_COL_BOOSTER_PRESSURE, kFanPM, kFanPI, 0, 0, 0, 0, 3, 3),
     Real("Branch Resistance", IDS_COL_BRANCH_RESISTANCE, kResM, kResI, 0, 0, 0, 0, 5, 5),
@@ -159,8 +152,8 @@ constexpr CatalogRow kCatalog[] = {
     Text("Comments", IDS_COL_COMMENTS, 50),
     Decimals("RockTemp", 0, 2, 2),
     Decimals("CH4Prod", 0, 1, 1),
-    Real("Conductivity", 0, 0, 0, 0, 0, 100, 57.78, 2, 2),
-    Real("Diffusivity", 0, 0, 0, 0, 0, 0.001, 38.75, 9, 3),
+    Decimals("Conductivity", 0, 2, 2),
+    Decimals("Diffusivity", 0, 9, 3),
     Decimals("DeltaQ", 0, 0, 0),
     Decimals("End Temp", 0, 2, 2),
     Plain("Branch Number", IDS_COL_BRANCH_NUMBER),
@@ -173,10 +166,6 @@ constexpr CatalogRow kCatalog[] = {
     Text("Heat Production", IDS_COL_HEAT_PRODUCTION, -1),
     Text("Reference Q", IDS_COL_REFERENCE_Q, -1),
     Text("Lead Time", IDS_COL_LEAD_TIME, -1),
-    Real("Avg Rock Temperature", 0, 0, 0, kLowestCelsius, kLowestFahrenheit, kHighestCelsius,
-         kHighestFahrenheit, -1, -1),
-    Real("CH4 Emission Rate", 0, 0, 0, 0, 0, 100, 212000, -1, -1),
-    Real("CH4 Emission Per Unit Area", 0, 0, 0, 0, 0, 1, 197, -1, -1),
     Text("Note 1", 0, kTextColumnLength),
     Text("Note 2", 0, kTextColumnLength),
     Text("Note 3", 0, kTextColumnLength),

@@ -16,6 +16,22 @@
 namespace galv {
 
 namespace {
+
+// Sets a flag for the extent of a scope (cleared on every road out of it).
+class ValidatingScope {
+ public:
+  explicit ValidatingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ValidatingScope() { flag_ = false; }
+  ValidatingScope(const ValidatingScope&) = delete;
+  ValidatingScope& operator=(const ValidatingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+namespace {
 const std::string kNoHeader;
 }  // namespace
 
@@ -457,7 +473,11 @@ bool CGridModel::CheckTypedText(int row, int col, std::string& text) {
     Kit().RedrawRow(row);
   }
   std::string message;
-  const bool accepted = CheckCellText(row, col, text, message);
+  bool accepted = false;
+  {
+    const ValidatingScope validating(validatingCurrentCell_);
+    accepted = CheckCellText(row, col, text, message);
+  }
   refusalShown_.reset();
   if (accepted) return true;
   Refuse(row, col, typed, message, true);
@@ -529,7 +549,12 @@ void CGridModel::StoreAgain(int row, int col, const std::string& typed) {
   }
   std::string text = typed;
   std::string message;
-  if (!CheckCellText(row, col, text, message)) {
+  bool accepted = false;
+  {
+    const ValidatingScope validating(validatingCurrentCell_);
+    accepted = CheckCellText(row, col, text, message);
+  }
+  if (!accepted) {
     KeepUnstored(row, col, typed);
     return;
   }
@@ -632,10 +657,12 @@ bool CGridModel::StoreStyleRowCol(int row, int col, const std::string& text) {
 }
 
 void CGridModel::ClearCell(int row, int col) {
-  std::string text;
-  std::string message;
-  if (!CheckCellText(row, col, text, message)) {
-    Refuse(row, col, text, message, false);
+  const std::string text;
+  const GridCellStyle style = GetStyleRowCol(row, col);
+  const bool choice = style.Control() == GridControl::kChoiceList && style.choices;
+  if (choice &&
+      std::find(style.choices->begin(), style.choices->end(), text) == style.choices->end()) {
+    Refuse(row, col, text, std::string(), false);
     return;
   }
   StoreStyleRowCol(row, col, text);

@@ -272,8 +272,10 @@ class CGridModel {
 
   // The current cell, else the last current position clamped to the grid, else (1, 1).
   void CurrentOrLastCell(int& row, int& col);
-  // Delete on a single cell: a cell that may change is cleared through the same check as typed
-  // text (an empty number is refused with its message).
+  // Delete on a single cell: the empty text goes to the store as the grid stores a value, without
+  // the view's check of typed text (an emptied number is stored as the table reads an empty
+  // text). A choice cell takes only the texts of its list, and an empty one is none of them: it
+  // is refused with a beep, as the store would otherwise write a choice the list does not have.
   void ClearCell(int row, int col);
   // Checks a text for (row, col): the choice list, then ValidateCellValue; false with the
   // message to show (empty: none) when refused.
@@ -286,6 +288,10 @@ class CGridModel {
   // text becomes its normal form and the answer is true; refused, the message, a beep and the
   // editor open again on the cell with the typed text, false.
   bool CheckTypedText(int row, int col, std::string& text);
+  // Whether the text being checked is the current cell's, as the cell is left or its value
+  // stored (CheckTypedText, and the store again of a value kept in its cell), rather than a text
+  // a command puts into a cell (Replace, Paste). ValidateCellValue asks its questions only then.
+  bool ValidatingCurrentCell() const { return validatingCurrentCell_; }
   // Stores a typed value that passed its check (text, its normal form), its cell showing what
   // was typed meanwhile: one the model cannot write is said not stored, naming what was typed,
   // with the engine's reason, once for the user's action, and stays in its cell as typed.
@@ -293,6 +299,8 @@ class CGridModel {
 
   // The layout guard: set while the grid lays out or saves its columns.
   bool m_bLayoutGuard = false;
+  // Set while the current cell's text is checked (ValidatingCurrentCell).
+  bool validatingCurrentCell_ = false;
 
  public:
   std::vector<std::string> m_columnNames;

@@ -11,6 +11,18 @@
 
 namespace galv {
 
+std::vector<std::string> TableFieldOrder(const CDaoRecordset& set) {
+  std::vector<std::string> names;
+  const int count = set.GetFieldCount();
+  names.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    CDaoFieldInfo info;
+    set.GetFieldInfo(i, info);
+    names.push_back(std::move(info.m_strName));
+  }
+  return names;
+}
+
 CKTRGridView::CKTRGridView(ModelDocument& doc)
     : CKTRGridView(std::make_unique<CModelTableDocument>(doc)) {
   modelDoc_ = &doc;

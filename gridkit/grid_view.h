@@ -32,7 +32,12 @@
 namespace galv {
 
 class ModelDocument;
+class CDaoRecordset;
 class CModelRecordset;
+
+// The names of the columns of the recordset's table, in the table's own order (a table made by
+// an older program, or upgraded, may hold them in another order than the recordset binds them).
+std::vector<std::string> TableFieldOrder(const CDaoRecordset& set);
 
 // The print settings as the printout uses them, in points (1/72 inch).
 struct PrintMetrics {
@@ -146,8 +151,8 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   void OnEditUndo();
   void OnEditRedo();
   void OnPageSetup();
-  // Reverses every branch whose last computed flow is negative, as one undoable change that
-  // reaches every view, then has every view reload its maps.
+  // Reverses every branch whose last computed flow is negative (ReverseNegativeBranches,
+  // view_commands.h), then has every view reload its maps.
   void OnReverseNegativeBranches();
   // The selected cells (the current cell when nothing is selected) as tab-separated text.
   std::string SelectionText();

@@ -8,7 +8,6 @@
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/undo_item_state.h"
-#include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/branch_results_set.h"
@@ -27,7 +26,7 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
       SetUndoItemState(stacks, id == grid_commands::kEditRedo, state);
       return true;
     case grid_commands::kIndicatorModified: state.enabled = modifiedSinceSimulation; return true;
-    case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = !modifiedSinceSimulation; return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = true; return true;
     default: return false;
   }
 }
@@ -54,12 +53,19 @@ void ReverseNegativeBranches(ModelDocument& doc) {
     std::vector<std::int32_t> negative;
     for (const auto& [branch, quantity] : quantities)
       if (quantity < 0.0) negative.push_back(branch);
-    CUpdateBatch batch(doc, nullptr, nullptr, IDS_UNDO_CHANGE_BRANCH);
-    CUndoRecording undo(doc, IDS_UNDO_CHANGE_BRANCH);
+    // A batch that records nothing: the reversals are written together or not at all (a write
+    // that failed part-way would leave a branch reversed and its fan not), and no view is told
+    // of them but by the reload below.
+    CUpdateBatch batch(doc);
+    bool reversed = false;
     for (std::int32_t branch : negative) {
       std::int32_t from = 0, to = 0;
-      if (branches->GetFromTo(branch, from, to)) doc.Branches().ReverseBranch(from, to, false);
+      if (branches->GetFromTo(branch, from, to))
+        reversed = doc.Branches().ReverseBranchRows(from, to) || reversed;
     }
+    if (reversed) doc.SetModifiedFlag(true);
+    if (!batch.End()) return;
+    if (reversed) doc.GetUndoRedo()->Clear();
   }
   doc.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
 }

@@ -13,9 +13,8 @@ namespace galv {
 class ModelDocument;
 class CKTRUndoRedo;
 
-// The state of Undo, Redo, the out-of-date pane and the reversal (only from current results:
-// once reversed, the flows that were negative are out of date until the next run, and a second
-// pass would turn the same branches back). False for any other command.
+// The state of Undo, Redo, the out-of-date pane and the reversal (always on). False for any other
+// command.
 bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
                              CommandState& state);
 
@@ -25,8 +24,13 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
 // would be a change that ends what there is to redo). False for any other command.
 bool UpdateUndoWhileTyping(unsigned id, CommandState& state);
 
-// Reverses every branch whose last computed flow is negative, as one undoable change that
-// reaches every view (the caller's included), then has every view reload its maps.
+// Reverses every branch whose last computed flow is negative, with its fan and fixed quantity,
+// then has every view reload its maps (HINT_RELOAD_MAPS, no sender). The reversal records no
+// change and no undo action, and leaves the results as the run wrote them: a second reversal
+// before the next run turns the same branches back. The undo and redo steps recorded before it
+// are dropped when a branch was reversed: replayed over the reversed ends, they would write a
+// branch's old end into the other end, or "undo" a change that no longer shows. The model counts
+// as modified, so that closing it asks before the reversal is lost. Written in one transaction.
 void ReverseNegativeBranches(ModelDocument& doc);
 
 }  // namespace galv

@@ -32,8 +32,8 @@ std::optional<AreaPerimeter> OneAirway(const AirwayDimensions& airway) {
       if (!(airway.width > 0.0 && airway.height > 0.0)) return std::nullopt;
       return AreaPerimeter{airway.height * airway.width, 2.0 * airway.height + 2.0 * airway.width};
     case AIRWAY_PROFILE_CIRCULAR: {
-      // A floor at or above the top of the circle leaves no airway (and acos no angle).
-      if (!(airway.diameter > 0.0) || airway.invertHeight >= airway.diameter) return std::nullopt;
+      // A floor above the top of the circle gives acos no angle.
+      if (!(airway.diameter > 0.0) || airway.invertHeight > airway.diameter) return std::nullopt;
       const double r = airway.diameter / 2.0;
       AreaPerimeter circle{r * r * kProfilePi, kProfilePi * airway.diameter};
       if (airway.invertHeight > 0.0) {

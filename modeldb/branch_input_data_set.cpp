@@ -1,6 +1,10 @@
 // The branch table: its columns, reading and writing one branch, adding and deleting.
 #include "modeldb/branch_input_data_set.h"
 
+#include <array>
+#include <limits>
+#include <string_view>
+
 #include "modeldb/branch_column_units.h"
 #include "modeldb/branch_criteria.h"
 #include "modeldb/branch_strings.h"
@@ -10,6 +14,17 @@
 #include "modeldb/new_field_flags.h"
 
 namespace galv {
+
+namespace {
+
+// The airway dimensions under the one dimension limit of a unit conversion, in the order in which
+// the limit looks at them, and the limit in each unit system (m, ft).
+constexpr std::array<std::string_view, 4> kLimitedDimensions = {
+    column::kWidth, column::kDiameter, column::kHeight, column::kRibHeight};
+constexpr double kDimensionLimitMetric = 60.0;
+constexpr double kDimensionLimitImperial = 200.0;
+
+}  // namespace
 
 CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchData", branch_criteria::kRowOrder),
@@ -94,6 +109,11 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   // The units and limits of the converted columns.
   for (const BranchColumnUnit& unit : BranchColumnUnits())
     MutableColumn(unit.column)->Units(unit.rule).Limit(unit.limit);
+  // Of the airway dimensions each is kept above 0 by itself, but only one is kept within the
+  // dimension limit (ConvertRecord).
+  for (const std::string_view dimension : kLimitedDimensions)
+    MutableColumn(dimension)->Limit(UnitLimit{0.0, std::numeric_limits<double>::infinity(),
+                                              std::numeric_limits<double>::infinity()});
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -363,6 +383,16 @@ void CBranchInputDataSet::ApplyNewFieldDefaults(unsigned bits) {
 
 void CBranchInputDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
   CModelRecordset::ConvertRecord(toMetric, clampCounter);
+  // The dimension limit goes to the first of the width, diameter, height and rib height that
+  // exceeds it, and to that one only.
+  const double most = toMetric ? kDimensionLimitMetric : kDimensionLimitImperial;
+  for (const std::string_view dimension : kLimitedDimensions) {
+    ModelColumn* column = MutableColumn(dimension);
+    if (!(column->DoubleValue() > most)) continue;
+    column->SetValue(most);
+    if (clampCounter != nullptr) ++*clampCounter;
+    break;
+  }
   // The resistance follows from the converted inputs in the new unit system.
   CalcResistance(toMetric ? 1 : 0);
 }

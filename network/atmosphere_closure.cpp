@@ -75,9 +75,15 @@ AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
       branches.push_back(AtmosphereBranch(junction, atmosphere));
     }
   }
+  const auto noteSurfaceStates = [&] {
+    for (std::size_t b = 0; b < count; ++b)
+      if (branches[b].m_bySurfaceState != loadedStates[b])
+        closure.surfaceStates.push_back({b, branches[b].m_bySurfaceState});
+  };
   if (closure.cancelled) {
-    // A refused closure adds no branch.
+    // A refused closure adds no branch; the ends marked open before the refusal stay marked.
     branches.erase(branches.begin() + static_cast<std::ptrdiff_t>(count), branches.end());
+    noteSurfaceStates();
     return closure;
   }
 
@@ -92,9 +98,7 @@ AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
     }
   }
 
-  for (std::size_t b = 0; b < count; ++b)
-    if (branches[b].m_bySurfaceState != loadedStates[b])
-      closure.surfaceStates.push_back({b, branches[b].m_bySurfaceState});
+  noteSurfaceStates();
   closure.extraBranches = static_cast<int>(branches.size() - count);
   return closure;
 }

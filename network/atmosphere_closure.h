@@ -45,8 +45,8 @@ std::unordered_map<std::int32_t, int> CountBranchEnds(const std::vector<CBranch>
 // `atmosphere`, appending the extra branches (BranchID -1, resistance 0) and setting the surface
 // states in the records. An in-atmosphere junction where more than one branch meets is joined
 // once per branch end only when confirmJoin(junction) agrees; a refusal cancels the closure at
-// once (the records are then of no further use). Junctions without a record are not in the
-// atmosphere.
+// once (no branch is added; the surface states of the ends marked open before it are in
+// surfaceStates). Junctions without a record are not in the atmosphere.
 AtmosphereClosure CloseAtAtmosphere(std::vector<CBranch>& branches,
                                     const JunctionRecords& junctions, std::int32_t atmosphere,
                                     const std::function<bool(std::int32_t junction)>& confirmJoin);

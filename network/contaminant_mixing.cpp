@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 
 namespace galv {
 
@@ -25,7 +26,7 @@ bool IsSurface(const CBranch& record) { return record.m_bySurfaceState == SURFAC
 }  // namespace
 
 ContaminantMixing MixContaminants(const std::vector<CBranch>& records, double threshold,
-                                  int maxPasses) {
+                                  int maxPasses, const std::vector<std::int32_t>* junctions) {
   const int count = static_cast<int>(records.size());
   ContaminantMixing mixing;
   mixing.gas.resize(count);
@@ -47,6 +48,10 @@ ContaminantMixing MixContaminants(const std::vector<CBranch>& records, double th
   }
   std::stable_sort(ends.begin(), ends.end(),
                    [](const End& a, const End& b) { return a.junction < b.junction; });
+  if (junctions != nullptr) {
+    std::unordered_set<std::int32_t> listed(junctions->begin(), junctions->end());
+    std::erase_if(ends, [&](const End& end) { return listed.count(end.junction) == 0; });
+  }
 
   bool changed = true;
   while (changed && mixing.passes < maxPasses) {

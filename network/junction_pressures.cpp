@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <vector>
 
 #include "network/solver_constants.h"
-#include "network/branch_ends_key.h"
 
 namespace galv {
 
 namespace {
 
+// Tenths of the branch-pressure unit in one branch-pressure unit, and in one fan-pressure unit
+// (a thousand branch-pressure units).
+constexpr double kDropTenths = 10.0;
+constexpr double kFanTenths = 10000.0;
 // Fan and booster pressures are kept in thousands of branch-pressure units.
 constexpr double kFanPressureScale = 1000.0;
-
-std::int64_t Thousandths(double value) { return std::llround(value * 1000.0); }
 
 bool IsOutOfRangeMark(const CBranch& branch) {
   if (branch.m_dPressureDrop == -SOLVER_PRESSURE_LIMIT) return true;
@@ -69,8 +71,18 @@ class JunctionPositions {
 
 }  // namespace
 
+std::int64_t PressureTenths(double value, double scale) {
+  const double tenths = std::trunc(value * scale);
+  constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+  if (std::isnan(tenths)) return 0;
+  if (tenths <= kLeast) return std::numeric_limits<std::int32_t>::min();
+  if (tenths >= kMost) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int64_t>(tenths);
+}
+
 std::unordered_map<std::int32_t, double> WalkJunctionPressures(
-    const std::vector<PressureBranch>& branches, std::int32_t reference) {
+    const std::vector<PressureBranch>& branches, std::int32_t reference, int mostPasses) {
   const std::size_t count = branches.size();
   JunctionPositions positions(branches, reference);
   const int origin = positions.Add(reference);
@@ -98,7 +110,7 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
             static_cast<int>(b);
     }
   }
-  std::vector<std::int64_t> thousandths(junctions, 0);
+  std::vector<std::int64_t> tenths(junctions, 0);
   std::vector<char> known(junctions, 0);
   known[static_cast<std::size_t>(origin)] = 1;
 
@@ -126,7 +138,7 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
     }
   };
   schedule(origin, -1);
-  while (!thisPass.empty()) {
+  for (int pass = 1; pass <= mostPasses && !thisPass.empty(); ++pass) {
     while (!thisPass.empty()) {
       const int b = thisPass.top();
       thisPass.pop();
@@ -135,14 +147,14 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
       const auto to = static_cast<std::size_t>(toAt[b]);
       if (known[from] == known[to]) continue;  // both or neither known
       const PressureBranch& branch = branches[b];
-      const std::int64_t net = Thousandths(branch.drop) - Thousandths(branch.gain);
+      const std::int64_t net = branch.drop - branch.gain;
       std::size_t reached;
       if (known[from] != 0) {
         reached = to;
-        thousandths[to] = thousandths[from] - net;
+        tenths[to] = tenths[from] - net;
       } else {
         reached = from;
-        thousandths[from] = thousandths[to] + net;
+        tenths[from] = tenths[to] + net;
       }
       known[reached] = 1;
       schedule(static_cast<int>(reached), b);
@@ -159,43 +171,31 @@ std::unordered_map<std::int32_t, double> WalkJunctionPressures(
   for (std::size_t j = 0; j < junctions; ++j)
     if (known[j] != 0)
       pressures.emplace(positions.Number(static_cast<int>(j)),
-                        static_cast<double>(thousandths[j]) / 1000.0);
+                        static_cast<double>(tenths[j]) / kDropTenths);
   return pressures;
 }
 
 std::vector<PressureBranch> PressureBranchesOfRun(const std::vector<CBranch>& branches,
                                                   const std::vector<CFan>& fans) {
-  // The fans' pressures summed by their ends, each sum on the first branch (in list order) with
-  // those ends.
-  std::unordered_map<std::uint64_t, double> fanPressure;
-  for (const CFan& fan : fans) {
-    if (fan.m_nFrom == 0 || fan.m_nTo == 0) continue;
-    fanPressure[EndsKey(fan.m_nFrom, fan.m_nTo)] += fan.m_dResultPressure;
-  }
+  // The operating pressure of the first fan of each branch.
+  std::unordered_map<std::int32_t, double> fanPressure;
+  for (const CFan& fan : fans) fanPressure.try_emplace(fan.m_nBranchID, fan.m_dResultPressure);
 
   std::vector<PressureBranch> walk;
   walk.reserve(branches.size());
   for (const CBranch& branch : branches) {
-    double fan = 0.0;
-    bool hasFan = false;
-    if (!fanPressure.empty()) {
-      const auto found = fanPressure.find(EndsKey(branch.m_nFrom, branch.m_nTo));
-      if (found != fanPressure.end()) {
-        fan = found->second;
-        hasFan = true;
-        fanPressure.erase(found);  // placed: a later branch with the same ends has no fan
-      }
-    }
     if (branch.m_nBranchID == -1 || branch.m_nFrom <= 0 || branch.m_nTo <= 0) continue;
     if (IsOutOfRangeMark(branch)) continue;
     PressureBranch& step = walk.emplace_back();
     step.from = branch.m_nFrom;
     step.to = branch.m_nTo;
-    step.drop = branch.m_dPressureDrop;
-    if (hasFan)
-      step.gain = fan * kFanPressureScale;
-    else if (branch.m_nBooster != 0)
-      step.gain = branch.m_dRegulatorOrBooster * kFanPressureScale;
+    step.drop = PressureTenths(branch.m_dPressureDrop, kDropTenths);
+    if ((branch.m_nFlag & BRANCH_FLAG_FAN) != 0) {
+      const auto fan = fanPressure.find(branch.m_nBranchID);
+      if (fan != fanPressure.end()) step.gain = PressureTenths(fan->second, kFanTenths);
+    } else if (branch.m_nBooster == 1) {
+      step.gain = PressureTenths(branch.m_dRegulatorOrBooster, kFanTenths);
+    }
   }
   return walk;
 }

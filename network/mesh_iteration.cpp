@@ -157,16 +157,6 @@ double MeshIteration::Sweep() {
   return largestResidual;
 }
 
-// Whether every residual at the current flows is within the tolerance: false at the first that
-// is not (or is not a number), so that the check of a sweep that has not converged stops early.
-bool MeshIteration::AllResidualsWithin(double tolerance) {
-  const SweepArrays a = Arrays();
-  double derivative = 0.0;
-  for (int m : layout_.adjustable)
-    if (!(std::fabs(Residual(a, m, derivative)) <= tolerance)) return false;
-  return true;
-}
-
 // Only an adjustable mesh is ever corrected; a correction of exactly the mark counts as none.
 bool MeshIteration::AnyMeshCorrected() const {
   for (int m : layout_.adjustable)
@@ -205,10 +195,11 @@ int MeshIteration::Run(double tolerance) {
     const double largestResidual = Sweep();
     ++iterations;
     if (iterations > SOLVER_MAX_ITERATIONS) break;
-    // A sweep measures each residual before its own correction, and later corrections in the
-    // sweep move the flows of earlier meshes: the result is accepted only when the residuals
-    // at the flows it reports are within the tolerance too.
-    if (largestResidual <= tolerance && AllResidualsWithin(tolerance)) break;
+    // Another sweep only while the largest residual a sweep measured (each before its mesh's
+    // correction) is above the tolerance and a mesh is left to adjust. A residual that is not a
+    // number is never within the tolerance: the run goes on to the limit rather than passing a
+    // result that is no number for a converged one.
+    if (largestResidual <= tolerance) break;
     if (!AnyMeshCorrected()) break;
     Accelerate(iterations);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The iteration of a solution: start flows that satisfy continuity, then sweeps that correct the
 // circulation of each adjustable mesh in turn by a Newton step on its pressure balance, with an
-// extrapolation of the corrections every fourth sweep, until the largest mesh residual is within
-// the tolerance (as the sweep measured it and at the final flows) or the sweep count passes its
+// extrapolation of the corrections every fourth sweep, until the largest mesh residual a sweep
+// measured is within the tolerance, nothing is left to adjust, or the sweep count passes its
 // limit.
 #include <vector>
 
@@ -27,6 +27,8 @@ class MeshIteration {
 
   // Per branch (0-based), signed: positive From to To.
   const std::vector<double>& Flows() const { return flow_; }
+  // Per mesh, the correction of the last sweep that corrected it.
+  const std::vector<double>& Corrections() const { return correction_; }
   // Per fan, the pressure it gave at its last evaluation.
   std::vector<double>& FanPressures() { return fanPressure_; }
 
@@ -51,7 +53,6 @@ class MeshIteration {
   double Residual(const SweepArrays& a, int mesh, double& derivative);
   double ResidualWithFans(const SweepArrays& a, int mesh, double& derivative);
   double Sweep();
-  bool AllResidualsWithin(double tolerance);
   bool AnyMeshCorrected() const;
   void Accelerate(int iterations);
   void Circulate(int mesh, double amount);

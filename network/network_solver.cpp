@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 
 #include "network/branch_record.h"
@@ -11,6 +12,18 @@
 #include "network/branch_ends_key.h"
 
 namespace galv {
+
+namespace {
+
+// A value as the nearest single-precision number gives it (beyond that range, an infinity of its
+// sign).
+double SinglePrecision(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return std::copysign(std::numeric_limits<double>::infinity(), value);
+  return static_cast<double>(static_cast<float>(value));
+}
+
+}  // namespace
 
 CNetworkSolver::CNetworkSolver(ISolverCallback& document) : document_(document) {}
 
@@ -130,6 +143,11 @@ const std::vector<double>& CNetworkSolver::GetFlows() const {
   return iteration_ ? iteration_->Flows() : kNone;
 }
 
+const std::vector<double>& CNetworkSolver::GetLastCorrections() const {
+  static const std::vector<double> kNone;
+  return iteration_ ? iteration_->Corrections() : kNone;
+}
+
 void CNetworkSolver::ReportResults() {
   NewRequest(SOLVER_PUT_ITERATIONS, iterations_);
   Send();
@@ -148,8 +166,9 @@ void CNetworkSolver::ReportFanResults() {
     request.m_nFrom = fanFrom_[f];
     request.m_nTo = fanTo_[f];
     request.m_nKind = fans_.IsOffCurve(f, q) ? 1 : 0;
-    request.m_dPressure = fanPressure[f];
-    request.m_dQuantity = q;
+    // The operating point travels in single precision.
+    request.m_dPressure = SinglePrecision(fanPressure[f]);
+    request.m_dQuantity = SinglePrecision(q);
     Send();
   }
 }
@@ -207,14 +226,15 @@ void CNetworkSolver::ReportFixedQuantityResults(const std::vector<double>& press
     request.m_nFrom = from_[b];
     request.m_nTo = to_[b];
     request.m_dQuantity = q;
+    // The resistance or pressure travels in single precision.
     if (q * p >= 0.0) {
       request.m_nKind = 1;
-      request.m_dResistance = p / (q * std::fabs(q));
+      request.m_dResistance = SinglePrecision(p / (q * std::fabs(q)));
     } else {
       request.m_nKind = 0;
-      request.m_dPressure = p == -SOLVER_PRESSURE_LIMIT
-                                ? SOLVER_PRESSURE_LIMIT
-                                : fixedResistance_[b] * q * std::fabs(q) - p;
+      request.m_dPressure =
+          SinglePrecision(p == -SOLVER_PRESSURE_LIMIT ? SOLVER_PRESSURE_LIMIT
+                                                      : fixedResistance_[b] * q * std::fabs(q) - p);
     }
     Send();
   }

@@ -46,6 +46,9 @@ class CNetworkSolver {
   int GetIterationCount() const { return iterations_; }
   // Per branch (0-based), signed.
   const std::vector<double>& GetFlows() const;
+  // Per mesh, the correction the last sweep made (the start value 1.0 for a mesh never
+  // corrected).
+  const std::vector<double>& GetLastCorrections() const;
 
  private:
   SolverRequest& NewRequest(SolverOp op, int index);

@@ -68,8 +68,7 @@ double BranchVelocity(int units, double q, double area, double parallelFactor, b
 double RegulatorOrificeArea(int units, double q, double r, double rho) {
   if (!(r > 0.0) || q == 0.0 || !(rho > 0.0)) return 0.0;
   const double k = Metric(units) ? kMetricOrifice : kImperialOrifice;
-  const double Q = std::fabs(q);
-  return RoundToPlaces(k * Q * std::sqrt(rho / (r * Q * Q)), 2);
+  return RoundToPlaces(k * q * std::sqrt(rho / (r * q * q)), 2);
 }
 
 double FanEfficiency(const CFan& fan, double q, double avgFanEfficiency) {

@@ -28,7 +28,7 @@ double BoosterOperatingCost(const CostBasis& basis, double q, double b);
 // unless the area already follows from the profile with it. 0 without an area.
 double BranchVelocity(int units, double q, double area, double parallelFactor, bool autoArea);
 // The open area of a regulator of added resistance r at quantity q and air density rho
-// (m² or ft², 2 places); 0 without a resistance or a flow.
+// (m² or ft², 2 places; signed like q); 0 without a resistance or a flow.
 double RegulatorOrificeArea(int units, double q, double r, double rho);
 
 // A fan's efficiency (percent) at quantity q (taken as |q|): linear between the two curve points

@@ -144,9 +144,8 @@ int SolverRecordCallback::PutFixedQuantityResult(const SolverRequest& r) {
     branch->m_nBooster = 1;
     branch->m_dRegulatorOrBooster = RoundToPlaces(r.m_dPressure / kFanPressureScale, 3);
   }
-  // The frictional drop of a boosted branch is its own R·Q·|Q|, signed with the flow like every
-  // other branch's drop.
-  if (branch->m_nBooster == 1) branch->m_dPressureDrop = RoundToPlaces(R * Q * std::fabs(Q), 3);
+  // The drop of a boosted branch is its own frictional drop R·Q².
+  if (branch->m_nBooster == 1) branch->m_dPressureDrop = RoundToPlaces(R * Q * Q, 3);
   return 1;
 }
 

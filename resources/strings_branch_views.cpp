@@ -1,5 +1,4 @@
-// Texts of the branch tables: captions, printed titles and the answers of Find Branch and Go to
-// Branch.
+// Texts of the branch tables: captions, printed titles and the answers of Find Branch.
 #include "resources/string_table.h"
 #include "tableviews/branch_view_strings.h"
 
@@ -11,7 +10,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_BRANCH_RESULTS_PRINT_TITLE, "Branch Results"},
     {galv::IDS_FIND_NO_BRANCH_BETWEEN, "No branch joins these two junctions."},
     {galv::IDS_FIND_NOTHING_AT_JUNCTION, "Nothing was found at this junction."},
-    {galv::IDS_GOTO_BRANCH_NOT_SHOWN, "No row of this table shows branch %1."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -27,9 +27,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FAN_REPORT_SERIES, "Fans in Series: %1"},
     {galv::IDS_FAN_REPORT_DESCRIPTION, "Description: %1"},
     {galv::IDS_RIB_HEIGHT_ABOVE_HEIGHT, "The rib height cannot be greater than the height."},
-    {galv::IDS_FAN_STATUS_UNKNOWN,
-     "\"%1\" is not a fan status. Type %2 (or the status's number), or choose it from the "
-     "list."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -128,7 +128,7 @@ bool SchematicDisplayOptions::OnDisplayCommand(unsigned id) {
   }
   switch (id) {
     case ID_REVERSE_NEGATIVE_BRANCHES:
-      // One undoable change; every view, &view_ one included, reloads its records after it.
+      // No undo action; every view, &view_ one included, reloads its records after it.
       ReverseNegativeBranches(view_.Doc());
       return true;
     case ID_CALCULATE_CONTAMINANTS: view_.Doc().CalculateContaminants(); return true;
@@ -165,11 +165,7 @@ bool SchematicDisplayOptions::OnUpdateDisplayCommand(unsigned id,
     return true;
   }
   switch (id) {
-    // From current results only: once reversed, the flows that were negative are out of date
-    // until the next run, and a second pass would turn the same branches back.
-    case ID_REVERSE_NEGATIVE_BRANCHES:
-      state.enabled = view_.Doc().IsModifiedSinceSimulation() == 0;
-      return true;
+    case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = true; return true;
     case ID_CALCULATE_CONTAMINANTS:
       state.enabled = !MainFrame().IsSorvaEnabled() && view_.Doc().IsModifiedSinceSimulation() == 0;
       return true;

@@ -189,12 +189,17 @@ bool CBranchInputView::ValidateCellValue(const std::string& name, std::string& t
   if (!ValidateByCatalogue(name, text, message)) return false;
   if (name != "From" && name != "To") return true;
   // 2. A new end of the branch: a branch joining the same junctions the same way is refused, a
-  //    branch to itself or one the other way round is asked about.
+  //    branch to itself or one the other way round is asked about as the cell is left or its
+  //    value stored, and taken without a question when a command puts the text in (Replace).
   const int answer =
       GetDoc().Branches().CheckBranchEndChange(BranchOfRow(row), text, &message, name == "From");
   switch (answer) {
     case 1: message.clear(); return true;
     case -3: {
+      if (!ValidatingCurrentCell()) {
+        message.clear();
+        return true;
+      }
       const std::string question = message + kContinueQuestion;
       message.clear();
       return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;

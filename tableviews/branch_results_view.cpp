@@ -42,8 +42,8 @@ void CBranchResultsView::OnInitialUpdate() {
 bool CBranchResultsView::BuildColumnList() {
   m_columnNames = {"Row", "Branch ID"};
   if (set_ == nullptr) return true;
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field == "BranchID" || field == "Row") continue;
     m_columnNames.push_back(field == "Flag" ? std::string("FBR") : field);
   }

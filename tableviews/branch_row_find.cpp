@@ -3,14 +3,12 @@
 
 #include "document/branch_area.h"
 #include "document/find_dialog_data.h"
-#include "platform/text/format_string.h"
 #include "document/model_document.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "tableviews/branch_view_strings.h"
 #include "gridkit/grid_view.h"
 #include "platform/resources/resource_strings.h"
-#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -26,24 +24,15 @@ void FindBranchRow(CKTRGridView& view) {
   ModelDocument& doc = view.GetDoc();
   std::int32_t found = -1;
   if (dialog.mode == FindBranchDialogData::kJunction) {
-    // The next branch at the junction after the current row's, passing over branches the
-    // filters hide (once round the table at most).
+    // The next branch at the junction after the current row's.
     int row = 0, col = 0;
     if (!view.GetKit()->GetCurrentCell(row, col) || row < 1 || row > view.GetRowCount()) row = 1;
-    const std::int32_t start = view.m_rowRecordIDs[row - 1];
-    int branch = start;
-    for (int step = 0; step <= view.GetRowCount(); ++step) {
-      if (doc.Branches().FindBranchBetween(dialog.from, -1, &branch) < 1) break;
-      if (VisibleRowOfRecord(view, branch) > 0) {
-        found = branch;
-        break;
-      }
-      if (branch == start) break;
-    }
-    if (found < 1) {
+    int branch = view.m_rowRecordIDs[row - 1];
+    if (doc.Branches().FindBranchBetween(dialog.from, -1, &branch) < 1) {
       AfxMessageBox(IDS_FIND_NOTHING_AT_JUNCTION, MB_OK | MB_ICONEXCLAMATION);
       return;
     }
+    found = branch;
   } else {
     int branch = -1;
     if (doc.Branches().FindBranchBetween(dialog.from, dialog.to, &branch) < 1) {
@@ -52,6 +41,7 @@ void FindBranchRow(CKTRGridView& view) {
     }
     found = branch;
   }
+  // A branch whose row the filters hide is not made current (see GoToBranchRow).
   if (const int row = VisibleRowOfRecord(view, found); row > 0) view.MakeRowCurrent(row);
 }
 
@@ -61,15 +51,11 @@ void GoToBranchRow(CKTRGridView& view) {
   GoToBranchDialogData dialog;
   dialog.branch = view.m_rowRecordIDs[row - 1];
   if (DoModalDialog(IDD_GOTO_BRANCH, dialog) != IDOK) return;
+  // A number that names no branch does nothing. Nor does the number of a branch whose row the
+  // filters hide: the current cell would stand on a row that is not drawn, and typing there would
+  // change a branch the user cannot see.
   const int target = VisibleRowOfRecord(view, dialog.branch);
-  // A number that no row shows (a typing slip, a branch the filters hide) is said, not passed
-  // over in silence.
-  if (target == 0) {
-    AfxMessageBox(FormatString1(LoadResString(IDS_GOTO_BRANCH_NOT_SHOWN), FormatInt(dialog.branch)),
-                  MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  if (target != row) view.MakeRowCurrent(target);
+  if (target != 0 && target != row) view.MakeRowCurrent(target);
 }
 
 }  // namespace galv

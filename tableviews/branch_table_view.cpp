@@ -1,5 +1,4 @@
-// The branch tables' shared part: the group filter, Find Branch, Go to Branch and the branch
-// another window asks to see.
+// The branch tables' shared part: the group filter, Find Branch and Go to Branch.
 #include "tableviews/branch_table_view.h"
 
 #include <string>
@@ -135,16 +134,6 @@ void CBranchTableView<Base>::OnOtherHint(long hint, CObject* hintObject) {
 }
 
 // ---- moving to a branch ------------------------------------------------------------------------
-
-template <class Base>
-void CBranchTableView<Base>::OnSelectBranch(int from, int to) {
-  if (this->GetKit() == nullptr) return;
-  CBranchInputDataSet* branches = this->GetDoc().Tables().GetBranchInputDataSet();
-  if (branches == nullptr) return;
-  const int row = VisibleRowOfRecord(*this, branches->FindBranchByJunctions(from, to));
-  if (row == 0 || !this->StoreCurrentCell()) return;
-  this->SelectRowAsCurrent(row);
-}
 
 template <class Base>
 void CBranchTableView<Base>::OnFindBranch() {

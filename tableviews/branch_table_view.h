@@ -82,9 +82,6 @@ class CBranchTableView : public Base {
   void RefilterAfterChanges() { refilter_ = true; }
   // HINT_LEVEL_FILTER: the active group or the groups changed elsewhere.
   void OnOtherHint(long hint, CObject* hintObject) override;
-  // The branch from `from` to `to` becomes the current, selected row (a hidden row stays
-  // hidden: nothing moves).
-  void OnSelectBranch(int from, int to) override;
 
  private:
   // Whether the group mode hides a branch of that group, as the groups stood at the last

@@ -13,7 +13,5 @@ inline constexpr unsigned IDS_BRANCH_RESULTS_PRINT_TITLE = 916;
 // Find Branch: no branch joins the two junctions; no other branch meets the junction.
 inline constexpr unsigned IDS_FIND_NO_BRANCH_BETWEEN = 923;
 inline constexpr unsigned IDS_FIND_NOTHING_AT_JUNCTION = 924;
-// Go to Branch: no row of the table shows the branch of the number typed ("%1").
-inline constexpr unsigned IDS_GOTO_BRANCH_NOT_SHOWN = 39632;
 
 }  // namespace galv

@@ -56,8 +56,8 @@ void CContaminantsView::OnInitialUpdate() {
 bool CContaminantsView::BuildColumnList() {
   m_columnNames = {"Row", "Branch ID"};
   if (set_ == nullptr) return true;
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field != "BranchID" && field != "Row") m_columnNames.push_back(field);
   }
   return true;

@@ -14,8 +14,6 @@
 #include "gridkit/grid_command_ids.h"
 #include "tableviews/model_table_strings.h"
 #include "platform/resources/resource_strings.h"
-#include "platform/text/format_string.h"
-#include "platform/text/number_helpers.h"
 
 namespace galv {
 
@@ -50,8 +48,8 @@ bool CFanInputView::BuildColumnList() {
   m_columnNames = {"Fan Number", "Branch ID"};
   if (set_ == nullptr) return true;
   const bool fire = MainFrame().IsSorvaEnabled();
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field == "BranchID" || field == "FanID" || field == "Row") continue;
     if (fire && IsNonFireField(field)) continue;
     m_columnNames.push_back(field == "FanCurveID" ? std::string("Fan Curve") : field);
@@ -133,21 +131,14 @@ bool CFanInputView::ApplyAction(const CKTRAction& action) {
 bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text,
                                       std::string& message, int row) {
   if (name != "Fan Status") return ValidateByCatalogue(name, text, message);
-  // The status's number is stored as it stands; an entry of the list by its name, whatever its
-  // capitals, as the list writes it.
-  if (IsIntegerString(text, true) && text != "-") return true;
+  // The typed text is stored as an integer (the table reads its leading number, 0 for none). An
+  // entry of the list typed by its name, whatever its capitals, is that entry: read as a number,
+  // the "Off" the cell shows would switch the fan on.
   const GridCellStyle style = GetStyleRowCol(row, FindColumnByName(name));
   const std::vector<std::string> choices =
       style.choices ? *style.choices : std::vector<std::string>();
-  if (const std::string* choice = ChoiceNamed(choices, text)) {
-    text = *choice;
-    return true;
-  }
-  std::string entries;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    entries += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
-  message = FormatString2(LoadResString(IDS_FAN_STATUS_UNKNOWN), text, entries);
-  return false;
+  if (const std::string* choice = ChoiceNamed(choices, text)) text = *choice;
+  return true;
 }
 
 bool CFanInputView::StoreCellValue(int row, const std::string& name, const std::string& text) {

@@ -30,8 +30,8 @@ void CFanResultsView::OnInitialUpdate() {
 bool CFanResultsView::BuildColumnList() {
   m_columnNames = {"Fan Number", "Branch ID"};
   if (set_ == nullptr) return true;
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field == "FanID" || field == "FanCurveID" || field == "BranchID" || field == "Row")
       continue;
     m_columnNames.push_back(field);

@@ -64,8 +64,8 @@ bool CFixedQView::BuildColumnList() {
   m_columnNames = {kRowHeader, "Branch ID"};
   if (set_ == nullptr) return true;
   const bool fire = MainFrame().IsSorvaEnabled();
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (field == "Is Booster" || field == "BranchID" || field == "Row") continue;
     if (fire && IsOneOf(field, kNonFireColumns)) continue;
     m_columnNames.push_back(field == "FixedQID" ? std::string("FixedQ ID") : field);

@@ -62,8 +62,8 @@ bool CJunctionView::BuildColumnList() {
   m_columnNames = {kRowColumn};
   if (set_ == nullptr) return true;
   const bool fire = MainFrame().IsSorvaEnabled();
-  for (const ModelColumn& column : set_->Columns()) {
-    const std::string& field = column.Name();
+  // The table's own columns, in the table's order.
+  for (const std::string& field : TableFieldOrder(*set_)) {
     if (IsHiddenField(field) || (!fire && IsFireField(field))) continue;
     m_columnNames.push_back(field);
   }

@@ -32,10 +32,6 @@ inline constexpr unsigned IDS_FAN_REPORT_MOTOR_POWER = 946;
 // File > Print of the fan table while the model has no fans.
 inline constexpr unsigned IDS_FAN_REPORT_NO_FANS = 950;
 
-// A Fan Status typed that is neither an entry of its list nor a number: "%1" the text typed, "%2"
-// the entries.
-inline constexpr unsigned IDS_FAN_STATUS_UNKNOWN = 39958;
-
 // A rib height above the template's height.
 inline constexpr unsigned IDS_RIB_HEIGHT_ABOVE_HEIGHT = 606;
 

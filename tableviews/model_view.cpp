@@ -445,10 +445,6 @@ bool CModelView::StoreBeforeCommand() {
 }
 
 void CModelView::OnReverseNegativeBranches() {
-  CommandState state;
-  UpdateSharedViewCommand(ID_REVERSE_NEGATIVE_BRANCHES, nullptr,
-                          doc_.IsModifiedSinceSimulation() != 0, state);
-  if (!state.enabled) return;
   Guarded([&] { ReverseNegativeBranches(doc_); });
 }
 

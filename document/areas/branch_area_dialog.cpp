@@ -90,7 +90,8 @@ bool BranchArea::EditBranchData(int branch, CViewBase* sender) {
   // The dialog's buttons hand over to the document's own editors.
   CAirwayDialogCalls calls(doc_);
   dialog.document = &calls;
-  doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, false);
+  // The transit-time entry mode, the dialog's own when the model has none (then stored).
+  doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
   if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const bool wasOpen = dialog.inAtmosphere != 0;

@@ -222,6 +222,18 @@ void BranchArea::FollowBranchEnds(int branch) {
   }
 }
 
+bool BranchArea::ReverseBranchRows(int from, int to) {
+  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+  if (branches == nullptr) return false;
+  const std::int32_t branch = branches->FindBranchByJunctions(from, to);
+  bool reversed = branch > 0 && branches->ReverseBranch(from, to) != 0;
+  if (CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet())
+    reversed = fans->ReverseBranch(from, to, branch) || reversed;
+  if (CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet())
+    reversed = fixedQs->ReverseBranch(from, to, branch) || reversed;
+  return reversed;
+}
+
 bool BranchArea::ReverseBranch(int from, int to, bool notify) {
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;

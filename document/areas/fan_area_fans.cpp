@@ -207,17 +207,12 @@ bool FanArea::DeleteFan(std::int32_t fanId) {
 int FanArea::SetFanCellText(std::string_view column, std::int32_t fanId, std::string_view text) {
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return 0;
+  // A cell of the fan table is stored as it is typed: the views hear of it, no undo keeps it.
   CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
-  auto element = std::make_unique<CKTRElement>(CHANGE_FAN_DATA, fanId, -1);
   CellEdit edit;
   edit.units = doc_.GetUnits();
-  edit.log = element.get();
   const int answer = fans->SetCellText(column, fanId, text, edit);
-  if (answer > 0) {
-    doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
-    if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
-  }
+  if (answer > 0) doc_.RecordChange(CHANGE_FAN_DATA, fanId, -1);
   return answer;
 }
 

@@ -1,7 +1,6 @@
 // The fans' area (fan_area.h): the fixed quantities placed on branches, with the branch's flag bits
 // (BRANCH_FLAG_FIXED_QUANTITY, and BRANCH_FLAG_FIXED_QUANTITY_IR while the row's IR option is
 // set) kept in step on every path.
-#include <algorithm>
 #include <memory>
 
 #include "document/branch_area.h"
@@ -19,14 +18,6 @@
 #include "platform/host/dialogs.h"
 
 namespace galv {
-
-namespace {
-
-bool LogsColumn(const FieldValueLists& element, std::string_view name) {
-  return std::find(element.names.begin(), element.names.end(), name) != element.names.end();
-}
-
-}  // namespace
 
 std::int32_t FanArea::AddFixedQToBranch(std::int32_t branchId, int irOption) {
   CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
@@ -103,9 +94,16 @@ int FanArea::EditFixedQ(std::int32_t fixedQId) {
   std::int32_t irBranch = -1;
   const bool changed = fixedQs->UpdateFromDialog(fixedQId, dialog, irBranch, element.get());
   if (changed) {
-    // The branch's IR bit mirrors the option.
-    if (irBranch > 0)
-      SetBranchFlagBits(irBranch, BRANCH_FLAG_FIXED_QUANTITY_IR, dialog.irOption != 0);
+    // The branch's IR bit takes the option, logged for undo beside it (an undo that left the
+    // bit gave the option back and left the branch marked as the dialog had marked it).
+    if (irBranch > 0) {
+      CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
+      const bool before =
+          branches != nullptr && branches->TestFlag(irBranch, BRANCH_FLAG_FIXED_QUANTITY_IR) != 0;
+      const bool after = dialog.irOption != 0;
+      SetBranchFlagBits(irBranch, BRANCH_FLAG_FIXED_QUANTITY_IR, after);
+      element->Append(kBranchIRBitName, before ? "1" : "0", after ? "1" : "0");
+    }
     doc_.RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
     doc_.AddUndoElement(std::move(element));
   }
@@ -124,10 +122,8 @@ int FanArea::SetFixedQCellText(std::string_view column, std::int32_t fixedQId,
   edit.log = element.get();
   const int answer = fixedQs->SetCellText(column, fixedQId, text, edit);
   if (answer < 1) return answer;
+  // The IR option typed into its cell leaves the branch's [Flag] as it was (the dialog's moves it).
   doc_.RecordChange(CHANGE_FIXEDQ_DATA, fixedQId, -1);
-  // The IR option typed into its cell moves the branch's IR bit as the dialog's does.
-  if (LogsColumn(*element, "IR") && fixedQs->FindFixedQ(fixedQId))
-    SetBranchFlagBits(fixedQs->m_nBranchID, BRANCH_FLAG_FIXED_QUANTITY_IR, fixedQs->m_bIR);
   if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
   return answer;
 }

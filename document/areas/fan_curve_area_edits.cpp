@@ -101,21 +101,20 @@ bool FanCurveArea::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
   if (dialog.changed != FAN_CURVE_EDITED) return true;
   CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr) return false;
-  // One batch and one recording for the whole: a curve made here and then not filled goes
-  // again with both.
+  // One batch for the whole: a curve made here and then not filled goes again with it.
   CUpdateBatch batch(doc_);
-  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
-  // 1. The curve to store into: a new one assigned to the fan, or the given one.
+  // 1. The curve to store into: a new one assigned to the fan (an undo action of its own when
+  //    no recording is open), or the given one.
   if (curveId < 1) {
     curveId = AssignFanCurve(fanId);
     if (curveId < 1) return false;
-    if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = curveId;
   } else if (curves->FindCurve(curveId)) {
     doc_.RecordChange(CHANGE_FAN_CURVE_REPLACED, curveId, fanId);
   } else {
     return false;
   }
   // 2. to 6. The header's changes, the old points, the editor's points, the new points.
+  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
   auto element = std::make_unique<CKTRElement>(CHANGE_FAN_CURVE_REPLACED, fanId, curveId);
   curves->UpdateHeaderLogged(curveId, dialog, *element);
   std::unique_ptr<CFan> before = LoadPoints(*this, curveId);
@@ -143,8 +142,8 @@ std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
   PrepareFanCurveEditor(dialog);
   CUpdateBatch batch(doc_);
   if (DoModalDialog(IDD_FAN_CURVE, dialog) != IDOK) return -1;
-  // The new curve, its points and the counts: one undo action.
-  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, -1, fanId);
+  // The new curve and its points are two undo actions (the curve made, then drawn); the counts
+  // are stored without undo.
   std::int32_t curve = -1;
   ReplaceFanCurve(fanId, curve, dialog);
   StoreFanCounts(fanId, dialog);

@@ -1,5 +1,5 @@
-// The model document: the fire sources placed on branches ([Sorvanta Contaminants]), added,
-// edited and deleted through their dialog, each one undoable change.
+// The model document: the fire sources placed on branches ([Sorvanta Contaminants]), added and
+// edited through their dialog without undo, edited in the grid and deleted as undoable changes.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -99,10 +99,11 @@ std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
   CSRContaminantsDataSet* sources = doc_.Tables().GetSRContaminantsDataSet();
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (sources == nullptr || branches == nullptr) return -1;
-  // 1. The branch: the one given, or the one running from the junctions the user names.
+  // 1. and 2. The branch: the one given, or the one running from the junctions the user names.
   SRContaminantsDialog shown;
   shown.units = doc_.GetUnits();
   SRContaminantsDialogData& dialog = shown.fields;
+  std::int32_t from = 0, to = 0;
   if (branchId == -1) {
     AddFanDialogData pick;
     pick.captionId = IDS_ADD_SR_CONTAMINANT_CAPTION;
@@ -114,37 +115,26 @@ std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
                         MB_OK | MB_ICONEXCLAMATION, IDS_NO_BRANCH_FROM_TO);
       return -1;
     }
+    from = pick.from;
+    to = pick.to;
+  } else if (!branches->GetFromTo(branchId, from, to)) {
+    return -1;
   }
-  if (!branches->GetFromTo(branchId, dialog.from, dialog.to)) return -1;
-  // 2. The branch's source in its dialog; a new source is made only when OK stores it.
-  const std::int32_t existing = sources->FindByBranchID(branchId);
-  if (existing > 0) {
-    sources->FillDialog(existing, dialog);
-    doc_.Branches().GetBranchFromTo(branchId, &dialog.from, &dialog.to);
-    if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) {
-      CUpdateBatch batch(doc_);
-      CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, existing);
-      auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_DATA, existing, branchId);
-      if (StoreSRContaminantDialog(existing, dialog, *element)) {
-        doc_.RecordChange(CHANGE_SR_CONTAMINANT, existing, branchId);
-        doc_.AddUndoElement(std::move(element));
-      }
-    }
-    return existing;
+  // 3. The branch's source, or a new one for it, which stays when the dialog is cancelled.
+  std::int32_t id = sources->FindByBranchID(branchId);
+  if (id < 1) {
+    id = sources->AddNew(branchId);
+    if (id < 1) return -1;
+    // The model holds the new source: closing offers to save it.
+    doc_.SetModifiedFlag(true);
   }
-  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return -1;
-  CUpdateBatch batch(doc_);
-  const std::int32_t id = sources->AddNew(branchId);
-  CUndoRecording undo(doc_, IDS_UNDO_SR_CONTAMINANT, branchId, id);
-  FieldValueLists scratch;
-  StoreSRContaminantDialog(id, dialog, scratch);
-  auto element = std::make_unique<CKTRElement>(CHANGE_SR_CONTAMINANT_ADDED, id, branchId);
-  if (sources->FindRecord(id)) {
-    element->m_nID2 = sources->m_nBranchID;
-    SnapshotSource(*sources, *element);
-  }
-  doc_.RecordChange(CHANGE_SR_CONTAMINANT, id, element->m_nID2);
-  doc_.AddUndoElement(std::move(element));
+  // 4. The source in its dialog, stored on OK. Neither the add nor the edit keeps an undo action
+  //    or tells the views.
+  if (!sources->FillDialog(id, dialog)) return -1;
+  dialog.from = from;
+  dialog.to = to;
+  if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) == IDOK) StoreSRContaminantEdit(id, dialog);
+  // 5. The source, also after Cancel.
   return id;
 }
 
@@ -155,9 +145,18 @@ bool FireArea::EditSRContaminants(std::int32_t recordId) {
   shown.units = doc_.GetUnits();
   SRContaminantsDialogData& dialog = shown.fields;
   if (!sources->FillDialog(recordId, dialog)) return false;
-  const std::int32_t branch = sources->m_nBranchID;
   if (DoModalDialog(IDD_SR_CONTAMINANTS, shown) != IDOK) return false;
-  return StoreSRContaminantChange(recordId, branch, dialog);
+  return StoreSRContaminantEdit(recordId, dialog);
+}
+
+bool FireArea::StoreSRContaminantEdit(std::int32_t recordId,
+                                      const SRContaminantsDialogData& dialog) {
+  // What the table logs is not kept: the edit keeps no undo action.
+  FieldValueLists scratch;
+  if (!StoreSRContaminantDialog(recordId, dialog, scratch)) return false;
+  // The model holds the change: closing offers to save it.
+  doc_.SetModifiedFlag(true);
+  return true;
 }
 
 bool FireArea::StoreSRContaminantChange(std::int32_t recordId, std::int32_t branchId,

@@ -216,12 +216,11 @@ bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
 }
 
 void JunctionArea::OnJunctionCreation() {
-  // Missing settings open at their defaults; a change confirmed is written (opening the dialog
-  // writes nothing).
+  // Missing settings are stored with their defaults.
   std::int32_t next = 1;
-  doc_.GetMiscLong(settings::kNextJunctionNumber, next, false);
+  doc_.GetMiscLong(settings::kNextJunctionNumber, next, true);
   int useLeast = 1;
-  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, false);
+  doc_.GetMiscInt(settings::kUseLeastJunctionNumber, useLeast, true);
   JunctionCreationFields dialog;
   dialog.useLeastNumber = useLeast;
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();

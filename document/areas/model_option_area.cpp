@@ -22,13 +22,12 @@ namespace galv {
 
 namespace {
 
-// Runs an option dialog over its setting (1 when missing) and stores the setting after OK (opening
-// the dialog writes nothing). True when the user also asked to switch the option on every
-// branch.
+// Runs an option dialog over its setting (1 when missing, and then stored) and stores the
+// setting after OK. True when the user also asked to switch the option on every branch.
 bool RunOptionDialog(ModelDocument& doc, unsigned dialogId, const char* setting,
                      OptionSwitchDialogData& dialog) {
   int enable = 1;
-  doc.GetMiscInt(setting, enable, false);
+  doc.GetMiscInt(setting, enable, true);
   dialog.enable = enable;
   if (DoModalDialog(dialogId, dialog) != IDOK) return false;
   doc.SetMiscInt(setting, dialog.enable, true);
@@ -61,15 +60,14 @@ void ModelOptionArea::OnAreaEntry() {
     changed = branches->SetAreaEntryAll(dialog.applyChoice == OPTION_APPLY_ON ? 1 : 0);
     if (!batch.End()) return;
   }
-  if (changed == 0) return;
-  // The switch is part of the model: a changed model must be saved, and the grids show it.
-  doc_.SetModifiedFlag(true);
-  doc_.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  // No change is recorded and the views are not told; the switch is the model's, which closing
+  // offers to save.
+  if (changed > 0) doc_.SetModifiedFlag(true);
 }
 
 void ModelOptionArea::OnShowParameter() {
   int parameter = 1;
-  doc_.GetMiscInt(settings::kShowParameter, parameter, false);
+  doc_.GetMiscInt(settings::kShowParameter, parameter, true);
   OptionSwitchDialogData dialog;
   dialog.enable = parameter;
   // The schematic decides what it shows; the dialog's choice is not stored.

@@ -106,54 +106,44 @@ bool TransitTimeArea::RunTransitTime(const std::optional<std::string>& seed) {
   TransitTimeDialogData dialog;
   dialog.units = doc_.GetUnits();
   dialog.model = &model;
-  // 2. The current sequence, its comment and the entry mode; a missing one is shown at its
-  //    default and written only when confirmed changed (opening the dialog writes nothing).
-  doc_.GetMiscString(settings::kCurrentSequenceList, dialog.sequence, nullptr);
-  doc_.GetMiscString(settings::kCurrentSequenceComments, dialog.comment, nullptr);
-  std::string entryMode = "0";
-  doc_.GetMiscString(settings::kTTEntryMode, entryMode, nullptr);
+  // 2. The current sequence, its comment and the entry mode, each added with its default
+  //    (empty, empty, "0") when the model lacks it.
+  const std::string empty;
+  const std::string off = "0";
+  doc_.GetMiscString(settings::kCurrentSequenceList, dialog.sequence, &empty);
+  doc_.GetMiscString(settings::kCurrentSequenceComments, dialog.comment, &empty);
+  std::string entryMode = off;
+  doc_.GetMiscString(settings::kTTEntryMode, entryMode, &off);
   dialog.entryMode = entryMode == "1" ? 1 : 0;
   // 3. The stored sequences.
   COKARSequenceListSet* library = doc_.Tables().GetOKARSequenceListSet();
   if (library != nullptr) library->GetLists(dialog.lists, dialog.comments);
-  const std::vector<std::string> storedLists = dialog.lists;
-  const std::vector<std::string> storedComments = dialog.comments;
-  const std::string storedSequence = dialog.sequence;
-  const std::string storedComment = dialog.comment;
-  const int storedEntryMode = dialog.entryMode;
   // A path given opens in place of the stored sequence; the stored comment is not its comment.
   if (seed) {
     dialog.sequence = *seed;
     dialog.comment.clear();
   }
 
-  // 4. Cancel stores nothing.
+  // 4. Cancel stores nothing. OK stores, in one batch without undo: the sequence and its comment
+  //    (each only when it differs), the entry mode, and the library, rewritten whole.
   if (DoModalDialog(IDD_TRANSIT_TIME, dialog) != IDOK) return false;
-  // Only what the dialog changed is written: confirming an unchanged dialog leaves the model
-  // unmodified.
   bool changed = false;
   CUpdateBatch batch(doc_);
-  const bool sequenceChanged = dialog.sequence != storedSequence || dialog.comment != storedComment;
-  if (sequenceChanged) {
-    const bool listWritten =
-        doc_.SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
-    const bool commentWritten =
-        doc_.SetMiscString(settings::kCurrentSequenceComments, dialog.comment, true);
-    if (listWritten || commentWritten) {
-      doc_.RecordChange(CHANGE_TT_SEQUENCE, -1, -1);
-      changed = true;
-    }
+  const bool listWritten =
+      doc_.SetMiscString(settings::kCurrentSequenceList, dialog.sequence, true);
+  const bool commentWritten =
+      doc_.SetMiscString(settings::kCurrentSequenceComments, dialog.comment, true);
+  if (listWritten || commentWritten) {
+    doc_.RecordChange(CHANGE_TT_SEQUENCE, -1, -1);
+    changed = true;
   }
-  const int entryModeNow = dialog.entryMode != 0 ? 1 : 0;
-  if (entryModeNow != storedEntryMode &&
-      doc_.SetMiscString(settings::kTTEntryMode, entryModeNow ? "1" : "0", true)) {
+  if (doc_.SetMiscString(settings::kTTEntryMode, dialog.entryMode != 0 ? "1" : "0", true)) {
     doc_.RecordChange(CHANGE_TT_ENTRY_MODE, -1, -1);
     changed = true;
   }
   // The dialog keeps both lists of the same length; a shorter comment list would leave entries
   // without a comment, which SaveLists stores as empty.
-  if (library != nullptr && (dialog.lists != storedLists || dialog.comments != storedComments) &&
-      library->SaveLists(dialog.lists, dialog.comments)) {
+  if (library != nullptr && library->SaveLists(dialog.lists, dialog.comments)) {
     doc_.RecordChange(CHANGE_TT_SEQUENCE_LISTS, -1, -1);
     changed = true;
   }
@@ -162,5 +152,10 @@ bool TransitTimeArea::RunTransitTime(const std::optional<std::string>& seed) {
 }
 
 void TransitTimeArea::OnTransitTimeCmd() { OnTransitTime(); }
+
+bool TransitTimeArea::GetTTEntryMode() {
+  std::string value;
+  return doc_.GetMiscString(settings::kTTEntryMode, value, nullptr) && value == "1";
+}
 
 }  // namespace galv

@@ -1,4 +1,6 @@
 // A simulation run: the junctions' pressures relative to the reference junction.
+#include <vector>
+
 #include "document/simulation_run.h"
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
@@ -20,6 +22,9 @@ void SimulationRun::CalcJunctionPressures() {
     junctions->ClearRelativePressures();
     return;
   }
+  // Every junction number in order, its rows numbered 1, 2, 3 ... on the way.
+  std::vector<std::int32_t> numbers;
+  junctions->RenumberRows(numbers);
   const std::unordered_map<std::int32_t, double> pressures =
       WalkJunctionPressures(PressureBranchesOfRun(records_.branches, records_.fans), reference);
   junctions->SetRelativePressures(pressures, NO_JUNCTION_PRESSURE);

@@ -123,9 +123,14 @@ int SimulationRun::CheckJunctions() {
         return Host().MessageBox(text, MB_YESNO | MB_ICONQUESTION, IDS_JOIN_SHARED_OPENING) ==
                IDYES;
       });
-  if (closure.cancelled) return 1;
-  if (input_) input_->atmosphereBranches = static_cast<std::size_t>(closure.extraBranches);
   surfaceStateChanges_ = closure.surfaceStates;
+  if (closure.cancelled) {
+    // Refused: nothing is solved, but the ends marked open before the refusal are written as
+    // they were marked.
+    WriteSurfaceStates();
+    return 1;
+  }
+  if (input_) input_->atmosphereBranches = static_cast<std::size_t>(closure.extraBranches);
   return 0;
 }
 

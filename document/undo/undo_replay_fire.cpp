@@ -43,15 +43,6 @@ void ReplayFireSourceDeleted(UndoReplay& replay) {
     RemoveSource(replay, *sources);
 }
 
-void ReplayFireSourceAdded(UndoReplay& replay) {
-  CSRContaminantsDataSet* sources = replay.doc.Tables().GetSRContaminantsDataSet();
-  if (sources == nullptr) return;
-  if (replay.undo)
-    RemoveSource(replay, *sources);
-  else
-    RecreateSource(replay, *sources);
-}
-
 void ReplayFireSourceData(UndoReplay& replay) {
   CSRContaminantsDataSet* sources = replay.doc.Tables().GetSRContaminantsDataSet();
   const std::int32_t id = ElementOrActionId(replay.element.m_nID1, replay.action.m_nID2);

@@ -1,7 +1,7 @@
 // Replay of the fixed-quantity and contaminant undo elements. Fixed quantities are found by
 // [FixedQID]; one re-created under a new key has that key written wherever the undo history names
 // it (UndoKeyRenamings::Rename). The branch's flag bits (fixed quantity, IR) follow every row that
-// is re-created, deleted or moved, and every change of its IR option.
+// is re-created, deleted or moved, and every change of its IR option made in its dialog.
 #include "document/change_records.h"
 #include "document/fan_area.h"
 #include "document/galvwin_doc.h"
@@ -66,10 +66,12 @@ void ReplayFixedQData(UndoReplay& replay) {
       status |= MODEL_STATUS_STRUCTURE_CHANGED;
     }
     fixedQs->UpdateFromFieldList(id, element, replay.undo);
-    // The branch's IR bit mirrors the option.
-    if (LoggedValue(element, "IR", replay.undo) && fixedQs->FindFixedQ(id))
+    // The branch's IR bit as the dialog's edit left it or found it (a grid cell's edit of the
+    // option leaves the bit, and logs none).
+    if (std::optional<std::string> bit = LoggedValue(element, kBranchIRBitName, replay.undo);
+        bit && fixedQs->FindFixedQ(id))
       replay.doc.Fans().SetBranchFlagBits(fixedQs->m_nBranchID, BRANCH_FLAG_FIXED_QUANTITY_IR,
-                                          fixedQs->m_bIR);
+                                          *bit == "1");
   }
   replay.Announce(CHANGE_FIXEDQ_DATA, id, -1, status);
 }

@@ -47,7 +47,6 @@ void ReplayContaminant(UndoReplay& replay);    // CHANGE_CONTAMINANT
 
 // Fire sources (undo_replay_fire.cpp).
 void ReplayFireSourceDeleted(UndoReplay& replay);  // CHANGE_SR_CONTAMINANT
-void ReplayFireSourceAdded(UndoReplay& replay);    // CHANGE_SR_CONTAMINANT_ADDED
 void ReplayFireSourceData(UndoReplay& replay);     // CHANGE_SR_CONTAMINANT_DATA
 
 }  // namespace galv

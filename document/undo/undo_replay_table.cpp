@@ -40,7 +40,6 @@ const UndoReplayEntry kUndoReplayTable[] = {
     {CHANGE_LABEL_DATA, &ReplayLabelData},
     {CHANGE_LABEL_DELETED, &ReplayLabelDeleted},
     {CHANGE_SR_CONTAMINANT, &ReplayFireSourceDeleted},
-    {CHANGE_SR_CONTAMINANT_ADDED, &ReplayFireSourceAdded},
     {CHANGE_SR_CONTAMINANT_DATA, &ReplayFireSourceData},
 };
 

@@ -346,6 +346,12 @@ short CDaoRecordset::GetFieldCount() const {
   return static_cast<short>(state_->schema.columns.size());
 }
 
+void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info, unsigned long) const {
+  if (index < 0 || index >= static_cast<int>(state_->schema.columns.size()))
+    ThrowDaoError(dao_error::kItemNotFound);
+  FillFieldInfo(state_->schema.columns[static_cast<size_t>(index)], index, info);
+}
+
 void CDaoRecordset::Requery() {
   RequireOpen();
   DiscardPending();

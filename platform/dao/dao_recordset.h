@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/dao/dao_field_exchange.h"
+#include "platform/dao/dao_field_info.h"
 #include "platform/dao/sql_value.h"
 
 namespace galv {
@@ -87,6 +88,10 @@ class CDaoRecordset {
   bool IsDeleted() const;
   // Number of columns of the table.
   short GetFieldCount() const;
+  // The column at index (0 to GetFieldCount() - 1) in the table's order of columns; raises 3265
+  // for another index.
+  void GetFieldInfo(int index, CDaoFieldInfo& info,
+                    unsigned long options = AFX_DAO_PRIMARY_INFO) const;
 
   void AddNew();
   void Edit();

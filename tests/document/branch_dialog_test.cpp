@@ -39,7 +39,7 @@ class BranchDialogTest : public NetworkEditTest {
   std::string InAtmosphere(int junction) { return JunctionValue(junction, "In Atmosphere"); }
 };
 
-TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
+TEST_F(BranchDialogTest, ACancelledDialogLeavesTheBranchAsItWas) {
   PlaceJunction(1, 0, 0, 0);
   PlaceJunction(2, 3, 4, 12);
   const int branch = doc_.Branches().AddBranch(1, 2);
@@ -63,9 +63,9 @@ TEST_F(BranchDialogTest, ACancelledDialogChangesNothing) {
   EXPECT_EQ(BranchValue(branch, "Description"), "");
   EXPECT_EQ(UndoCount(), undoCount);
   EXPECT_TRUE(view_.events.empty());
-  // The entry mode the dialog took was missing, and stays missing (it used to be added as the
-  // dialog opened).
-  EXPECT_EQ(Scalar("SELECT count(*) FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
+  // The entry mode the dialog took was missing: it is stored with the dialog's own value as the
+  // dialog opens, also when it is cancelled.
+  EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
   EXPECT_FALSE(
       doc_.Branches().EditBranchData(99999));  // no dialog for a branch that does not exist
 }

@@ -3,6 +3,7 @@
 #include "document/settings_names.h"
 #include "document/simulation_strings.h"
 #include "modeldb/contaminants_data_set.h"
+#include "modeldb/junction_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/simulation_fixture.h"
 
@@ -71,6 +72,24 @@ TEST_F(ContaminantCalculationTest, GasFromTheIntakeDividesByFlowAndGathersAgain)
   double threshold = 0.0;
   ASSERT_TRUE(doc_.GetMiscDouble(settings::kContaminantThreshold, threshold, false));
   EXPECT_EQ(threshold, 0.005);
+}
+
+// The calculation goes over the junctions in number order, numbering their rows 1, 2, 3 ... on
+// the way (it used to leave the rows as they were); a calculation stopped by its checks leaves
+// them alone.
+TEST_F(ContaminantCalculationTest, TheJunctionRowsAreNumberedInNumberOrder) {
+  BuildAndRun();
+  doc_.GetDatabase()->Execute("UPDATE JunctionData SET Row = 10 - [Junction Number]");
+  doc_.Tables().GetJunctionDataSet()->Rescan();
+  const std::string rows =
+      "SELECT group_concat(Row) FROM (SELECT Row FROM JunctionData ORDER BY "
+      "[Junction Number])";
+  SetRate(intake_, 0.001);
+  EXPECT_EQ(doc_.CalculateContaminants(), -3);
+  EXPECT_EQ(Text(rows), "9,8,7,6,5");
+  SetRate(intake_, 0.2);
+  EXPECT_EQ(doc_.CalculateContaminants(), 1);
+  EXPECT_EQ(Text(rows), "1,2,3,4,5");
 }
 
 TEST_F(ContaminantCalculationTest, MissingSurfaceOrSourceStopsBeforeWriting) {

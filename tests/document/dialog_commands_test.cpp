@@ -206,9 +206,9 @@ TEST_F(DialogCommandsTest, AutoLengthStoresTheSettingAndSwitchesEveryBranch) {
   EXPECT_EQ(Records(), (std::vector<std::vector<int>>{{CHANGE_AUTO_LENGTHS, -1, -1}}));
 }
 
-// Used to: a missing setting was added as its dialog opened, so that a model that could not be
-// written showed the engine's message before the dialog; cancelled, it stays missing.
-TEST_F(DialogCommandsTest, OptionDialogsStartAtTheDefaultOfAMissingSettingAndWriteNothingOnCancel) {
+// A missing setting is stored with its default as its dialog opens, also when the dialog is then
+// cancelled; storing a default does not mark the model modified.
+TEST_F(DialogCommandsTest, OptionDialogsStoreTheDefaultOfAMissingSettingAsTheyOpen) {
   struct Case {
     unsigned dialog;
     const char* setting;
@@ -228,16 +228,18 @@ TEST_F(DialogCommandsTest, OptionDialogsStartAtTheDefaultOfAMissingSettingAndWri
       d.applyChoice = OPTION_APPLY_ON;
       return static_cast<int>(IDCANCEL);
     });
-    (doc_.ModelOptions().*c.command)();
-    EXPECT_EQ(shown, 1);
-    // Cancelled: the setting is still missing.
-    EXPECT_EQ(Scalar(std::string("SELECT count(*) FROM MiscData WHERE [Item Name] = '") +
+    ASSERT_EQ(Scalar(std::string("SELECT count(*) FROM MiscData WHERE [Item Name] = '") +
                      c.setting + "'"),
               "0");
+    (doc_.ModelOptions().*c.command)();
+    EXPECT_EQ(shown, 1);
+    // Cancelled: the setting holds its default.
+    EXPECT_EQ(Setting(c.setting), "1");
   }
   EXPECT_EQ(Branches("Area Entry"), "1,1");
   EXPECT_EQ(Branches("Auto Length"), "1,0");
   EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
@@ -255,7 +257,7 @@ TEST_F(DialogCommandsTest, ShowParameterStoresNothingWhateverTheChoice) {
   EXPECT_FALSE(doc_.IsModified());
 }
 
-TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
+TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChangedAndTellsNoView) {
   // Switching every branch used to leave the document unmodified, so that closing it lost the
   // change without asking.
   host_.ExpectDialog<OptionSwitchDialogData>(IDD_AREA_ENTRY, [](OptionSwitchDialogData& d) {
@@ -267,10 +269,11 @@ TEST_F(DialogCommandsTest, AreaEntryForEveryBranchMarksTheModelChanged) {
   EXPECT_EQ(Branches("Area Entry"), "0,0");
   EXPECT_EQ(Setting(settings::kEnableAreaEntry), "0");
   EXPECT_TRUE(doc_.IsModified());
-  ASSERT_EQ(view_.events.size(), 1u);
-  EXPECT_TRUE(view_.events[0].redraw);
+  // No change is recorded and no view is told.
+  EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
 
-  // Nothing to switch: neither marked nor redrawn.
+  // Nothing to switch: not marked.
   view_.events.clear();
   doc_.SetModifiedFlag(false);
   host_.ExpectDialog<OptionSwitchDialogData>(IDD_AREA_ENTRY, [](OptionSwitchDialogData& d) {

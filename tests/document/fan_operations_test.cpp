@@ -300,32 +300,54 @@ TEST_F(FanOperationsTest, JunctionsOfAnotherFreeBranchMoveTheFanAndTakenOnesAreR
             FormatInt(first) + "/3-4/Main fan");
 }
 
-TEST_F(FanOperationsTest, AFanCellEditIsUndoable) {
+TEST_F(FanOperationsTest, AFanCellEditIsAnnouncedButNotUndoable) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const int undoCount = Stacks().GetUndoCount();
+  const CKTRUndoAction* newest = Stacks().PeekUndo();
+  doc_.SetModifiedFlag(false);
   EXPECT_EQ(doc_.Fans().SetFanCellText("Description", fan, "Standby"), 1);
   EXPECT_EQ(doc_.Fans().SetFanCellText("Branch ID", fan, "99"), 0);  // a key copy: not a cell edit
-  EXPECT_TRUE(HasRecord(view_, CHANGE_FAN_DATA));
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(Scalar("SELECT Description FROM FanData"), "Main fan");
-  ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Scalar("SELECT Description FROM FanData"), "Standby");
+  EXPECT_TRUE(HasRecord(view_, CHANGE_FAN_DATA));
+  EXPECT_TRUE(doc_.IsModified());
+  // Used to: the edit was an undo action of its own ("Undo Change Fan").
+  EXPECT_EQ(Stacks().GetUndoCount(), undoCount);
+  EXPECT_EQ(Stacks().PeekUndo(), newest);
+  EXPECT_FALSE(Stacks().CanRedo());
 }
 
-TEST_F(FanOperationsTest, ACurveDrawnForAFanWithoutOneIsOneUndoableStepWithTheCounts) {
+// Used to: the curve made, its points and the counts were one undo action, and undoing it
+// gave the counts back.
+TEST_F(FanOperationsTest, ACurveDrawnForAFanWithoutOneIsMadeAndDrawnAsTwoStepsAndTheCountsStay) {
   const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const int undoCount = Stacks().GetUndoCount();
   DrawCurve({{"4", "1.2", "66", "", "p"}}, "New", 3);
   EXPECT_TRUE(doc_.FanCurves().EditFanCurves(fan));
   const std::int32_t curve = doc_.Fans().GetFanCurveID(fan);
   ASSERT_GT(curve, 0);
   EXPECT_EQ(CurvePoints(curve), "4@1.2/66");
   EXPECT_EQ(Scalar("SELECT [Fans in Parallel] FROM FanData"), "3");
-  ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  ASSERT_EQ(Stacks().GetUndoCount(), undoCount + 2);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_EDIT_FAN_CURVE);
+  // The points drawn go first: the curve stays, empty.
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), curve);
+  EXPECT_EQ(CurvePoints(curve), "");
+  EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_ADD_FAN_CURVE);
+  // Then the curve made.
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
   EXPECT_EQ(Count("FanCurveData"), "0");
   EXPECT_EQ(PointTables(), 0);
-  EXPECT_EQ(Scalar("SELECT [Fans in Parallel] FROM FanData"), "2");
+  // The counts keep no undo.
+  EXPECT_EQ(Scalar("SELECT [Fans in Parallel] FROM FanData"), "3");
+  EXPECT_EQ(Stacks().GetUndoCount(), undoCount);
+  // Redone, the curve comes back with its points.
+  ASSERT_TRUE(doc_.RedoLast());
+  ASSERT_TRUE(doc_.RedoLast());
+  const std::int32_t again = doc_.Fans().GetFanCurveID(fan);
+  ASSERT_GT(again, 0);
+  EXPECT_EQ(CurvePoints(again), "4@1.2/66");
 }
 
 TEST_F(FanOperationsTest, EditingAFansCurveUndoesPointsHeaderAndCountsOnTheFan) {

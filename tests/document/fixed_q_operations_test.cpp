@@ -74,8 +74,9 @@ TEST_F(FixedQOperationsTest, CancellingTheDialogAddsNothing) {
   EXPECT_TRUE(view_.events.empty());
 }
 
-TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogAndFromItsCell) {
-  // Fault mended: the IR option typed into its grid cell left the branch's IR bit as it was.
+// The dialog's IR option moves the branch's IR bit; the same option typed into its grid cell
+// leaves the branch's [Flag] as it was (it used to move the bit too).
+TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogButNotFromItsCell) {
   struct Case {
     const char* name;
     bool cell;
@@ -96,12 +97,15 @@ TEST_F(FixedQOperationsTest, TheIROptionMovesTheBranchBitFromTheDialogAndFromIts
       });
       EXPECT_EQ(doc_.Fans().EditFixedQ(id), 1);
     }
-    EXPECT_EQ(Flag(branch), kFixedQBits);
+    EXPECT_EQ(Scalar("SELECT IR FROM FixedQData WHERE FixedQID = " + FormatInt(id)), "1");
+    const int withIR = c.cell ? BRANCH_FLAG_FIXED_QUANTITY : kFixedQBits;
+    EXPECT_EQ(Flag(branch), withIR);
     EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_EDIT_FIXEDQ);
     ASSERT_TRUE(doc_.UndoLast());
+    EXPECT_EQ(Scalar("SELECT IR FROM FixedQData WHERE FixedQID = " + FormatInt(id)), "0");
     EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
     ASSERT_TRUE(doc_.RedoLast());
-    EXPECT_EQ(Flag(branch), kFixedQBits);
+    EXPECT_EQ(Flag(branch), withIR);
     if (c.cell) {
       EXPECT_EQ(doc_.Fans().SetFixedQCellText("IR", id, ""), 1);
       EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);

@@ -84,7 +84,9 @@ TEST_F(FixedQUndoTest, RedoingAnAdditionRestoresTheDialogsValuesAndTheIRBit) {
   }
 }
 
-TEST_F(FixedQUndoTest, AnIREditAndItsUndoKeepTheBranchsIRBitInStep) {
+// An IR option typed into its grid cell leaves the branch's [Flag] as it was, and so do its undo
+// and redo (the cell used to move the branch's IR bit, and its undo and redo with it).
+TEST_F(FixedQUndoTest, AnIRCellEditAndItsUndoLeaveTheBranchsFlag) {
   const std::int32_t branch = AddBranch(3, 4);
   const std::int32_t id = PlaceFixedQ(branch);
   ASSERT_EQ(doc_.Fans().SetFixedQCellText("IR", id, ""), 1);
@@ -93,16 +95,16 @@ TEST_F(FixedQUndoTest, AnIREditAndItsUndoKeepTheBranchsIRBitInStep) {
   ASSERT_EQ(logged.names, std::vector<std::string>{"IR"});
   EXPECT_EQ(logged.oldValues.front(), "1");
   ASSERT_EQ(doc_.Fans().SetFixedQCellText("Description", id, "changed"), 1);
-  ASSERT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  ASSERT_EQ(Flag(branch), kFixedQBits);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/Stope 12");
-  EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  EXPECT_EQ(Flag(branch), kFixedQBits);
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(Flag(branch), kFixedQBits);
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "1/Stope 12");
   ASSERT_TRUE(doc_.RedoLast());
   ASSERT_TRUE(doc_.RedoLast());
-  EXPECT_EQ(Flag(branch), BRANCH_FLAG_FIXED_QUANTITY);
+  EXPECT_EQ(Flag(branch), kFixedQBits);
   EXPECT_EQ(Scalar("SELECT IR || '/' || Description FROM FixedQData"), "0/changed");
 }
 

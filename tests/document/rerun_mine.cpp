@@ -189,8 +189,6 @@ static const Between kEdits[] = {
                                                   "Drift " + std::to_string(round)),
                  1);
      }},
-    {"the branches of negative flow reversed",
-     [](CGalvwinDoc& doc, const Ids&, int) { ReverseBranchesOfNegativeFlow(doc); }},
     {"a branch's ends swapped in its dialog",
      [](CGalvwinDoc& doc, const Ids& ids, int) { SwapEndsInDialog(doc, *ids.host, ids.edited); }},
     {"a branch's end retyped",
@@ -199,6 +197,9 @@ static const Between kEdits[] = {
 
 // What else happens to the tables between runs.
 static const Between kOthers[] = {
+    // Not undoable: no undo or redo of its own to follow.
+    {"the branches of negative flow reversed",
+     [](CGalvwinDoc& doc, const Ids&, int) { ReverseBranchesOfNegativeFlow(doc); }},
     {"nothing", [](CGalvwinDoc&, const Ids&, int) {}},
     {"contaminants calculated",
      [](CGalvwinDoc& doc, const Ids&, int) { ASSERT_EQ(doc.CalculateContaminants(), 1); }},

@@ -3,8 +3,8 @@
 // was written since, must leave every table as a run of a document that keeps nothing leaves
 // it, every column of every row, whatever happened in between: nothing; a resistance, a fixed
 // quantity, an emission rate or a description typed; a branch added or deleted; a junction
-// moved or renumbered; a branch's ends retyped (in the grid, or swapped in its dialog); the
-// branches of negative flow reversed; each of those undone, and redone; a blank branch inserted
+// moved or renumbered; a branch's ends retyped (in the grid, or swapped in its dialog); each of
+// those undone, and redone; the branches of negative flow reversed; a blank branch inserted
 // at the top of the table, a row moved, a branch left out of a run and then deleted;
 // contaminants calculated; the model saved; a fan curve's point, a branch row or a result table
 // written by SQL (a table emptied at once among them); and a run that fails keeps nothing, nor

@@ -9,6 +9,7 @@
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/junction_constants.h"
 #include "modeldb/junction_data_set.h"
+#include "modeldb/model_info_set.h"
 #include "network/result_values.h"
 #include "platform/text/number_text.h"
 #include "tests/document/simulation_fixture.h"
@@ -124,7 +125,7 @@ TEST_F(SimulationResultsTest, AFixedQuantityThatNeedsMorePressureGetsABoosterInK
   EXPECT_EQ(FixedQResult("Operating Cost"),
             BoosterOperatingCost(CostBasis{1, 0.05, 65.0}, 30.0, FixedQResult("Booster Pressure")));
   EXPECT_GT(FixedQResult("Operating Cost"), 0.0);
-  // The branch's own drop, with the sign of its flow, to three places.
+  // The branch's own drop R·Q², to three places.
   EXPECT_EQ(BranchResult("Pressure Drop", fixed_), 450.0);
   EXPECT_EQ(static_cast<int>(BranchResult("Flag", fixed_)) & BRANCH_FLAG_BOOSTER_RESULT,
             BRANCH_FLAG_BOOSTER_RESULT);
@@ -188,6 +189,28 @@ TEST_F(SimulationResultsTest, ARefusedPressureWriteLeavesEveryResultAsItWas) {
   EXPECT_EQ(Text("SELECT group_concat([Relative Pressure]) FROM JunctionData"), pressures);
   EXPECT_EQ(Text("SELECT group_concat(Quantity) FROM BranchResults"), results);
   EXPECT_EQ(doc_.GetChangeSet().BatchDepth(), 0);
+}
+
+// The pressures are worked out over every junction number in order, the junctions' rows
+// numbered 1, 2, 3 ... on the way (they used to be left as they were); a run whose reference
+// junction is missing leaves them alone.
+TEST_F(SimulationResultsTest, ThePressuresNumberTheJunctionRowsInNumberOrder) {
+  BeforeOpening("UPDATE ModelInfo SET [Reference Junction] = 77");
+  Open();
+  BuildParallelPair(10.0);
+  doc_.GetDatabase()->Execute("UPDATE JunctionData SET Row = -1");
+  doc_.Tables().GetJunctionDataSet()->Rescan();
+  const std::string rows =
+      "SELECT group_concat(Row) FROM (SELECT Row FROM JunctionData ORDER BY "
+      "[Junction Number])";
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_NO_REFERENCE_JUNCTION});
+  EXPECT_EQ(Text(rows), "-1,-1,-1,-1");
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET [Reference Junction] = 3");
+  doc_.Tables().GetModelInfoSet()->Rescan();
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(Text(rows), "1,2,3,4");
+  EXPECT_EQ(Result("JunctionData", "Relative Pressure", "Junction Number", 3), 0.0);
 }
 
 TEST_F(SimulationResultsTest, ASmallNetworkLeavesThePressuresAlone) {

@@ -109,18 +109,19 @@ TEST_F(SimulationRunTest, OpeningsSharedByBranchesAreJoinedOncePerBranchEndWhenT
   EXPECT_NEAR(Result("BranchResults", "Quantity", "BranchID", intake_), a + b, 0.011);
 }
 
-TEST_F(SimulationRunTest, AnsweringNoWritesNothing) {
+// Used to: answering No wrote no surface state. The intake's end in the atmosphere, marked open
+// before the question came, stays written; nothing else is.
+TEST_F(SimulationRunTest, AnsweringNoWritesNothingButTheSurfaceStatesMarkedBefore) {
   Open();
   BuildTwoRoads();
-  const std::string before = Text(
-      "SELECT group_concat([Surface State]) || '/' || (SELECT Modified FROM ModelInfo) FROM "
-      "BranchData");
+  const std::string modified = Text("SELECT Modified FROM ModelInfo");
+  EXPECT_EQ(Text("SELECT group_concat([Surface State]) FROM BranchData"), "0,0,0,0,0");
   host_.Answer(IDNO);
   doc_.OnExecuteSimulation();
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JOIN_SHARED_OPENING});
-  EXPECT_EQ(Text("SELECT group_concat([Surface State]) || '/' || (SELECT Modified FROM "
-                 "ModelInfo) FROM BranchData"),
-            before);
+  EXPECT_EQ(SurfaceState(intake_), 1);
+  EXPECT_EQ(Text("SELECT group_concat([Surface State]) FROM BranchData"), "1,0,0,0,0");
+  EXPECT_EQ(Text("SELECT Modified FROM ModelInfo"), modified);
   EXPECT_EQ(Count("BranchResults"), 0);
   EXPECT_EQ(Count("Contaminants"), 0);
   EXPECT_EQ(Count("ExecutionErrors"), 0);

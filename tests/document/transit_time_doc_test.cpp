@@ -187,32 +187,52 @@ TEST_F(TransitTimeCommandTest, TheDialogShowsTheStoredSequenceAndCancelStoresNot
   EXPECT_FALSE(doc_.IsModified());
 }
 
-// Used to: the settings the model lacked were added as the dialog opened, so that a model that
-// could not be written showed the engine's message before the dialog. They open at their
-// defaults, and a cancelled dialog leaves the model without them.
-TEST_F(TransitTimeCommandTest,
-       AModelWithoutTheSettingsOpensAtTheirDefaultsAndGetsNoneWhenCancelled) {
+// Used to: the dialog opened on the defaults of the settings the model lacked and added none of
+// them. Opening it adds the three settings, the sequence and its comment empty and the entry
+// mode "0", also when it is then cancelled; nothing is announced and the model is not marked
+// modified.
+TEST_F(TransitTimeCommandTest, AModelWithoutTheSettingsGetsThemWithTheirDefaultsAsTheDialogOpens) {
   Open();
-  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [](TransitTimeDialogData& d) {
+  host_.ExpectDialog<TransitTimeDialogData>(IDD_TRANSIT_TIME, [this](TransitTimeDialogData& d) {
     EXPECT_EQ(d.sequence, "");
     EXPECT_EQ(d.comment, "");
     EXPECT_EQ(d.entryMode, 0);
     EXPECT_TRUE(d.lists.empty());
+    // Added before the dialog shows.
+    EXPECT_EQ(Query("SELECT group_concat([Item Name] || '=' || [Item Value], ';') FROM (SELECT * "
+                    "FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
+                    "'CurrentSequenceComments', 'TTEntryMode') ORDER BY [Item Name])"),
+              "CurrentSequenceComments=;CurrentSequenceList=;TTEntryMode=0");
     return static_cast<int>(IDCANCEL);
   });
-  const long long changes = sqlite3_total_changes(doc_.GetDatabase()->Connection());
   EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
-  EXPECT_EQ(sqlite3_total_changes(doc_.GetDatabase()->Connection()), changes);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
   EXPECT_EQ(Query("SELECT count(*) FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
                   "'CurrentSequenceComments', 'TTEntryMode')"),
-            "0");
+            "3");
+  EXPECT_EQ(Setting("TTEntryMode"), "0");
   EXPECT_TRUE(view_.events.empty());
   EXPECT_FALSE(doc_.IsModified());
+  EXPECT_FALSE(doc_.TransitTimes().GetTTEntryMode());
 }
 
-// OK stores what the dialog changed, each kind of change with its own record; a dialog
-// confirmed without a change stores nothing and leaves the model unmodified (it used to rewrite
-// the stored sequences and announce them as changed whenever there were any).
+// The entry mode is on only for the text "1" exactly; reading it adds nothing.
+TEST_F(TransitTimeCommandTest, TheEntryModeIsOnOnlyForExactlyOne) {
+  Open();
+  EXPECT_FALSE(doc_.TransitTimes().GetTTEntryMode());
+  EXPECT_EQ(Query("SELECT count(*) FROM MiscData WHERE [Item Name] = 'TTEntryMode'"), "0");
+  for (const auto& [text, on] : std::vector<std::pair<std::string, bool>>{
+           {"1", true}, {"0", false}, {"01", false}, {" 1", false}, {"1 ", false}, {"", false}}) {
+    doc_.SetMiscString("TTEntryMode", text, true);
+    EXPECT_EQ(doc_.TransitTimes().GetTTEntryMode(), on) << "\"" << text << "\"";
+  }
+}
+
+// OK writes the sequence and its comment and the entry mode where they changed, each kind of
+// change with its own record, and rewrites the library of stored sequences whole: whenever the
+// model holds stored sequences or the dialog gives some, the library's record comes too, also
+// for a dialog confirmed without a change (it used to store nothing then, and to write the
+// library only when the dialog had changed it).
 struct OKCase {
   const char* name;
   std::function<void(TransitTimeDialogData&)> edit;
@@ -227,28 +247,28 @@ void PrintTo(const OKCase& c, std::ostream* out) { *out << c.name; }
 const OKCase kOKCases[] = {
     {"nothing",
      [](TransitTimeDialogData&) {},
-     {},
+     {CHANGE_TT_SEQUENCE_LISTS},
      "1,2,3",
      "intake",
      "1",
      "1,2/first;2,3,4/second"},
     {"sequence",
      [](TransitTimeDialogData& d) { d.sequence = "3,2"; },
-     {CHANGE_TT_SEQUENCE},
+     {CHANGE_TT_SEQUENCE, CHANGE_TT_SEQUENCE_LISTS},
      "3,2",
      "intake",
      "1",
      "1,2/first;2,3,4/second"},
     {"comment",
      [](TransitTimeDialogData& d) { d.comment = "return"; },
-     {CHANGE_TT_SEQUENCE},
+     {CHANGE_TT_SEQUENCE, CHANGE_TT_SEQUENCE_LISTS},
      "1,2,3",
      "return",
      "1",
      "1,2/first;2,3,4/second"},
     {"entry mode",
      [](TransitTimeDialogData& d) { d.entryMode = 0; },
-     {CHANGE_TT_ENTRY_MODE},
+     {CHANGE_TT_ENTRY_MODE, CHANGE_TT_SEQUENCE_LISTS},
      "1,2,3",
      "intake",
      "0",
@@ -306,6 +326,37 @@ TEST_P(TransitTimeOKTest, StoresOnlyWhatChangedWithItsChangeRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TransitTimeOKTest, ::testing::ValuesIn(kOKCases));
+
+// The library is rewritten whole: confirmed unchanged, its rows are written anew (new ids) in
+// their order.
+TEST_F(TransitTimeCommandTest, AnUnchangedOKWritesTheStoredSequencesAnew) {
+  OpenWithStoredSequences();
+  const std::string ids = Query("SELECT group_concat(SequenceID) FROM OKARTTSequenceLists");
+  host_.ExpectDialog<TransitTimeDialogData>(
+      IDD_TRANSIT_TIME, [](TransitTimeDialogData&) { return static_cast<int>(IDOK); });
+  EXPECT_TRUE(doc_.TransitTimes().OnTransitTime());
+  EXPECT_EQ(Library(), "1,2/first;2,3,4/second");
+  EXPECT_EQ(Query("SELECT group_concat(Row) FROM OKARTTSequenceLists"), "1,2");
+  EXPECT_NE(Query("SELECT group_concat(SequenceID) FROM OKARTTSequenceLists"), ids);
+  ASSERT_EQ(view_.events.size(), 1u);
+  EXPECT_EQ(ChangeKinds(), std::vector<int>{CHANGE_TT_SEQUENCE_LISTS});
+}
+
+// Without stored sequences, a dialog confirmed without a change records nothing, changes
+// nothing (the settings it opened on are stored already) and leaves the model unmodified.
+TEST_F(TransitTimeCommandTest, AnUnchangedOKWithoutStoredSequencesRecordsNothing) {
+  FileSql(
+      "INSERT INTO MiscData ([Item Name], [Item Value]) VALUES "
+      "('CurrentSequenceList', '1,2'), ('CurrentSequenceComments', ''), ('TTEntryMode', '0')");
+  Open();
+  const long long changes = sqlite3_total_changes(doc_.GetDatabase()->Connection());
+  host_.ExpectDialog<TransitTimeDialogData>(
+      IDD_TRANSIT_TIME, [](TransitTimeDialogData&) { return static_cast<int>(IDOK); });
+  EXPECT_FALSE(doc_.TransitTimes().OnTransitTime());
+  EXPECT_EQ(sqlite3_total_changes(doc_.GetDatabase()->Connection()), changes);
+  EXPECT_TRUE(view_.events.empty());
+  EXPECT_FALSE(doc_.IsModified());
+}
 
 }  // namespace
 }  // namespace galv::test

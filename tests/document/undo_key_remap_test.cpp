@@ -133,10 +133,10 @@ TEST_F(UndoKeyRemapTest, ACurveReCreatedByUndoIsFoundByTheEarlierCurveActions) {
   const std::int32_t curve = doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan);
   ASSERT_GT(curve, 0);
   EXPECT_EQ(CurvePoints(curve), "10@2.5/70 20@1.5/75");
-  UndoTimes(1);
+  UndoTimes(2);  // a curve drawn for a fan without one: its points, then the curve made
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
   EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan), -1);
-  RedoTimes(3);
+  RedoTimes(4);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
   UndoTimes(1);
   EXPECT_EQ(CurvePoints(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan)), "5@3/60 30@1/70");

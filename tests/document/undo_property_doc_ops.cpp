@@ -131,8 +131,9 @@ bool FanCurve(PropertyRun& run) {
   }
   const auto counts = [&](FanCurveDialogData& editor) { editor.fansInParallel = parallel; };
   if (!hasCurve) {
+    // The counts a new curve's editor stores keep no undo action: they are left as they are.
     run.Note("draw a curve for fan " + FormatInt(fan));
-    return DrawFanCurve(run.doc, fan, rows, name, counts) > 0;
+    return DrawFanCurve(run.doc, fan, rows, name) > 0;
   }
   const std::string setting = "s" + FormatInt(run.Pick(0, 999));
   run.Note("edit the curve of fan " + FormatInt(fan));
@@ -323,7 +324,8 @@ const std::vector<PropertyOperation>& DocumentDialogOperations() {
       {"edit fan", &EditFan},
       {"delete fan", &DeleteFan},
       {"move fan", &MoveFan},
-      {"fan cell", &FanCell},
+      // A fan's cell keeps no undo action; the fan results name the fans' rows.
+      {"fan cell", &FanCell, false, {"FanData", "FanResults"}},
       {"fan curve", &FanCurve},
       {"add fixed quantity", &AddFixedQ},
       {"edit fixed quantity", &EditFixedQ},

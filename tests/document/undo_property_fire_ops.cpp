@@ -89,8 +89,9 @@ bool DeleteFireSource(PropertyRun& run) {
 
 const std::vector<PropertyOperation>& FirePropertyOperations() {
   static const std::vector<PropertyOperation> operations = {
-      {"fire source added", &AddFireSource},
-      {"fire source edited", &EditFireSource},
+      // Adding and editing a source keep no undo action.
+      {"fire source added", &AddFireSource, false, {"Sorvanta Contaminants"}},
+      {"fire source edited", &EditFireSource, false, {"Sorvanta Contaminants"}},
       {"fire source deleted", &DeleteFireSource},
   };
   return operations;

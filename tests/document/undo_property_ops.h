@@ -32,13 +32,20 @@ struct PropertyRun {
   CurveRows RandomPoints();
 };
 
+// The tables an edit that keeps no undo action may change: no undo gives them back.
+using UnrecordedTables = std::vector<const char*>;
+// The lists of the groups and branch codes.
+inline const UnrecordedTables kListTables = {"GroupData", "BranchCodes"};
+
 struct PropertyOperation {
   const char* name;
   // Makes the edit; false when the model offers nothing to make it on.
   bool (*run)(PropertyRun& run);
-  // The edit is kept on the undo stack. An edit that is not (the groups, the branch codes)
-  // changes only tables that no undo gives back.
+  // The edit is kept on the undo stack. An edit that is not (the groups, the branch codes, a
+  // fan's cell, a fire source added or edited) changes only the tables named below, which no
+  // undo gives back.
   bool undoable = true;
+  UnrecordedTables unrecorded = kListTables;
 };
 
 // The queries the operations pick their rows with.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "tests/document/fan_document_fixture.h"
 #include "tests/support/model_snapshot.h"
@@ -24,10 +25,10 @@ constexpr unsigned kSeeds = 300;
 // junctions), so that nothing falls off the stack.
 constexpr int kSteps = 12;
 
-// The whole model is compared until the first edit of a list that no undo gives back (the groups,
-// the branch codes); from then on without the tables of those lists: the undo and redo of a
-// switch of the unit system convert their values there and back, rounding them.
-constexpr const char* kListTables[] = {"GroupData", "BranchCodes"};
+// The whole model is compared until the first edit that no undo gives back (the groups, the
+// branch codes, a fan's cell, a fire source added or edited); from then on without the tables
+// that edit changed (the lists' tables also because the undo and redo of a switch of the unit
+// system convert their values there and back, rounding them).
 
 // The model as compared, without a template's stored resistance: the undo and redo of a template
 // cell set the column logged and recompute nothing, so the resistance an edit recomputed stays
@@ -117,16 +118,14 @@ class SeedRun {
   TablesText Snapshot() { return SnapshotTables(*run_.doc.GetDatabase(), PropertyPlan()); }
 
   // The model now (which becomes the current one) equals `expected`, as far as it is compared
-  // (see kListTables).
+  // (see unrecorded_).
   bool Matches(const TablesText& expected, const std::string& what) {
     current_ = Snapshot();
     TablesText wanted = expected;
     TablesText actual = current_;
-    if (listEdits_ > 0) {
-      for (const char* table : kListTables) {
-        wanted.erase(table);
-        actual.erase(table);
-      }
+    for (const std::string& table : unrecorded_) {
+      wanted.erase(table);
+      actual.erase(table);
     }
     if (const std::string diff = DescribeDifferences(wanted, actual); !diff.empty()) {
       failure_ = what + ":\n" + diff;
@@ -169,7 +168,8 @@ class SeedRun {
       current_ = std::move(after);
       return StacksAgree();
     }
-    if (!operation.undoable) ++listEdits_;
+    if (!operation.undoable)
+      unrecorded_.insert(operation.unrecorded.begin(), operation.unrecorded.end());
     // Without an action nothing else may change: an undo could not give it back.
     const TablesText before = current_;
     return Matches(before, "\"" + run_.log.back() + "\" changed the model without an undo action");
@@ -201,7 +201,7 @@ class SeedRun {
   std::vector<Entry> undo_;  // newest last, as the document's stacks
   std::vector<Entry> redo_;
   TablesText current_;
-  int listEdits_ = 0;  // edits of the lists that no undo gives back
+  std::set<std::string> unrecorded_;  // the tables changed by edits that no undo gives back
   std::string failure_;
 };
 

@@ -49,6 +49,18 @@ TEST(AirwayGeometry, AFlatFloorCutsTheCircle) {
   EXPECT_NEAR(g->perimeter, 3.141592654 + 2.0, kTight);  // the half arc and the floor
 }
 
+// Used to: a floor at the top of the circle gave no cross-section. The whole circle is cut off:
+// what is left is the difference of the nine-decimal pi and the full one, next to nothing.
+TEST(AirwayGeometry, AFloorAtTheTopLeavesNextToNothing) {
+  AirwayDimensions airway = Airway(AIRWAY_PROFILE_CIRCULAR);
+  airway.diameter = 2;
+  airway.invertHeight = 2;
+  const std::optional<AreaPerimeter> g = ProfileAreaPerimeter(airway);
+  ASSERT_TRUE(g);
+  EXPECT_NEAR(g->area, 0.0, 1e-9);
+  EXPECT_NEAR(g->perimeter, 0.0, 1e-9);
+}
+
 TEST(AirwayGeometry, ArchedProfileIsARectangleUnderACircularArch) {
   // Width 4, rib height 1, crown at 3: the arch rises 2 over a half width of 2, a half circle.
   const std::optional<AreaPerimeter> g = ArchedAreaPerimeter(4, 3, 1);
@@ -67,7 +79,6 @@ TEST(AirwayGeometry, DimensionsThatDescribeNoAirwayGiveNothing) {
       {"rectangle without width", {{AIRWAY_PROFILE_RECTANGULAR, 0, 0, 0, 3, 0}, 1}},
       {"circle without diameter", {{AIRWAY_PROFILE_CIRCULAR, 0, 0, 4, 3, 0}, 1}},
       {"floor above the circle", {{AIRWAY_PROFILE_CIRCULAR, 2, 2.5, 0, 0, 0}, 1}},
-      {"floor at the top", {{AIRWAY_PROFILE_CIRCULAR, 2, 2, 0, 0, 0}, 1}},
       {"rib height equal to the height", {{AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 3}, 1}},
       {"no rib height", {{AIRWAY_PROFILE_ARCHED, 0, 0, 4, 3, 0}, 1}},
       {"parallel factor 0", {{AIRWAY_PROFILE_RECTANGULAR, 0, 0, 4, 3, 0}, 0}},

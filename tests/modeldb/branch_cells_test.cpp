@@ -197,8 +197,10 @@ TEST_F(BranchCellsTest, ChoicesAreLoggedAsPositions) {
 TEST_F(BranchCellsTest, GroupEditsLogTheGroupIdAndReportAChangeOfHeight) {
   Write(id_, "[GroupID] = 3");
   FieldValueLists log;
-  EXPECT_EQ(Logged("Group Name", "Main", log), 0);     // the stored group
-  EXPECT_EQ(Logged("Group Name", "Nowhere", log), 0);  // names no group: refused
+  EXPECT_EQ(Logged("Group Name", "Main", log), 0);  // the stored group
+  // Fault guarded: a text that names no group stored group 0, and the branch was then in no
+  // group's view; it is refused.
+  EXPECT_EQ(Logged("Group Name", "Nowhere", log), 0);
   EXPECT_TRUE(log.IsEmpty());
   EXPECT_EQ(Logged("Group Name", "East", log), 2);  // height -200.5, not the last one (0)
   EXPECT_EQ(set_.GetLastGroupZ(), -200.5);

@@ -67,6 +67,8 @@ TEST_F(BranchDialogTest, ChangesAreLoggedWithTheResistanceTheyLeadTo) {
   EXPECT_EQ(RowOf(id_), before);
 }
 
+// Faults guarded: a code position outside the eight codes raised the invalid-argument exception;
+// a group text that names no group stored group 0, and the branch was then in no group's view.
 TEST_F(BranchDialogTest, ACodePositionOrGroupTextOutsideTheListsKeepsTheBranchs) {
   dialog_.branchCodePosition = 8;
   dialog_.groupNumberText = "99";

@@ -19,10 +19,11 @@ TEST_F(BranchUnitsTest, WorkedConversions) {
   EXPECT_EQ(Stored(id, "KFactor"), "0.0185");
   EXPECT_NEAR(std::stod(Stored(id, "Avg Rock Temperature")), 15.5555555555, 1e-9);
   EXPECT_EQ(Stored(id, "Quantity"), "2360.0");
-  // Each dimension is kept within its own limit.
+  // Used to: each dimension was kept within the limit. Only the first that exceeds it, of the
+  // width, diameter, height and rib height, is limited.
   EXPECT_EQ(Stored(id, "Width"), "60.0");
-  EXPECT_EQ(Stored(id, "Height"), "60.0");
-  EXPECT_EQ(clamped, 2);
+  EXPECT_EQ(Stored(id, "Height"), "70.1");
+  EXPECT_EQ(clamped, 1);
 
   Write(id, "[Quantity] = 5000");
   clamped = 0;
@@ -30,7 +31,9 @@ TEST_F(BranchUnitsTest, WorkedConversions) {
   EXPECT_EQ(Stored(id, "Length"), "328.1");
   EXPECT_EQ(Stored(id, "KFactor"), "99.7");
   EXPECT_EQ(Stored(id, "Quantity"), "10000.0");  // 10593.220, limited
-  EXPECT_EQ(clamped, 1);
+  EXPECT_EQ(Stored(id, "Width"), "196.9");
+  EXPECT_EQ(Stored(id, "Height"), "200.0");  // 230.0, the first dimension over the limit
+  EXPECT_EQ(clamped, 2);
 }
 
 TEST_F(BranchUnitsTest, TheResistanceFollowsInTheNewSystem) {
@@ -41,6 +44,29 @@ TEST_F(BranchUnitsTest, TheResistanceFollowsInTheNewSystem) {
   EXPECT_EQ(Stored(id, "Resistance"), "1.1183");
   EXPECT_EQ(Stored(id, "Calculated Resistance"), "1.1183");
   EXPECT_EQ(set_.ConvertUnits(2, &clamped), -1);
+}
+
+// The dimension limit goes to the first dimension over it in the order width, diameter, height,
+// rib height; a dimension below 0 is raised to 0 whatever the others.
+TEST_F(BranchUnitsTest, OneDimensionOnlyIsKeptWithinTheLimit) {
+  const std::int32_t id = Add(1, 2, 1);
+  Write(id,
+        "[Width] = 25, [Diameter] = 250, [Height] = 300, [Rib Height] = -2,"
+        " [Invert Height] = 120, [Auto Area] = 0");
+  int clamped = 0;
+  ASSERT_EQ(set_.ConvertUnits(1, &clamped), 1);  // to metric
+  EXPECT_EQ(Stored(id, "Width"), "7.6");
+  EXPECT_EQ(Stored(id, "Diameter"), "60.0");  // 76.2, the first over 60
+  EXPECT_EQ(Stored(id, "Height"), "91.4");    // over 60 too, but not the first
+  EXPECT_EQ(Stored(id, "Rib Height"), "0.0");
+  EXPECT_EQ(Stored(id, "Invert Height"), "30.0");  // 36.6, its own limit
+  EXPECT_EQ(clamped, 3);
+  // A metric width of 25 m is 82.0 ft, within the imperial limit of 200.
+  Write(id, "[Width] = 25, [Diameter] = 0, [Height] = 0, [Invert Height] = 0");
+  clamped = 0;
+  ASSERT_EQ(set_.ConvertUnits(0, &clamped), 1);
+  EXPECT_EQ(Stored(id, "Width"), "82.0");
+  EXPECT_EQ(clamped, 0);
 }
 
 // The shock resistance is a resistance: it converts with [Resistance], so that the calculated

@@ -89,6 +89,8 @@ TEST(AtmosphereClosureTest, ASharedOpeningIsAskedForAtEachBranchEnd) {
   EXPECT_EQ(closure.surfaceStates.size(), 2u);
 }
 
+// Used to: a refusal left no surface state to write. The end marked open before it (branch 10
+// at junction 5) keeps its mark, to be written as the run stops.
 TEST(AtmosphereClosureTest, ARefusalCancelsAtOnce) {
   std::vector<CBranch> branches = {Branch(10, 5, 6), Branch(11, 1, 2), Branch(12, 3, 1),
                                    Branch(13, 2, 3)};
@@ -101,7 +103,9 @@ TEST(AtmosphereClosureTest, ARefusalCancelsAtOnce) {
   EXPECT_TRUE(closure.cancelled);
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(closure.extraBranches, 0);
-  EXPECT_TRUE(closure.surfaceStates.empty());
+  ASSERT_EQ(closure.surfaceStates.size(), 1u);
+  EXPECT_EQ(closure.surfaceStates[0].branch, 0u);
+  EXPECT_EQ(closure.surfaceStates[0].state, SURFACE_STATE_FROM_OPEN);
   // The branch joined before the refusal (10, open at 5) is not left in the list.
   EXPECT_EQ(branches.size(), 4u);
 }

@@ -59,7 +59,10 @@ TEST(NetworkSolver, FanCurveOperatingPoint) {
   EXPECT_NEAR(solved.callback.Flow(1), expected, 0.02);
   const SolverRequest fan = solved.callback.Sent(SOLVER_PUT_FAN_RESULT).at(0);
   EXPECT_EQ(fan.m_nKind, 0);
-  EXPECT_NEAR(fan.m_dPressure, 1500.0 - 35.0 * (fan.m_dQuantity - 20.0), 1e-9);
+  // The operating point travels in single precision.
+  EXPECT_EQ(fan.m_dQuantity, static_cast<float>(fan.m_dQuantity));
+  EXPECT_EQ(fan.m_dPressure, static_cast<float>(fan.m_dPressure));
+  EXPECT_NEAR(fan.m_dPressure, 1500.0 - 35.0 * (fan.m_dQuantity - 20.0), 1e-3);
   EXPECT_EQ(net.records.fans[0].m_nOnCurve, 1);
   EXPECT_NEAR(net.records.fans[0].m_dResultPressure, expected * expected / 1000.0, 0.001);
   ExpectSoundSolution(net, solved);
@@ -81,10 +84,10 @@ TEST(NetworkSolver, FanOutsideItsCurveIsReportedOffTheCurve) {
     EXPECT_EQ(net.records.fans[0].m_nOnCurve, 0);
     if (c.above) {  // the last segment extended
       EXPECT_GT(fan.m_dQuantity, 40.0);
-      EXPECT_NEAR(fan.m_dPressure, 800.0 - 35.0 * (fan.m_dQuantity - 40.0), 1e-6);
+      EXPECT_NEAR(fan.m_dPressure, 800.0 - 35.0 * (fan.m_dQuantity - 40.0), 1e-3);
     } else {
       EXPECT_LT(fan.m_dQuantity, 10.0);
-      EXPECT_NEAR(fan.m_dPressure, 2000.0 + 50.0 * (10.0 - fan.m_dQuantity), 1e-6);
+      EXPECT_NEAR(fan.m_dPressure, 2000.0 + 50.0 * (10.0 - fan.m_dQuantity), 1e-3);
     }
     ExpectSoundSolution(net, solved);
   }
@@ -157,7 +160,7 @@ TEST(NetworkSolver, TwoFansOnOneBranchAddTheirPressures) {
   const auto fans = solved.callback.Sent(SOLVER_PUT_FAN_RESULT);
   ASSERT_EQ(fans.size(), 2u);
   EXPECT_DOUBLE_EQ(fans[0].m_dPressure, 500.0);
-  EXPECT_NEAR(fans[1].m_dPressure, 1500.0 - 20.0 * fans[1].m_dQuantity, 1e-9);
+  EXPECT_NEAR(fans[1].m_dPressure, 1500.0 - 20.0 * fans[1].m_dQuantity, 1e-3);
   ExpectSoundSolution(net, solved);
 }
 

@@ -324,16 +324,7 @@ struct Reference {
       }
       ++iterations;
       if (iterations > 10000) break;
-      if (maxres <= tol) {
-        double now = 0.0;
-        for (int m = 1; m <= M; ++m) {
-          if (meshCount[m] == 0 || key[meshChord[m]] == FIXED_QUANTITY_KEY) continue;
-          double derivative = 0.0;
-          const double residual = Residual(m, derivative);
-          if (std::fabs(residual) > now || std::isnan(residual)) now = std::fabs(residual);
-        }
-        if (now <= tol) break;
-      }
+      if (maxres <= tol) break;
       bool any = false;
       for (int m = 1; m <= M; ++m)
         if (prev[m] != 90.0 && meshCount[m] > 0) any = true;
@@ -378,8 +369,8 @@ struct Reference {
       r.m_nFrom = fanFrom[f];
       r.m_nTo = fanTo[f];
       r.m_nKind = off ? 1 : 0;
-      r.m_dPressure = p;
-      r.m_dQuantity = Qb;
+      r.m_dPressure = static_cast<float>(p);
+      r.m_dQuantity = static_cast<float>(Qb);
       callback.SolverCallback(&r);
     }
     const int M = static_cast<int>(meshChord.size()) - 1;
@@ -425,10 +416,11 @@ struct Reference {
       r.m_dQuantity = Q[b];
       if (Q[b] * P[b] >= 0.0) {
         r.m_nKind = 1;
-        r.m_dResistance = P[b] / (Q[b] * std::fabs(Q[b]));
+        r.m_dResistance = static_cast<float>(P[b] / (Q[b] * std::fabs(Q[b])));
       } else {
         r.m_nKind = 0;
-        r.m_dPressure = P[b] == -99999.0 ? 99999.0 : Rfix[b] * Q[b] * std::fabs(Q[b]) - P[b];
+        r.m_dPressure = static_cast<float>(
+            P[b] == -99999.0 ? 99999.0 : Rfix[b] * Q[b] * std::fabs(Q[b]) - P[b]);
       }
       callback.SolverCallback(&r);
     }

@@ -84,9 +84,10 @@ TEST(ResultValuesTest, BranchPowerCostAndVelocity) {
 }
 
 TEST(ResultValuesTest, RegulatorOrificeArea) {
-  // 1.2 · |Q| · sqrt(ρ / (R · Q²)): 10 m³/s through 3.5 more Ns²/m⁸ at 1.2 kg/m³.
+  // 1.2 · Q · sqrt(ρ / (R · Q²)): 10 m³/s through 3.5 more Ns²/m⁸ at 1.2 kg/m³.
   EXPECT_DOUBLE_EQ(RegulatorOrificeArea(1, 10.0, 3.5, 1.2), 0.7);
-  EXPECT_DOUBLE_EQ(RegulatorOrificeArea(1, -10.0, 3.5, 1.2), 0.7);  // an area is positive
+  // Signed like the flow (it used to be made positive).
+  EXPECT_DOUBLE_EQ(RegulatorOrificeArea(1, -10.0, 3.5, 1.2), -0.7);
   EXPECT_DOUBLE_EQ(RegulatorOrificeArea(0, 20.0, 2.0, 0.075),
                    std::round(48.8924 * std::sqrt(0.075 / 2.0) * 100.0) / 100.0);
   EXPECT_EQ(RegulatorOrificeArea(1, 10.0, 0.0, 1.2), 0.0);

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"Booster", 0, 0, 1234.56, 1, 1.235, 75.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolverRecordCallback, BoosterDropFollowsTheFlowDirection) {
+// A boosted branch's drop is R·Q², whatever way its air runs (it used to take the sign of the
+// flow, R·Q·|Q|).
+TEST(SolverRecordCallback, BoosterDropIsTheResistanceTimesTheQuantitySquared) {
   SolverRecords records;
   CBranch branch;
   branch.m_dCalculatedResistance = 2.0;
@@ -167,7 +169,7 @@ TEST(SolverRecordCallback, BoosterDropFollowsTheFlowDirection) {
   SolverRequest r = Request(SOLVER_PUT_FIXEDQ_RESULT, 1, 0);
   r.m_dPressure = 50.0;
   ASSERT_EQ(callback.SolverCallback(&r), 1);
-  EXPECT_EQ(records.branches[0].m_dPressureDrop, -18.0);
+  EXPECT_EQ(records.branches[0].m_dPressureDrop, 18.0);
 }
 
 TEST_F(SolverRecordCallbackTest, KeepsReportsInCallOrder) {

@@ -71,8 +71,8 @@ double MeshResidual(const NetworkBuilder& network,
 
 // Checks a converged solution against the model independently of the solver's own numbers:
 // every junction balances (unrounded, and the rounded results to their rounding), and every
-// adjustable mesh's pressure residual, evaluated afresh at the final flows, is within the
-// tolerance.
+// adjustable mesh's pressure residual, evaluated afresh at the flows the last sweep measured it
+// at (before its own correction), is within the tolerance.
 void ExpectSoundSolution(const NetworkBuilder& network, const SolvedNetwork& solved);
 
 }  // namespace galv::test

@@ -154,8 +154,9 @@ TEST(ColorRangesGridParameters, EveryParameterChecksNumbersAndOnlyItsOwnLimits) 
       {"Quantity", 0, "9999", true},
       {"Operating Cost", 1, "100000000", true},
       {"Operating Cost", 1, "100000001", false},
-      {"Methane", 1, "101", false},
-      {"Methane", 1, "99.5", true},
+      // Junction methane is a text column of the catalogue: no range, a number all the same.
+      {"Methane", 1, "101", true},
+      {"Methane", 1, "a lot", false},
       {"Headloss", 1, "high", false},
       {"Headloss", 1, "250", true},
       {"Airflow", 1, "-40", true},

@@ -305,26 +305,41 @@ TEST_F(BranchInputViewTest, NewBranchEndsAreCheckedAgainstTheBranchesThatExist) 
   EXPECT_EQ(host_.UnusedAnswers(), 0u);
 }
 
-// Used to: Avg Rock Temperature and the methane emissions took "1,5" as 1 and "abc" as 0, and a
-// note of 256 characters closed its editor as if stored, with only the engine's message.
-TEST_F(BranchInputViewTest, CellsWithoutARuleUsedToStoreWhatTheyCouldNotHold) {
+// The branch's rock temperature and methane emissions are in no catalogue rule: what is typed is
+// taken, and the table keeps its leading number. Conductivity is a number of any size. (They had
+// ranges and refused such texts.)
+TEST_F(BranchInputViewTest, FireValuesAreTakenAsTypedAndTheTableKeepsTheirLeadingNumber) {
+  OpenView();
+  const struct {
+    const char* column;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"Avg Rock Temperature", "1,5", "1.0"}, {"Avg Rock Temperature", "1001", "1001.0"},
+      {"CH4 Emission Rate", "12abc", "12.0"}, {"CH4 Emission Per Unit Area", "", "0.0"},
+      {"Conductivity", "-2", "-2.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    host_.messages.clear();
+    GoTo(2, c.column);
+    ASSERT_TRUE(TypeAndStore(c.typed));
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(model_.Field(branches_[1], c.column), c.stored);
+  }
+}
+
+// Used to: a note of 256 characters closed its editor as if stored, with only the engine's
+// message, and came back as not stored at every command.
+TEST_F(BranchInputViewTest, ANoteLongerThanItsColumnIsRefusedAsItIsTyped) {
   OpenView();
   const RefusedCell cases[] = {
-      {"Avg Rock Temperature", "1,5", IDS_VALUE_NOT_A_NUMBER},
-      {"Avg Rock Temperature", "1001", IDS_VALUE_OUT_OF_RANGE},
-      {"CH4 Emission Rate", "12abc", IDS_VALUE_NOT_A_NUMBER},
-      {"CH4 Emission Per Unit Area", "", IDS_VALUE_NOT_A_NUMBER},
-      {"Conductivity", "-2", IDS_VALUE_OUT_OF_RANGE},
       {"Note 1", std::string(256, 'n'), IDS_TEXT_TOO_LONG},
       {"Note 4", std::string(300, 'n'), IDS_TEXT_TOO_LONG},
   };
   for (const auto& c : cases)
     ExpectRefusedInItsEditor(2, c.column, c.typed, c.message,
                              [&] { return model_.Field(branches_[1], c.column); });
-  // What the rules take is stored.
-  GoTo(2, "Avg Rock Temperature");
-  ASSERT_TRUE(TypeAndStore("35.5"));
-  EXPECT_EQ(model_.Field(branches_[1], "Avg Rock Temperature"), "35.5");
   GoTo(2, "Note 1");
   ASSERT_TRUE(TypeAndStore(std::string(255, 'n')));
   EXPECT_EQ(model_.Field(branches_[1], "Note 1"), std::string(255, 'n'));
@@ -732,11 +747,13 @@ TEST_F(FindBranchTest, TheJunctionSearchWalksTheBranchesAtTheJunctionRoundTheTab
   // A junction no branch meets: the message, the cursor stays.
   EXPECT_EQ(Find(9, 0, junction), 2);
   EXPECT_TRUE(host_.Showed(IDS_FIND_NOTHING_AT_JUNCTION));
-  // Rows the filters hide are passed over.
+  // A branch found whose row the filters hide is not made current: the cursor stays, and no
+  // message is shown (the search does not go on to the next branch at the junction).
   ASSERT_GT(model_.SetCell(branches_[2], "Excluded", Choice(IDS_CHOICE_YES)), 0);
   ASSERT_TRUE(view().OnCommand(ID_SHOW_EXCLUDED_BRANCHES));
-  EXPECT_EQ(Find(3, 0, junction), 2);
-  EXPECT_EQ(Find(4, 0, junction), 4);
+  host_.messages.clear();
+  EXPECT_EQ(Find(4, 0, junction), 2);
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(FindBranchTest, TheFromToSearchFindsEitherDirection) {
@@ -770,10 +787,16 @@ TEST_F(FindBranchTest, GoToMovesToTheRowOfTheBranchNumber) {
   GoTo(5, "To");
   EXPECT_EQ(goTo(branches_[4]), std::make_pair(5, std::string("To")));
   EXPECT_TRUE(host_.messages.empty());
-  // A number no row shows is said (it used to be passed over in silence).
+  // A number that names no branch is passed over in silence. (It was answered "No row of this
+  // table shows branch 999.")
   EXPECT_EQ(goTo(999), std::make_pair(5, std::string("To")));
-  ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "No row of this table shows branch 999.");
+  EXPECT_TRUE(host_.messages.empty());
+  // The number of a branch whose row the filters hide: the cursor stays off the hidden row.
+  ASSERT_GT(model_.SetCell(branches_[2], "Excluded", Choice(IDS_CHOICE_YES)), 0);
+  ASSERT_TRUE(view().OnCommand(ID_SHOW_EXCLUDED_BRANCHES));
+  ASSERT_TRUE(view().IsRowHidden(3));
+  EXPECT_EQ(goTo(branches_[2]), std::make_pair(5, std::string("To")));
+  EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/branch_area.h"
 #include "document/change_records.h"
 #include "document/model_tables.h"
 #include "fantables/fan_curve_dialog_ids.h"
@@ -49,9 +50,12 @@ TEST_F(BranchResultsViewTest, WithoutResultsTheTableIsEmptyAndItsBranchCommandsO
   EXPECT_EQ(view().GetRowCount(), 0);
   for (unsigned id : {ID_FIND_BRANCH, ID_GOTO_BRANCH, ID_FAN_OR_FIXEDQ}) EXPECT_FALSE(Enabled(id));
   EXPECT_FALSE(Enabled(ID_UNIT_CONVERSION));
-  EXPECT_EQ(
-      std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 5),
-      (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR"}));
+  // Every column of the table in the table's order, Velocity (added by the upgrade) last. They
+  // once followed the recordset's order, Velocity after Quantity.
+  EXPECT_EQ(view().m_columnNames,
+            (std::vector<std::string>{"Row", "Branch ID", "From", "To", "FBR", "Total Resistance",
+                                      "Quantity", "Pressure Drop", "Air Power Loss",
+                                      "Operating Cost", "Description", "Velocity"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + LoadResString(792));
 }
 
@@ -143,29 +147,62 @@ TEST_F(BranchResultsViewTest, TheGroupFilterFindsEachRowsGroupByItsBranch) {
   ASSERT_FALSE(bars_.lists[IDR_BRANCHRESULTS].entries.empty());
 }
 
-TEST_F(BranchResultsViewTest, NegativeFlowsAreReversedAsOneUndoableChange) {
-  // Fault: the reversal was not undoable and, the results still showing the negative flows, a
-  // second reversal turned the same branches back.
+TEST_F(BranchResultsViewTest, NegativeFlowsAreReversedWithoutAnUndoStepOrAChangeRecord) {
   const BranchTestModel::Loop loop = model_.AddFanLoop();
   doc().OnExecuteSimulation();
   OpenView();
+  doc().SetModifiedFlag(false);
   ASSERT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
   RecordingViewHints other(doc());
   ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
   EXPECT_EQ(model_.Field(loop.reversed, "From"), "3");
   EXPECT_EQ(model_.Field(loop.reversed, "To"), "1");
   EXPECT_EQ(model_.Field(loop.middle, "From"), "2");
+  // One reload, no change batch: nothing to undo, the results stay as the run wrote them, and
+  // the command stays on. (It was one undoable change that put the results out of date.)
   EXPECT_EQ(std::count(other.hints.begin(), other.hints.end(), HINT_RELOAD_MAPS), 1);
-  // The flows are out of date now: no second reversal before the next run.
-  EXPECT_TRUE(view().AreResultsStale());
-  EXPECT_FALSE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
-  ASSERT_TRUE(doc().UndoLast());
-  EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
-  // A run on the reversed loop has no negative flow left to reverse.
-  ASSERT_TRUE(doc().RedoLast());
-  doc().OnExecuteSimulation();
-  EXPECT_GT(Quantity(loop.reversed), 0.0);
+  EXPECT_EQ(std::count(other.hints.begin(), other.hints.end(), HINT_CHANGES), 0);
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
+  EXPECT_FALSE(view().AreResultsStale());
+  EXPECT_EQ(doc().IsModifiedSinceSimulation(), 0);
+  EXPECT_LT(Quantity(loop.reversed), 0.0);
+  // The model counts as changed, so that closing it asks before the reversal is lost.
+  EXPECT_TRUE(doc().IsModified());
+  // The results still show the flow negative: a second reversal turns the branch back.
+  EXPECT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
   ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
+  EXPECT_EQ(model_.Field(loop.reversed, "To"), "3");
+}
+
+// Fault: the reversal recorded nothing, and an earlier undo step replayed over the reversed ends
+// said it was undone while it changed nothing (or wrote a branch's old end into the other end).
+// The steps recorded before a reversal are dropped.
+TEST_F(BranchResultsViewTest, AReversalDropsTheUndoStepsItWouldFalsify) {
+  const BranchTestModel::Loop loop = model_.AddFanLoop();
+  doc().OnExecuteSimulation();
+  OpenView();
+  // An earlier step turns the branch round (From 1 -> 3, To 3 -> 1); the results still hold its
+  // negative flow, so the command turns it back.
+  const int steps = doc().GetUndoRedo()->GetUndoCount();
+  ASSERT_TRUE(doc().Branches().ReverseBranch(1, 3, true));
+  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), steps + 1);
+  ASSERT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
+  ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
+  EXPECT_EQ(model_.Field(loop.reversed, "To"), "3");
+  EXPECT_FALSE(doc().GetUndoRedo()->CanUndo());
+  EXPECT_FALSE(doc().GetUndoRedo()->CanRedo());
+  EXPECT_FALSE(doc().UndoLast());
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
+  // A reversal that finds no negative flow leaves the steps alone.
+  ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  doc().OnExecuteSimulation();
+  ASSERT_GT(Quantity(loop.reversed), 0.0);
+  ASSERT_EQ(model_.SetCell(loop.middle, "Description", "kept"), 1);
+  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+  ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
   EXPECT_EQ(model_.Field(loop.reversed, "From"), "3");
 }
 

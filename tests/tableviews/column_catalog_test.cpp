@@ -92,10 +92,11 @@ const ValidateCase kValidateCases[] = {
     {"From", kMetric, "01", kRefused, kNotInt},
     {"Fans in Parallel", kMetric, "21", kRefused, kIntRange, "1", "20"},
     {"Group Number", kMetric, "32000", "32000"},
-    // A count of fans in series below 1 would make the solver's curve pressures 0 or negative.
-    {"Fans in Series", kMetric, "-3", kRefused, kIntRange, "1", "20"},
-    {"Fans in Series", kImperial, "0", kRefused, kIntRange, "1", "20"},
+    // An integer column without a range takes any integer.
+    {"Fans in Series", kMetric, "-3", "-3"},
+    {"Fans in Series", kImperial, "0", "0"},
     {"Fans in Series", kMetric, "2", "2"},
+    {"Fans in Series", kMetric, "2.5", kRefused, kNotInt},
     // Text columns count characters, not bytes.
     {"Code Name", kMetric, "ABCDEFGHIJKL", "ABCDEFGHIJKL"},
     {"Code Name", kMetric,
@@ -125,41 +126,27 @@ TEST_P(ValidateColumnValueTest, AcceptsNormalisedOrRefusesWithTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ValidateColumnValueTest, testing::ValuesIn(kValidateCases));
 
-// Used to: these columns had no number rule (Avg Rock Temperature, the methane emissions and
-// junction Methane took "1,5" as 1, "12abc" as 12, "abc" or "" as 0) or no range (Conductivity,
-// Diffusivity, Temperature), and Note 1 to 4 and Template Name no length rule (256 characters
-// closed the editor as if stored, with only the engine's message).
-const ValidateCase kMendedCases[] = {
-    {"Avg Rock Temperature", kMetric, "1,5", kRefused, kNaN},
-    {"Avg Rock Temperature", kMetric, "12abc", kRefused, kNaN},
-    {"Avg Rock Temperature", kMetric, "", kRefused, kNaN},
-    {"Avg Rock Temperature", kMetric, "-50", "-50"},
-    {"Avg Rock Temperature", kMetric, "1000.5", kRefused, kRange, "-50", "1000"},
-    {"Avg Rock Temperature", kImperial, "1832", "1832"},
-    {"Avg Rock Temperature", kImperial, "-60", kRefused, kRange, "-58", "1832"},
-    {"CH4 Emission Rate", kMetric, "abc", kRefused, kNaN},
-    {"CH4 Emission Rate", kMetric, "0.0125", "0.0125"},
-    {"CH4 Emission Rate", kMetric, "-0.1", kRefused, kRange, "0", "100"},
-    {"CH4 Emission Rate", kImperial, "212001", kRefused, kRange, "0", "212000"},
-    {"CH4 Emission Per Unit Area", kMetric, "1,5", kRefused, kNaN},
-    {"CH4 Emission Per Unit Area", kMetric, "2", kRefused, kRange, "0", "1"},
+// The fire values of junctions and branches: Temperature, Conductivity and Diffusivity are
+// numbers of any size, shown with their decimals but taken as typed; junction Methane is text of
+// any kind, and the branches' rock temperature and methane emissions are not in the catalogue.
+const ValidateCase kFireValueCases[] = {
+    {"Avg Rock Temperature", kMetric, "1,5", "1,5"},
+    {"Avg Rock Temperature", kMetric, "1000.5", "1000.5"},
+    {"CH4 Emission Rate", kMetric, "abc", "abc"},
     {"CH4 Emission Per Unit Area", kImperial, "150", "150"},
-    {"Methane", kMetric, "any text at all", kRefused, kNaN},
-    {"Methane", kMetric, "", kRefused, kNaN},
-    {"Methane", kMetric, "2.5", "2.50"},
-    {"Methane", kImperial, "100.5", kRefused, kRange, "0", "100"},
-    {"Temperature", kMetric, "1234.5678", kRefused, kRange, "-50", "1000"},
-    {"Temperature", kImperial, "68", "68.00"},
-    {"Conductivity", kMetric, "-1", kRefused, kRange, "0", "100"},
-    {"Conductivity", kImperial, "1.5", "1.50"},
-    {"Conductivity", kImperial, "60", kRefused, kRange, "0", "57.78"},
-    {"Diffusivity", kMetric, "0.00000258", "0.000002580"},
-    {"Diffusivity", kMetric, "0.01", kRefused, kRange, "0", "0.001"},
-    {"Diffusivity", kImperial, "-0.04", kRefused, kRange, "0", "38.75"},
+    {"Methane", kMetric, "any text at all", "any text at all"},
+    {"Methane", kMetric, "", ""},
+    {"Methane", kMetric, "2.5", "2.5"},
+    {"Methane", kImperial, "150", "150"},
+    {"Temperature", kMetric, "1234.5678", "1234.5678"},
+    {"Temperature", kImperial, "-68", "-68"},
+    {"Temperature", kMetric, "1,5", kRefused, kNaN},
+    {"Conductivity", kMetric, "-1", "-1"},
+    {"Conductivity", kImperial, "abc", kRefused, kNaN},
+    {"Diffusivity", kMetric, "0.00000258", "0.00000258"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ColumnsWithoutANumberRuleUsedToStoreWrongValuesSilently,
-                         ValidateColumnValueTest, testing::ValuesIn(kMendedCases));
+INSTANTIATE_TEST_SUITE_P(FireValues, ValidateColumnValueTest, testing::ValuesIn(kFireValueCases));
 
 TEST(ColumnCatalogue, NotesAndTemplateNamesUsedToTakeAnyLengthUntilTheEngineRefusedIt) {
   for (const char* column : {"Note 1", "Note 2", "Note 3", "Note 4", "Template Name"}) {
@@ -210,7 +197,8 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
            LoadResString(IDS_UNIT_RESISTANCE_METRIC),
        5},
       {"Shock Loss Factor", kMetric, LoadResString(IDS_COL_SHOCK_LOSS_FACTOR), -1},
-      {"Methane", kMetric, LoadResString(IDS_COL_METHANE), 2},
+      {"Methane", kMetric, LoadResString(IDS_COL_METHANE), -1},
+      {"Temperature", kImperial, LoadResString(IDS_COL_TEMPERATURE), 2},
       {"Headloss", kImperial, LoadResString(IDS_COL_HEADLOSS), -1},
       {"Airflow", kMetric, "", 1},
       {"No Such Column", kMetric, "", -1},
@@ -222,7 +210,7 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
 }
 
 TEST(ColumnCatalogue, HoldsEveryColumnOnce) {
-  EXPECT_EQ(ColumnCatalog().GetCount(), 99u);
+  EXPECT_EQ(ColumnCatalog().GetCount(), 96u);
   // The program's own columns all have a caption, apart from the fire kernel's values.
   for (const char* column : {"Branch ID", "Equivelent Length", "Junction Number", "Lead Time"})
     EXPECT_FALSE(GetColumnCaption(column, -1).empty()) << column;
@@ -234,7 +222,7 @@ TEST(ColumnCatalogue, AMissingStringLeavesTheCaptionEmpty) {
   CKTRColInfoMap catalog;
   BuildColumnCatalog(catalog);
   InstallResourceStrings(&GalvResString);
-  EXPECT_EQ(catalog.GetCount(), 99u);
+  EXPECT_EQ(catalog.GetCount(), 96u);
   EXPECT_EQ(catalog.GetCaption("Quantity", kMetric), "");
   EXPECT_EQ(catalog.GetPrecision("Quantity", kMetric), 2);
 }

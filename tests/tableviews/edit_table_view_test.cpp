@@ -84,18 +84,19 @@ const EditCase kEditCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cells, EditCycleTest, testing::ValuesIn(kEditCases));
 
-// Used to: junction Methane was a text column (any text, stored as its leading number or 0) and
-// Temperature had no range.
-const EditCase kMendedCases[] = {
-    {"Methane", "abc", nullptr, "0", IDS_VALUE_NOT_A_NUMBER},
-    {"Methane", "1,5", nullptr, "0", IDS_VALUE_NOT_A_NUMBER},
-    {"Methane", "101", nullptr, "0", IDS_VALUE_OUT_OF_RANGE},
-    {"Temperature", "1500", nullptr, "0", IDS_VALUE_OUT_OF_RANGE},
-    {"Methane", "1.5", "1.50", "1.5"},
+// Junction Methane is a text column of the catalogue: any text is taken, and the table keeps its
+// leading number (0 for none). Temperature is a number without a range. (Methane was a number
+// column from 0 to 100 shown with 2 decimals, and Temperature had a range.)
+const EditCase kFireValueCases[] = {
+    {"Methane", "abc", "0", "0"},
+    {"Methane", "1,5", "1", "1"},
+    {"Methane", "150", "150", "150"},
+    {"Methane", "1.5", "1.5", "1.5"},
+    {"Temperature", "1500", "1500.00", "1500"},
+    {"Temperature", "-60", "-60.00", "-60"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ColumnsThatUsedToStoreWrongValuesSilently, EditCycleTest,
-                         testing::ValuesIn(kMendedCases));
+INSTANTIATE_TEST_SUITE_P(FireValues, EditCycleTest, testing::ValuesIn(kFireValueCases));
 
 // (A command finds the value stored, or stopped at its refusal, by its window's frame before it
 // reaches the table: tests/ui/menu_walk_test.cpp.)
@@ -213,19 +214,16 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   // A static cell: nothing.
   GoTo(1, "Branches Attached");
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-  // A number cell is not emptied without a word: the empty text is checked like typed text.
-  // (It once went straight to the store, and an empty text was stored as 0; Methane, once a
-  // text column, took it so too.)
+  // A single changeable cell is cleared: the empty text goes to the store unchecked, and the
+  // table keeps it as 0. (It was checked like typed text, and a number cell refused it.)
   doc().Tables().GetJunctionDataSet()->SetCellText("Methane", 1, "0.5");
   for (const char* column : {"X Coord", "Methane"}) {
     SCOPED_TRACE(column);
-    const std::string before = Stored(1, column);
     host_.messages.clear();
     GoTo(1, column);
     EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-    EXPECT_EQ(Stored(1, column), before);
-    ASSERT_FALSE(host_.messages.empty());
-    EXPECT_EQ(host_.messages.back().text, LoadResString(IDS_VALUE_NOT_A_NUMBER));
+    EXPECT_EQ(Stored(1, column), "0");
+    EXPECT_TRUE(host_.messages.empty());
   }
   // A choice cell has no empty choice.
   GoTo(1, "In Atmosphere");
@@ -233,9 +231,11 @@ TEST_F(GridViewTest, DeleteKeyDeletesOneWholeRowOrClearsOneCell) {
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
   EXPECT_EQ(kit().beeps, beeps + 1);
   // A block of cells: nothing.
+  const std::string y = Stored(1, "Y Coord");
+  ASSERT_NE(y, "0");
   kit().Select({1, Col("X Coord"), 2, Col("Y Coord")});
   EXPECT_TRUE(view().ProcessKeys(GridKey::kDelete, 0));
-  EXPECT_EQ(Stored(1, "X Coord"), "10");
+  EXPECT_EQ(Stored(1, "Y Coord"), y);
 }
 
 // Paste was on in the editable tables and reached no handler.

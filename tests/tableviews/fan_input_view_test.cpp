@@ -68,10 +68,11 @@ class FanInputViewTest : public BranchViewTest<CFanInputView> {
 TEST_F(FanInputViewTest, WithTheFireFeatureOnTheColumnsLeaveOutPressureCurveAndCounts) {
   model_.AddFan(branches_[0], 0.5);
   OpenView();
-  // The data columns in the table's field order.
+  // The data columns in the table's field order: the upgrade adds Fan Status, then Motor Power,
+  // after Description. They once followed the recordset's order, Motor Power before Description.
   EXPECT_EQ(view().m_columnNames,
-            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To", "Motor Power",
-                                      "Description", "Fan Status"}));
+            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To", "Description",
+                                      "Fan Status", "Motor Power"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + " - Fans");
   ASSERT_EQ(view().GetRowCount(), 1);
   EXPECT_EQ(Text(1, "Branch ID"), std::to_string(branches_[0]));
@@ -112,9 +113,11 @@ TEST_F(FanInputViewTest, WithTheFireFeatureOffTheCurveAndCountsShowWhetherAFanHa
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Fan Pressure")).IsEditable());
 }
 
-TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
+// A typed value keeps no undo step (each used to be one, "Undo Change Fan").
+TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueAndStoredWithoutAnUndoStep) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
+  const int changes = doc().GetUndoRedo()->GetUndoCount();
   const std::string off = LoadResString(IDS_FAN_OFF);
   struct Case {
     const char* column;
@@ -143,18 +146,16 @@ TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueStoredAndUndone) {
   // The status is stored as its number.
   EXPECT_EQ(Field(fan, "Fan Status"), "1");
   EXPECT_EQ(Text(1, "Fan Status"), LoadResString(IDS_FAN_OFF));
-  // Each value is one change of its own.
-  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(Field(fan, "Fan Status"), "0");
-  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(Field(fan, "Description"), "");
-  EXPECT_EQ(Text(1, "Motor Power"), "250.00");
+  // No value is a step to undo.
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
 }
 
-// Mended fault: "Off" typed into Fan Status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), and "1" left "On" too, with no message and no undo step. The
-// status's number is stored as it stands.
-TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithAMessageOtherwise) {
+// Mended fault: "Off" typed into Fan Status and Return left "On" (read as a number, the text the
+// cell shows for a fan switched off switched it on; the list took the "O" as its first entry and
+// dropped the rest). An entry of the list typed by its name is that entry; any other text is
+// stored as an integer, its leading number or 0 (other texts were refused with a message). No
+// typed value keeps an undo step.
+TEST_F(FanInputViewTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Fan Status")).IsTypedChoice());
@@ -162,37 +163,21 @@ TEST_F(FanInputViewTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedWithA
   const std::string off = LoadResString(IDS_FAN_OFF);
   struct Case {
     const char* typed;
-    const char* stored;  // null: refused with its message
+    const char* stored;
   };
-  const Case cases[] = {{"Off", "1"},   {"on", "0"},     {"OFF", "1"},    {"0", "0"},
-                        {"1", "1"},     {"O", nullptr},  {"Of", nullptr}, {"Off ", nullptr},
-                        {"-", nullptr}, {"yes", nullptr}};
-  int changes = doc().GetUndoRedo()->GetUndoCount();
+  const Case cases[] = {{"Off", "1"}, {"on", "0"}, {"OFF", "1"}, {"0", "0"}, {"1", "1"},
+                        {"O", "0"},   {"1x", "1"}, {"Of", "0"},  {"-", "0"}, {"yes", "0"}};
+  const int changes = doc().GetUndoRedo()->GetUndoCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     host_.messages.clear();
-    const std::string before = Field(fan, "Fan Status");
     GoTo(1, "Fan Status");
     ASSERT_TRUE(kit().Type(c.typed));
-    EXPECT_EQ(view().StoreCurrentCell(), c.stored != nullptr);
-    if (c.stored != nullptr) {
-      EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
-      EXPECT_EQ(Field(fan, "Fan Status"), c.stored);
-      EXPECT_EQ(Text(1, "Fan Status"), std::string(c.stored) == "1" ? off : on);
-      if (before != c.stored) ++changes;
-    } else {
-      ASSERT_EQ(host_.messages.size(), 1u);
-      EXPECT_EQ(host_.messages[0].text, "\"" + std::string(c.typed) +
-                                            "\" is not a fan status. Type " + on + " or " + off +
-                                            " (or the status's number), or choose it from the "
-                                            "list.");
-      EXPECT_EQ(Field(fan, "Fan Status"), before);
-      // The refused text stays in its editor.
-      EXPECT_TRUE(kit().IsEditing());
-      EXPECT_EQ(kit().GetEditText(), c.typed);
-      kit().CancelEdit();
-    }
-    // Each status that changed is one step to undo.
+    EXPECT_TRUE(view().StoreCurrentCell());
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+    EXPECT_EQ(Field(fan, "Fan Status"), c.stored);
+    EXPECT_EQ(Text(1, "Fan Status"), std::string(c.stored) == "1" ? off : on);
+    // No status typed is a step to undo.
     EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
   }
 }

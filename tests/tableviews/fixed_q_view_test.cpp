@@ -57,14 +57,13 @@ TEST_F(FixedQViewTest, ColumnsAndTheLookOfBoosterAndRegulatorRows) {
   SetResults(booster, true);
   SetResults(regulator, false);
   OpenView();
-  EXPECT_EQ(view().m_columnNames.front(), "Fixed Q\nNo.");
-  EXPECT_EQ(view().m_columnNames[1], "Branch ID");
-  std::vector<std::string> data(view().m_columnNames.begin() + 1, view().m_columnNames.end());
-  std::sort(data.begin(), data.end());
-  EXPECT_EQ(data, (std::vector<std::string>{"Booster Pressure", "Branch ID", "Branch Resistance",
-                                            "Description", "Fixed Quantity", "FixedQ ID", "From",
-                                            "Operating Cost", "Regulator Resistance", "To",
-                                            "Total Resistance"}));
+  // The table's columns in the table's order, "FixedQ ID" second and Description before
+  // Operating Cost (added by the upgrade). They once followed the recordset's order, the key last.
+  EXPECT_EQ(view().m_columnNames,
+            (std::vector<std::string>{"Fixed Q\nNo.", "Branch ID", "FixedQ ID", "From", "To",
+                                      "Fixed Quantity", "Booster Pressure", "Branch Resistance",
+                                      "Regulator Resistance", "Total Resistance", "Description",
+                                      "Operating Cost"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + " - Fixed Quantities");
   ASSERT_EQ(view().GetRowCount(), 2);
   EXPECT_EQ(Text(1, "Branch ID"), std::to_string(branches_[0]));

@@ -70,6 +70,29 @@ TEST_F(GridFindTest, ReplaceStoresTheCurrentMatchAndMovesToTheNext) {
   EXPECT_EQ(model_.Field(branches_[4], "Description"), "level 4");
 }
 
+// A branch end that Replace puts in is checked against the branches there are, but a branch to
+// itself or one the other way round is taken without the question that the cell being left asks.
+// (Replace asked it too.) One joined the same way already is still refused.
+TEST_F(GridFindTest, ReplaceOfABranchEndAsksNoQuestion) {
+  const int row = view().FindRowByRecordID(branches_[1]);
+  ASSERT_EQ(model_.Field(branches_[1], "From"), "2");
+  ASSERT_EQ(model_.Field(branches_[1], "To"), "3");
+  GoTo(row, "To");
+  host_.messages.clear();
+  EXPECT_TRUE(view().OnReplace(Request("3", false, true), "2"));
+  EXPECT_EQ(model_.Field(branches_[1], "To"), "2");
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+  // Typed into a cell and left, a branch to itself is asked about.
+  GoTo(view().FindRowByRecordID(branches_[2]), "To");
+  host_.Answer(IDNO);
+  ASSERT_TRUE(kit().Type("3"));
+  EXPECT_FALSE(view().StoreCurrentCell());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("Do you wish to continue?"), std::string::npos);
+  EXPECT_EQ(model_.Field(branches_[2], "To"), "4");
+  kit().CancelEdit();
+}
+
 TEST_F(GridFindTest, ReplaceAllIsOneUndoStepAndStopsAtARefusedValue) {
   EXPECT_EQ(view().OnReplaceAll(Request("MAIN"), "North"), 2);
   EXPECT_EQ(model_.Field(branches_[0], "Description"), "North drift");

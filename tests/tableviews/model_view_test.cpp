@@ -291,10 +291,14 @@ TEST_F(ModelViewTest, NegativeFlowsAreReversedFromTheForm) {
   EXPECT_EQ(model_.Field(loop.middle, "From"), "2");
   EXPECT_EQ(model_.Field(loop.fanBranch, "From"), "1");
   EXPECT_EQ(std::count(other.hints.begin(), other.hints.end(), HINT_RELOAD_MAPS), 1);
-  // Until the next run the flows are out of date: a second pass would turn the branch back.
-  EXPECT_FALSE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_FALSE(doc().GetUndoRedo()->CanUndo());
+  // The command stays on, also while the results are out of date; the results still hold the
+  // negative flow, so a second pass turns the branch back. (It was off until the next run.)
+  model_.SetCell(loop.middle, "Description", "changed");
+  ASSERT_NE(doc().IsModifiedSinceSimulation(), 0);
+  EXPECT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
   ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
-  EXPECT_EQ(model_.Field(loop.reversed, "From"), "3");
+  EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
 }
 
 TEST_F(ModelViewTest, AnImportedModelIsUntitledAtItsFirstUpdate) {

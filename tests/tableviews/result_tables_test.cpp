@@ -49,9 +49,13 @@ using ContaminantsViewTest = ResultTableTest<CContaminantsView>;
 
 TEST_F(FanResultsViewTest, ColumnsTextsAndTheGreyOfOutOfDateResults) {
   OpenView();
-  EXPECT_EQ(
-      std::vector<std::string>(view().m_columnNames.begin(), view().m_columnNames.begin() + 4),
-      (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To"}));
+  // Every column of the table in the table's order, Input Power and Fan Status (added by the
+  // upgrade) last. They once followed the recordset's order, both after Air Power.
+  EXPECT_EQ(view().m_columnNames,
+            (std::vector<std::string>{"Fan Number", "Branch ID", "From", "To", "Fan Pressure",
+                                      "Fan Quantity", "Air Power", "Operating Cost", "Curve Status",
+                                      "Fans in Parallel", "Fans in Series", "Description",
+                                      "Input Power", "Fan Status"}));
   EXPECT_EQ(kit().caption, doc().GetTitle() + " - Fan Results");
   ASSERT_EQ(view().GetRowCount(), 1);
   EXPECT_FALSE(view().AreResultsStale());

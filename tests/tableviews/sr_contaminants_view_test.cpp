@@ -199,5 +199,38 @@ TEST_F(SRContaminantsViewTest, AddAndDeleteCommandsKeepTheRowsAndTheirOrder) {
   EXPECT_EQ(view().GetRowCount(), 4);
 }
 
+// Used to: an add whose source dialog was cancelled made no source and no row, and an add or an
+// edit in the dialog left "Undo Fire Contaminant" in the Edit menu.
+TEST_F(SRContaminantsViewTest, AnAddCancelledShowsItsNewSourceAndTheDialogKeepsNoUndo) {
+  OpenView();
+  const CKTRUndoRedo& stacks = *doc().GetUndoRedo();
+  const int changes = stacks.GetUndoCount();
+  const std::string undoText = stacks.GetUndoMenuText();
+  host_.ExpectDialog<AddFanDialogData>(IDD_ADD_FAN, [](AddFanDialogData& d) {
+    d.from = 4;
+    d.to = 5;
+    return static_cast<int>(IDOK);
+  });
+  host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
+    d.fields.description = "not stored";
+    return static_cast<int>(IDCANCEL);
+  });
+  ASSERT_TRUE(view().OnCommand(ID_SORVA_CONTAMINANT_ADD));
+  ASSERT_EQ(view().GetRowCount(), 1);
+  EXPECT_EQ(Text(1, "Branch Number"), FormatInt(branches_[3]));
+  EXPECT_EQ(Text(1, "Description"), "");
+  EXPECT_EQ(stacks.GetUndoCount(), changes);
+  // The source's dialog from the row: stored, and still nothing to undo.
+  kit().SelectRows(1, 1);
+  host_.ExpectDialog<SRContaminantsDialog>(IDD_SR_CONTAMINANTS, [](SRContaminantsDialog& d) {
+    d.fields.description = "conveyor";
+    return static_cast<int>(IDOK);
+  });
+  ASSERT_TRUE(view().OnCommand(ID_SORVA_CONTAMINANT_EDIT));
+  EXPECT_EQ(Text(1, "Description"), "conveyor");
+  EXPECT_EQ(stacks.GetUndoCount(), changes);
+  EXPECT_EQ(stacks.GetUndoMenuText(), undoText);
+}
+
 }  // namespace
 }  // namespace galv::test

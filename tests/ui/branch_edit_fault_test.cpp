@@ -15,6 +15,7 @@
 
 #include "dialogs/airway_dialog_ids.h"
 #include "document/branch_area.h"
+#include "document/settings_names.h"
 #include "gridkit/grid_view.h"
 #include "platform/text/number_text.h"
 #include "schematic/schematic_editor.h"
@@ -108,6 +109,11 @@ class BranchDialogFaultTest
 TEST_P(BranchDialogFaultTest, OneMessageNamesTheBranchAndTheDialogShowsTheValuesAgain) {
   const auto& [fault, road] = GetParam();
   ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  // The model holds the transit-time entry mode the dialog shows, as it does once the dialog has
+  // opened (the dialog stores it when the model lacks it): the only write under the fault is the
+  // branch's.
+  int entryMode = 0;
+  ASSERT_TRUE(doc_->GetMiscInt(settings::kTTEntryMode, entryMode, true));
   Command(road.schematic ? ID_VIEW_SCHEMATIC : ID_VIEW_BRANCH_INPUT);
   Settle();
   CChildFrame* frame = ActiveFrame();
@@ -130,7 +136,7 @@ TEST_P(BranchDialogFaultTest, OneMessageNamesTheBranchAndTheDialogShowsTheValues
       return;
     }
     ui::CTableViewWindow* input = ActiveTable();
-    input->SetFocus();
+    EXPECT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(2, 1);
     Pump();
     Command(ID_EDIT_BRANCH_DATA);

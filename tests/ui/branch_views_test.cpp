@@ -174,7 +174,7 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   EXPECT_EQ(Shown(*results, 3, quantity).front(), '-');
   SaveSnapshot(&Frame(), "branch-results-view");
 
-  // 6. The isolated branch's error row selects it in the tables.
+  // 6. The isolated branch's error row: Select Branch on; the tables do not move.
   auto* list = errors->Control<wxListBox>(CErrorListDlg::kList);
   auto* select = errors->Control<wxButton>(CErrorListDlg::kSelectBranch);
   ASSERT_NE(list, nullptr);
@@ -202,12 +202,17 @@ TEST_F(BranchViewsTest, TheRoadFromEditingThroughTheRunToTheResults) {
   choose(rowNaming("5 to 6"));
   EXPECT_TRUE(select->IsEnabled());
   SaveSnapshot(errors, "error-list");
+  // The tables take the branch asked for as a plain repaint: their cursors stay where they
+  // were (the drawing views mark the branch). They once made its row current.
+  input->SetGridCursor(inputView.FindRowByRecordID(isolated_) == 1 ? 1 : 0, 1);
+  Settle();
+  const int inputCursor = input->GetGridCursorRow();
+  const int resultsCursor = results->GetGridCursorRow();
+  ASSERT_NE(inputCursor, inputView.FindRowByRecordID(isolated_) - 1);
   ClickButton(*select);
-  Pump();
-  const int inputRow = inputView.FindRowByRecordID(isolated_);
-  EXPECT_EQ(input->GetGridCursorRow(), inputRow - 1);
-  EXPECT_TRUE(input->IsInSelection(inputRow - 1, 0));
-  EXPECT_EQ(results->GetGridCursorRow(), resultsView.FindRowByRecordID(isolated_) - 1);
+  Settle();
+  EXPECT_EQ(input->GetGridCursorRow(), inputCursor);
+  EXPECT_EQ(results->GetGridCursorRow(), resultsCursor);
   errors->Close();
   Pump();
   EXPECT_EQ(OpenErrorList(), nullptr);
@@ -263,7 +268,7 @@ TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   };
   // Types into the cell and stays in it, the editor open.
   const auto typeAndStay = [&](const std::string& text) {
-    input->SetFocus();
+    EXPECT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(2, resistance);
     Pump();
     wxUIActionSimulator().Text(text.c_str());
@@ -468,13 +473,17 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   ChooseRow(*list, unjoinedRow);
   EXPECT_FALSE(select->IsEnabled());
   SaveSnapshot(errors, "error-list-branch-without-junctions");
-  // A branch's row still selects it.
+  // A branch's row: on (the drawing views mark the branch; the table takes it as a repaint).
   ChooseRow(*list, isolatedRow);
   ASSERT_TRUE(select->IsEnabled());
-  ClickButton(*select);
-  Pump();
   auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
-  EXPECT_EQ(input->GetGridCursorRow(), inputView.FindRowByRecordID(isolated_) - 1);
+  input->SetGridCursor(inputView.FindRowByRecordID(isolated_) == 1 ? 1 : 0, 1);
+  Settle();
+  const int cursor = input->GetGridCursorRow();
+  ASSERT_NE(cursor, inputView.FindRowByRecordID(isolated_) - 1);
+  ClickButton(*select);
+  Settle();
+  EXPECT_EQ(input->GetGridCursorRow(), cursor);
   // And back to the row without junctions: off again.
   ChooseRow(*list, unjoinedRow);
   EXPECT_FALSE(select->IsEnabled());
@@ -545,10 +554,9 @@ TEST_F(BranchViewsTest, FindBranchLooksForTheNextBranchAtAJunction) {
   Pump();
 }
 
-// Go to Branch opened with the cursor before the number it shows, so that typing 4 gave "43",
-// and a number that no row shows was passed over in silence: the number opens selected, and a
-// number that no row shows is said.
-TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
+// Go to Branch opened with the cursor before the number it shows, so that typing 4 gave "43":
+// the number opens selected. A number that names no branch is passed over in silence.
+TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndPassesOverANumberOfNoBranch) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   input->SetCurrentCell(2, 3);
@@ -583,11 +591,10 @@ TEST_F(BranchViewsTest, GoToBranchTakesTheNumberTypedAndSaysWhenNoRowShowsIt) {
         PressButton(dialog, wxID_OK);
       },
       "");
-  AnswerNextDialog(wxID_OK, "go-to-branch-no-row-shows-it");
   Command(ID_GOTO_BRANCH);
-  Pump();
-  ASSERT_EQ(shownDialogs.size(), 3u);
-  EXPECT_EQ(shownDialogs[2].message, "No row of this table shows branch 99.");
+  Settle();
+  // The dialog alone was shown: no message follows it, and the cursor stays where it was.
+  EXPECT_EQ(shownDialogs.size(), 2u);
   EXPECT_EQ(input->GetGridCursorRow(), 3);
 }
 
@@ -730,7 +737,7 @@ TEST_F(BranchViewsTest, OneReturnOnADoubtfulBranchEndAsksOnceAndNoKeepsItOut) {
     ASSERT_EQ(row, static_cast<int>(view.m_rowRecordIDs.size()));
     const std::int32_t branch = view.m_rowRecordIDs[row - 1];
     // From 3 and Return: the cursor goes on to To.
-    input->SetFocus();
+    ASSERT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
     input->SetCurrentCell(row, from);
     Pump();
     sim.Text("3");

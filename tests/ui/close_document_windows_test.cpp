@@ -117,7 +117,7 @@ TEST_P(CloseDocumentWindowsTest, EachDocumentClosedFromItsWindowLeavesNoWindowTo
   auto* shell = dynamic_cast<ui::CFanFileShellView*>(ActiveFrame()->GetView());
   ASSERT_NE(shell, nullptr);
   ui::CFanFileViewWindow* list = shell->Window();
-  list->SetFocus();
+  ASSERT_TRUE(FocusOn(*list)) << "the list did not get the keyboard";
   list->SetCurrentCell(1, list->FanView().FindColumnByName("Comments"));
   Pump();
   wxUIActionSimulator().Text("Typed");

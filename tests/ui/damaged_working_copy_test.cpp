@@ -60,8 +60,7 @@ class WorkingCopyOnTheRoadTest : public TableWindowTest {
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     ASSERT_NE(frame, nullptr);
     wxWindow* view = frame->GetView()->GetViewWindow();
-    view->SetFocus();
-    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
     wxUIActionSimulator().Char(key, modifiers);
     PumpUntil([&] { return done() || !shownDialogs.empty(); }, 20000);
     Settle();

@@ -181,8 +181,7 @@ TEST_P(DrawingViewF5Test, AFailedRunShowsItsMessageOnceAndTheViewKeepsItsPicture
             Command(ID_EXECUTE_SIMULATION);
             return;
           }
-          view.SetFocus();
-          PumpUntil([&] { return view.HasFocus(); }, 3000);
+          EXPECT_TRUE(FocusOn(view)) << "the view did not get the keyboard";
           wxUIActionSimulator().Char(WXK_F5);
           PumpUntil([&] { return !shownDialogs.empty(); }, 10000);
         },

@@ -198,13 +198,21 @@ TEST_F(DxfImportWindowTest, TheUnitsQuestionOfADrawingOnTheCommandLineOpenedBehi
         EXPECT_EQ(dialog.GetTitle(), "Units");
         question = XWindowOf(dialog);
         frame = XWindowOf(Frame());
-        // Once the manager has both windows, and a moment more for it to stack a late frame.
+        // Once the manager has both windows and has stacked the question over the frame (in its
+        // own time), and a moment more for it to stack a late frame over the question.
         const auto both = [&] {
           const std::vector<unsigned long> now = ManagedWindowsBottomFirst();
           return std::count(now.begin(), now.end(), question) == 1 &&
                  std::count(now.begin(), now.end(), frame) == 1;
         };
         EXPECT_TRUE(PumpUntil(both, 10000)) << "the manager never had both windows";
+        PumpUntil(
+            [&] {
+              const std::vector<unsigned long> now = ManagedWindowsBottomFirst();
+              return std::find(now.begin(), now.end(), question) >
+                     std::find(now.begin(), now.end(), frame);
+            },
+            10000);
         galv::test::Pump(500);
         stacked = ManagedWindowsBottomFirst();
         PressButton(dialog, wxID_CANCEL);

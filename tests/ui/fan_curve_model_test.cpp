@@ -109,17 +109,19 @@ class FanCurveModelTest : public ShellTest {
       points->GetPointStrings(pressures, quantities, efficiencies, descriptions);
     return quantities;
   }
-  // Types a point into the editor's grid from the first cell of the row.
+  // Types a point into the editor's grid from the first cell of the row, as a user does: once the
+  // grid has the keyboard (FocusOn: a desktop's window manager gives it the dialog it shows, and
+  // the virtual display has none), each key delivered and handled before the next.
   static void TypePoint(ui::CFanCurveGrid& grid, int row, const Strings& cells) {
-    grid.SetFocus();
+    ASSERT_TRUE(FocusOn(grid)) << "the curve editor's grid did not get the keyboard";
     grid.SetGridCursor(row, 0);
-    galv::test::Pump(50);
+    Settle();
     wxUIActionSimulator sim;
     for (const std::string& cell : cells) {
       sim.Text(cell.c_str());
-      galv::test::Pump(50);
+      Settle();
       sim.Char(WXK_TAB);
-      galv::test::Pump(50);
+      Settle();
     }
   }
 

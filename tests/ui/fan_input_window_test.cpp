@@ -1,11 +1,10 @@
 // The fan table in the program's own window, on the model of a real mine with three local fans
-// (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell,
-// undone from the menu, the fan commands' states as the idle pass leaves them, and the preview of
-// the report of the selected rows.
+// (tests/data/mine-networks/C_data_mine): opened from the View menu, a value typed into a cell
+// (a fan's cell keeps no undo step), the fan commands' states as the idle pass leaves them, and the
+// preview of the report of the selected rows.
 #include <string>
 
 #include <wx/prntbase.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -46,7 +45,7 @@ class FanInputWindowTest : public TableWindowTest {
   std::vector<std::int32_t> fans_;
 };
 
-TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
+TEST_F(FanInputWindowTest, AMinesFansAreListedAndEditedAndAnEditKeepsNoUndoStep) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -65,19 +64,21 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
   EXPECT_EQ(Shown(*window, 1, description).rfind("local fan of edge", 0), 0u);
   EXPECT_EQ(window->GetRowLabelValue(2).utf8_string(), "3");
 
-  // A motor power typed, shown in the column's form, and undone from the menu.
+  // A motor power typed, shown in the column's form; it keeps no undo step (it used to leave
+  // "Undo Change Fan" in the Edit menu).
+  ASSERT_FALSE(doc->GetUndoRedo()->CanUndo());
   TypeInto(*window, 2, power, "132.5");
   EXPECT_EQ(Shown(*window, 2, power), "132.50");
   EXPECT_EQ(Atof(QueryText(*doc->GetDatabase(), "SELECT [Motor Power] FROM FanData WHERE FanID = " +
                                                     FormatInt(fans_[1]))),
             132.5);
-  EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_FALSE(doc->GetUndoRedo()->CanUndo());
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
   window->SetGridCursor(0, description - 1);
   Pump();
   SaveSnapshot(&Frame(), "fan-input-view");
-  Command(ID_EDIT_UNDO);
-  Pump();
-  EXPECT_EQ(Shown(*window, 2, power), "0.00");
+  EXPECT_EQ(Shown(*window, 2, power), "132.50");
 
   // One fan selected: its commands are on; two: off.
   window->SelectRow(1);
@@ -114,9 +115,10 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedEditedAndTheEditUndone) {
 }
 
 // Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), "1" left "On" too, with no message and no undo step: only
-// the drop-down set Off. The status's number is taken as it stands, any other text refused.
-TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOtherwise) {
+// first entry and dropped the rest), "1" left "On" too, with no message: only the drop-down set
+// Off. The status's number is taken as it stands, and any other text as an integer, its leading
+// number or 0 (it was refused with a message); none keeps an undo step.
+TEST_F(FanInputWindowTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -133,49 +135,31 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTakenWhenItNamesAnEntryAndRefusedOth
   ASSERT_EQ(stored(), "0");
   const struct {
     const char* typed;
-    const char* stored;  // null: refused with its message
+    const char* stored;
     const char* shown;
-  } cases[] = {{"Off", "1", "Off"}, {"Of", nullptr, "Off"}, {"on", "0", "On"}, {"1", "1", "Off"}};
+  } cases[] = {{"Off", "1", "Off"}, {"Of", "0", "On"}, {"1", "1", "Off"}, {"on", "0", "On"}};
   wxUIActionSimulator sim;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const int changes = doc->GetUndoRedo()->GetUndoCount();
-    window->SetFocus();
+    ASSERT_TRUE(FocusOn(*window)) << "the table did not get the keyboard";
     window->SetCurrentCell(1, status);
     Pump();
     sim.Text(c.typed);
     ASSERT_TRUE(PumpUntil([&] { return window->IsEditing() && window->GetEditText() == c.typed; }))
         << window->GetEditText();
     shownDialogs.clear();
-    if (c.stored == nullptr) AnswerNextDialog(wxID_OK, "fan-status-refused");
     sim.Char(WXK_RETURN);
-    if (c.stored != nullptr) {
-      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
-          << stored();
-      Pump();
-      EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes + 1);
-    } else {
-      // The message, then the refused text in its editor again; the status as it was.
-      ASSERT_TRUE(PumpUntil([&] {
-        return !shownDialogs.empty() && window->IsEditing() && window->GetEditText() == c.typed;
-      }));
-      Pump();
-      ASSERT_EQ(shownDialogs.size(), 1u);
-      EXPECT_EQ(shownDialogs[0].message,
-                "\"Of\" is not a fan status. Type On or Off (or the status's number), or choose "
-                "it from the list.");
-      EXPECT_EQ(stored(), "1");
-      EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
-      sim.Char(WXK_ESCAPE);
-      ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing(); }));
-    }
+    ASSERT_TRUE(PumpUntil([&] { return !window->IsEditing() && stored() == c.stored; }))
+        << stored();
+    Settle();
+    EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
+    EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
     EXPECT_EQ(Shown(*window, 1, status), c.shown);
   }
   SaveSnapshot(&Frame(), "fan-status-typed");
-  // The last change undone from the menu: On again.
-  Command(ID_EDIT_UNDO);
-  EXPECT_TRUE(PumpUntil([&] { return stored() == "0"; }));
+  // Nothing to undo: the Edit menu's Undo is off and the status stays as last typed.
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
 }
 
 // Mended fault: Branch > Fan or Fixed Quantity on a fan's branch, Fan Curve... clicked and the
@@ -238,7 +222,7 @@ TEST_F(FanInputWindowTest, EnterInTheFanDataDialogAfterTheCurveEditorPressesOk) 
   // still be open a while later (the test then fails).
   wxTimer enter;
   bool pressed = false;
-  wxStopWatch sinceEnter;
+  Stopwatch sinceEnter;
   enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     if (!fanData || !fanData->IsShown()) return;
     if (!pressed && editors == 1 && (!editor || !editor->IsShown()) && fanData->IsActive()) {

@@ -104,7 +104,7 @@ class FanFileViewWindowTest : public ShellTest {
 
   // Types into a cell of the list (row and column from 1) and stays in it, the editor open.
   void TypeAndStay(ui::CFanFileViewWindow& view, int row, int col, const std::string& text) {
-    view.SetFocus();
+    EXPECT_TRUE(FocusOn(view)) << "the list did not get the keyboard";
     view.SetCurrentCell(row, col);
     Pump();
     wxUIActionSimulator().Text(text.c_str());
@@ -136,7 +136,7 @@ TEST_F(FanFileViewWindowTest, ACurveIsAddedReorderedDeletedAndTheFileKeepsItAll)
         auto& editor = dynamic_cast<ui::CFanCurveDlg&>(dialog);
         editor.Control<wxTextCtrl>(ui::CFanCurveDlg::IDC_NAME)->ChangeValue("Delta");
         ui::CFanCurveGrid* grid = editor.Grid();
-        grid->SetFocus();
+        ASSERT_TRUE(FocusOn(*grid)) << "the curve editor's grid did not get the keyboard";
         grid->SetGridCursor(0, 0);
         Pump();
         wxUIActionSimulator sim;
@@ -292,7 +292,7 @@ TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
   const std::filesystem::path printed = dir_ / "curves.pdf";
   std::ofstream(printed) << "the print before";
   const auto typeAndEnter = [&](const char* text) {
-    view->SetFocus();
+    EXPECT_TRUE(FocusOn(*view)) << "the list did not get the keyboard";
     view->SetCurrentCell(1, 1);
     Pump();
     wxUIActionSimulator sim;
@@ -319,8 +319,7 @@ TEST_F(FanFileViewWindowTest, ANameTypedWhileTheFileCannotBeWrittenSaysSoOnce) {
     AnswerNextDialog(wxID_OK, "");
     AnswerNextDialog(wxID_OK, "");
     ToolkitPrintDialogAnswer answer(printed, "pdf", "");
-    view->SetFocus();
-    Pump();
+    EXPECT_TRUE(FocusOn(*view)) << "the list did not get the keyboard";
     wxUIActionSimulator().Char('P', wxMOD_CONTROL);
     PumpUntil([&] { return shownDialogs.size() >= 2; }, 20000);
     Pump();
@@ -459,8 +458,7 @@ TEST_F(FanFileViewWindowTest, AFileWithoutCurvesSaysThereIsNothingToPrint) {
     AnswerNextDialog(wxID_OK, byKey ? "" : "fanfile-nothing-to-print");
     ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
     if (byKey) {
-      view->SetFocus();
-      PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+      EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
       wxUIActionSimulator().Char('P', wxMOD_CONTROL);
       PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
     } else {

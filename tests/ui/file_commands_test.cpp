@@ -400,10 +400,8 @@ class DesktopOpenDialog final : public ScriptedFileDialogs {
   bool AddsOpenedFileToRecentFiles() const override { return true; }
 };
 
-// How many times this program has put the file into the desktop's list of recently used files,
-// once the toolkit has added what it was given (it asks the file system about a file first).
-unsigned DesktopRegistrations(const std::filesystem::path& file) {
-  Pump(1500);
+// How many times this program has put the file into the desktop's list of recently used files.
+unsigned DesktopRegistrationsNow(const std::filesystem::path& file) {
   gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
   guint count = 0;
   if (GtkRecentInfo* info =
@@ -419,6 +417,14 @@ unsigned DesktopRegistrations(const std::filesystem::path& file) {
   return count;
 }
 
+// The same once the toolkit has added as many as expected (it asks the file system about a file
+// first, in its own time), and a while more for one beyond them.
+unsigned DesktopRegistrations(const std::filesystem::path& file, unsigned expected) {
+  PumpUntil([&] { return DesktopRegistrationsNow(file) >= expected; }, 15000);
+  Pump(1500);
+  return DesktopRegistrationsNow(file);
+}
+
 // Fault: a file chosen in the window system's open dialog went into the desktop's list of recently
 // used files twice, by the dialog and again by the program's list of recent files, which rewrote
 // the user's whole list a second time on the way to the model's window.
@@ -430,13 +436,13 @@ TEST_F(FileCommandsTest, AFileChosenInTheDesktopsOpenDialogGoesIntoTheDesktopsLi
   desktop.openAnswers.push_back(model);
   Command(ID_FILE_OPEN);
   ASSERT_NE(OnlyDocument(), nullptr);
-  EXPECT_EQ(DesktopRegistrations(model), 1u);
+  EXPECT_EQ(DesktopRegistrations(model, 1), 1u);
   EXPECT_EQ(App().GetRecentFiles().GetHistoryFile(0), model.string());
   Command(ID_FILE_CLOSE);
   // A file opened another way, here from the recent files of the File menu, still goes there.
   Command(ID_FILE_MRU_FILE1);
   ASSERT_NE(OnlyDocument(), nullptr);
-  EXPECT_EQ(DesktopRegistrations(model), 2u);
+  EXPECT_EQ(DesktopRegistrations(model, 2), 2u);
   Command(ID_FILE_CLOSE);
 }
 

@@ -69,8 +69,7 @@ TEST_P(FileDropTest, TheTitleIsStoredFirstAndEachMessageComesAfterTheOther) {
   auto* title = dynamic_cast<wxTextCtrl*>(form->FindWindow(WxId(model_view_ids::kTitle)));
   ASSERT_NE(title, nullptr);
   const std::string typed = "North drive";
-  title->SetFocus();
-  PumpUntil([&] { return title->HasFocus(); });
+  EXPECT_TRUE(FocusOn(*title)) << "the title did not get the keyboard";
   title->SelectAll();
   wxUIActionSimulator().Text(typed.c_str());
   ASSERT_TRUE(PumpUntil([&] { return title->GetValue().utf8_string() == typed; }, 20000));

@@ -39,8 +39,7 @@ class FireCommandsFaultTest : public FireMineTest<TableWindowTest>,
   }
   // Types over the title as a user does; the focus stays in it.
   void TypeTitle(wxTextCtrl& title, const std::string& text) {
-    title.SetFocus();
-    PumpUntil([&] { return title.HasFocus(); });
+    EXPECT_TRUE(FocusOn(title)) << "the title did not get the keyboard";
     title.SelectAll();
     wxUIActionSimulator().Text(text.c_str());
     EXPECT_TRUE(PumpUntil([&] { return title.GetValue().utf8_string() == text; }, 20000));

@@ -45,8 +45,7 @@ class FormFaultTest : public ModelFileFaultTest {
   }
   // Types over a field's text as a user does; the focus stays in the field.
   void TypeOver(wxTextCtrl& field, const std::string& text) {
-    field.SetFocus();
-    PumpUntil([&] { return field.HasFocus(); });
+    EXPECT_TRUE(FocusOn(field)) << "the field did not get the keyboard";
     field.SelectAll();
     wxUIActionSimulator().Text(text.c_str());
     EXPECT_TRUE(PumpUntil([&] { return field.GetValue().utf8_string() == text; }, 20000))

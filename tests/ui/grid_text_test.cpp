@@ -166,15 +166,15 @@ class GridTextTest : public WxTest {
     // pictures show the cells alone (the grid scrolls all the same).
     grid_->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
     frame_->Show();
-    Pump();
+    Settle();
     model_.Setup();
     model_.Zoom(shown.zoom);
     grid_->SetCurrentCell(3, 2);
     grid_->SelectBlock(5, 0, 8, 2);
-    Pump();
+    Settle();
     if (shown.frozenColumns > 0) {
       ASSERT_TRUE(grid_->FreezeColumns(shown.frozenColumns));
-      Pump();
+      Settle();
     }
     if (shown.scrolledColumns > 0) {
       int unitX = 0, unitY = 0;
@@ -186,9 +186,9 @@ class GridTextTest : public WxTest {
     }
     // Drawn once more when the window has settled (its scroll bars shown), as the toolkit's road
     // is below.
-    Pump(100);
+    Settle();
     grid_->ForceRefresh();
-    Pump(100);
+    Settle();
   }
 
   // The part of the grid's picture its cells and headers take.
@@ -205,7 +205,7 @@ class GridTextTest : public WxTest {
                             new wxGridCellTextEditor);
     grid_->GetTable()->SetAttrProvider(new wxGridCellAttrProvider);
     grid_->ForceRefresh();
-    Pump(100);
+    Settle();
   }
 
   CellKindsGrid model_;
@@ -272,12 +272,13 @@ TEST_F(GridTextTest, TheScreenShowsTheToolkitsPixels) {
       grid_->SetGridCursor(2, 1);
     }
     grid_->Update();
-    Pump(100);
+    // On the screen once the windows have settled: the X server has drawn what it was sent.
+    Settle();
   };
   const auto whole = [this] {
     grid_->ForceRefresh();
     grid_->Update();
-    Pump(100);
+    Settle();
     return ScreenImage(grid_);
   };
   const long before = grid_->TextPainter().DrawnTexts();

@@ -36,11 +36,11 @@ class GridWindowTest : public WxTest {
     frame_ = new wxFrame(nullptr, wxID_ANY, "Junctions", wxDefaultPosition, wxSize(900, 500));
     view_ = std::make_unique<JunctionTestView>(model_.doc());
     grid_ = new CKTRGridWindow(frame_, *view_);
-    frame_->Show();
-    Pump();
+    // The keys the tests type go to the frame the user works in, once the window system has
+    // made it active.
+    ASSERT_TRUE(ShowActive(*frame_)) << "the frame did not get the keyboard";
     view_->OnInitialUpdate();
-    grid_->SetFocus();
-    Pump();
+    ASSERT_TRUE(FocusOn(*grid_)) << "the grid did not get the focus";
   }
   void TearDown() override {
     if (frame_ != nullptr) {
@@ -122,10 +122,11 @@ TEST_F(GridWindowTest, ALargeTableOpensScrollsToTheEndAndTakesAnEdit) {
   EXPECT_EQ(row, 10000);
   EXPECT_TRUE(grid_->IsVisible(9999, col - 1, false));
   grid_->SetCurrentCell(10000, Col("Temperature"));
-  Pump();
+  Settle();
   TypeAndPress("21.456", WXK_RETURN);
   EXPECT_FALSE(grid_->IsCellEditControlShown());
-  EXPECT_EQ(Stored(10000, "Temperature"), "21.46");  // within its range, to its decimals
+  // A number without a range is taken as typed and shown to its decimals.
+  EXPECT_EQ(Stored(10000, "Temperature"), "21.456");
   EXPECT_EQ(Shown(10000, Col("Temperature")), "21.46");
   ASSERT_TRUE(grid_->GetCurrentCell(row, col));
   EXPECT_EQ(col, Col("Methane"));  // Enter moved to the next editable cell
@@ -245,18 +246,19 @@ TEST_F(GridWindowTest, AClickOnARowsNumberSelectsTheRow) {
   EXPECT_EQ(count, 3);
   SaveSnapshot(frame_, "grid_window_rows_selected_with_shift");
 
-  // A drag of row 2's number onto row 5's moves the row: the junctions' order follows.
+  // A drag of row 2's number onto row 5's moves the row: the junctions' order follows. Each move
+  // handled before the next (the toolkit merges moves that wait together into the last one).
   const std::int32_t moved = view_->m_rowRecordIDs[1];
   sim.MouseMove(headerPoint(2));
-  Pump();
+  Settle();
   sim.MouseDown();
-  Pump();
+  Settle();
   // The grid takes the row under the pointer when it first moves with the button down.
   sim.MouseMove(headerPoint(2) + wxPoint(0, 2));
-  Pump();
+  Settle();
   for (int step = 1; step <= 8; ++step) {
     sim.MouseMove(headerPoint(2) + (headerPoint(5) - headerPoint(2)) * step / 8 + wxPoint(0, 4));
-    Pump(20);
+    Settle();
   }
   sim.MouseUp();
   Settle();
@@ -268,7 +270,7 @@ TEST_F(GridWindowTest, AClickOnARowsNumberSelectsTheRow) {
 TEST_F(GridWindowTest, AValueLeftByTheFocusIsCheckedLikeATypedOne) {
   Open(10);
   auto* other = new wxTextCtrl(frame_, wxID_ANY, "", wxPoint(0, 420), wxSize(200, 30));
-  Pump();
+  Settle();
   // Refused: the editor comes back on its cell with the text, and the message is shown once.
   TypeInto(4, Col("Y Coord"), "1..2");
   ASSERT_TRUE(grid_->IsCellEditControlShown());
@@ -302,14 +304,15 @@ TEST_F(GridWindowTest, AColumnDraggedToAnotherPlaceKeepsItThere) {
   };
   const wxPoint from = labelPoint(Col("Temperature"));
   const wxPoint to = labelPoint(Col("X Coord")) - wxPoint(20, 0);
+  // Each move handled before the next.
   wxUIActionSimulator sim;
   sim.MouseMove(from);
-  Pump();
+  Settle();
   sim.MouseDown();
-  Pump();
+  Settle();
   for (int step = 1; step <= 10; ++step) {
     sim.MouseMove(from + (to - from) * step / 10);
-    Pump(20);
+    Settle();
   }
   sim.MouseUp();
   Settle();
@@ -396,7 +399,7 @@ TEST_F(GridWindowTest, FrozenColumnsStayWhileTheRestScrolls) {
 TEST_F(GridWindowTest, CopyPutsTheSelectedCellsOnTheClipboard) {
   Open(10);
   grid_->SelectBlock(1, Col("X Coord") - 1, 2, Col("Y Coord") - 1);
-  Pump();
+  Settle();
   wxUIActionSimulator sim;
   sim.Char('C', wxMOD_CONTROL);
   Settle();

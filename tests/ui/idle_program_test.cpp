@@ -174,7 +174,7 @@ class IdleProgramTest : public TableWindowTest {
   void GoQuiet(long quietMs, long untilMs) {
     struct Watch : wxEventFilter {
       const wxTimer* look = nullptr;
-      wxStopWatch since;
+      Stopwatch since;
       int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_IDLE || type == wxEVT_UPDATE_UI || type == wxEVT_AUI_FIND_MANAGER)
@@ -186,7 +186,7 @@ class IdleProgramTest : public TableWindowTest {
     } watch;
     wxGUIEventLoop loop;
     wxTimer look;
-    wxStopWatch total;
+    Stopwatch total;
     watch.look = &look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
       if (watch.since.Time() >= quietMs || total.Time() >= untilMs) loop.Exit();
@@ -380,8 +380,7 @@ TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndNoT
        false, 1},
       {"the Escape key, pressed on the keyboard",
        [&] {
-         visual->SetFocus();
-         ASSERT_TRUE(PumpUntil([&] { return visual->HasFocus(); }));
+         ASSERT_TRUE(FocusOn(*visual)) << "the 3-D view did not get the keyboard";
          wxUIActionSimulator keys;
          keys.Char(WXK_ESCAPE);
        },

@@ -2,6 +2,8 @@
 // mouse of the (virtual) display.
 #include "windowkit/info_tip.h"
 
+#include <initializer_list>
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -25,10 +27,20 @@ class InfoTipTest : public ShellTest {
     sizer->Add(registered_, 0, wxALL, 60);
     sizer->Add(other_, 0, wxALL, 20);
     window_->SetSizer(sizer);
+    // Each move of the pointer the window and its controls have had, and whether the balloon
+    // showed once the tip had handled it: bound before the tip follows them, so that it runs
+    // after the tip's own handler (the handler bound last runs first).
+    for (wxWindow* window : std::initializer_list<wxWindow*>{window_, registered_, other_})
+      window->Bind(wxEVT_MOTION, [this, window](wxMouseEvent& event) {
+        lastMove_ = window->ClientToScreen(event.GetPosition());
+        shownAfterMove_ = tip_ != nullptr && tip_->IsShown();
+        event.Skip();
+      });
     window_->Show();
     tip_ = new CXInfoTip;
     ASSERT_TRUE(tip_->Create(window_));
     tip_->AddTool(registered_, "The width of the airway.");
+    ASSERT_TRUE(PumpUntil([this] { return window_->IsShownOnScreen(); }));
     Settle();
   }
   void TearDown() override {
@@ -36,39 +48,47 @@ class InfoTipTest : public ShellTest {
     window_->Destroy();
     ShellTest::TearDown();
   }
-  // Lets the window system deliver the simulated input and the timers run for ms.
-  void Settle(int ms = 100) {
-    const wxMilliClock_t end = wxGetLocalTimeMillis() + ms;
-    while (wxGetLocalTimeMillis() < end) {
-      wxYield();
-      wxMilliSleep(10);
-    }
-  }
-  // Settles until the balloon shows, after its show delay; false when it has not after three
-  // seconds (a busy machine may run the delay's timer late).
-  bool SettleUntilShown() {
-    const wxMilliClock_t end = wxGetLocalTimeMillis() + 3000;
-    while (!tip_->IsShown() && wxGetLocalTimeMillis() < end) Settle(20);
-    return tip_->IsShown();
-  }
-  void MoveTo(wxWindow* control, const wxPoint& offset = wxPoint(10, 8)) {
+  // Moves the pointer to the point of the screen, and waits until the window under it has had
+  // the move (and the tip with it). A move to where the pointer is brings no event.
+  void MoveToPoint(const wxPoint& point) {
+    if (wxGetMousePosition() == point) return;
     wxUIActionSimulator mouse;
-    mouse.MouseMove(control->GetScreenPosition() + offset);
-    Settle(50);
-    mouse.MouseMove(control->GetScreenPosition() + offset + wxPoint(2, 1));
-    Settle(50);
+    mouse.MouseMove(point);
+    ASSERT_TRUE(PumpUntil([&] { return lastMove_ == point; }))
+        << "the move to " << point.x << ", " << point.y << " did not arrive";
   }
+  // Moves the pointer straight onto the control.
+  void MoveTo(wxWindow* control, const wxPoint& offset = wxPoint(10, 8)) {
+    MoveToPoint(control->GetScreenPosition() + offset);
+  }
+  // Comes to rest on the control from the window's empty corner, where no balloon waits: the
+  // show delay starts at the one move onto the control. (The tip takes no move to the point it
+  // already points at, where a test before may have left the pointer: the rest is beside it.)
+  void RestOn(wxWindow* control, const wxPoint& offset = wxPoint(10, 8)) {
+    MoveToPoint(window_->ClientToScreen(wxPoint(4, 4)));
+    const wxPoint at = control->GetScreenPosition() + offset;
+    MoveToPoint(at == tip_->GetTipPoint() ? at + wxPoint(2, 1) : at);
+  }
+  // Waits until the balloon shows, after its show delay (a busy machine may run the delay's
+  // timer late).
+  bool UntilShown() {
+    return PumpUntil([this] { return tip_->IsShown(); });
+  }
+  // Lets the show delay pass, and more, since the last move.
+  void PastTheShowDelay(int ms = 600) { galv::test::Pump(ms); }
 
   wxFrame* window_ = nullptr;
   wxButton* registered_ = nullptr;
   wxButton* other_ = nullptr;
   CXInfoTip* tip_ = nullptr;
+  wxPoint lastMove_{-1, -1};
+  bool shownAfterMove_ = false;
 };
 
 TEST_F(InfoTipTest, RestingOnARegisteredControlShowsTheBalloonWithItsStemAtTheCursor) {
-  MoveTo(registered_);
-  EXPECT_FALSE(tip_->IsShown()) << "not before the show delay";
-  ASSERT_TRUE(SettleUntilShown());
+  RestOn(registered_);
+  EXPECT_FALSE(shownAfterMove_) << "not before the show delay";
+  ASSERT_TRUE(UntilShown());
   EXPECT_EQ(tip_->GetText(), "The width of the airway.");
   const wxPoint cursor = wxGetMousePosition();
   EXPECT_EQ(tip_->GetTipPoint(), cursor);
@@ -82,28 +102,41 @@ TEST_F(InfoTipTest, RestingOnARegisteredControlShowsTheBalloonWithItsStemAtTheCu
 }
 
 TEST_F(InfoTipTest, APressedButtonOrAnUnregisteredControlHidesTheBalloon) {
-  MoveTo(registered_);
-  ASSERT_TRUE(SettleUntilShown());
+  RestOn(registered_);
+  ASSERT_TRUE(UntilShown());
+  int presses = 0;
+  registered_->Bind(wxEVT_LEFT_DOWN, [&presses](wxMouseEvent& event) {
+    ++presses;
+    event.Skip();
+  });
   wxUIActionSimulator mouse;
   mouse.MouseClick();
-  Settle(100);
+  ASSERT_TRUE(PumpUntil([&] { return presses == 1; })) << "the click did not arrive";
+  Settle();
   EXPECT_FALSE(tip_->IsShown());
 
   MoveTo(registered_, wxPoint(20, 8));
-  ASSERT_TRUE(SettleUntilShown());
+  ASSERT_TRUE(UntilShown());
   MoveTo(other_);
+  EXPECT_FALSE(shownAfterMove_);
   EXPECT_FALSE(tip_->IsShown());
-  Settle(600);
+  PastTheShowDelay();
   EXPECT_FALSE(tip_->IsShown());
 }
 
 // A click during the show delay used to leave the delay running: the balloon came up after the
 // user had already clicked.
 TEST_F(InfoTipTest, AClickDuringTheShowDelayKeepsTheBalloonHidden) {
-  MoveTo(registered_);
+  int presses = 0;
+  registered_->Bind(wxEVT_LEFT_DOWN, [&presses](wxMouseEvent& event) {
+    ++presses;
+    event.Skip();
+  });
+  RestOn(registered_);
   wxUIActionSimulator mouse;
   mouse.MouseClick();
-  Settle(800);
+  ASSERT_TRUE(PumpUntil([&] { return presses == 1; })) << "the click did not arrive";
+  PastTheShowDelay(800);
   EXPECT_FALSE(tip_->IsShown());
 }
 
@@ -115,11 +148,12 @@ TEST_F(InfoTipTest, AClickWhereTheMouseRestsReachesTheControlUnderTheBalloon) {
     ++clicks;
     event.Skip();
   });
-  MoveTo(registered_);
-  ASSERT_TRUE(SettleUntilShown());
+  RestOn(registered_);
+  ASSERT_TRUE(UntilShown());
   wxUIActionSimulator mouse;
   mouse.MouseClick();
-  Settle(100);
+  PumpUntil([&] { return clicks >= 1; });
+  Settle();
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(tip_->IsShown());
 }
@@ -137,8 +171,8 @@ TEST_F(InfoTipTest, LineBreaksMakeATallerBalloonAndASecondRegistrationReplacesTh
   EXPECT_EQ(tip_->GetToolCount(), 1u);
   tip_->AddTool(registered_, "The width, in metres.");
   EXPECT_EQ(tip_->GetToolCount(), 1u);
-  MoveTo(registered_);
-  ASSERT_TRUE(SettleUntilShown());
+  RestOn(registered_);
+  ASSERT_TRUE(UntilShown());
   EXPECT_EQ(tip_->GetText(), "The width, in metres.");
 }
 

@@ -457,9 +457,16 @@ class MenuWalkTest : public ShellTest, public testing::WithParamInterface<Window
   void PressKeysOfAnItemThatIsOff(const MenuEntry& entry) {
     for (const wxAcceleratorEntry& key : KeysOf(entry)) {
       const std::string name = key.ToString().utf8_string();
+      // The keys reach the window of the case once it is active and its view has the focus.
       if (window_ != nullptr) {
         window_->Activate();
-        if (window_->GetView() != nullptr) window_->GetView()->GetViewWindow()->SetFocus();
+        if (window_->GetView() != nullptr) {
+          EXPECT_TRUE(FocusOn(*window_->GetView()->GetViewWindow())) << name;
+        }
+      } else {
+        CMainFrame& main = Frame();
+        if (!main.IsActive()) main.Raise();
+        EXPECT_TRUE(PumpUntil([&] { return main.IsActive(); })) << name;
       }
       Pump();
       const Trace before = TakeTrace(entry.id);
@@ -651,8 +658,7 @@ class TypedValueWalkTest : public MenuWalkTest {
       ASSERT_NE(form, nullptr);
       auto* title = dynamic_cast<wxTextCtrl*>(form->FindWindow(WxId(model_view_ids::kTitle)));
       ASSERT_NE(title, nullptr);
-      title->SetFocus();
-      Pump();
+      ASSERT_TRUE(FocusOn(*title)) << "the title did not get the keyboard";
       title->SelectAll();
       wxUIActionSimulator().Text(typed_.c_str());
       ASSERT_TRUE(PumpUntil([&] { return title->GetValue().utf8_string() == typed_; }))
@@ -673,7 +679,7 @@ class TypedValueWalkTest : public MenuWalkTest {
     record_ = view.m_rowRecordIDs[0];
     // Escape on what the command before left being typed (an item that is off).
     if (grid->IsEditing()) grid->CancelEdit();
-    grid->SetFocus();
+    ASSERT_TRUE(FocusOn(*grid)) << "the table did not get the keyboard";
     grid->SetCurrentCell(
         1, view.FindColumnByName(curves ? (refuse_ ? "Fan Setting" : "Comments") : "Resistance"));
     Pump();

@@ -113,8 +113,7 @@ class ModelFileFaultTest : public TableWindowTest {
   // A key pressed in the view in front, as the user presses it.
   void PressKeyInFront(int key, int modifiers = wxMOD_NONE) {
     wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
-    view->SetFocus();
-    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
     wxUIActionSimulator().Char(key, modifiers);
   }
   // One action of the user under the fault, until a message shows: the message is answered once

@@ -190,8 +190,7 @@ class SaveUnderFaultTest : public ModelFileFaultTest,
     switch (road) {
       case SaveRoad::kSaveKey: {
         wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
-        view->SetFocus();
-        PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+        EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
         wxUIActionSimulator().Char('S', wxMOD_CONTROL);
         PumpUntil([&] { return !doc_->IsModified() || !shownDialogs.empty(); }, 10000);
         break;
@@ -323,8 +322,7 @@ TEST_P(RunAgainUnderFaultTest, F5WhileTheModelAnswersNoReadSaysOnceWhyAndRunsAft
     const FaultReportCounts before = FaultReportsSoFar();
     // F5, as the user presses it on the form in front.
     wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
-    view->SetFocus();
-    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
     wxUIActionSimulator().Char(WXK_F5);
     PumpUntil([&] { return !shownDialogs.empty(); }, 10000);
     Settle();

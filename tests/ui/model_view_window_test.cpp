@@ -125,10 +125,10 @@ class ModelViewWindowTest : public TableWindowTest {
     return QueryText(*doc.GetDatabase(), "SELECT [" + field + "] FROM ModelInfo");
   }
   // Puts the focus into a control, as a click or Tab does, and waits until the window system
-  // has given it there (a field that refuses its value may keep it: the caller looks).
+  // has given it there (a field that refuses its value may keep it: the caller looks). The frame
+  // is the active window first (FocusOn), or the focus change never reaches the form.
   void FocusInto(wxWindow& control) {
-    control.SetFocus();
-    PumpUntil([&] { return wxWindow::FindFocus() == &control; }, kFormEffectWait);
+    FocusOn(control, kFormEffectWait);
     Pump();
   }
   // A click of the pointer in the middle of a control, as the window system delivers it.

@@ -1,9 +1,14 @@
 // Opening a dialog writes nothing: on the example model (examples/hongshagang.gmd), and on a
 // fan-curve file, every item of the menu bar that opens a dialog (its label ends in "...") is
-// chosen in each kind of window while the working copy cannot grow (a file-size limit of
-// nothing), and the dialog is cancelled. No message comes before the dialog, no database fault
-// is met, and the working copy holds what it held; its settings are written when the user
-// confirms a change, not when a dialog opens.
+// chosen in each kind of window, and the dialog is cancelled. No message comes before the dialog,
+// no database fault is met, and the working copy holds what it held; its settings are written
+// when the user confirms a change, not when a dialog opens. The exceptions: Transit Time adds the
+// three settings it shows (the sequence, its comment and the entry mode) when the model lacks
+// them, as it opens (while the working copy cannot grow, a file-size limit of nothing, the
+// engine's message on that write comes before the dialog); the model's option dialogs (Show
+// Parameter, Area Entry, Auto Length, Junction Numbering) and the branch data dialog each store
+// the settings they show with their defaults when the model lacks them, as they open, and write
+// nothing else.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -28,6 +33,7 @@
 #include "platform/dao/fault_reports.h"
 #include "platform/resources/command_ids.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/support/sql_query.h"
 #include "tests/ui/fan_curve_files.h"
 #include "tests/ui/shell_fixture.h"
@@ -71,6 +77,22 @@ struct ModelState {
   bool operator==(const ModelState&) const = default;
 };
 
+// The commands whose dialog stores the settings it shows, missing in the model, with their
+// defaults as it opens.
+bool StoresMissingSettings(int id) {
+  for (unsigned storing : {ID_SHOW_PARAMETER, ID_AREA_ENTRY, ID_AUTO_LENGTH, ID_JUNCTION_CREATION,
+                           ID_EDIT_BRANCH_DATA})
+    if (id == WxId(storing)) return true;
+  return false;
+}
+
+// Every table of the model but its settings ([MiscData]), row by row.
+TablesText TablesButTheSettings(CDaoDatabase& db) {
+  TablesText tables = SnapshotModel(db);
+  tables.erase("MiscData");
+  return tables;
+}
+
 ModelState StateOf(CDaoDatabase& db) {
   ModelState state;
   state.changes = sqlite3_total_changes(db.Connection());
@@ -108,6 +130,11 @@ class FirstDialogWatch : public wxTimer {
   CDaoDatabase& db_;
   bool seen_ = false;
 };
+
+// How many of the three settings of Transit Time the model holds.
+constexpr const char* kTransitSettings =
+    "SELECT count(*) FROM MiscData WHERE [Item Name] IN ('CurrentSequenceList', "
+    "'CurrentSequenceComments', 'TTEntryMode')";
 
 void CollectItems(wxMenu& menu, std::vector<std::pair<int, std::string>>& items) {
   for (wxMenuItem* item : menu.GetMenuItems()) {
@@ -155,8 +182,8 @@ class OpeningDialogsTest : public ShellTest, public testing::WithParamInterface<
   }
 };
 
-// Used to: Transit Time, Two Parameters, Show Parameter, Area Entry, Junction Numbering and Edit
-// Branch Data added the settings the model lacked as they opened.
+// Used to: Two Parameters added the settings the model lacked as it opened (Transit Time, the
+// option dialogs and the branch data dialog store theirs as they open: see above).
 TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite) {
   const WindowCase& c = GetParam();
   CDaoDatabase* db = OpenTheCase();
@@ -181,7 +208,13 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
     const auto command = static_cast<unsigned>(id);  // WxId(command) == id
     if (!CanChoose(command)) continue;
     const ModelState before = StateOf(*db);
+    const bool storesSettings = !GetParam().fanCurveFile && StoresMissingSettings(id);
+    const TablesText tables = storesSettings ? TablesButTheSettings(*db) : TablesText();
     const size_t shown = shownDialogs.size();
+    // Transit Time adds the settings the model lacks as it opens (the first time only).
+    const bool addsItsSettings = !c.fanCurveFile &&
+                                 (command == ID_TRANSIT_TIME || command == ID_TRANSIT_TIME_ALT) &&
+                                 QueryText(*db, kTransitSettings) != "3";
     std::optional<FirstDialogWatch> watch(std::in_place, *db);
     Command(command);
     Pump();
@@ -189,13 +222,25 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
       ++opened;
       EXPECT_EQ(watch->message.find("database engine"), std::string::npos)
           << "a message before the dialog: " << watch->message;
-      EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
+      if (addsItsSettings)
+        EXPECT_FALSE(watch->state == before) << "\"" << watch->title << "\" added no setting";
+      else if (!storesSettings)
+        EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
     }
     watch.reset();
     for (size_t i = shown; i < shownDialogs.size(); ++i)
       EXPECT_EQ(shownDialogs[i].message.find("database engine"), std::string::npos)
           << shownDialogs[i].title << ": " << shownDialogs[i].message;
-    EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
+    if (addsItsSettings) {
+      EXPECT_EQ(QueryText(*db, kTransitSettings), "3") << "cancelled, its settings were not kept";
+    } else if (storesSettings) {
+      // The settings it showed may have been added; nothing else.
+      EXPECT_EQ(StateOf(*db).faults, before.faults);
+      EXPECT_EQ(DescribeDifferences(tables, TablesButTheSettings(*db)), "")
+          << "cancelled, it left a write";
+    } else {
+      EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
+    }
     // The windows it opened (a modeless one, as Find's) close again.
     for (wxWindow* window : wxTopLevelWindows)
       if (window != &Frame() && window->IsShown() && dynamic_cast<wxDialog*>(window) != nullptr)
@@ -218,21 +263,29 @@ struct FaultCase {
   unsigned view;  // 0: the model form
   unsigned command;
   const char* title;
+  // The dialog adds the settings it shows as it opens: the engine's message on that write comes
+  // before the dialog, or after it where the command runs inside a change of its view's (the
+  // schematic's), which is stored as the command ends.
+  enum Message { kNone, kBefore, kAfter } engineMessage;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 const FaultCase kFaultCases[] = {
-    {"TransitTimeFromTheForm", 0, ID_TRANSIT_TIME, "Transit Time"},
-    {"TransitTimeFromTheSchematic", ID_VIEW_SCHEMATIC, ID_TRANSIT_TIME, "Transit Time"},
-    {"TwoParameters", ID_VIEW_SCHEMATIC, ID_SHOW_DUAL_PARAMETERS, "Two Parameters"},
+    {"TransitTimeFromTheForm", 0, ID_TRANSIT_TIME, "Transit Time", FaultCase::kBefore},
+    {"TransitTimeFromTheSchematic", ID_VIEW_SCHEMATIC, ID_TRANSIT_TIME, "Transit Time",
+     FaultCase::kAfter},
+    {"TwoParameters", ID_VIEW_SCHEMATIC, ID_SHOW_DUAL_PARAMETERS, "Two Parameters",
+     FaultCase::kNone},
 };
 
 class OpeningUnderAFaultTest : public ShellTest, public testing::WithParamInterface<FaultCase> {};
 
-// Used to: the engine's message came before the dialog (its missing settings were added as it
-// opened); from the schematic, Transit Time brought it as the dialog was cancelled.
-TEST_P(OpeningUnderAFaultTest, TheDialogComesAloneAndTheFileIsAsItWas) {
+// Two Parameters used to bring the engine's message before its dialog (its missing settings
+// were added as it opened); it comes alone. Transit Time adds its three settings as it opens (it
+// used not to): the engine's message on that write comes once, before the dialog from the form,
+// after the cancelled dialog from the schematic. Either way the file is as it was.
+TEST_P(OpeningUnderAFaultTest, TheDialogComesWithAtMostOneMessageAndTheFileIsAsItWas) {
   const FaultCase& c = GetParam();
   const std::filesystem::path file = dir_ / "hongshagang.gmd";
   std::filesystem::copy_file(std::filesystem::path(GALV_TEST_DATA_DIR).parent_path().parent_path() /
@@ -246,20 +299,36 @@ TEST_P(OpeningUnderAFaultTest, TheDialogComesAloneAndTheFileIsAsItWas) {
   const std::string settings = "SELECT count(*) FROM MiscData";
   const std::string before = QueryText(*doc->GetDatabase(), settings);
   const FaultReportCounts faults = FaultReportsSoFar();
+  const bool message = c.engineMessage != FaultCase::kNone;
+  const size_t expected = message ? 2 : 1;
   {
     FileSizeLimit nothing(0);
+    if (c.engineMessage == FaultCase::kBefore) AnswerNextDialog(wxID_OK);
     AnswerNextDialog(wxID_CANCEL);
+    if (c.engineMessage == FaultCase::kAfter) AnswerNextDialog(wxID_OK);
     Command(c.command);
     Pump();
   }
-  ASSERT_EQ(shownDialogs.size(), 1u)
+  ASSERT_EQ(shownDialogs.size(), expected)
       << shownDialogs.back().title << ": " << shownDialogs.back().message;
-  EXPECT_EQ(shownDialogs[0].title, c.title);
-  EXPECT_EQ(FaultReportsSoFar().reported, faults.reported);
+  const size_t dialogAt = c.engineMessage == FaultCase::kBefore ? 1 : 0;
+  EXPECT_EQ(shownDialogs[dialogAt].title, c.title);
+  if (message) {
+    const ShownDialog& box = shownDialogs[1 - dialogAt];
+    EXPECT_NE(box.message.find("database engine"), std::string::npos)
+        << box.title << ": " << box.message;
+  }
+  // The fault is told once, however many of the settings it refused.
+  if (message) {
+    EXPECT_GT(FaultReportsSoFar().reported, faults.reported);
+    EXPECT_EQ(FaultReportsSoFar().shown, faults.shown + 1);
+  } else {
+    EXPECT_EQ(FaultReportsSoFar().reported, faults.reported);
+  }
   EXPECT_FALSE(doc->IsModified());
   // Saved once the fault is gone: the file holds the settings it held.
   Command(ID_FILE_SAVE);
-  EXPECT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs.size(), expected);
   EXPECT_EQ(QueryFileText(file, settings), before);
 }
 

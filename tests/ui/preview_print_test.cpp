@@ -38,8 +38,7 @@ class PreviewPrintTest : public PrintWindowTest {
   void TypeIntoPageBox(wxPreviewFrame& preview, const std::string& page) {
     wxWindow* box = preview.GetControlBar()->FindWindow(wxID_PREVIEW_GOTO);
     ASSERT_NE(box, nullptr) << "the preview has no page box";
-    box->SetFocus();
-    PumpUntil([&] { return box->HasFocus(); });
+    EXPECT_TRUE(FocusOn(*box)) << "the page box did not get the keyboard";
     dynamic_cast<wxTextCtrl*>(box)->SelectAll();
     wxUIActionSimulator user;
     user.Text(page.c_str());
@@ -270,8 +269,7 @@ TEST_F(PreviewPrintTest, ThePageFieldShowsAPageNumberWhole) {
   ASSERT_NE(box, nullptr) << "the preview has no page field";
   for (const std::string number : {"7830", "99999"}) {
     SCOPED_TRACE(number);
-    box->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return box->HasFocus(); }));
+    ASSERT_TRUE(FocusOn(*box)) << "the page box did not get the keyboard";
     box->SelectAll();
     wxUIActionSimulator().Text(number.c_str());
     ASSERT_TRUE(PumpUntil([&] { return box->GetValue() == number; }));

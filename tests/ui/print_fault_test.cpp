@@ -90,8 +90,7 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
       Command(ID_FILE_PRINT);
     } else {
       wxWindow* view = frame_->GetView()->GetViewWindow();
-      view->SetFocus();
-      PumpUntil([&] { return view->HasFocus(); }, 3000);
+      EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
       wxUIActionSimulator().Char('P', wxMOD_CONTROL);
       PumpUntil([&] { return answer.Answered() > 0; }, 20000);
     }
@@ -231,8 +230,7 @@ TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
         Command(ID_FILE_PRINT);
       } else {
         wxWindow* view = frame_->GetView()->GetViewWindow();
-        view->SetFocus();
-        PumpUntil([&] { return view->HasFocus(); }, 3000);
+        EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
         wxUIActionSimulator().Char('P', wxMOD_CONTROL);
         PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
       }

@@ -453,8 +453,7 @@ TEST_F(PrintJobTest, TheFanTableOfAModelWithoutFansSaysThereIsNothingToPrint) {
     ToolkitPrintDialogAnswer answer(pdf, "pdf", "");
     if (byKey) {
       wxWindow* view = frame->GetView()->GetViewWindow();
-      view->SetFocus();
-      PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+      EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
       wxUIActionSimulator().Char('P', wxMOD_CONTROL);
       PumpUntil([&] { return !shownDialogs.empty() || answer.Answered() > 0; }, 20000);
     } else {

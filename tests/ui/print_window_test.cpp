@@ -116,8 +116,7 @@ Printed PrintWindowTest::PrintFromPreview(wxPreviewFrame& preview, PrintRoad roa
       if (dynamic_cast<wxPreviewCanvas*>(child) != nullptr) page = child;
     EXPECT_NE(page, nullptr) << "the preview has no page";
     if (page == nullptr) return {};
-    page->SetFocus();
-    PumpUntil([&] { return page->HasFocus(); });
+    EXPECT_TRUE(FocusOn(*page)) << "the preview's page did not get the keyboard";
     user.Char(WXK_RETURN);
   }
   EXPECT_TRUE(

@@ -174,11 +174,11 @@ class SchematicDialogsTest : public EditingDialogTest {
     const COLORREF ref = WindowShell().GetColorTable().GetColorRefByName(name);
     return wxColour(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
   }
-  // A key pressed on the grid as the user presses it, handled before the test goes on: the
-  // window system has delivered it, and the grid has done what it does with it.
+  // A key pressed on the grid as the user presses it, once the grid has the keyboard; handled
+  // before the test goes on (the window system has delivered it, and the grid has done what it
+  // does with it).
   static void Press(wxGrid& grid, int key, int modifiers = wxMOD_NONE) {
-    grid.SetFocus();
-    Settle();
+    ASSERT_TRUE(FocusOn(grid)) << "the grid did not get the keyboard";
     wxUIActionSimulator keys;
     keys.Char(key, modifiers);
     Settle();
@@ -329,8 +329,7 @@ TEST_F(SchematicDialogsTest, TabAndEnterMoveThroughTheColourRangeGrid) {
         EXPECT_EQ(at(), std::make_pair(0, 2));
         // Typed into a threshold, Tab stores it and moves on.
         grid.SetGridCursor(2, 0);
-        grid.SetFocus();
-        Settle();
+        ASSERT_TRUE(FocusOn(grid)) << "the grid did not get the keyboard";
         wxUIActionSimulator keys;
         keys.Text("25");
         Settle();
@@ -374,7 +373,7 @@ TEST_F(SchematicDialogsTest, AColourNameTypedIntoTheColourCellIsTakenOrRefusedWi
         ui::CKTRGridWindow& grid = *ranges.Grid();
         // The name typed into the row's colour cell, as the cell's editor shows it, and Tab.
         const auto typeInto = [&grid](int row, const char* text) {
-          grid.SetFocus();
+          ASSERT_TRUE(FocusOn(grid)) << "the grid did not get the keyboard";
           grid.SetGridCursor(row, 1);
           Settle();
           wxUIActionSimulator keys;

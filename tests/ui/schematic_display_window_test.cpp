@@ -137,13 +137,13 @@ TEST_F(SchematicDisplayWindowTest, DisplayItemsChangeWhatTheSchematicShows) {
   Command(ID_VIEW_SCHEMATIC_LEVELBAR);
   EXPECT_TRUE(Frame().IsBarShown(IDR_SCHEMATIC_LEVELBAR));
 
-  // 7. Model > Reverse Branches with Negative Flow: the closing branch turned, then off until
-  // the next run.
+  // 7. Model > Reverse Branches with Negative Flow: the closing branch turned, with no step to
+  // undo, and the command still on.
   ASSERT_TRUE(CanChoose(ID_REVERSE_NEGATIVE_BRANCHES));
   Command(ID_REVERSE_NEGATIVE_BRANCHES);
   EXPECT_EQ(window->GetSchematicView().Branches().Find(loop_.reversed)->data.m_nFrom, 3);
-  EXPECT_FALSE(CanChoose(ID_REVERSE_NEGATIVE_BRANCHES));
-  EXPECT_TRUE(CanChoose(ID_EDIT_UNDO));
+  EXPECT_TRUE(CanChoose(ID_REVERSE_NEGATIVE_BRANCHES));
+  EXPECT_FALSE(CanChoose(ID_EDIT_UNDO));
 }
 
 }  // namespace

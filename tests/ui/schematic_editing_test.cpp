@@ -100,7 +100,7 @@ class SchematicEditingTest : public TableWindowTest {
     Mouse(wxEVT_LEFT_DOWN, at);
     buttonDown_ = false;
     Mouse(wxEVT_LEFT_UP, at);
-    galv::test::Pump(30);
+    Settle();
   }
   void DragFromTo(const wxPoint& from, const wxPoint& to) {
     MoveTo(from);
@@ -109,7 +109,7 @@ class SchematicEditingTest : public TableWindowTest {
     MoveTo(to);
     buttonDown_ = false;
     Mouse(wxEVT_LEFT_UP, to);
-    galv::test::Pump(50);
+    Settle();
   }
   std::string Query(const std::string& sql) { return QueryText(*doc_->GetDatabase(), sql); }
   int Branches() { return static_cast<int>(Atol(Query("SELECT COUNT(*) FROM BranchData"))); }
@@ -210,7 +210,9 @@ TEST_F(SchematicEditingTest, ARightClickOnAJunctionOpensItsMenuWhoseEditShowsIts
   });
   AnswerNextDialog(wxID_CANCEL, "schematic-editing-junction-dialog");
   for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) Mouse(type, wxPoint(at.x, at.y));
-  galv::test::Pump(300);
+  // The menu's item chosen and the dialog it opens answered.
+  PumpUntil([&] { return menuShown && !shownDialogs.empty(); });
+  Settle();
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(window_->EditInput().LastMenu().menuId, IDR_JUNCTION_POPUP);
   EXPECT_EQ(View().Marks().currentJunction, numbers[0]);

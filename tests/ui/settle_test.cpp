@@ -1,13 +1,17 @@
 // The windows of the tests settle (Settle in wx_test_support.h): a paint asked for is drawn once
 // by the time it returns, and a scrolled window's bars stand beside it, where nothing paints it by
-// the clock.
+// the clock. The waits of the tests last their time whatever the wall clock does.
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include <gtk/gtk.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/window.h>
 
+#include "tests/ui/wall_clock_step.h"
 #include "tests/ui/wx_test_support.h"
 
 namespace galv::test {
@@ -53,6 +57,30 @@ TEST_F(SettleTest, AScrolledWindowsBarsStandBesideItAndAPaintAskedForIsDrawnOnce
   SaveSnapshot(frame, "settled-scrolled-window");
   frame->Destroy();
   Settle();
+}
+
+// Mended: the waits of the tests were measured on the wall clock (wxStopWatch), and a step of the
+// machine's clock ended them early: the balloon tip's test gave up waiting for its balloon after
+// one second of its three.
+TEST_F(SettleTest, AStepOfTheWallClockCutsNoWaitShort) {
+  using std::chrono::milliseconds;
+  using std::chrono::steady_clock;
+  std::optional<WallClockStep> step;
+  auto start = steady_clock::now();
+  EXPECT_FALSE(PumpUntil(
+      [&] {
+        if (!step) step.emplace(3600);
+        return false;
+      },
+      300));
+  EXPECT_GE(steady_clock::now() - start, milliseconds(300)) << "the wait that never holds";
+  step.reset();
+
+  start = steady_clock::now();
+  wxTheApp->CallAfter([&] { step.emplace(3600); });
+  Pump(300);
+  EXPECT_TRUE(step.has_value());
+  EXPECT_GE(steady_clock::now() - start, milliseconds(300)) << "the fixed pump";
 }
 
 }  // namespace

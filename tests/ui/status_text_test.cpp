@@ -71,10 +71,12 @@ TEST_F(StatusTextTest, TheTextOfAnActionGoesWithTheNextCommand) {
     Settle();
     ASSERT_EQ(doc->Branches().GetBranchCount(), branches - 1);
     EXPECT_EQ(StatusText(), "1 branch(es) deleted.");
-    if (undo.key)
+    if (undo.key) {
+      ASSERT_TRUE(FocusOn(*schematic)) << "the schematic did not get the keyboard";
       wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
-    else
+    } else {
       Command(ID_EDIT_UNDO);
+    }
     EXPECT_TRUE(PumpUntil(
         [&] { return doc->Branches().GetBranchCount() == branches && branchShown() != nullptr; }));
     Settle();
@@ -82,6 +84,7 @@ TEST_F(StatusTextTest, TheTextOfAnActionGoesWithTheNextCommand) {
   }
 
   // The model run, then closed.
+  ASSERT_TRUE(FocusOn(*schematic)) << "the schematic did not get the keyboard";
   wxUIActionSimulator().Char(WXK_F5);
   EXPECT_TRUE(PumpUntil([&] { return StatusText().find("Simulation complete") == 0; }));
   AnswerNextDialog(wxID_NO);  // the changes not saved

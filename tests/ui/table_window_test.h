@@ -22,9 +22,10 @@ class TableWindowTest : public ShellTest {
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetActiveChild());
     return frame ? dynamic_cast<ui::CTableViewWindow*>(frame->GetView()) : nullptr;
   }
-  // Types into a cell and leaves it with Tab, as a user does.
+  // Types into a cell and leaves it with Tab, as a user does: once the table has the keyboard
+  // (FocusOn), each key handled before the next.
   void TypeInto(ui::CTableViewWindow& grid, int row, int col, const std::string& text) {
-    grid.SetFocus();
+    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
     grid.SetCurrentCell(row, col);
     Pump();
     wxUIActionSimulator sim;

@@ -169,8 +169,7 @@ class TemplateNoticeWindowTest : public TableWindowTest {
   }
   // Ctrl+S in the window in front; waits until the model is saved.
   void SaveByKey() {
-    ActiveWindow()->SetFocus();
-    Settle();
+    EXPECT_TRUE(FocusOn(*ActiveWindow())) << "the window did not get the keyboard";
     wxUIActionSimulator().Char('S', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 30000)) << "Ctrl+S saved nothing";
   }

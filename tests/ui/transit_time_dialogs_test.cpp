@@ -69,13 +69,14 @@ class TransitTimeDialogTest : public EditingDialogTest {
                      "SELECT [Item Value] FROM MiscData WHERE [Item Name] = '" + name + "'");
   }
 
-  // A key pressed on the grid as the user presses it.
+  // A key pressed on the grid as the user presses it, once the grid has the keyboard; handled
+  // before the test goes on (the window system has delivered it, and the grid has done what it
+  // does with it).
   static void Press(wxGrid& grid, int key, int modifiers = wxMOD_NONE) {
-    grid.SetFocus();
-    galv::test::Pump();
+    ASSERT_TRUE(FocusOn(grid)) << "the grid did not get the keyboard";
     wxUIActionSimulator keys;
     keys.Char(key, modifiers);
-    galv::test::Pump();
+    Settle();
   }
   // An entry of a list chosen with the mouse: a click (wxEVT_LISTBOX) or a double click.
   static void ChooseEntry(wxListBox& list, int entry, wxEventType how) {

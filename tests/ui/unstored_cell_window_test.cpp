@@ -237,9 +237,7 @@ class UnstoredCellWindowTest
       ClickViewTab(Frame(), frame);
       EXPECT_TRUE(PumpUntil([&] { return ActiveFrame() == &frame; }));
     }
-    grid.SetFocus();
-    EXPECT_TRUE(
-        PumpUntil([&] { return grid.HasFocus() || grid.IsDescendant(wxWindow::FindFocus()); }));
+    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
   }
   std::string Messages() const {
     std::string text;
@@ -288,10 +286,9 @@ TEST_P(UnstoredCellWindowTest, TheValueStaysInItsCellOnEveryRoadAndTheFileHasItO
     return shown;
   };
   // The value typed, the cell not left.
-  grid->SetFocus();
+  ASSERT_TRUE(FocusOn(*grid)) << "the table did not get the keyboard";
   grid->SetCurrentCell(1, col);
-  ASSERT_TRUE(
-      PumpUntil([&] { return grid->HasFocus() || grid->IsDescendant(wxWindow::FindFocus()); }));
+  Settle();
   wxUIActionSimulator().Text(kUnstoredText);
   ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == kUnstoredText; }));
   const std::string notice = FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), kUnstoredText);

@@ -87,7 +87,7 @@ TEST_F(ViewTabSwitchTest, ATabClickedStoresTheValueBeingTypedOrKeepsTheTableOnTh
     const int col = table->GetTableView().FindColumnByName(c.column);
     ASSERT_GT(col, 0);
     const std::string before = Shown(*table, 1, col);
-    table->SetFocus();
+    ASSERT_TRUE(FocusOn(*table)) << "the table did not get the keyboard";
     table->SetCurrentCell(1, col);
     Pump();
     wxUIActionSimulator().Text(c.typed);
@@ -257,13 +257,12 @@ class WindowSwitchTest : public ExampleWindowTest {
   void TypeOver(CChildFrame& frame, const Typing& typing, const std::string& text) {
     if (typing.column == nullptr) {
       wxTextCtrl* field = Density(frame);
-      field->SetFocus();
-      Settle();
+      EXPECT_TRUE(FocusOn(*field)) << "the field did not get the keyboard";
       field->SelectAll();
     } else {
       ui::CKTRGridWindow& grid = *Grid(frame);
       if (!grid.IsEditing()) {
-        grid.SetFocus();
+        EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
         grid.SetCurrentCell(1, Column(frame, typing.column));
         Settle();
       }

@@ -42,9 +42,9 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
   }
   // Types into a cell of a table (row and column from 1) and presses Enter, as a user does.
   void TypeAndEnter(ui::CKTRGridWindow& grid, int row, int col, const std::string& text) {
-    grid.SetFocus();
+    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
     grid.SetCurrentCell(row, col);
-    PumpUntil([&] { return grid.HasFocus() || grid.IsDescendant(wxWindow::FindFocus()); });
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     PumpUntil([&] { return grid.IsEditing() && grid.GetEditText() == text; });
@@ -56,9 +56,9 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
   // nothing is said (nor stored).
   void ExpectNoInputTaken(ui::CKTRGridWindow& grid, int row, int col, const std::string& text) {
     shownDialogs.clear();
-    grid.SetFocus();
+    EXPECT_TRUE(FocusOn(grid)) << "the table did not get the keyboard";
     grid.SetCurrentCell(row, col);
-    PumpUntil([&] { return grid.HasFocus() || grid.IsDescendant(wxWindow::FindFocus()); });
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     sim.Char(WXK_RETURN);
@@ -82,8 +82,7 @@ class ViewsAfterSaveFaultTest : public ModelFileFaultTest {
   // A key pressed with the focus in the view in front, as a user presses it there.
   void PressInFront(int key, int modifiers) {
     wxWindow* view = ActiveFrame()->GetView()->GetViewWindow();
-    view->SetFocus();
-    PumpUntil([&] { return view->HasFocus() || view->IsDescendant(wxWindow::FindFocus()); });
+    EXPECT_TRUE(FocusOn(*view)) << "the view did not get the keyboard";
     wxUIActionSimulator().Char(key, modifiers);
   }
   // While no file can be written (the caller's fault), the modified document's file saved by
@@ -638,9 +637,9 @@ TEST_P(TypedCellUnderFaultTest, TheNoticeOfTheCellIsFollowedByTheCommandsOwnFail
   // A change stored before, so that a save has something to write.
   TypeAndEnter(*grid, 2, col, "0.5");
   ASSERT_TRUE(doc_->IsModified());
-  grid->SetFocus();
+  EXPECT_TRUE(FocusOn(*grid)) << "the table did not get the keyboard";
   grid->SetCurrentCell(1, col);
-  PumpUntil([&] { return grid->HasFocus() || grid->IsDescendant(wxWindow::FindFocus()); });
+  Settle();
   wxUIActionSimulator sim;
   sim.Text("7.25");
   ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == "7.25"; }));

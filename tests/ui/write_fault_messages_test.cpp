@@ -194,7 +194,7 @@ TEST_F(FanCurveFaultTest, ANewCurveThatCannotBeWrittenIsShownAgainAndAddedOnceTh
         auto& editor = dynamic_cast<ui::CFanCurveDlg&>(dialog);
         editor.Control<wxTextCtrl>(ui::CFanCurveDlg::IDC_NAME)->ChangeValue("Delta");
         ui::CFanCurveGrid* grid = editor.Grid();
-        grid->SetFocus();
+        ASSERT_TRUE(FocusOn(*grid)) << "the curve editor's grid did not get the keyboard";
         grid->SetGridCursor(0, 0);
         Pump();
         wxUIActionSimulator sim;

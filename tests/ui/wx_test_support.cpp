@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -17,8 +18,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -60,13 +61,26 @@ void ChooseInList(wxChoice& list, int selection) {
   list.ProcessWindowEvent(chosen);
 }
 
+Stopwatch::Stopwatch() { Start(); }
+
+void Stopwatch::Start() { start_ = std::chrono::steady_clock::now(); }
+
+long Stopwatch::Time() const {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - start_)
+                               .count());
+}
+
 void Pump(int milliseconds) {
-  wxStopWatch watch;
-  do {
+  Stopwatch watch;
+  for (;;) {
+    // The pass after the time is up runs the timers that came due by then.
+    const bool done = watch.Time() >= milliseconds;
     wxYield();  // runs a loop of its own when none is active
     wxTheApp->ProcessIdle();
+    if (done) return;
     wxMilliSleep(5);
-  } while (watch.Time() < milliseconds);
+  }
 }
 
 namespace {
@@ -96,7 +110,7 @@ constexpr long kQuietMs = 60;
 
 bool Settle(int milliseconds, bool failUnsettled) {
   WindowChanges changes;
-  wxStopWatch watch;
+  Stopwatch watch;
   long quietSince = 0;
   int quietPasses = 0;
   int seen = 0;
@@ -124,12 +138,32 @@ bool Settle(int milliseconds, bool failUnsettled) {
 }
 
 bool PumpUntil(const std::function<bool()>& holds, int milliseconds) {
-  wxStopWatch watch;
+  Stopwatch watch;
   while (!holds()) {
     if (watch.Time() >= milliseconds) return false;
     Pump(10);
   }
   return true;
+}
+
+bool ShowActive(wxTopLevelWindow& window, int milliseconds) {
+  window.Show();
+  window.Raise();
+  const bool active = PumpUntil([&] { return window.IsActive(); }, milliseconds);
+  Settle();
+  return active;
+}
+
+bool FocusOn(wxWindow& control, int milliseconds) {
+  Stopwatch watch;
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&control));
+  if (top != nullptr && !top->IsActive()) top->Raise();
+  const bool active = top == nullptr || PumpUntil([&] { return top->IsActive(); }, milliseconds);
+  control.SetFocus();
+  const bool focused = PumpUntil([&] { return control.IsDescendant(wxWindow::FindFocus()); },
+                                 std::max(0L, milliseconds - watch.Time()));
+  Settle();
+  return active && focused;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // What the tests in a window share: wxWidgets started once for the test program (log output to
 // stderr, image handlers), the event loop run for a moment, and a picture of a window saved
 // into the build folder's screenshots.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 class wxChoice;
 class wxGrid;
 class wxImage;
+class wxTopLevelWindow;
 class wxWindow;
 
 namespace galv::test {
@@ -18,8 +20,22 @@ namespace galv::test {
 // Starts wxWidgets with a plain application object unless one is running.
 void EnsureWxStarted();
 
-// Runs the event loop until nothing is pending, at least for the time given. For the program's
-// own timers; what the window system does in its own time is waited for by Settle.
+// The milliseconds since it was made or started again, on the monotonic clock: every wait of the
+// tests is measured on it. (wxStopWatch reads the wall clock, which the machine's time keeping
+// may step: a step forward ended a wait early.)
+class Stopwatch {
+ public:
+  Stopwatch();
+  void Start();
+  long Time() const;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+// Runs the event loop until nothing is pending, at least for the time given, and once more after
+// it: the program's own timers due by then have run. For those timers; what the window system
+// does in its own time is waited for by Settle.
 void Pump(int milliseconds = 50);
 // Runs the event loop until the windows have settled: the X server has answered a round trip
 // (the exposes, sizes and keys it owes for what was asked of it so far are in hand), the events
@@ -35,6 +51,18 @@ bool Settle(int milliseconds = 30000, bool failUnsettled = true);
 // holds. For what the window system delivers when it gets to it (a focus change, say), which a
 // busy display delivers later than a fixed pump waits.
 bool PumpUntil(const std::function<bool()>& holds, int milliseconds = 5000);
+
+// Shows the window and brings it forward as the window the user works in, then waits until it is
+// the active window (the window system makes it so when it gets to it; on the virtual display,
+// without a window manager, the keyboard otherwise follows the pointer) and the windows have
+// settled. A focus change inside a window reaches its controls only while the window is active:
+// a test types into a window it showed itself once this answers true.
+bool ShowActive(wxTopLevelWindow& window, int milliseconds = 10000);
+// Gives the control the focus as a user's click into it does: its window brought forward when it
+// is not the active one, and once it is, the focus given to the control; then waits until the
+// control (or a window inside it, as a grid's cells) has it and the windows have settled.
+// Answers whether the window is active and the control has the focus.
+bool FocusOn(wxWindow& control, int milliseconds = 10000);
 
 // A click on the button, as the user's click reaches the program: its event handed to it.
 void ClickButton(wxWindow& button);
