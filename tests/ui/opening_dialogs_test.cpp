@@ -222,10 +222,11 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
       ++opened;
       EXPECT_EQ(watch->message.find("database engine"), std::string::npos)
           << "a message before the dialog: " << watch->message;
-      if (addsItsSettings)
+      if (addsItsSettings) {
         EXPECT_FALSE(watch->state == before) << "\"" << watch->title << "\" added no setting";
-      else if (!storesSettings)
+      } else if (!storesSettings) {
         EXPECT_TRUE(watch->state == before) << "\"" << watch->title << "\" opened after a write";
+      }
     }
     watch.reset();
     for (size_t i = shown; i < shownDialogs.size(); ++i)
