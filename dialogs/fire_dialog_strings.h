@@ -33,7 +33,5 @@ inline constexpr unsigned IDS_SORVA_EVENT_TYPE_JUNCTION = 19563;
 // "%1" the branch id or row number, the junction number.
 inline constexpr unsigned IDS_SORVA_BRANCH_NOT_FOUND = 19564;
 inline constexpr unsigned IDS_SORVA_JUNCTION_NOT_FOUND = 19565;
-// Deleting an event: "%1" the event's line in the list.
-inline constexpr unsigned IDS_SORVA_DELETE_EVENT = 19568;
 
 }  // namespace galv

@@ -40,7 +40,7 @@ std::string CSRTimeTableForm::EntryText(std::int32_t eventTime, std::int32_t eve
       eventType >= 0 && eventType <= kEventJunction
           ? LoadResString(IDS_SORVA_EVENT_TYPE + static_cast<unsigned>(eventType))
           : FormatInt(eventType);
-  return StringPrintf("%03d   ", static_cast<int>(eventTime)) + name;
+  return StringPrintf("%03d\t", static_cast<int>(eventTime)) + name;
 }
 
 void CSRTimeTableForm::Initialise() {
@@ -86,14 +86,16 @@ void CSRTimeTableForm::OnDoubleClicked(unsigned control) {
 void CSRTimeTableForm::OnAdd() {
   CSorvaTimeTableDataSet* set = Events(m_);
   if (set == nullptr) return;
-  // The new event exists only once its editor's OK takes it.
+  // The new event is in the table from here on; its editor's OK gives it its values and a list
+  // entry, while Cancel leaves it as it was made.
+  const std::int32_t recordId = set->AddNew(-1);
+  if (recordId == -1) return;
+  m_.document->SetModifiedFlag();
   SREventDialogData editor;
   editor.document = m_.document;
+  if (!set->GetRecord(recordId, editor.event)) return;
   if (DoModalDialog(IDD_SR_EDIT_TIME_TABLE, editor) != IDOK) return;
-  const std::int32_t recordId = set->AddNew(editor.event.branchID);
-  if (recordId < 1) return;
   set->UpdateRecord(recordId, editor.event);
-  m_.document->SetModifiedFlag();
   entries_.push_back(EntryText(editor.event.eventTime, editor.event.eventType));
   ids_.push_back(recordId);
   const int selection = Selection(ttid::kList);
@@ -126,10 +128,6 @@ void CSRTimeTableForm::OnDelete() {
   const int selection = Selection(ttid::kList);
   if (set == nullptr || selection < 0 || selection >= static_cast<int>(ids_.size())) return;
   const std::size_t at = static_cast<std::size_t>(selection);
-  // The table keeps no undo of its events: the user confirms first.
-  if (Host().MessageBox(FormatString1(LoadResString(IDS_SORVA_DELETE_EVENT), entries_[at]),
-                        MB_YESNO | MB_ICONQUESTION, IDS_SORVA_DELETE_EVENT) != IDYES)
-    return;
   if (ids_[at] > 0 && set->DeleteRecord(ids_[at])) m_.document->SetModifiedFlag();
   entries_.erase(entries_.begin() + selection);
   ids_.erase(ids_.begin() + selection);
@@ -249,7 +247,7 @@ void CSREditTimeTableForm::OnKillFocus(unsigned control) {
 
 void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
   Host().MessageBox(FormatString1(LoadResString(IDS_SORVA_BRANCH_NOT_FOUND), FormatInt(number)),
-                    MB_OK | MB_ICONEXCLAMATION, IDS_SORVA_BRANCH_NOT_FOUND);
+                    MB_OK, IDS_SORVA_BRANCH_NOT_FOUND);
 }
 
 void CSREditTimeTableForm::OnBranchIdLeft() {
@@ -293,8 +291,8 @@ bool CSREditTimeTableForm::OnOK() {
         m_.document ? m_.document->Tables().GetJunctionDataSet() : nullptr;
     if (junctions == nullptr || !junctions->JunctionExists(e.junction)) {
       Host().MessageBox(
-          FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)),
-          MB_OK | MB_ICONEXCLAMATION, IDS_SORVA_JUNCTION_NOT_FOUND);
+          FormatString1(LoadResString(IDS_SORVA_JUNCTION_NOT_FOUND), FormatInt(e.junction)), MB_OK,
+          IDS_SORVA_JUNCTION_NOT_FOUND);
       RequestFocus(ttid::kJunction, true);
       return false;
     }

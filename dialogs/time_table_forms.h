@@ -1,9 +1,9 @@
 #pragma once
 // The fire run's time table without its windows: the list of events (time and kind) with Add,
-// Edit and Delete, and the editor of one event, whose controls follow the event's kind. An event
-// is written to the table when its editor's OK takes it (Add then Cancel leaves nothing); Delete
-// asks first. The branch of an event is given by its id or by its row number, the other filled
-// in when the field is left.
+// Edit and Delete, and the editor of one event, whose controls follow the event's kind. Add puts
+// a new event in the table before its editor opens (Cancel leaves it there, at time 0, listed
+// when the list is shown again); Delete removes the chosen event at once. The branch of an event
+// is given by its id or by its row number, the other filled in when the field is left.
 //
 // Cases: tests/dialogs/time_table_forms_test.cpp.
 #include <cstdint>

@@ -19,9 +19,6 @@ inline constexpr unsigned IDS_FIRE_RUN_CANCELLED = 39755;
 inline constexpr unsigned IDS_FIRE_KERNEL_STOPPED = 39756;
 // The deck refused: "%1" one line per record below.
 inline constexpr unsigned IDS_FIRE_DECK_REFUSED = 39757;
-// "%1" From, "%2" To.
-inline constexpr unsigned IDS_FIRE_FAN_OFF_NETWORK = 39758;
-inline constexpr unsigned IDS_FIRE_SOURCE_OFF_NETWORK = 39759;
 // "%1" the event's time.
 inline constexpr unsigned IDS_FIRE_EVENT_OFF_NETWORK = 39760;
 // The model is too large for the kernel's numbers: "%1" one line per problem below.

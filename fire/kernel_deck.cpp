@@ -31,8 +31,8 @@ class KernelUnits {
   explicit KernelUnits(int units) : metric_(units == 1) {}
 
   double Temperature(double t) const { return metric_ ? t * 1.8 + 32.0 : t; }
-  // A temperature difference.
-  double TemperatureStep(double t) const { return metric_ ? t * 1.8 : t; }
+  // The temperature accuracy: a metric model holds it as 1.8 times the kernel's.
+  double TemperatureAccuracy(double t) const { return metric_ ? t / 1.8 : t; }
   double Length(double x) const { return metric_ ? x / 0.3048 : x; }
   double Area(double x) const { return metric_ ? x / 0.0929 : x; }
   double Density(double x) const { return metric_ ? x / 16.0185 : x; }
@@ -124,7 +124,7 @@ class DeckWriter {
     out_ += StringPrintf("  %d %d %5.1f %5.1f %5.3f %5.2f %5.2f %5.2f %5.2f %5.1f %5.1f\n",
                          in_.averages.useAvgValues != 0 ? 1 : 0, in_.atmosphereJunction,
                          units_.Temperature(c.startTemp), c.timeSpanToQuasi, c.fumeAccuracy,
-                         c.methaneAccuracy, units_.TemperatureStep(c.tempAccuracy),
+                         c.methaneAccuracy, units_.TemperatureAccuracy(c.tempAccuracy),
                          c.pressureDropCriteria, c.methaneCriteria, c.fumeCriteria,
                          units_.Temperature(c.highTempCriteria));
   }
@@ -178,7 +178,6 @@ class DeckWriter {
     if (in_.fans.empty()) return;
     for (const CFan& fan : in_.fans) {
       const std::int32_t airway = AirwayOfEnds(fan.m_nFrom, fan.m_nTo);
-      if (airway == 0) Refuse({KernelDeckProblem::kFanOffNetwork, fan.m_nFrom, fan.m_nTo, 0, 0});
       const std::size_t count = fan.m_points.size();
       out_ += StringPrintf("  %d %d 2\n", airway, count == 0 ? 2 : static_cast<int>(count));
       if (count == 0) {
@@ -216,8 +215,6 @@ class DeckWriter {
   void TimeTable() {
     for (const CSRContaminant& s : in_.sources) {
       const std::int32_t airway = AirwayOfEnds(s.m_nFrom, s.m_nTo);
-      if (airway == 0)
-        Refuse({KernelDeckProblem::kSourceOffNetwork, s.m_nFrom, s.m_nTo, 0, s.m_nBranchID});
       out_ += StringPrintf("0,3,%d,", airway);
       SourceValues(s.m_dFlowRate, s.m_dConcentration, s.m_dHeatTransfer, s.m_dO2Concentration,
                    s.m_dContaminantProduction, s.m_dHeatProduction, s.m_dReferenceQ, s.m_nLeadTime);
@@ -229,7 +226,7 @@ class DeckWriter {
     const bool onAirway = e.m_nEventType >= EVENT_RESISTANCE && e.m_nEventType <= EVENT_AIRWAY;
     const std::int32_t airway = onAirway ? AirwayOfBranch(e.m_nBranchID) : 0;
     if (onAirway && airway == 0)
-      Refuse({KernelDeckProblem::kEventOffNetwork, 0, 0, e.m_nEventTime, e.m_nBranchID});
+      Refuse({KernelDeckProblem::kEventOffNetwork, 0, e.m_nEventTime, e.m_nBranchID});
     switch (e.m_nEventType) {
       case EVENT_RESISTANCE:
         out_ += StringPrintf("%d,1,%d,%8.1f\n", e.m_nEventTime, airway, e.m_dResistance);
@@ -246,10 +243,12 @@ class DeckWriter {
         break;
       }
       case EVENT_SOURCE:
-        out_ += StringPrintf("%d,3,%d,", e.m_nEventTime, airway);
-        SourceValues(e.m_dFlowRate, e.m_dConcentration, e.m_dHeatTransfer, e.m_dO2Concentration,
-                     e.m_dContaminantProduction, e.m_dHeatProduction, e.m_dReferenceQ,
-                     e.m_nLeadTime);
+        // Of an event's source values only the heat transfer is converted.
+        out_ += StringPrintf("%d,3,%d,%6.0f,%4.1f,%6.0f,%4.1f,%6.0f,%6.0f,%6.0f,%d\n",
+                             e.m_nEventTime, airway, e.m_dFlowRate, e.m_dConcentration,
+                             units_.HeatTransfer(e.m_dHeatTransfer), e.m_dO2Concentration,
+                             e.m_dContaminantProduction, e.m_dHeatProduction, e.m_dReferenceQ,
+                             e.m_nLeadTime);
         break;
       case EVENT_AIRWAY: out_ += StringPrintf("%d,4,%d\n", e.m_nEventTime, airway); break;
       case EVENT_TIME_INCREMENT:
@@ -263,18 +262,21 @@ class DeckWriter {
     }
   }
 
-  // Every line of the comments as a comment line of the deck.
+  // The comments as written, each line that does not begin (after blanks) with the comment
+  // marker given one, and the last ended: no line of theirs is read as a card, and the card after
+  // them starts a line of its own.
   void Comment() {
     std::string_view rest = in_.comments;
     while (!rest.empty()) {
-      const std::size_t end = rest.find_first_of("\r\n");
+      const std::size_t end = rest.find('\n');
       const std::string_view line = rest.substr(0, end);
-      out_ += kDeckCommentMarker;
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start == std::string_view::npos || line[start] != kDeckCommentMarker)
+        out_ += kDeckCommentMarker;
       out_.append(line);
       out_ += '\n';
       if (end == std::string_view::npos) break;
-      // "\r\n" ends one line.
-      rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+      rest.remove_prefix(end + 1);
     }
   }
 
@@ -299,11 +301,11 @@ KernelDeck WriteKernelDeck(const KernelDeckInput& input, std::string_view templa
   KernelDeck deck;
   if (input.airways.size() > static_cast<std::size_t>(kMaxKernelNumber))
     deck.problems.push_back({KernelDeckProblem::kTooManyAirways,
-                             static_cast<std::int32_t>(input.airways.size()), 0, 0, 0});
+                             static_cast<std::int32_t>(input.airways.size()), 0, 0});
   for (const CJunction& junction : input.junctions)
     if (junction.m_nJunctionNumber > kMaxKernelNumber)
       deck.problems.push_back(
-          {KernelDeckProblem::kJunctionNumberTooLarge, junction.m_nJunctionNumber, 0, 0, 0});
+          {KernelDeckProblem::kJunctionNumberTooLarge, junction.m_nJunctionNumber, 0, 0});
   // The kernel cannot take such a model at all: the records need not be listed as well.
   if (!deck.problems.empty()) return deck;
   DeckWriter writer(input, deck);

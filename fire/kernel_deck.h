@@ -5,13 +5,15 @@
 // one, without a line end).
 //
 // Cards are written in fixed orders (airways by number, junctions by number), so that the same
-// model gives the same deck; a junction whose height is unknown is written at height 0. The model's comments go in as comment lines of the deck, each
-// starting with the comment marker "$", whatever they hold: no comment can add a card. A fan, a
-// fire source or an event that names no airway of the network is not written as airway 0: the
-// deck is refused with every such record listed. So is a model the kernel cannot number: its
-// listing gives airway and junction numbers five digits, so more than kMaxKernelNumber airways
-// (the branches and the atmosphere's) or a junction numbered above it would only be refused when
-// the listing is read, after the whole run.
+// model gives the same deck; a junction whose height is unknown is written at height 0. The
+// model's comments go in as the user wrote them, except that a line of theirs that does not begin
+// with the comment marker "$" gets one in front, and the last one a line end: a comment can
+// neither add a card nor run into the card after it. A fan or a fire source on junctions that no
+// airway joins in its direction goes out on airway 0. An event on a branch that is not in the
+// network (it names no airway at all) refuses the deck, with every such event listed. So does a
+// model the kernel cannot number: its listing gives airway and junction numbers five digits, so
+// more than kMaxKernelNumber airways (the branches and the atmosphere's) or a junction numbered
+// above it would only be refused when the listing is read, after the whole run.
 //
 // Tests: tests/fire/kernel_deck_test.cpp.
 #include <cstdint>
@@ -34,20 +36,17 @@ inline constexpr char kDeckCommentMarker = '$';
 // The largest airway and junction number of the kernel's listing.
 inline constexpr std::int32_t kMaxKernelNumber = 9999;
 
-// A record the deck cannot name an airway for, or a model too large for the kernel's numbers.
+// An event the deck cannot name an airway for, or a model too large for the kernel's numbers.
 struct KernelDeckProblem {
   enum Kind {
-    kFanOffNetwork,
-    kSourceOffNetwork,
     kEventOffNetwork,
     kTooManyAirways,          // from: the airways the deck would number
     kJunctionNumberTooLarge,  // from: the junction's number
   };
-  Kind kind = kFanOffNetwork;
-  std::int32_t from = 0;  // a fan's or source's junctions
-  std::int32_t to = 0;
+  Kind kind = kEventOffNetwork;
+  std::int32_t from = 0;       // see the kinds
   std::int32_t eventTime = 0;  // an event's time
-  std::int32_t branchId = 0;   // the branch the source or event names
+  std::int32_t branchId = 0;   // the branch the event names
 };
 
 struct KernelDeck {

@@ -1,7 +1,8 @@
 #pragma once
 // The files of a fire run. The kernel is a separate program of three stages (sorva0, sorva1 and
 // sorva2, run in this order) kept, with the deck template SRKERNELDATA.DAT, in the kernel's
-// folder: the program's own folder, or the folder a setting names. The run's files are in the
+// folder: the program's own folder, or the folder a setting names. A folder without a template
+// is given the default one by the first run. The run's files are in the
 // model's folder: the deck sorva.dat, the kernel's listing sorva.out, its cleaned copy sorva.tmp
 // and what the kernel wrote to its console, portview.txt.
 //
@@ -50,6 +51,17 @@ struct KernelStage {
 };
 // The stages in the order they run; the second reads the deck.
 const std::array<KernelStage, 3>& KernelStages();
+
+// The largest deck template the run reads: a template is a few lines of text around the cards'
+// markers, and none comes near it.
+inline constexpr std::uintmax_t kMaxDeckTemplateBytes = std::uintmax_t{1} << 20;
+
+// The deck template of the kernel's folder (never through a link at its name). A folder without
+// one is given the default template (kDefaultDeckTemplate), which is then read from it. False,
+// with the reason in error (the path and the system's text), for a template that is there but
+// cannot be read, one that cannot be written, or one written that cannot be read back.
+bool ReadDeckTemplate(const std::filesystem::path& kernelFolder, std::string& text,
+                      std::string& error);
 
 // The stages' programs that are missing from the folder or cannot be run, by name; empty when
 // the kernel is complete there.

@@ -38,8 +38,8 @@ CSRParametersDataSet::CSRParametersDataSet(CDaoDatabase* pDatabase)
   Column("Time Span to Quasi", m_dTimeSpanToQuasi);
   Column("Fume Accuracy", m_dFumeAccuracy);
   Column("Methane Accuracy", m_dMethaneAccuracy);
-  // A temperature difference: 1 °F is 1/1.8 °C (the deck multiplies a metric one by 1.8 again).
-  Column("Temp Accuracy", m_dTempAccuracy).Units(UnitRule::Divisor(1.8));
+  // Metric: 1.8 times the imperial value (the deck divides it by 1.8 again).
+  Column("Temp Accuracy", m_dTempAccuracy).Units(UnitRule::Factor(1.8));
   Column("Pressure Drop Criteria", m_dPressureDropCriteria);
   Column("Methane Criteria", m_dMethaneCriteria);
   Column("Fume Criteria", m_dFumeCriteria);

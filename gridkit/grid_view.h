@@ -189,7 +189,7 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   // Every update, then the caption again (a save may have given the document a new title).
   void OnUpdate(CViewBase* sender, long hint, CObject* hintObject) override;
   // The caption of the view's window: the document's title and the view's string.
-  std::string GetCaption() const;
+  virtual std::string GetCaption() const;
   void ShowCaption();
   // The idle pass of the view's window: FetchMissingRecordsets.
   void OnIdle() override { FetchMissingRecordsets(); }

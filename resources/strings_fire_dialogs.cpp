@@ -27,7 +27,6 @@ const galvres::StringEntry kEntries[] = {
     {IDS_SORVA_EVENT_TYPE_JUNCTION, "Junction event"},
     {IDS_SORVA_BRANCH_NOT_FOUND, "There is no branch %1 in the model."},
     {IDS_SORVA_JUNCTION_NOT_FOUND, "There is no junction %1 in the model."},
-    {IDS_SORVA_DELETE_EVENT, "Delete the event \"%1\" from the time table?"},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

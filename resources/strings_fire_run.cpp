@@ -27,9 +27,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_DECK_REFUSED,
      "The fire simulation cannot start: the fire input names branches the model does not "
      "have.\n\n%1\n\nCorrect the fire input and run the simulation again."},
-    {galv::IDS_FIRE_FAN_OFF_NETWORK, "The fan from junction %1 to junction %2 sits on no branch."},
-    {galv::IDS_FIRE_SOURCE_OFF_NETWORK,
-     "The fire source from junction %1 to junction %2 lies on no branch."},
     {galv::IDS_FIRE_EVENT_OFF_NETWORK,
      "The time table's event at %1 minutes is on a branch that is no longer in the model."},
     {galv::IDS_FIRE_MODEL_TOO_LARGE,

@@ -25,9 +25,8 @@
 namespace galv {
 
 namespace {
-// Shown only: the source's place and name change in its dialog; its keys never.
-constexpr std::array<std::string_view, 5> kShownOnly = {"Branch Number", "RecordID", "From", "To",
-                                                        "Description"};
+// Shown only: the source's place and name change in its dialog; its key never.
+constexpr std::array<std::string_view, 4> kShownOnly = {"RecordID", "From", "To", "Description"};
 
 // The unit lines of the value columns, metric and imperial: those of the source's dialog.
 struct ColumnUnit {
@@ -61,6 +60,10 @@ CSRContaminantsView::CSRContaminantsView(ModelDocument& doc) : CEditTableView(do
 
 unsigned CSRContaminantsView::GetCaptionStringId() const { return IDS_CONTAMINANTS_CAPTION; }
 
+std::string CSRContaminantsView::GetCaption() const {
+  return LoadResString(GetCaptionStringId()) + TableDocument().Document().GetTitle();
+}
+
 unsigned CSRContaminantsView::GetEditActionId() const { return IDS_UNDO_SR_CONTAMINANT; }
 
 bool CSRContaminantsView::FetchRecordsets() {
@@ -71,13 +74,15 @@ bool CSRContaminantsView::FetchRecordsets() {
 void CSRContaminantsView::OnInitialUpdate() {
   FetchRecordsets();
   CEditTableView::OnInitialUpdate();
+  ShowResultsStaleIfModified();
   PageTexts().SetHeader(1, 3, LoadResString(IDS_CONTAMINANTS_PRINT_TITLE));
 }
 
 // ---- columns and cells -------------------------------------------------------------------------
 
 bool CSRContaminantsView::BuildColumnList() {
-  m_columnNames = {"Row", "Branch Number"};
+  // The first entry heads the row headers.
+  m_columnNames = {"Branch Number"};
   if (set_ == nullptr) return true;
   for (const ModelColumn& column : set_->Columns()) {
     const std::string& field = column.Name();
@@ -98,7 +103,7 @@ std::string CSRContaminantsView::GetColumnCaption(const std::string& name, bool 
 bool CSRContaminantsView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
   const bool set = CEditTableView::GetColumnStyle(name, style);
   if (!IsOneOf(name, kShownOnly)) return set;
-  style.textColour = kGreyText;
+  if (name != "RecordID") style.textColour = kGreyText;
   style.control = GridControl::kStatic;
   if (name == "Description") style.alignment = GridAlignment::kLeft;
   return true;
@@ -113,7 +118,15 @@ bool CSRContaminantsView::GetCellStyle(int row, const std::string& name, GridCel
     style.value = FormatInt(id);
     return true;
   }
-  if (!set_->GetColumnValue(name == "Branch Number" ? "BranchID" : name, id, cell)) return false;
+  if (!set_->GetColumnValue(name, id, cell)) return false;
+  style.value = cell.text;
+  return true;
+}
+
+bool CSRContaminantsView::GetRowHeaderStyle(int row, GridCellStyle& style) {
+  if (set_ == nullptr || row < 1 || row > GetRowCount()) return false;
+  CellValue cell;
+  if (!set_->GetColumnValue("BranchID", m_rowRecordIDs[row - 1], cell)) return false;
   style.value = cell.text;
   style.numberLimit = cell.numberLimit;
   return true;
@@ -132,9 +145,11 @@ bool CSRContaminantsView::ReloadRecordIDs() {
 bool CSRContaminantsView::ApplyAction(const CKTRAction& action) {
   switch (action.m_nKind) {
     case CHANGE_UNITS: RelayoutColumns(); return true;
-    // The sources are the fire run's input: no value of theirs goes out of date with the
-    // results, so the text stays black (grey marks the columns shown only).
-    case CHANGE_RESULTS: LoadRecordIDs(); return true;
+    case CHANGE_RESULTS:
+      LoadRecordIDs();
+      ShowResultsStale(false);
+      return true;
+    case CHANGE_RESULTS_STALE: return MarkResultsStale();
     case CHANGE_SR_CONTAMINANT: {
       // One kind for a source added, changed or deleted (also by undo): its row follows.
       const std::int32_t id = action.m_nID1;
@@ -173,8 +188,14 @@ bool CSRContaminantsView::StoreCellValue(int row, const std::string& name,
     CUpdateBatch batch(GetDoc(), this);
     stored = GetDoc().Fire().SetSRContaminantCellText(name, m_rowRecordIDs[row - 1], text);
   }
-  if (stored) Kit().RedrawRow(row);
-  return stored;
+  if (!stored) return false;
+  // The change this view made is not sent back to it: the results it left out of date grey the
+  // table here as in the other views.
+  if (GetDoc().IsModifiedSinceSimulation() != 0 && MarkResultsStale())
+    Kit().Redraw();
+  else
+    Kit().RedrawRow(row);
+  return true;
 }
 
 std::int32_t CSRContaminantsView::CreateRecord() {

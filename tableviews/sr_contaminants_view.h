@@ -1,9 +1,11 @@
 #pragma once
 // The fire contaminants table: one row per contaminant or fire source of the fire run
-// ([Sorvanta Contaminants]) in the sources' row order. The source's values are typed into their
-// cells (each one undoable change, in the model's units) or edited whole in the source's dialog;
-// its branch, junctions and description are shown only (the dialog changes them). Sources are
-// added (the junctions asked first) and deleted here. Only the columns shown only are grey.
+// ([Sorvanta Contaminants]) in the sources' row order, headed by the source's branch. The
+// source's values are typed into their cells (each one undoable change, in the model's units) or
+// edited whole in the source's dialog; its record, junctions and description are shown only (the
+// dialog changes them), the junctions and description in grey. Sources are added (the junctions
+// asked first) and deleted here. The whole table is grey while the model has changed since the
+// last simulation. Its window's caption is the view's string, then the document's title.
 //
 // Cases: tests/tableviews/sr_contaminants_view_test.cpp.
 #include <cstdint>
@@ -24,6 +26,7 @@ class CSRContaminantsView : public CEditTableView {
   std::string GetViewName() const override { return kViewName; }
   std::string GetZoomItemName() const override { return "SCVZoom"; }
   unsigned GetCaptionStringId() const override;
+  std::string GetCaption() const override;
   unsigned GetEditActionId() const override;
 
   void OnInitialUpdate() override;
@@ -32,6 +35,8 @@ class CSRContaminantsView : public CEditTableView {
   std::string GetColumnCaption(const std::string& name, bool withUnits) override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;
+  // The row header: the source's branch (BranchID).
+  bool GetRowHeaderStyle(int row, GridCellStyle& style) override;
   bool LoadRecordIDs() override;
   bool ReloadRecordIDs() override;
   bool ApplyAction(const CKTRAction& action) override;

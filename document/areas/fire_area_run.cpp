@@ -60,11 +60,6 @@ void ShowWriteError(const std::string& reason) {
   Host().MessageBox(WriteErrorText(reason), MB_OK, IDS_FILE_WRITE_FAILED);
 }
 
-// The deck was not made: one message, with why (the text of message id) beneath.
-void ShowDeckFailed(unsigned id, const std::string& why) {
-  Host().MessageBox(std::string(kFireDeckFailed) + "\n\n" + why, MB_OK | MB_ICONEXCLAMATION, id);
-}
-
 void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) {
   Host().MessageBox(text, MB_OK | icon, stringId);
 }
@@ -110,12 +105,6 @@ bool ListingIsThere(const std::filesystem::path& listing,
 
 std::string ProblemText(const KernelDeckProblem& problem) {
   switch (problem.kind) {
-    case KernelDeckProblem::kFanOffNetwork:
-      return FormatString2(LoadResString(IDS_FIRE_FAN_OFF_NETWORK), FormatInt(problem.from),
-                           FormatInt(problem.to));
-    case KernelDeckProblem::kSourceOffNetwork:
-      return FormatString2(LoadResString(IDS_FIRE_SOURCE_OFF_NETWORK), FormatInt(problem.from),
-                           FormatInt(problem.to));
     case KernelDeckProblem::kEventOffNetwork:
       return FormatString1(LoadResString(IDS_FIRE_EVENT_OFF_NETWORK), FormatInt(problem.eventTime));
     case KernelDeckProblem::kTooManyAirways:
@@ -192,6 +181,8 @@ void FireArea::RunSorva() {
   Host().SetStatusText(kFireStatusBuildingDeck);
   std::filesystem::path deckPath;
   if (!WriteSorvaInput(input, kernelFolder, deckPath)) {
+    busy.reset();
+    ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
     Host().SetStatusText(std::string());
     return;
   }
@@ -349,14 +340,11 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
                                const std::filesystem::path& kernelFolder,
                                std::filesystem::path& deckPath) {
   deckPath = GetFireRunFolder() / kDeckName;
-  // The template of the kernel's folder; the built-in one when it has none.
-  const std::filesystem::path templatePath = kernelFolder / kDeckTemplateName;
-  std::string templateText(kDefaultDeckTemplate);
+  // The template of the kernel's folder, the default one written there when it has none.
+  std::string templateText;
   std::string error;
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(templatePath, ec)) &&
-      !ReadFileNoFollow(templatePath, templateText, error)) {
-    ShowDeckFailed(IDS_FILE_OPEN_FAILED, FileErrorText(error));
+  if (!ReadDeckTemplate(kernelFolder, templateText, error)) {
+    ShowFileError(error);
     return false;
   }
 
@@ -372,7 +360,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
     return false;
   }
   if (!ReplaceFileContents(deckPath, deck.text, error)) {
-    ShowDeckFailed(IDS_FILE_WRITE_FAILED, WriteErrorText(error));
+    ShowFileError(error);
     return false;
   }
   // The listing will name airways by the numbers of this deck.

@@ -48,17 +48,23 @@ class TimeTableFormTest : public ::testing::Test {
   SRTimeTableDialogData data_;
 };
 
-TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
+TEST_F(TimeTableFormTest, AddPutsTheEventInTheTableBeforeItsEditorAndCancelLeavesItThere) {
   CSRTimeTableForm form(data_);
   form.Initialise();
   EXPECT_TRUE(form.State(ttid::kList).items.empty());
   EXPECT_FALSE(form.State(ttid::kEdit).enabled);
   EXPECT_FALSE(form.State(ttid::kDelete).enabled);
-  // Guards Add then Cancel: it used to leave a type-0 event at time 0 in the table.
-  host_.ExpectDialog<SREventDialogData>(
-      IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData&) { return static_cast<int>(IDCANCEL); });
+  // The editor opens on the event the table holds already: type 0 at time 0, on branch -1.
+  host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [this](SREventDialogData& d) {
+    EXPECT_EQ(EventCount(), 1);
+    EXPECT_GT(d.event.recordID, 0);
+    EXPECT_EQ(d.event.eventType, kEventResistance);
+    EXPECT_EQ(d.event.eventTime, 0);
+    EXPECT_EQ(d.event.branchID, -1);
+    return static_cast<int>(IDCANCEL);
+  });
   form.UserClick(ttid::kAdd);
-  EXPECT_EQ(EventCount(), 0);
+  EXPECT_EQ(EventCount(), 1);
   EXPECT_TRUE(form.State(ttid::kList).items.empty());
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [this](SREventDialogData& d) {
     EXPECT_EQ(d.document, &model_.doc());
@@ -69,22 +75,23 @@ TEST_F(TimeTableFormTest, AddThenCancelLeavesNoEventAndOKAddsOne) {
     return static_cast<int>(IDOK);
   });
   form.UserClick(ttid::kAdd);
-  ASSERT_EQ(EventCount(), 1);
+  ASSERT_EQ(EventCount(), 2);
   ASSERT_EQ(form.State(ttid::kList).items.size(), 1u);
-  EXPECT_EQ(form.State(ttid::kList).items[0], "012   Resistance change");
+  EXPECT_EQ(form.State(ttid::kList).items[0], "012\tResistance change");
   // Edit and Delete wait for an entry to be chosen.
   EXPECT_FALSE(form.State(ttid::kEdit).enabled);
   form.UserSelect(ttid::kList, 0);
   EXPECT_TRUE(form.State(ttid::kEdit).enabled);
-  // The list shown again reads the table.
+  // The list shown again reads the table: the cancelled event is there, at time 0.
   CSRTimeTableForm again(data_);
   again.Initialise();
-  EXPECT_EQ(again.State(ttid::kList).items, form.State(ttid::kList).items);
+  EXPECT_EQ(again.State(ttid::kList).items,
+            (std::vector<std::string>{"000\tResistance change", "012\tResistance change"}));
   EXPECT_EQ(again.State(ttid::kList).selection, 0);
   EXPECT_TRUE(again.State(ttid::kDelete).enabled);
 }
 
-TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
+TEST_F(TimeTableFormTest, DeleteRemovesTheEventAtOnceAndEditStoresTheEvent) {
   CSorvaTimeTableDataSet& events = *model_.doc().Tables().GetSorvaTimeTableDataSet();
   const std::int32_t first = events.AddNew(branch_);
   const std::int32_t second = events.AddNew(branch_);
@@ -98,15 +105,11 @@ TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
   form.SetBell([&bells] { ++bells; });
   form.Initialise();
   ASSERT_EQ(form.State(ttid::kList).items.size(), 2u);
-  EXPECT_EQ(form.State(ttid::kList).items[1], "030   Branch event");
-  // Guards the deletion without a question: No keeps the event.
+  EXPECT_EQ(form.State(ttid::kList).items[1], "030\tBranch event");
+  // No question is asked.
   form.UserSelect(ttid::kList, 0);
-  host_.Answer(IDNO);
   form.UserClick(ttid::kDelete);
-  EXPECT_TRUE(host_.Showed(IDS_SORVA_DELETE_EVENT));
-  EXPECT_EQ(EventCount(), 2);
-  host_.Answer(IDYES);
-  form.UserClick(ttid::kDelete);
+  EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(EventCount(), 1);
   EXPECT_EQ(form.EntryIds(), std::vector<std::int32_t>{second});
   EXPECT_FALSE(form.State(ttid::kDelete).enabled);
@@ -122,7 +125,7 @@ TEST_F(TimeTableFormTest, DeleteAsksFirstAndEditStoresTheEvent) {
   EXPECT_EQ(bells, 0);
   ASSERT_TRUE(events.GetRecord(second, values));
   EXPECT_EQ(values.eventTime, 45);
-  EXPECT_EQ(form.State(ttid::kList).items[0], "045   Branch event");
+  EXPECT_EQ(form.State(ttid::kList).items[0], "045\tBranch event");
   EXPECT_EQ(form.State(ttid::kList).selection, -1);
   // An event whose branch is gone still opens, with a tone.
   values.branchID = 999;
@@ -216,6 +219,8 @@ TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
   form.UserLeave(ttid::kRow);
   ASSERT_TRUE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
   EXPECT_NE(host_.messages.back().text.find("77"), std::string::npos);
+  // A plain box with its OK button, no icon.
+  EXPECT_EQ(host_.messages.back().type, static_cast<unsigned>(MB_OK));
 }
 
 // A branch drawn in the schematic has no row until a branch table numbers it: the editor used to
@@ -295,7 +300,8 @@ TEST_F(TimeTableFormTest, OKChecksTheTimeTheResistanceTheBranchAndTheJunction) {
     form.UserText(ttid::kJunction, c.junction);
     EXPECT_EQ(form.OnOK(), c.accepted);
     if (c.message != 0) {
-      EXPECT_TRUE(host_.Showed(c.message));
+      ASSERT_TRUE(host_.Showed(c.message));
+      EXPECT_EQ(host_.messages.back().type, static_cast<unsigned>(MB_OK));
     }
     if (!c.accepted) {
       EXPECT_FALSE(host_.messages.empty());

@@ -19,9 +19,11 @@
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/fire_status_strings.h"
+#include "fire/kernel_deck.h"
 #include "fire/kernel_files.h"
 #include "fire/sr_contaminants_data_set.h"
 #include "fire/sr_parameters_data_set.h"
+#include "fire/sorva_time_table_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/fs/file_strings.h"
 #include "platform/resources/resource_strings.h"
@@ -299,17 +301,34 @@ TEST_F(FireRunTest, TheModelsCommentsGoInAsCommentLines) {
   EXPECT_EQ(ReadBytes(folder_ / kDeckName).rfind("$Study of a fire at the fan\n$  9 9 0", 0), 0u);
 }
 
-TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksRefusesTheRun) {
+// A fire source on junctions no branch joins goes out on airway 0, which the kernel judges (the
+// stand-in refuses it). An event on a branch the model lacks refuses the deck, and the run says
+// that the deck was not made.
+TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksGoesOutOnAirwayZeroOrRefusesTheDeck) {
   CSRContaminantsDataSet& sources = *doc_.Tables().GetSRContaminantsDataSet();
-  sources.AddNew(99);
+  const std::int32_t source = sources.AddNew(99);
   sources.Edit();
   sources.m_nFrom = 7;
   sources.m_nTo = 8;
   sources.Update();
   Run("full");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DECK_REFUSED});
-  EXPECT_NE(LastMessage().find("from junction 7 to junction 8"), std::string::npos)
-      << LastMessage();
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find("\n0,3,0,"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("an event on no airway: 0"),
+            std::string::npos);
+
+  std::int32_t branch = 0;
+  FieldValueLists lists;
+  ASSERT_TRUE(sources.DeleteRecord(source, &branch, &lists));
+  std::filesystem::remove(folder_ / kDeckName);
+  doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(99);
+  host_.messages.clear();
+  host_.progressWaits.clear();
+  Run("full");
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FIRE_DECK_REFUSED, 0}));
+  EXPECT_NE(host_.messages[0].text.find("event at 0 minutes"), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
   EXPECT_TRUE(host_.progressWaits.empty());
 }
@@ -321,9 +340,11 @@ TEST_F(FireRunTest, AJunctionNumberTheKernelCannotListRefusesTheRunBeforeItStart
                                                             COORD_UNSET, -1),
             10000);
   Run("full");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_MODEL_TOO_LARGE});
-  EXPECT_NE(LastMessage().find("Junction 10000 has a number above 9999"), std::string::npos)
-      << LastMessage();
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FIRE_MODEL_TOO_LARGE, 0}));
+  EXPECT_NE(host_.messages[0].text.find("Junction 10000 has a number above 9999"),
+            std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
   EXPECT_TRUE(host_.progressWaits.empty());
 }
@@ -340,11 +361,9 @@ TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
     EXPECT_FALSE(std::filesystem::is_symlink(folder_ / name)) << name;
 }
 
-// Mended fault: a deck that could not be written on a full disk was reported as a file that
-// could not be opened. The message says which file could not be written, and why.
-// Mended fault: a deck that could not be made gave two messages for the one run: the file's, then
-// "Failed to create input file" alone. Each says both in one message.
-TEST_F(FireRunTest, ADeckThatCouldNotBeMadeSaysWhichFileAndWhyInOneMessage) {
+// A deck that cannot be made is said as a file that cannot be opened, with the file and the
+// system's reason on a line of their own, and then "Failed to create input file".
+TEST_F(FireRunTest, ADeckThatCouldNotBeMadeIsToldAndThenTheRunSaysTheDeckFailed) {
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
   std::filesystem::remove(folder_ / kDeckName);
@@ -353,25 +372,60 @@ TEST_F(FireRunTest, ADeckThatCouldNotBeMadeSaysWhichFileAndWhyInOneMessage) {
     FileSizeLimit full(100);
     Run("full");
   }
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_WRITE_FAILED});
-  EXPECT_EQ(LastMessage(),
-            std::string(kFireDeckFailed) + "\n\n" +
-                FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
-                              (folder_ / kDeckName).string() + ": " + std::strerror(EFBIG)));
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
+                                        (folder_ / kDeckName).string() + ": " +
+                                        std::strerror(EFBIG));
+  EXPECT_EQ(host_.messages[1].text, kFireDeckFailed);
+  EXPECT_EQ(host_.messages[1].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
 
   // The kernel's deck template is refused (a link, read without following it).
   const std::filesystem::path deckTemplate = frame_.fireKernelFolder / kDeckTemplateName;
+  std::filesystem::remove(deckTemplate);
   std::filesystem::create_symlink(dir_ / "elsewhere.dat", deckTemplate);
   host_.messages.clear();
   Run("full");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_EQ(
-      LastMessage().rfind(std::string(kFireDeckFailed) + "\n\n" +
-                              LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string(),
-                          0),
-      0u)
-      << LastMessage();
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
+  EXPECT_EQ(host_.messages[0].text.rfind(
+                LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string() + ": ", 0),
+            0u)
+      << host_.messages[0].text;
+  EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_TRUE(std::filesystem::is_symlink(deckTemplate));
+}
+
+// A kernel's folder without a deck template is given the default one, which the run then reads;
+// when the folder cannot take it, the run says so and makes no deck.
+TEST_F(FireRunTest, AKernelFolderWithoutATemplateIsGivenTheDefaultOne) {
+  const std::filesystem::path deckTemplate = frame_.fireKernelFolder / kDeckTemplateName;
+  std::filesystem::remove(deckTemplate);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(ReadBytes(deckTemplate), std::string(kDefaultDeckTemplate));
+  // The template written is the folder's own from then on.
+  std::ofstream(deckTemplate) << "$##CC1$\nA LINE OF THE FOLDER'S OWN TEMPLATE\n";
+  Run("full");
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find("A LINE OF THE FOLDER'S OWN TEMPLATE"),
+            std::string::npos);
+
+  // A disk too full for the default template.
+  std::filesystem::remove(deckTemplate);
+  host_.messages.clear();
+  {
+    FileSizeLimit full(100);
+    Run("full");
+  }
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
+  EXPECT_EQ(host_.messages[0].text.rfind(
+                LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string() + ": ", 0),
+            0u)
+      << host_.messages[0].text;
+  EXPECT_EQ(LastMessage(), kFireDeckFailed);
+  EXPECT_FALSE(std::filesystem::exists(deckTemplate));
+  // The deck of the run before is left as it was.
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find("A LINE OF THE FOLDER'S OWN TEMPLATE"),
+            std::string::npos);
 }
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {

@@ -189,7 +189,8 @@ inline KernelDeckInput ImperialDeckInput() {
 }
 
 // The same network as a metric model holds it (each value converted with the model's factors),
-// except the time table's resistance, which the deck passes on as it is stored.
+// except the time table's resistance and the values of its fire source but the heat transfer,
+// which the deck passes on as they are stored.
 inline KernelDeckInput MetricDeckInput() {
   KernelDeckInput in = ImperialDeckInput();
   in.units = 1;
@@ -222,7 +223,7 @@ inline KernelDeckInput MetricDeckInput() {
   in.card1.refTemp = celsius(in.card1.refTemp);
   in.card1.refDensity *= 16.0185;
   in.card2.startTemp = celsius(in.card2.startTemp);
-  in.card2.tempAccuracy /= 1.8;  // a temperature difference
+  in.card2.tempAccuracy *= 1.8;  // as the model's conversion gives it
   in.card2.highTempCriteria = celsius(in.card2.highTempCriteria);
   in.averages.thermalDiffRock *= 0.000025806;
   in.averages.thermalCondRock *= 1.730734666;
@@ -241,10 +242,8 @@ inline KernelDeckInput MetricDeckInput() {
       e.m_dQF[p] /= 2.11888;  // thousands of ft³/min to m³/s
       e.m_dPF[p] *= 0.249089;
     }
-    e.m_dFlowRate /= 2118.88;
+    // Of a fire source's values the deck converts only the heat transfer.
     e.m_dHeatTransfer *= 0.0175842;
-    e.m_dHeatProduction *= 54.757;
-    e.m_dReferenceQ /= 2118.88;
   }
   return in;
 }

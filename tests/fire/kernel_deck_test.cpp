@@ -45,9 +45,9 @@ TEST(KernelDeckTest, AnImperialModelGivesTheGoldenDeck) {
   ExpectGoldenDeck(WriteKernelDeck(ImperialDeckInput(), kDefaultDeckTemplate));
 }
 
-// Mended faults each pinned here: the temperature accuracy used to be divided by 1.8 on the way
-// out (0.1 °F sent for 0.056 °C), the average values went out in metric units, and a time-table
-// fire source converted only its heat transfer (m³/s sent as ft³/min).
+// The time table's fire source is converted in its heat transfer only, and the temperature
+// accuracy, which a metric model holds as 1.8 times the kernel's, is divided by 1.8. Mended fault
+// pinned here: the average values went out in metric units.
 TEST(KernelDeckTest, AMetricModelGivesTheSameDeckInTheKernelsUnits) {
   ExpectGoldenDeck(WriteKernelDeck(MetricDeckInput(), kDefaultDeckTemplate));
 }
@@ -58,36 +58,45 @@ TEST_F(KernelDeckLocaleTest, ADecimalCommaLocaleChangesNoNumberOfTheDeck) {
   ExpectGoldenDeck(WriteKernelDeck(MetricDeckInput(), kDefaultDeckTemplate));
 }
 
-// Mended fault: the comments went into the deck as they were, so that a line of a model's
-// comments could add a card, and a comment without a line end ran into control card 1.
-TEST(KernelDeckTest, CommentsCannotAddCards) {
+// The comments go in as written. Mended faults: a comment without a line end ran into control
+// card 1, and a line of a model's comments without the comment marker was read as a card (by the
+// kernel, and by the run reading the deck's timing back).
+TEST(KernelDeckTest, CommentsAreWrittenAsTheyAreButCannotAddCards) {
   struct Case {
     const char* comments;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
       {"", {}},
+      {"$ one line\n", {"$ one line"}},
+      {"  $indented\n$$twice\n", {"  $indented", "$$twice"}},
+      {"$ without a line end", {"$ without a line end"}},
       {"one line", {"$one line"}},
       {"ends in a line end\n", {"$ends in a line end"}},
       {"  4 2 0 0 0  75.0 20 20 1 99 99 -1 1 0  0.074",
        {"$  4 2 0 0 0  75.0 20 20 1 99 99 -1 1 0  0.074"}},
-      {"first\r\n 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0\rthird\n\nfifth",
-       {"$first", "$ 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0", "$third", "$", "$fifth"}},
+      {"$first\r\n 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0\n\n\tfifth",
+       {"$first\r", "$ 9,1,2,0,1.0,0.0,0,1,1,1,0,0,0,0,0", "$", "$\tfifth"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.comments);
     KernelDeckInput input = ImperialDeckInput();
     input.comments = c.comments;
-    const std::vector<std::string> lines = Lines(WriteKernelDeck(input, kDefaultDeckTemplate).text);
+    const std::string deck = WriteKernelDeck(input, kDefaultDeckTemplate).text;
+    const std::vector<std::string> lines = Lines(deck);
     ASSERT_GT(lines.size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]);
     // The first card after the comments is control card 1, whatever they held.
     EXPECT_EQ(lines[c.lines.size()], kGoldenDeckLines[2]);
     DeckTiming timing;
-    ASSERT_TRUE(ReadDeckTiming(WriteKernelDeck(input, kDefaultDeckTemplate).text, timing));
+    ASSERT_TRUE(ReadDeckTiming(deck, timing));
     EXPECT_EQ(timing.timeIncrement, 30);
     EXPECT_EQ(timing.timeSpan, 5);
   }
+  // Comments whose every line is one keep their bytes.
+  KernelDeckInput input = ImperialDeckInput();
+  input.comments = "$ Mine fire study\n   $ second line\n";
+  EXPECT_EQ(WriteKernelDeck(input, "$##COMMENT$\n").text, input.comments + "1");
 }
 
 TEST(KernelDeckTest, TheTemplateDecidesWhatSurroundsTheCards) {
@@ -143,24 +152,31 @@ TEST(KernelDeckTest, AnUnknownHeightIsWrittenAsZero) {
             "  1,   75.00,          0,  0.00");
 }
 
-// Mended fault: a fan or a source on no branch of the network was written with airway 0, and an
-// event of a branch no longer in the model took the last branch's airway.
-TEST(KernelDeckTest, RecordsThatNameNoAirwayRefuseTheDeck) {
+// A fan or a fire source on junctions no airway joins in that direction goes out on airway 0.
+// Mended fault: an event of a branch no longer in the model took the last branch's airway; it
+// refuses the deck.
+TEST(KernelDeckTest, FansAndSourcesOnNoAirwayGoOutOnAirwayZero) {
   KernelDeckInput input = ImperialDeckInput();
   input.fans[1].m_nFrom = 4;  // 4 -> 3: the branch runs the other way
   input.fans[1].m_nTo = 3;
   input.sources[0].m_nFrom = 7;
+  KernelDeck deck = WriteKernelDeck(input, kDefaultDeckTemplate);
+  EXPECT_TRUE(deck.problems.empty());
+  std::vector<std::string> lines = Lines(deck.text);
+  std::vector<std::string> expected = kGoldenDeckLines;
+  expected[16] = "  0 2 2";
+  expected[21] = "0,3,0,  1000, 5.0,   500,21.0,     0,     0, 50000,0";
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(lines[i], expected[i]) << "card line " << i + 1;
+
+  input = ImperialDeckInput();
   input.events[0].m_nBranchID = 99;
-  const KernelDeck deck = WriteKernelDeck(input, kDefaultDeckTemplate);
-  ASSERT_EQ(deck.problems.size(), 3u);
-  EXPECT_EQ(deck.problems[0].kind, KernelDeckProblem::kFanOffNetwork);
-  EXPECT_EQ(deck.problems[0].from, 4);
-  EXPECT_EQ(deck.problems[0].to, 3);
-  EXPECT_EQ(deck.problems[1].kind, KernelDeckProblem::kSourceOffNetwork);
-  EXPECT_EQ(deck.problems[1].from, 7);
-  EXPECT_EQ(deck.problems[2].kind, KernelDeckProblem::kEventOffNetwork);
-  EXPECT_EQ(deck.problems[2].eventTime, 10);
-  EXPECT_EQ(deck.problems[2].branchId, 99);
+  deck = WriteKernelDeck(input, kDefaultDeckTemplate);
+  ASSERT_EQ(deck.problems.size(), 1u);
+  EXPECT_EQ(deck.problems[0].kind, KernelDeckProblem::kEventOffNetwork);
+  EXPECT_EQ(deck.problems[0].eventTime, 10);
+  EXPECT_EQ(deck.problems[0].branchId, 99);
   // Events that name no airway of their own need none.
   input = ImperialDeckInput();
   for (CSRTimeTable& event : input.events)

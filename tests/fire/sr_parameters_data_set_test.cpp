@@ -68,8 +68,7 @@ TEST_F(ParametersTest, ConvertingToMetricAndBackRestoresTheImperialValues) {
   EXPECT_DOUBLE_EQ(set_.m_dRefTemp, (75.0 - 32.0) / 1.8);
   EXPECT_DOUBLE_EQ(set_.m_dHighTempCriteria, (100.0 - 32.0) / 1.8);
   EXPECT_DOUBLE_EQ(set_.m_dRefDensity, 1.182);  // 0.07378261 x 16.0185, three places
-  // Mended fault: the accuracy, a temperature difference, was multiplied by 1.8 (0.18 "°C").
-  EXPECT_DOUBLE_EQ(set_.m_dTempAccuracy, 0.1 / 1.8);
+  EXPECT_DOUBLE_EQ(set_.m_dTempAccuracy, 0.18);
   EXPECT_DOUBLE_EQ(set_.m_dLengthAirway, 152.4);
   EXPECT_DOUBLE_EQ(set_.m_dAreaAirway, 9.29);
   EXPECT_DOUBLE_EQ(set_.m_dPerimeter, 12.19);

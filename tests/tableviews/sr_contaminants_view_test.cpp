@@ -48,13 +48,16 @@ class SRContaminantsViewTest : public BranchViewTest<CSRContaminantsView> {
 
 TEST_F(SRContaminantsViewTest, AModelWithoutSourcesShowsTheThirteenColumns) {
   OpenView();
-  EXPECT_EQ(std::vector<std::string>(view().m_columnNames.begin() + 1, view().m_columnNames.end()),
+  // The first entry heads the row headers: thirteen in all, no "Row" column.
+  EXPECT_EQ(view().m_columnNames,
             (std::vector<std::string>{"Branch Number", "RecordID", "From", "To", "Flow Rate",
                                       "Concentration", "Heat Transfer", "O2 Concentration",
                                       "Contaminant Production", "Heat Production", "Reference Q",
                                       "Lead Time", "Description"}));
+  EXPECT_EQ(Col("Branch Number"), 0);
   EXPECT_EQ(view().GetRowCount(), 0);
-  EXPECT_EQ(kit().caption, doc().GetTitle() + " - Contaminants");
+  // The view's string first, then the document's title.
+  EXPECT_EQ(kit().caption, " - Contaminants" + doc().GetTitle());
   // The model is metric: the values' unit lines say so.
   EXPECT_EQ(view().GetColumnHeader(Col("Heat Production")), "Heat\nProduction\n(kW)");
   EXPECT_EQ(view().GetColumnHeader(Col("Flow Rate")), "Flow\nRate\n(m\u00b3/s)");
@@ -80,31 +83,38 @@ TEST_F(SRContaminantsViewTest, SourcesShowTheirBranchAndOnlyTheirValuesAreTyped)
   EXPECT_EQ(Text(1, "From"), "2");
   EXPECT_EQ(Text(1, "To"), "3");
   EXPECT_EQ(Text(2, "Description"), "diesel");
-  for (const char* shown : {"Branch Number", "RecordID", "From", "To", "Description"})
+  for (const char* shown : {"RecordID", "From", "To", "Description"})
     EXPECT_FALSE(view().IsEditableCell(1, Col(shown))) << shown;
   for (const char* typed : {"Flow Rate", "Heat Production", "Lead Time"})
     EXPECT_TRUE(view().IsEditableCell(1, Col(typed))) << typed;
 }
 
-// Fault guarded: every value of the table was drawn grey while the model had changed since
-// its last simulation (as it has from the moment a source is added), so the cells that take a
-// value looked read-only.
-TEST_F(SRContaminantsViewTest, OnlyTheColumnsShownOnlyAreGrey) {
+// The whole table is grey while the model has changed since its last simulation (as it has from
+// the moment a source is added), black once a simulation's results are in, and grey again, once,
+// when they go out of date. The junctions and the description are grey whatever.
+TEST_F(SRContaminantsViewTest, TheTableIsGreyWhileTheResultsAreOutOfDate) {
   AddSource(2, 2500, "belt fire");
   ASSERT_NE(doc().IsModifiedSinceSimulation(), 0);
   OpenView();
-  auto check = [&](const char* when) {
-    for (const char* shown : {"Branch Number", "RecordID", "From", "To", "Description"})
-      EXPECT_EQ(view().GetStyleRowCol(1, Col(shown)).textColour, kGreyText) << when << shown;
-    for (const char* typed : {"Flow Rate", "Heat Production", "Reference Q", "Lead Time"})
-      EXPECT_NE(view().GetStyleRowCol(1, Col(typed)).textColour, kGreyText) << when << typed;
+  const auto colour = [&](const char* column) {
+    return view().GetStyleRowCol(1, Col(column)).textColour;
   };
-  check("opened: ");
-  // A value typed leaves the results out of date: the table stays as it was.
+  const auto check = [&](const char* when, std::uint32_t values) {
+    for (const char* shown : {"From", "To", "Description"})
+      EXPECT_EQ(colour(shown), kGreyText) << when << shown;
+    for (const char* typed :
+         {"RecordID", "Flow Rate", "Heat Production", "Reference Q", "Lead Time"})
+      EXPECT_EQ(colour(typed), values) << when << typed;
+  };
+  check("opened: ", kGreyText);
+  doc().OnExecuteSimulation();
+  ASSERT_EQ(doc().IsModifiedSinceSimulation(), 0);
+  check("simulated: ", kBlackText);
+  // A value typed leaves the results out of date: grey again.
   GoTo(1, "Heat Production");
   ASSERT_TRUE(kit().Type("3000"));
   ASSERT_TRUE(view().StoreCurrentCell());
-  check("typed: ");
+  check("typed: ", kGreyText);
 }
 
 // The grid used to hand a typed value to an operation that stored nothing for this table, while

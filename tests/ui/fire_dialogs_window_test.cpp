@@ -119,7 +119,8 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
   const auto count = [doc] {
     return QueryText(*doc->GetDatabase(), "SELECT count(*) FROM [Sorvanta Time Table]");
   };
-  // Add, then Cancel in the editor; Add again, a fan event typed by the branch's row.
+  // Add, then Cancel in the editor (the new event stays in the table, unlisted); Add again, a fan
+  // event typed by the branch's row.
   HandleNextDialog(
       [&](wxDialog& list) {
         list.CallAfter([&] {
@@ -127,7 +128,8 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
           EXPECT_FALSE(Control<wxWindow>(list, tt::kEdit)->IsEnabled());
           HandleNextDialog([](wxDialog& editor) { Click(editor, 2); }, "");
           Click(list, tt::kAdd);
-          EXPECT_EQ(count(), "0");
+          EXPECT_EQ(count(), "1");
+          EXPECT_EQ(Control<wxListBox>(list, tt::kList)->GetCount(), 0u);
           HandleNextDialog(
               [&](wxDialog& editor) {
                 EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
@@ -149,26 +151,29 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
               },
               "");
           Click(list, tt::kAdd);
-          EXPECT_EQ(count(), "1");
+          EXPECT_EQ(count(), "2");
           auto* entries = Control<wxListBox>(list, tt::kList);
           ASSERT_EQ(entries->GetCount(), 1u);
-          EXPECT_EQ(entries->GetString(0).utf8_string(), "015   Fan characteristic");
+          EXPECT_EQ(entries->GetString(0).utf8_string(), "015\tFan characteristic");
           Picture(list, "fire-time-table");
-          // Delete asks first: No keeps the event.
+          // Delete removes the chosen event without a question.
           entries->SetSelection(0);
           wxCommandEvent chosen(wxEVT_LISTBOX, entries->GetId());
           chosen.SetEventObject(entries);
           chosen.SetInt(0);
           entries->ProcessWindowEvent(chosen);
-          AnswerNextDialog(wxID_NO, "fire-time-table-delete-question");
           Click(list, tt::kDelete);
           EXPECT_EQ(count(), "1");
+          EXPECT_EQ(entries->GetCount(), 0u);
           Click(list, 2);
         });
       },
       "");
   Command(ID_SORVA_TIME_TABLE);
-  EXPECT_EQ(QueryText(*doc->GetDatabase(), "SELECT [QF1] FROM [Sorvanta Time Table]"), "40.0");
+  EXPECT_EQ(QueryText(*doc->GetDatabase(),
+                      "SELECT [Event Type] || ' ' || [Event Time] || ' ' || [BranchID] || ' ' || "
+                      "[QF1] FROM [Sorvanta Time Table]"),
+            "0 0 -1 0.0");
 }
 
 TEST_F(FireDialogsWindowTest, TheStatusAndTheAboutBoxOpenFromTheFireMenu) {

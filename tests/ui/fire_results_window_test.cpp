@@ -57,15 +57,18 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
   const int heat = view->FindColumnByName("Heat Production");
   EXPECT_EQ(Shown(*table, 1, view->FindColumnByName("Description")), "belt fire");
   EXPECT_EQ(Shown(*table, 1, heat), "2500");
-  // Fault guarded: every value was drawn grey, as the columns shown only are, from the moment a
-  // source was added (the model has changed since its last simulation then).
+  // The whole table is grey: the model has changed since its last simulation (a source was
+  // added), and the results are out of date.
   const wxColour grey(128, 128, 128);
   EXPECT_EQ(table->GetCellTextColour(0, view->FindColumnByName("Description") - 1), grey);
-  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
+  EXPECT_EQ(table->GetCellTextColour(0, heat - 1), grey);
+  // The first column of the list heads the rows: the source's branch.
+  EXPECT_EQ(table->GetRowLabelValue(0).utf8_string(),
+            QueryText(*doc->GetDatabase(), "SELECT BranchID FROM [Sorvanta Contaminants]"));
   TypeInto(*table, 1, heat, "3100");
   EXPECT_EQ(StoredHeat(*doc), "3100.0");
   EXPECT_EQ(Shown(*table, 1, heat), "3100");
-  EXPECT_NE(table->GetCellTextColour(0, heat - 1), grey);
+  EXPECT_EQ(table->GetCellTextColour(0, heat - 1), grey);
   SaveSnapshot(&Frame(), "fire-contaminants-view");
   ASSERT_TRUE(MenuEnabled(ID_EDIT_UNDO));
   Command(ID_EDIT_UNDO);

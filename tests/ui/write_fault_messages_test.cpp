@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <wx/uiaction.h>
 
 #include "dialogs/fire_parameter_forms.h"
+#include "document/document_strings.h"
 #include "document/galvwin_doc.h"
 #include "fancurves/fanfile_doc.h"
 #include "fancurves/ui/fan_curve_dlg.h"
@@ -26,6 +28,7 @@
 #include "fantables/fan_curve_strings.h"
 #include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
+#include "fire/kernel_deck.h"
 #include "fire/kernel_files.h"
 #include "gridkit/grid_strings.h"
 #include "platform/fs/file_strings.h"
@@ -63,23 +66,25 @@ class FireFaultTest : public FireMineTest<EditingDialogTest> {
   std::filesystem::path File() const { return modelFolder_ / "mine.gmd"; }
 };
 
-// Used to: two messages for the one run, the file's ("The file could not be written") and then
-// "Failed to create input file" alone.
-TEST_F(FireFaultTest, ARunWhoseDeckCannotBeWrittenSaysSoOnce) {
+// The file's message (the file and the system's reason on a line of their own), then "Failed to
+// create input file".
+TEST_F(FireFaultTest, ARunWhoseDeckCannotBeWrittenSaysWhyAndThatTheDeckFailed) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   SetStandinKernelMode(modelFolder_, "full");
+  // The kernel's folder holds its deck template: only the deck meets the full disk.
+  std::ofstream(kernelFolder_ / kDeckTemplateName) << kDefaultDeckTemplate;
   CloseUnscriptedDialogs();
   {
     FileSizeLimit nothing(0);
     Command(ID_SORVA_RUN);
     Pump();
   }
-  ASSERT_EQ(shownDialogs.size(), 1u) << shownDialogs.back().message;
-  EXPECT_EQ(shownDialogs[0].message,
-            std::string(kFireDeckFailed) + "\n\n" +
-                FormatString1(LoadResString(IDS_FILE_WRITE_FAILED),
-                              (modelFolder_ / kDeckName).string() + ": " + std::strerror(EFBIG)));
+  ASSERT_EQ(shownDialogs.size(), 2u) << shownDialogs.back().message;
+  EXPECT_EQ(shownDialogs[0].message, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
+                                         (modelFolder_ / kDeckName).string() + ": " +
+                                         std::strerror(EFBIG));
+  EXPECT_EQ(shownDialogs[1].message, kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kDeckName));
   // With room again the model saves as it was, and the run goes to its end.
   shownDialogs.clear();
