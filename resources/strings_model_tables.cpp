@@ -9,7 +9,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FAN_INPUT_CAPTION, " - Fans"},
     {galv::IDS_FAN_RESULTS_CAPTION, " - Fan Results"},
     {galv::IDS_JUNCTION_CAPTION, " - Junctions"},
-    {galv::IDS_CONTAMINANTS_CAPTION, " - Contaminants"},
+    {galv::IDS_CONTAMINANTS_CAPTION, "Contaminants - "},
     {galv::IDS_TEMPLATE_CAPTION, " - Branch Templates"},
     {galv::IDS_CONTAMINANTS_PRINT_TITLE, "Contaminants"},
     {galv::IDS_FAN_RESULTS_PRINT_TITLE, "Fan Results"},

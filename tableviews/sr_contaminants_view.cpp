@@ -120,6 +120,7 @@ bool CSRContaminantsView::GetCellStyle(int row, const std::string& name, GridCel
   }
   if (!set_->GetColumnValue(name, id, cell)) return false;
   style.value = cell.text;
+  style.numberLimit = cell.numberLimit;
   return true;
 }
 
@@ -128,7 +129,6 @@ bool CSRContaminantsView::GetRowHeaderStyle(int row, GridCellStyle& style) {
   CellValue cell;
   if (!set_->GetColumnValue("BranchID", m_rowRecordIDs[row - 1], cell)) return false;
   style.value = cell.text;
-  style.numberLimit = cell.numberLimit;
   return true;
 }
 

@@ -114,7 +114,7 @@ TEST_F(FanResultsViewTest, WithoutResultsTheFanCommandsAreOff) {
 
 TEST_F(ContaminantsViewTest, ARateOrAConcentrationGivesTheOther) {
   OpenView();
-  EXPECT_EQ(kit().caption, doc().GetTitle() + " - Contaminants");
+  EXPECT_EQ(kit().caption, doc().GetTitle() + "Contaminants - ");
   EXPECT_EQ(view().GetColumnHeader(Col("Surface State")), LoadResString(IDS_SURFACE_FROM_END));
   ASSERT_EQ(view().GetRowCount(), 3);
   const int row = view().FindRowByRecordID(loop_.middle);

@@ -57,7 +57,7 @@ TEST_F(SRContaminantsViewTest, AModelWithoutSourcesShowsTheThirteenColumns) {
   EXPECT_EQ(Col("Branch Number"), 0);
   EXPECT_EQ(view().GetRowCount(), 0);
   // The view's string first, then the document's title.
-  EXPECT_EQ(kit().caption, " - Contaminants" + doc().GetTitle());
+  EXPECT_EQ(kit().caption, "Contaminants - " + doc().GetTitle());
   // The model is metric: the values' unit lines say so.
   EXPECT_EQ(view().GetColumnHeader(Col("Heat Production")), "Heat\nProduction\n(kW)");
   EXPECT_EQ(view().GetColumnHeader(Col("Flow Rate")), "Flow\nRate\n(m\u00b3/s)");

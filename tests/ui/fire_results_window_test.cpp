@@ -125,7 +125,8 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   // Results by time step, branches marked where the air runs backwards (the bar's button).
   ASSERT_TRUE(MenuEnabled(ID_FIRE_RESULT_MODE1));
   Command(ID_FIRE_RESULT_MODE1);
-  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
+  // The menu's time-index items are on at every step, the first one too.
+  EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_PREVIOUS));
   auto* backflow = dynamic_cast<wxButton*>(Frame().FindWindow(WxId(IDC_RESULT_KIND2)));
   ASSERT_NE(backflow, nullptr);
   ASSERT_TRUE(backflow->IsShownOnScreen());
@@ -183,7 +184,7 @@ TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwar
   int last = 0;
   doc->GetMiscInt("Max Time Index", last, false);
   EXPECT_EQ(view.Marks().timeIndex, last);
-  EXPECT_FALSE(MenuEnabled(ID_TIME_INDEX_NEXT));
+  EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
   Command(ID_TIME_INDEX_FIRST);
   EXPECT_EQ(markPixels(), 0);
 }

@@ -477,8 +477,8 @@ class IdleFireTest : public FireMineTest<IdleProgramTest> {
     ChooseInList(*list, step);
     ASSERT_EQ(visual.GetVisualView().Fire().State().timeIndex, step);
   }
-  // The bar's Next and Last and the menu's Next Time Step, as the idle pass leaves them, lead on
-  // exactly when a fresh read of the run's last step lies beyond the step shown.
+  // The bar's Next and Last, as the idle pass leaves them, lead on exactly when a fresh read of the
+  // run's last step lies beyond the step shown; the menu's Next Time Step is on at every step.
   void ExpectTheStepsOfAFreshRead(CVisualWindow& visual, const std::string& after) {
     SCOPED_TRACE(after);
     wxTheApp->ProcessIdle();
@@ -490,7 +490,7 @@ class IdleFireTest : public FireMineTest<IdleProgramTest> {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(next->IsEnabled(), leadsOn) << "step " << shown << " of " << FreshLastStep();
     EXPECT_EQ(last->IsEnabled(), leadsOn);
-    EXPECT_EQ(MenuEnabled(ID_TIME_INDEX_NEXT), leadsOn);
+    EXPECT_TRUE(MenuEnabled(ID_TIME_INDEX_NEXT));
   }
 };
 

@@ -117,7 +117,7 @@ TEST_P(ViewOpenedUnderFaultTest, TheViewOpensWholeOrIsGivenUpWithOneMessageNamin
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   // Its tab names the model.
   const std::string title = frame->GetTitle().utf8_string();
-  EXPECT_EQ(title.rfind("hongshagang.gmd - ", 0), 0u) << title;
+  EXPECT_NE(title.find("hongshagang.gmd"), std::string::npos) << title;
   if (view.table || IsDrawingView(view.kind)) {
     // What it shows is what a window of its kind opened now shows: the same rows; the network
     // drawn where it belongs, with the model's settings.

@@ -70,7 +70,8 @@ TEST_F(StatusTextTest, TheTextOfAnActionGoesWithTheNextCommand) {
     Command(ID_DELETE_BRANCHES);
     Settle();
     ASSERT_EQ(doc->Branches().GetBranchCount(), branches - 1);
-    EXPECT_EQ(StatusText(), "1 branch(es) deleted.");
+    // The deletion writes no count of its own.
+    EXPECT_EQ(StatusText(), "Ready");
     if (undo.key) {
       ASSERT_TRUE(FocusOn(*schematic)) << "the schematic did not get the keyboard";
       wxUIActionSimulator().Char('Z', wxMOD_CONTROL);

@@ -185,12 +185,14 @@ class WindowSwitchTest : public ExampleWindowTest {
     Settle();
     frames_.push_back(ActiveFrame());
   }
-  // The window of that caption (its document's title left out).
+  // The window of that caption (its document's title left out: before it, or after it as the
+  // fire contaminants table has it).
   CChildFrame* Window(const std::string& caption) {
     for (CChildFrame* frame : frames_) {
       const std::string title = frame->GetTitle().utf8_string();
       if (title.size() >= caption.size() &&
-          title.compare(title.size() - caption.size(), caption.size(), caption) == 0)
+          (title.compare(title.size() - caption.size(), caption.size(), caption) == 0 ||
+           title.rfind(caption + " - ", 0) == 0))
         return frame;
     }
     ADD_FAILURE() << "no window " << caption;

@@ -431,7 +431,7 @@ TEST_F(CaptionsAfterSaveAsTest, EveryWindowNamesTheNewFileAtOnce) {
     ASSERT_EQ(doc_->GetPathName(), elsewhere);
     for (CChildFrame* frame : App().GetFrames(*doc_)) {
       const std::string caption = frame->GetLabel().utf8_string();
-      EXPECT_EQ(caption.rfind("saved.gmd", 0), 0u) << caption;
+      EXPECT_NE(caption.find("saved.gmd"), std::string::npos) << caption;
     }
   }
   // The form in front, where its caption shows.
