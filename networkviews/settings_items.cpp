@@ -21,9 +21,8 @@ void ReadByteItem(ModelDocument& doc, const char* name, std::uint8_t& value) {
   value = static_cast<std::uint8_t>(stored & 0xFF);
 }
 
-std::uint8_t ReadColorCodeItem(ModelDocument& doc, const char* name) {
-  std::string text;
-  if (!doc.GetMiscString(name, text, nullptr)) return 0;
+std::uint8_t ReadColorCodeItem(ModelDocument& doc, const char* name, std::string& text) {
+  doc.GetMiscString(name, text, nullptr);
   return static_cast<std::uint8_t>(Atoi(text) & 0xFF);
 }
 

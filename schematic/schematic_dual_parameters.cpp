@@ -59,11 +59,10 @@ bool SchematicDisplayOptions::OnUpdateDualParameterCommand(unsigned id,
 bool SchematicDisplayOptions::EditDualParameters() {
   DualParametersDialogData dialog;
   dialog.names = ColorTableNames();
-  // A setting the model lacks opens at the view's; it is written once confirmed (opening the
-  // dialog writes nothing).
+  // A setting the model lacks is added with the view's value as the dialog opens.
   for (const DualItem& item : kDualItems) {
     dialog.*item.field = view_.Settings().*item.setting;
-    view_.Doc().GetMiscInt(item.name, dialog.*item.field, false);
+    view_.Doc().GetMiscInt(item.name, dialog.*item.field, true);
   }
   if (DoModalDialog(IDD_DUAL_PARAMETERS, dialog) != IDOK) return false;
   // The dialog confirms only two different parameters of its list, each with a colour.

@@ -1,6 +1,7 @@
 #include "schematic/schematic_settings.h"
 
 #include <algorithm>
+#include <string>
 
 #include "document/fire_area.h"
 #include "document/model_document.h"
@@ -30,12 +31,13 @@ void LoadSchematicSettings(ModelDocument& doc, SchematicSettings& s, int& axisVi
   ReadIntItem(doc, "CurrentParam", s.currentParam);
   ReadIntItem(doc, "BGColor", s.bgColor);
   ReadIntItem(doc, "FGColor", s.fgColor);
-  s.junctionColorCode = ReadColorCodeItem(doc, "JunctionColorCode");
-  s.relPressureColorCode = ReadColorCodeItem(doc, "RelPressureColorCode");
+  std::string colourCode;
+  s.junctionColorCode = ReadColorCodeItem(doc, "JunctionColorCode", colourCode);
+  s.relPressureColorCode = ReadColorCodeItem(doc, "RelPressureColorCode", colourCode);
   ReadIntItem(doc, "Max Time Index", s.maxTimeIndex);
   s.maxTimeIndex = doc.Fire().ResultSteps().last;  // a run that stopped early ends before it
   ReadIntItem(doc, "Sorva Time Incr", s.timeIncrement);
-  s.junctionCriticalColorCode = ReadColorCodeItem(doc, "JunctionCriticalColorCode");
+  s.junctionCriticalColorCode = ReadColorCodeItem(doc, "JunctionCriticalColorCode", colourCode);
   ReadIntItem(doc, "PenWidthScreen", s.penWidthScreen);
   ReadIntItem(doc, "PenWidthPrint", s.penWidthPrint);
   ReadIntItem(doc, "PenWidthHighlight", s.penWidthHighlight);

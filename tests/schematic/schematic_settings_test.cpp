@@ -83,15 +83,18 @@ TEST_F(SchematicSettingsTest, TheTimeIncrementStartsAtOne) {
   EXPECT_EQ(Stored("Sorva Time Incr"), "1");
 }
 
-// Mended: the three colour codes were read through one text, so a missing item repeated the
-// index of the item before it.
-TEST_F(SchematicSettingsTest, AMissingColourCodeIsZeroWhateverTheOneBeforeIt) {
+// The three colour codes are read in turn through one text: a missing item repeats the index of
+// the item read before it (a missing item used to give 0 whatever came before it).
+TEST_F(SchematicSettingsTest, AMissingColourCodeRepeatsTheOneReadBeforeIt) {
   Doc().SetMiscString("JunctionColorCode", "5", true);
   const SchematicSettings settings = Load();
   EXPECT_EQ(settings.junctionColorCode, 5);
-  EXPECT_EQ(settings.relPressureColorCode, 0);
-  EXPECT_EQ(settings.junctionCriticalColorCode, 0);
+  EXPECT_EQ(settings.relPressureColorCode, 5);
+  EXPECT_EQ(settings.junctionCriticalColorCode, 5);
   Doc().SetMiscString("JunctionCriticalColorCode", "12", true);
+  EXPECT_EQ(Load().junctionCriticalColorCode, 12);
+  Doc().SetMiscString("RelPressureColorCode", "7", true);
+  EXPECT_EQ(Load().relPressureColorCode, 7);
   EXPECT_EQ(Load().junctionCriticalColorCode, 12);
 }
 

@@ -337,8 +337,8 @@ TEST_F(SchematicViewDialogsTest, TwoParametersAreChosenInTheirDialogAndShownWhen
   EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);
 
   // A model without the four items: the dialog gets the view's own choice (quantity and
-  // velocity, black and red), and the model stays without them (they used to be added as the
-  // dialog opened). Cancel keeps the quantities.
+  // velocity, black and red), and the four are added with them as it opens, also when it is
+  // then cancelled (the model used to stay without them). Cancel keeps the quantities.
   Doc().SetModifiedFlag(false);
   host_.ExpectDialog<DualParametersDialogData>(IDD_DUAL_PARAMETERS,
                                                [](DualParametersDialogData& d) {
@@ -354,8 +354,10 @@ TEST_F(SchematicViewDialogsTest, TwoParametersAreChosenInTheirDialogAndShownWhen
   EXPECT_EQ(Run(ID_SHOW_DUAL_PARAMETERS), 0);
   EXPECT_EQ(view.Settings().currentParam, ParamQuantity);
   EXPECT_EQ(Stored("CurrentParam"), "0");
-  EXPECT_EQ(Stored("DualParam1"), "(missing)");
-  EXPECT_EQ(Stored("DualColor2"), "(missing)");
+  EXPECT_EQ(Stored("DualParam1"), "1");
+  EXPECT_EQ(Stored("DualParam2"), "2");
+  EXPECT_EQ(Stored("DualColor1"), "0");
+  EXPECT_EQ(Stored("DualColor2"), "3");
   EXPECT_EQ(view.Settings().dualPosition1, 1);
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_FALSE(*State(ID_SHOW_DUAL_PARAMETERS).checked);

@@ -81,7 +81,7 @@ struct ModelState {
 // defaults as it opens.
 bool StoresMissingSettings(int id) {
   for (unsigned storing : {ID_SHOW_PARAMETER, ID_AREA_ENTRY, ID_AUTO_LENGTH, ID_JUNCTION_CREATION,
-                           ID_EDIT_BRANCH_DATA})
+                           ID_EDIT_BRANCH_DATA, ID_SHOW_DUAL_PARAMETERS})
     if (id == WxId(storing)) return true;
   return false;
 }
@@ -182,8 +182,8 @@ class OpeningDialogsTest : public ShellTest, public testing::WithParamInterface<
   }
 };
 
-// Used to: Two Parameters added the settings the model lacked as it opened (Transit Time, the
-// option dialogs and the branch data dialog store theirs as they open: see above).
+// Transit Time, Two Parameters, the option dialogs and the branch data dialog store the
+// settings the model lacks as they open (see above); nothing else is written.
 TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite) {
   const WindowCase& c = GetParam();
   CDaoDatabase* db = OpenTheCase();
@@ -277,15 +277,15 @@ const FaultCase kFaultCases[] = {
     {"TransitTimeFromTheSchematic", ID_VIEW_SCHEMATIC, ID_TRANSIT_TIME, "Transit Time",
      FaultCase::kAfter},
     {"TwoParameters", ID_VIEW_SCHEMATIC, ID_SHOW_DUAL_PARAMETERS, "Two Parameters",
-     FaultCase::kNone},
+     FaultCase::kBefore},
 };
 
 class OpeningUnderAFaultTest : public ShellTest, public testing::WithParamInterface<FaultCase> {};
 
-// Two Parameters used to bring the engine's message before its dialog (its missing settings
-// were added as it opened); it comes alone. Transit Time adds its three settings as it opens (it
-// used not to): the engine's message on that write comes once, before the dialog from the form,
-// after the cancelled dialog from the schematic. Either way the file is as it was.
+// Transit Time adds its three settings as it opens, Two Parameters its four (each used not to):
+// the engine's message on that write comes once, before the dialog from the form and for Two
+// Parameters, after the cancelled dialog for Transit Time from the schematic. Either way the
+// file is as it was.
 TEST_P(OpeningUnderAFaultTest, TheDialogComesWithAtMostOneMessageAndTheFileIsAsItWas) {
   const FaultCase& c = GetParam();
   const std::filesystem::path file = dir_ / "hongshagang.gmd";
