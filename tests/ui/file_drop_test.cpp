@@ -4,23 +4,29 @@
 // more (made immutable, or under a file-size limit of nothing, as a full disk) its notice comes
 // first, and what the opening of the dropped model says comes after it, never as a second box
 // over the first; the dropped model's working copy that cannot be made says why (the limit),
-// not that the dropped file is too large.
+// not that the dropped file is too large. A value typed into a cell of each table (and of the
+// fan-curve file's list) under either fault is said not stored, once, before the opening's own
+// word, stays in its cell, and is saved by Ctrl+S once the fault is gone.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "gridkit/grid_model.h"
+#include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "tableviews/model_view_ids.h"
 #include "tableviews/model_view_strings.h"
 #include "tableviews/ui/model_view_window.h"
 #include "tests/ui/model_file_fault_fixture.h"
+#include "tests/ui/unstored_cell_fixture.h"
 #include "tests/ui/view_tabs.h"
 #include "tests/ui/wx_test_support.h"
 
@@ -145,6 +151,77 @@ INSTANTIATE_TEST_SUITE_P(EachFault, FileDropTest, ::testing::ValuesIn(kDropCases
                          [](const ::testing::TestParamInfo<DropCase>& info) {
                            return std::string(info.param.name);
                          });
+
+class CellDropTest
+    : public UnstoredCellFixture,
+      public ::testing::WithParamInterface<std::tuple<UnstoredCellTable, FileFault>> {};
+
+TEST_P(CellDropTest, TheValueTypedWaitsInItsCellAndIsSavedOnceWritable) {
+  const auto& [t, fault] = GetParam();
+  ui::CKTRGridWindow* grid = OpenTable(t);
+  ASSERT_NE(grid, nullptr);
+  CChildFrame* frame = ActiveFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_FALSE(document_->IsModified());
+  auto* view = dynamic_cast<CGridModel*>(&frame->GetView()->GetDocumentView());
+  ASSERT_NE(view, nullptr);
+  const int col = view->FindColumnByName(t.column);
+  ASSERT_GT(col, 0);
+  const std::filesystem::path other = ModelFile("other.gmd");
+  const std::string typed = "6.5";
+  ASSERT_TRUE(FocusOn(*grid)) << "the table did not get the keyboard";
+  grid->SetCurrentCell(1, col);
+  Settle();
+  wxUIActionSimulator().Text(typed.c_str());
+  ASSERT_TRUE(PumpUntil([&] { return grid->IsEditing() && grid->GetEditText() == typed; }));
+  auto* target = dynamic_cast<wxFileDropTarget*>(Frame().GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  const std::string notice = FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed);
+  // The notice; under the size limit the dropped model's working copy cannot be made either.
+  const std::size_t boxes = fault.sizeLimit ? 2 : 1;
+  const std::size_t documents = fault.sizeLimit ? 1 : 2;
+  shownDialogs.clear();
+  {
+    FileFaultOn on(fault, workingCopy_);
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    for (std::size_t i = 0; i < boxes; ++i) AnswerNextDialog(wxID_OK);
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(other.string()));
+    ASSERT_TRUE(target->OnDropFiles(20, 20, files));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return shownDialogs.size() >= boxes && App().GetDocuments().size() == documents; },
+        20000))
+        << Messages();
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), boxes) << Messages();
+  EXPECT_EQ(shownDialogs[0].message.rfind(notice + "\n\n", 0), 0u) << Messages();
+  if (boxes == 2) {
+    EXPECT_NE(shownDialogs[1].message.find("A copy of " + other.string()), std::string::npos)
+        << Messages();
+  }
+  // The value waits where it was typed; the model lacks it.
+  ASSERT_FALSE(frame->IsBeingDeleted());
+  EXPECT_EQ(grid->GetCellValue(0, col - 1).utf8_string(), typed);
+  EXPECT_TRUE(document_->IsModified());
+  EXPECT_EQ(InFileTimes(t, typed), "0");
+  // The fault gone, Ctrl+S in the table stores the value and saves it, without a word.
+  shownDialogs.clear();
+  BackToTheTable(*frame, *grid);
+  wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return !document_->IsModified() || !shownDialogs.empty(); }, 10000));
+  Settle();
+  EXPECT_TRUE(shownDialogs.empty()) << Messages();
+  EXPECT_FALSE(document_->IsModified());
+  EXPECT_EQ(InFileTimes(t, typed), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTableUnderEachFault, CellDropTest,
+    ::testing::Combine(::testing::ValuesIn(kUnstoredCellTables), ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<UnstoredCellTable, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test
