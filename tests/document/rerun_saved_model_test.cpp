@@ -3,7 +3,8 @@
 // (branch, fan, junction pressures, contaminants, the error list) and of the other tables. On a
 // ladder of some hundreds of branches, resistances typed into a few rows of the branch table or
 // into more rows than a rerun reads one by one; and on the small mine of the tests of a run after
-// a run, each thing a user does between two runs (tests/document/rerun_mine.h).
+// a run, each thing a user does between two runs (tests/document/rerun_mine.h), and the model
+// switched to the other system of units, the switch undone and redone.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "document/branch_area.h"
 #include "document/model_tables.h"
+#include "document/unit_conversion_area.h"
 #include "modeldb/contaminants_data_set.h"
 #include "platform/text/number_text.h"
 #include "tests/document/rerun_mine.h"
@@ -155,6 +157,30 @@ TEST_F(RerunSavedMineTest, EachEditRunAgainEqualsTheSavedModelOpenedFreshAndRun)
     between.act(keeping, Model(), 0);
     ExpectTheRunOfTheSavedModel(keeping, dir_.path() / ("step-" + std::to_string(++step) + ".gmd"));
   }
+}
+
+// The model switched to the other system of units (every input converted, the results left for
+// the next run), the switch undone, and redone: each run after it as a fresh document's.
+TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedFresh) {
+  Open();
+  BuildMine();
+  const std::filesystem::path built = dir_.path() / "mine.gmd";
+  ASSERT_TRUE(doc_.OnSaveDocument(built));
+  CGalvwinDoc keeping;
+  ASSERT_TRUE(OpenModel(keeping, built));
+  keeping.OnExecuteSimulation();
+  keeping.OnExecuteSimulation();
+  const std::string units = "SELECT Units FROM ModelInfo";
+  const std::string before = QueryText(*keeping.GetDatabase(), units);
+  ASSERT_EQ(keeping.UnitConversion().ConvertUnits(false), 1);
+  ASSERT_NE(QueryText(*keeping.GetDatabase(), units), before);
+  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "switched.gmd");
+  ASSERT_TRUE(keeping.UndoLast());
+  ASSERT_EQ(QueryText(*keeping.GetDatabase(), units), before);
+  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "undone.gmd");
+  ASSERT_TRUE(keeping.RedoLast());
+  ASSERT_NE(QueryText(*keeping.GetDatabase(), units), before);
+  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "redone.gmd");
 }
 
 }  // namespace
