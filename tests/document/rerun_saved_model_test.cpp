@@ -183,5 +183,27 @@ TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedF
   ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "redone.gmd");
 }
 
+// The model's own numbers the run reads besides its tables of branches and fans (the air density,
+// the reference junction of the pressures, the cost of power, the fans' average efficiency),
+// each changed between runs.
+TEST_F(RerunSavedMineTest, ModelInformationChangedRunsAsTheSavedModelOpenedFresh) {
+  Open();
+  BuildMine();
+  const std::filesystem::path built = dir_.path() / "mine.gmd";
+  ASSERT_TRUE(doc_.OnSaveDocument(built));
+  CGalvwinDoc keeping;
+  ASSERT_TRUE(OpenModel(keeping, built));
+  keeping.OnExecuteSimulation();
+  keeping.OnExecuteSimulation();
+  int step = 0;
+  for (const char* change :
+       {"[Avg Air Density] = 1.05", "[Reference Junction] = 5", "[Cost of Power] = 0.21",
+        "[Avg Fan Efficiency] = 55", "[Reference Junction] = 99"}) {
+    SCOPED_TRACE(change);
+    keeping.GetDatabase()->Execute(std::string("UPDATE ModelInfo SET ") + change);
+    ExpectTheRunOfTheSavedModel(keeping, dir_.path() / ("info-" + std::to_string(++step) + ".gmd"));
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
