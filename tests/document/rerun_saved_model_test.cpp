@@ -140,17 +140,23 @@ INSTANTIATE_TEST_SUITE_P(Edits, RerunSavedModelTest, ::testing::ValuesIn(kEditCa
                            return std::string(info.param.name);
                          });
 
-class RerunSavedMineTest : public SavedRunTest<RerunMineTest> {};
+class RerunSavedMineTest : public SavedRunTest<RerunMineTest> {
+ protected:
+  // The mine built, saved and opened in `keeping`, and run twice there.
+  void OpenAfterTwoRuns(CGalvwinDoc& keeping) {
+    Open();
+    BuildMine();
+    const std::filesystem::path built = dir_.path() / "mine.gmd";
+    ASSERT_TRUE(doc_.OnSaveDocument(built));
+    ASSERT_TRUE(OpenModel(keeping, built));
+    keeping.OnExecuteSimulation();
+    keeping.OnExecuteSimulation();
+  }
+};
 
 TEST_F(RerunSavedMineTest, EachEditRunAgainEqualsTheSavedModelOpenedFreshAndRun) {
-  Open();
-  BuildMine();
-  const std::filesystem::path built = dir_.path() / "mine.gmd";
-  ASSERT_TRUE(doc_.OnSaveDocument(built));
   CGalvwinDoc keeping;
-  ASSERT_TRUE(OpenModel(keeping, built));
-  keeping.OnExecuteSimulation();
-  keeping.OnExecuteSimulation();
+  ASSERT_NO_FATAL_FAILURE(OpenAfterTwoRuns(keeping));
   int step = 0;
   for (const rerun::Between& between : rerun::EverythingBetween()) {
     SCOPED_TRACE(between.name);
@@ -162,14 +168,8 @@ TEST_F(RerunSavedMineTest, EachEditRunAgainEqualsTheSavedModelOpenedFreshAndRun)
 // The model switched to the other system of units (every input converted, the results left for
 // the next run), the switch undone, and redone: each run after it as a fresh document's.
 TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedFresh) {
-  Open();
-  BuildMine();
-  const std::filesystem::path built = dir_.path() / "mine.gmd";
-  ASSERT_TRUE(doc_.OnSaveDocument(built));
   CGalvwinDoc keeping;
-  ASSERT_TRUE(OpenModel(keeping, built));
-  keeping.OnExecuteSimulation();
-  keeping.OnExecuteSimulation();
+  ASSERT_NO_FATAL_FAILURE(OpenAfterTwoRuns(keeping));
   const std::string units = "SELECT Units FROM ModelInfo";
   const std::string before = QueryText(*keeping.GetDatabase(), units);
   ASSERT_EQ(keeping.UnitConversion().ConvertUnits(false), 1);
@@ -187,14 +187,8 @@ TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedF
 // the reference junction of the pressures, the cost of power, the fans' average efficiency),
 // each changed between runs.
 TEST_F(RerunSavedMineTest, ModelInformationChangedRunsAsTheSavedModelOpenedFresh) {
-  Open();
-  BuildMine();
-  const std::filesystem::path built = dir_.path() / "mine.gmd";
-  ASSERT_TRUE(doc_.OnSaveDocument(built));
   CGalvwinDoc keeping;
-  ASSERT_TRUE(OpenModel(keeping, built));
-  keeping.OnExecuteSimulation();
-  keeping.OnExecuteSimulation();
+  ASSERT_NO_FATAL_FAILURE(OpenAfterTwoRuns(keeping));
   int step = 0;
   for (const char* change :
        {"[Avg Air Density] = 1.05", "[Reference Junction] = 5", "[Cost of Power] = 0.21",
