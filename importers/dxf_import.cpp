@@ -215,22 +215,13 @@ void ShowNewFrame(const DxfImportPlan& plan) {
   DoModalDialog(IDD_DXF_LOAD_INFORMATION, information);
 }
 
-// What the import left out, when anything.
+// The texts left out for lying beyond the model's coordinates, when any.
 void ShowLeftOut(const DxfImportPlan& plan) {
-  const struct {
-    std::size_t count;
-    unsigned id;
-  } notes[] = {{plan.network.selfLoops, IDS_DXF_LEFT_OUT_SELF_LOOPS},
-               {plan.network.repeats, IDS_DXF_LEFT_OUT_REPEATS},
-               {plan.textsOutside, IDS_DXF_LEFT_OUT_TEXTS}};
-  std::string text;
-  for (const auto& note : notes)
-    if (note.count > 0)
-      text += "\n" +
-              FormatString1(LoadResString(note.id), FormatInt(static_cast<long long>(note.count)));
-  if (text.empty()) return;
-  Host().MessageBox(LoadResString(IDS_DXF_LEFT_OUT_HEADING) + text, MB_OK | MB_ICONINFORMATION,
-                    IDS_DXF_LEFT_OUT_HEADING);
+  if (plan.textsOutside == 0) return;
+  Host().MessageBox(LoadResString(IDS_DXF_LEFT_OUT_HEADING) + "\n" +
+                        FormatString1(LoadResString(IDS_DXF_LEFT_OUT_TEXTS),
+                                      FormatInt(static_cast<long long>(plan.textsOutside))),
+                    MB_OK | MB_ICONINFORMATION, IDS_DXF_LEFT_OUT_HEADING);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "importers/dxf_import_plan.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "document/branch_area.h"
@@ -99,8 +100,12 @@ void PlanLabels(const DxfLayerDrawing& drawing, int conversion, DxfImportPlan& p
       ++plan.textsOutside;
       continue;
     }
-    // The angle in tenths of a degree, of the same direction within one turn.
-    const int orientation = static_cast<int>(std::trunc(std::fmod(text.rotation, 360.0) * 10.0));
+    // The angle in tenths of a degree; one of many turns, which no font angle holds, keeps its
+    // direction within one turn.
+    double tenths = std::trunc(text.rotation * 10.0);
+    if (!(std::fabs(tenths) <= std::numeric_limits<std::int32_t>::max()))
+      tenths = std::trunc(std::fmod(text.rotation, 360.0) * 10.0);
+    const int orientation = std::isfinite(tenths) ? static_cast<int>(tenths) : 0;
     plan.labels.push_back(
         {static_cast<int>(x), static_cast<int>(y), orientation, CutToColumn(text.text)});
   }
@@ -161,7 +166,7 @@ void DxfImportSettings::StoreAfterImport(ModelDocument& doc, const DxfFrame& aft
 //  2. the frame: kept when the layer has no segments; a first import's fit, or a later
 //     import's (widened when the drawing does not fit, the model's junctions moving with it);
 //  3. the segments in the model's frame: the junctions and branches (dxf_network_plan.h); a
-//     layer that gives no branch is refused;
+//     layer without segments gives none, and its group and labels are still made;
 //  4. the model's limits of branches and junctions;
 //  5. the junction numbers;
 //  6. the labels, at the frame's positions.
@@ -201,12 +206,6 @@ DxfImportPlan PlanDxfImport(ModelDocument& doc, const DxfLayerDrawing& drawing,
   for (DxfLineSegment& segment : segments)
     segment = {InModel(segment.from, plan.frame), InModel(segment.to, plan.frame)};
   plan.network = PlanDxfNetwork(segments);
-  // A layer without a branch would leave an empty group, and its texts labels of nothing.
-  if (plan.network.branches.empty()) {
-    plan.refusalId = IDS_DXF_LAYER_WITHOUT_BRANCHES;
-    plan.refusalInsert2 = FormatInt(static_cast<long long>(drawing.segments.size()));
-    return plan;
-  }
   CheckLimits(doc, junctions, plan);
   if (plan.refusalId != 0) return plan;
   PlanLabels(drawing, conversion, plan);

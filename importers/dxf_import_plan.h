@@ -2,9 +2,9 @@
 // Everything a DXF import will write into a model, worked out from the chosen layer's drawing
 // and what the model holds before anything is written: the settings it reads, the frame, the
 // junctions with their numbers, the branches, the labels, and whether it stays within the
-// model's limits (10,000 branches, 7,000 junctions numbered 1 to 10000). A layer that gives no
-// branch (no segment, or none between two distinct points) is refused. A plan that is refused
-// names the message that says why; the model is then left as it was.
+// model's limits (10,000 branches, 7,000 junctions numbered 1 to 10000). A layer without
+// segments still gives its group and its labels. A plan that is refused names the message that
+// says why; the model is then left as it was.
 // Cases: tests/importers/dxf_import_test.cpp.
 #include <cstdint>
 #include <optional>

@@ -5,9 +5,9 @@
 // Two ends share a junction only when their model coordinates are exactly equal: there is no
 // tolerance. The ends are sorted once in descending order of Z, then X, then Y, and equal
 // neighbours removed; the junctions are numbered in that order, the highest point first.
-// A segment whose two ends meet at one junction (a branch from a junction to itself), and one
-// that joins the same two junctions as a segment before it, in either direction (a second branch
-// between them, which the model refuses everywhere else), makes no branch; they are counted.
+// Every segment makes a branch: one whose two ends meet at one junction runs from that junction
+// to itself, and one that joins the same two junctions as a segment before it is a second branch
+// between them. The user edits or deletes them in the model like any other branch.
 // Cases: tests/importers/dxf_network_plan_test.cpp.
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +23,7 @@ struct DxfNetworkPlan {
     std::uint32_t to = 0;
   };
   std::vector<DxfPoint> points;  // model coordinates, highest first
-  std::vector<Branch> branches;  // in the segments' order
-  std::size_t selfLoops = 0;     // segments left out: both ends at one junction
-  std::size_t repeats = 0;       // segments left out: the junctions of an earlier branch
+  std::vector<Branch> branches;  // one per segment, in the segments' order
 };
 
 // segments: in model coordinates.

@@ -29,17 +29,13 @@ inline constexpr unsigned IDS_DXF_FILE_TOO_LARGE = 39453;
 inline constexpr unsigned IDS_DXF_TOO_MANY_BRANCHES = 39454;
 inline constexpr unsigned IDS_DXF_TOO_MANY_JUNCTIONS = 39455;
 inline constexpr unsigned IDS_DXF_NO_JUNCTION_NUMBERS = 39456;
-// The chosen layer ("%1") gives no branch: "%2" its line segments, none between two distinct
-// points.
-inline constexpr unsigned IDS_DXF_LAYER_WITHOUT_BRANCHES = 39463;
 // The drawing is too wide for any factor the model keeps.
 inline constexpr unsigned IDS_DXF_FRAME_TOO_LARGE = 39457;
 // A database failure took the import back ("%1" its description).
 inline constexpr unsigned IDS_DXF_IMPORT_FAILED = 39458;
-// What the import left out: the heading, then one line per kind with its count ("%1").
+// The texts left out for lying beyond the model's coordinates: the heading, then the line that
+// counts them ("%1").
 inline constexpr unsigned IDS_DXF_LEFT_OUT_HEADING = 39459;
-inline constexpr unsigned IDS_DXF_LEFT_OUT_SELF_LOOPS = 39460;
-inline constexpr unsigned IDS_DXF_LEFT_OUT_REPEATS = 39461;
 inline constexpr unsigned IDS_DXF_LEFT_OUT_TEXTS = 39462;
 
 }  // namespace galv

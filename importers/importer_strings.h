@@ -10,21 +10,14 @@ inline constexpr unsigned IDS_TEXT_VERSION = 866;           // a version outside
 // The file ends within its model information.
 inline constexpr unsigned IDS_TEXT_ENDS_IN_HEADER = 39400;
 
-// The summary of what an import could not take as it stands: the heading, then one line per
-// section and kind of note ("%1" the section, "%2" how many, "%3" the line of the first one or
-// the number the note names).
+// The summary of the records an import left out: the heading, then one line per section and
+// kind ("%1" the section, "%2" how many, "%3" the line of the first one or the number the note
+// names).
 inline constexpr unsigned IDS_TEXT_NOTES_HEADING = 39401;
-inline constexpr unsigned IDS_TEXT_NOTE_FAULTY = 39402;
-inline constexpr unsigned IDS_TEXT_NOTE_TEXT_CUT = 39403;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_NUMBER = 39404;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_TWICE = 39405;
 inline constexpr unsigned IDS_TEXT_NOTE_BEYOND_LIMIT = 39406;
-inline constexpr unsigned IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH = 39407;
-inline constexpr unsigned IDS_TEXT_NOTE_DEFAULT_GROUP = 39408;
-inline constexpr unsigned IDS_TEXT_NOTE_END_OF_FILE = 39409;
 inline constexpr unsigned IDS_TEXT_NOTE_POINT_COUNT = 39410;
-inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_GROUP = 39411;
-inline constexpr unsigned IDS_TEXT_NOTE_VALUE_REPLACED = 39412;
 inline constexpr unsigned IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH = 39413;
 inline constexpr unsigned IDS_TEXT_NOTE_JUNCTION_LIMIT = 39414;
 

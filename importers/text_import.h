@@ -20,7 +20,7 @@ using TextImportNewModel = std::function<bool(int units)>;
 //    imported-model marker.
 // 3. Writes the model in one transaction, behind the wait cursor; a database failure rolls it
 //    back, is shown, and answers false.
-// 4. Shows what the import could not take as it stands, when anything; true.
+// 4. Shows which records the import left out, when any; true.
 bool ImportTextModel(CGalvwinDoc& doc, const std::filesystem::path& path, bool siteVariant,
                      const TextImportNewModel& newModel);
 

@@ -1,7 +1,5 @@
 #include "importers/text_import_messages.h"
 
-#include <array>
-
 #include "document/document_strings.h"
 #include "platform/text/format_string.h"
 #include "importers/importer_strings.h"
@@ -12,27 +10,23 @@ namespace galv {
 
 namespace {
 
-// The message of each note and what its third insert shows.
+// The message of each note the user hears of and what its third insert shows: the records
+// the model could not take, which are left out. What the import handles on its own (a record
+// stored as read, a value or a text put within what the model keeps, a fan no branch carries,
+// where the file ends) it does without a word.
 struct NoteText {
   TextNote note;
   unsigned stringId;
   bool showsValue;  // the note's value, else the line of the first one
 };
-constexpr std::array<NoteText, kTextNoteCount> kNoteTexts = {{
-    {TextNote::kFaulty, IDS_TEXT_NOTE_FAULTY, false},
-    {TextNote::kTextCut, IDS_TEXT_NOTE_TEXT_CUT, false},
+constexpr NoteText kNoteTexts[] = {
     {TextNote::kJunctionNumberInvalid, IDS_TEXT_NOTE_JUNCTION_NUMBER, false},
     {TextNote::kJunctionNumberTwice, IDS_TEXT_NOTE_JUNCTION_TWICE, false},
     {TextNote::kBeyondLimit, IDS_TEXT_NOTE_BEYOND_LIMIT, true},
-    {TextNote::kJunctionGroupMissing, IDS_TEXT_NOTE_JUNCTION_GROUP, false},
-    {TextNote::kFanWithoutBranch, IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH, false},
-    {TextNote::kDefaultGroupMissing, IDS_TEXT_NOTE_DEFAULT_GROUP, true},
-    {TextNote::kEndOfFile, IDS_TEXT_NOTE_END_OF_FILE, false},
     {TextNote::kPointCountInvalid, IDS_TEXT_NOTE_POINT_COUNT, false},
-    {TextNote::kValueReplaced, IDS_TEXT_NOTE_VALUE_REPLACED, false},
     {TextNote::kFanWithoutFreeBranch, IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH, false},
     {TextNote::kJunctionLimit, IDS_TEXT_NOTE_JUNCTION_LIMIT, true},
-}};
+};
 
 }  // namespace
 
@@ -61,8 +55,7 @@ constexpr unsigned kSectionNames[kTextSectionCount] = {
     IDS_TEXT_SECTION_DISPLAY};
 
 std::string TextImportSummaryMessage(const TextImportSummary& summary) {
-  if (summary.IsEmpty()) return std::string();
-  std::string text = LoadResString(IDS_TEXT_NOTES_HEADING);
+  std::string text;
   for (std::size_t s = 0; s < kTextSectionCount; ++s) {
     const auto section = static_cast<TextSection>(s);
     const std::string sectionName = LoadResString(kSectionNames[s]);
@@ -74,7 +67,7 @@ std::string TextImportSummaryMessage(const TextImportSummary& summary) {
                             FormatInt(note.showsValue ? count.value : count.firstLine));
     }
   }
-  return text;
+  return text.empty() ? text : LoadResString(IDS_TEXT_NOTES_HEADING) + text;
 }
 
 }  // namespace galv

@@ -1,6 +1,6 @@
 #pragma once
-// What the text model import tells the user: why a file was refused, and what an import could
-// not take as it stands.
+// What the text model import tells the user: why a file was refused, and which records an
+// import left out.
 #include <string>
 
 #include "importers/text_import_summary.h"
@@ -15,8 +15,8 @@ struct TextImportMessage {
 };
 TextImportMessage TextRefusalMessage(const TextModelReadResult& result, bool siteVariant);
 
-// The heading and one line per section and kind of note, in file order; empty when nothing was
-// noted.
+// The heading and one line per section and kind of record left out, in file order; empty when
+// no record was left out.
 std::string TextImportSummaryMessage(const TextImportSummary& summary);
 
 }  // namespace galv

@@ -1,7 +1,8 @@
 #pragma once
 // What a text model import could not take as it stands, per section of the file: records stored
 // although a value was out of order, records left out, texts cut, and where the file ended or
-// could be read no further. The import shows it to the user as one message.
+// could be read no further. The import tells the user of the records left out, in one message
+// (text_import_messages.h).
 #include <array>
 #include <cstddef>
 #include <string>

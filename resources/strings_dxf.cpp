@@ -48,21 +48,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_DXF_NO_JUNCTION_NUMBERS,
      "The layer %1 gives %2 junctions, but only %3 junction numbers from 1 to 10000 are free. "
      "Nothing was imported."},
-    {galv::IDS_DXF_LAYER_WITHOUT_BRANCHES,
-     "The layer %1 gives no branch: of its %2 line segment(s), none joins two different points. "
-     "Nothing was imported."},
     {galv::IDS_DXF_FRAME_TOO_LARGE,
      "The drawing is too large for the model's coordinates, even divided by the largest scaling "
      "factor the model keeps. Nothing was imported."},
     {galv::IDS_DXF_IMPORT_FAILED, "The drawing was not imported: %1"},
     {galv::IDS_DXF_LEFT_OUT_HEADING,
-     "The drawing was imported, but not everything on its layer became part of the model:"},
-    {galv::IDS_DXF_LEFT_OUT_SELF_LOOPS,
-     "%1 line segment(s) begin and end at the same point: a branch cannot start and end at the "
-     "same junction."},
-    {galv::IDS_DXF_LEFT_OUT_REPEATS,
-     "%1 line segment(s) join the same two points as another segment: only one branch joins "
-     "two junctions."},
+     "The drawing was imported, but not every text on its layer became a label:"},
     {galv::IDS_DXF_LEFT_OUT_TEXTS,
      "%1 text(s) lie outside the model's coordinates of -1000000000 to 1000000000."},
 };

@@ -14,35 +14,16 @@ const galvres::StringEntry kEntries[] = {
      "This model text file ends within its model information (its comments have no end line, "
      "or lines are missing). It was not imported."},
     {galv::IDS_TEXT_NOTES_HEADING,
-     "The model text file was imported, but not everything in it could be taken as it stands:"},
-    {galv::IDS_TEXT_NOTE_FAULTY,
-     "%1: %2 record(s) stored as read although a value lay outside its range or was unreadable, "
-     "a text was too long and was cut, or the line had an unexpected length (first at line %3)."},
-    {galv::IDS_TEXT_NOTE_TEXT_CUT,
-     "%1: %2 text(s) cut to the length the model keeps (first at line %3)."},
+     "The model text file was imported, but some of its records were left out:"},
     {galv::IDS_TEXT_NOTE_JUNCTION_NUMBER,
      "%1: %2 junction(s) left out: a junction number lies between 1 and 10000 (first at line "
      "%3)."},
     {galv::IDS_TEXT_NOTE_JUNCTION_TWICE,
      "%1: %2 junction(s) left out: their number was given before (first at line %3)."},
     {galv::IDS_TEXT_NOTE_BEYOND_LIMIT, "%1: %2 record(s) left out: a model holds at most %3."},
-    {galv::IDS_TEXT_NOTE_JUNCTION_GROUP,
-     "%1: %2 junction(s) name a group the file does not list; they were put in the default "
-     "group (first at line %3)."},
-    {galv::IDS_TEXT_NOTE_FAN_WITHOUT_BRANCH,
-     "%1: %2 fan(s) left out: no branch of the model runs between their junctions; their curves "
-     "were kept (first at line %3)."},
-    {galv::IDS_TEXT_NOTE_DEFAULT_GROUP,
-     "%1: no group has the default group's number %3; the first group became the default."},
-    {galv::IDS_TEXT_NOTE_END_OF_FILE,
-     "%1: the file ends early (line %3); what follows keeps the new model's values."},
     {galv::IDS_TEXT_NOTE_POINT_COUNT,
      "%1: the fan at line %3 gives a number of curve points outside 0 to 20, so the lines after "
-     "it cannot be read; what follows keeps the new model's values."},
-    {galv::IDS_TEXT_NOTE_VALUE_REPLACED,
-     "%1: %2 record(s) stored with a value in place of a number the model cannot hold (a whole "
-     "number beyond its column, a text beyond 255 characters): the field's preset, or for a "
-     "setting the number it gave (first at line %3)."},
+     "it cannot be read and were left out; what follows keeps the new model's values."},
     {galv::IDS_TEXT_NOTE_FAN_WITHOUT_FREE_BRANCH,
      "%1: %2 fan(s) left out: every branch between their junctions already carries a fan or a "
      "fixed quantity; their curves were kept (first at line %3)."},

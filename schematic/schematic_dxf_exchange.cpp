@@ -24,7 +24,8 @@ namespace galv {
 
 namespace {
 
-constexpr const char* kDxfFilter = "DXF Files (*.dxf)|*.dxf|All Files (*.*)|*";
+// The import's file types (every file matches the second: a name need not have a dot).
+constexpr const char* kDxfFilter = "DXF Files (*.dxf)|*.dxf| All Files (*.*)|*";
 // The export's file types (every file matches the second: a name need not have a dot).
 constexpr const char* kDxfExportFilter = "DXF (*.dxf) |*.dxf| All Files (*.*) |*";
 constexpr const char* kDxfExtension = ".dxf";

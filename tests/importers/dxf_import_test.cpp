@@ -193,7 +193,8 @@ std::vector<ImportCase> ImportCases() {
        {},
        {"1|1.0|1.0|0.0|2|7", "2|1.0|0.0|0.0|2|7", "3|0.0|1.0|0.0|2|7", "4|0.0|0.0|0.0|2|7"},
        {"1|4|2|0", "2|2|1|0", "3|1|3|0", "4|3|4|0"}},
-      {"a line of no length and a repeated line make no branch",
+      // Both used to be left out and counted in a message.
+      {"a line of no length runs from its junction to itself, a repeated line is a second branch",
        1,
        Builder()
            .Line("Mine", {0, 0, 0}, {1, 0, 0})
@@ -201,8 +202,8 @@ std::vector<ImportCase> ImportCases() {
            .Line("Mine", {1, 0, 0}, {0, 0, 0})
            .Bytes(),
        {},
-       {"1|1.0|0.0|0.0|1|7", "2|0.0|0.0|0.0|1|7"},
-       {"1|2|1|0"}},
+       {"1|5.0|5.0|5.0|2|7", "2|1.0|0.0|0.0|2|7", "3|0.0|0.0|0.0|2|7"},
+       {"1|3|2|0", "2|1|1|0", "3|2|3|0"}},
   };
 }
 
@@ -256,17 +257,19 @@ TEST_F(DxfImportTest, TextsBecomeLabelsWithTheirRotationInTenthsOfADegree) {
                          .Text("Mine", 12.7, -3.9, 45, "Main shaft")
                          .Text("Mine", 0, 0, -30, "Return")
                          .Text("Mine", 1, 1, 1e12, "Turned")
+                         .Text("Mine", 2, 2, 450, "Round")
                          .Text("Other", 0, 0, 0, "not this")
                          .Bytes()));
   // A label of group 0, shown with every group (group -1 is the row of the default font).
-  // A rotation of many turns used to overflow the font's angle; it keeps its direction.
+  // A rotation of many turns used to overflow the font's angle; it keeps its direction. Used to:
+  // every rotation was cut to one turn, 450 degrees stored as 900 tenths.
   EXPECT_EQ(Rows("SELECT [Label Text] || '|' || StartX || '|' || StartY || '|' || GroupID || "
                  "'|' || View || '|' || FontHeight || '|' || FontOrientation || '|' || "
                  "FontWeight || '|' || FontFaceName FROM LabelData WHERE GroupID <> -1 ORDER BY "
                  "LabelID"),
-            (std::vector<std::string>{"Main shaft|12|-3|0|0|8|450|200|Arial",
-                                      "Return|0|0|0|0|8|-300|200|Arial",
-                                      "Turned|1|1|0|0|8|2800|200|Arial"}));
+            (std::vector<std::string>{
+                "Main shaft|12|-3|0|0|8|450|200|Arial", "Return|0|0|0|0|8|-300|200|Arial",
+                "Turned|1|1|0|0|8|2800|200|Arial", "Round|2|2|0|0|8|4500|200|Arial"}));
 }
 
 // Texts and layer names longer than a text column keeps used to fail the whole import.
@@ -380,44 +383,58 @@ TEST_F(DxfImportTest, ALaterDrawingOutsideTheFrameWidensItAndMovesTheModelsJunct
                                       "50|12.3|0.0|0.0|0|1"}));
 }
 
-// A chosen layer that gave no branch used to be imported "successfully", without a word, as an
-// empty group (a second one of the name when the layer had been imported before) with its texts.
-TEST_F(DxfImportTest, AChosenLayerThatGivesNoBranchIsRefusedAndChangesNothing) {
-  ASSERT_TRUE(Import(Builder().Line("Mine", {0, 0, 0}, {10, 0, 0}).Bytes()));
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::string message;
-  } cases[] = {
-      {"its only polyline has a single vertex",
-       Builder()
-           .Line("Other", {0, 0, 0}, {1, 1, 1})
-           .LwPolyline("Mine", {{5, 5, 0}})
-           .Text("Mine", 1, 2, 0, "Note")
-           .Bytes(),
-       "The layer Mine gives no branch: of its 0 line segment(s), none joins two different "
-       "points. Nothing was imported."},
-      {"its lines have no length",
-       Builder()
-           .Line("Mine", {5, 5, 5}, {5, 5, 5})
-           .Line("Mine", {1e10, 0, 0}, {1e10, 0, 0})
-           .Text("Mine", 1, 2, 0, "Note")
-           .Bytes(),
-       "The layer Mine gives no branch: of its 2 line segment(s), none joins two different "
-       "points. Nothing was imported."},
-  };
-  doc_->SetModifiedFlag(false);
-  const TablesText before = Snapshot();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    host_.messages.clear();
-    EXPECT_FALSE(Import(c.bytes));
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_LAYER_WITHOUT_BRANCHES});
-    EXPECT_EQ(host_.messages[0].text, c.message);
-    EXPECT_EQ(host_.UnusedDialogs(), 0u);
-    EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
-    EXPECT_FALSE(doc_->IsModified());
-  }
+// A chosen layer whose polyline gives no segment adds its group and its texts, and nothing else.
+TEST_F(DxfImportTest, AChosenLayerWithoutSegmentsAddsItsGroupAndLabelsOnly) {
+  ExpectLayerDialog({});
+  ExpectInformation(1, {1.55e9, 0, 0});
+  ASSERT_TRUE(ImportInto(Write(Builder().Line("Mine", {1.5e9, 0, 0}, {1.6e9, 0, 0}).Bytes())));
+  const std::vector<std::string> junctionsBefore = Junctions();
+  const std::vector<std::string> branchesBefore = Branches();
+  const std::string slideBefore = Setting("DXFSlideX");
+  host_.messages.clear();
+  ASSERT_TRUE(Import(Builder()
+                         .Line("Other", {0, 0, 0}, {1, 1, 1})
+                         .LwPolyline("Mine", {{5, 5, 0}})
+                         .Text("Mine", 1.55e9 + 7, 2, 0, "Note")
+                         .Bytes()));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_EQ(Rows("SELECT [Group Number] || '|' || [Group Name] FROM GroupData ORDER BY 1"),
+            (std::vector<std::string>{"1|Default", "2|Mine", "3|Mine"}));
+  EXPECT_EQ(Junctions(), junctionsBefore);
+  EXPECT_EQ(Branches(), branchesBefore);
+  // The frame stays as read: the label sits where the first drawing's frame puts it.
+  EXPECT_EQ(Setting("DXFSlideX"), slideBefore);
+  EXPECT_EQ(Setting("DXFImported"), "1");
+  EXPECT_EQ(Rows("SELECT [Label Text] || '|' || StartX || '|' || StartY FROM LabelData WHERE "
+                 "GroupID <> -1 ORDER BY LabelID"),
+            std::vector<std::string>{"Note|7|2"});
+}
+
+// A segment of no length and a segment repeated used to be left out of the model and counted in
+// a message; a layer made only of segments of no length used to be refused. Each is a branch.
+TEST_F(DxfImportTest, ASegmentOfNoLengthAndARepeatedSegmentAreBranchesLikeAnyOther) {
+  ASSERT_TRUE(Import(Builder()
+                         .Line("Mine", {0, 0, 0}, {1, 0, 0})
+                         .Line("Mine", {1, 0, 0}, {0, 0, 0})
+                         .Line("Mine", {0, 0, 0}, {1, 0, 0})
+                         .Line("Mine", {5, 5, 5}, {5, 5, 5})
+                         .Bytes()));
+  EXPECT_TRUE(host_.messages.empty());
+  // Junction 1 at (5, 5, 5) counts both ends of the branch from it to itself.
+  EXPECT_EQ(Junctions(), (std::vector<std::string>{"1|5.0|5.0|5.0|2|7", "2|1.0|0.0|0.0|3|7",
+                                                   "3|0.0|0.0|0.0|3|7"}));
+  EXPECT_EQ(Branches(), (std::vector<std::string>{"1|3|2|0", "2|2|3|0", "3|3|2|0", "4|1|1|0"}));
+
+  // A layer of nothing but one: a branch at one junction, in a group of its own.
+  ASSERT_TRUE(Import(Builder().Line("Level 2", {7, 7, 7}, {7, 7, 7}).Bytes(), {"Level 2"}));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(Rows("SELECT j.[Junction Number] || '|' || j.[Branches Attached] || '|' || "
+                 "g.[Group Name] FROM JunctionData j JOIN GroupData g ON g.GroupID = j.GroupID "
+                 "WHERE j.[Junction Number] = 4"),
+            std::vector<std::string>{"4|2|Level 2"});
+  EXPECT_EQ(Rows("SELECT Row || '|' || [From] || '|' || [To] FROM BranchData WHERE Row = 5"),
+            std::vector<std::string>{"5|4|4"});
 }
 
 // A NUL in a text used to be stored inside the label; the label ends there. A drawing that began
@@ -616,19 +633,23 @@ TEST_F(DxfImportTest, AFailureHalfWayTakesTheWholeImportBack) {
   EXPECT_EQ(doc_->Tables().GetJunctionDataSet()->NextFreeNumber(1), 1);
 }
 
-TEST_F(DxfImportTest, WhatWasLeftOutIsCounted) {
+// A text beyond the model's coordinates is left out and counted; the drawing's segments are all
+// taken.
+TEST_F(DxfImportTest, ATextBeyondTheModelsCoordinatesIsLeftOutAndCounted) {
   ASSERT_TRUE(Import(Builder()
                          .Line("Mine", {0, 0, 0}, {1, 0, 0})
                          .Line("Mine", {0, 0, 0}, {1, 0, 0})
                          .Line("Mine", {2, 2, 0}, {2, 2, 0})
                          .Text("Mine", 5e9, 0, 0, "far away")
+                         .Text("Mine", 3, 0, 0, "near")
                          .Bytes()));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_LEFT_OUT_HEADING});
-  const std::string& text = host_.messages[0].text;
-  EXPECT_NE(text.find("1 line segment(s) begin and end at the same point"), std::string::npos);
-  EXPECT_NE(text.find("1 line segment(s) join the same two points"), std::string::npos);
-  EXPECT_NE(text.find("1 text(s) lie outside"), std::string::npos);
-  EXPECT_EQ(Branches().size(), 1u);
+  EXPECT_EQ(host_.messages[0].text,
+            "The drawing was imported, but not every text on its layer became a label:\n1 "
+            "text(s) lie outside the model's coordinates of -1000000000 to 1000000000.");
+  EXPECT_EQ(Branches().size(), 3u);
+  EXPECT_EQ(Rows("SELECT [Label Text] FROM LabelData WHERE GroupID <> -1"),
+            std::vector<std::string>{"near"});
 }
 
 class DxfFileOpenTest : public DxfImportTest {

@@ -14,8 +14,6 @@ struct PlanCase {
   std::vector<DxfLineSegment> segments;
   std::vector<DxfPoint> points;  // expected, highest first
   std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;
-  std::size_t selfLoops = 0;
-  std::size_t repeats = 0;
 };
 
 TEST(DxfNetworkPlanTest, DistinctEndsBecomeJunctionsHighestFirst) {
@@ -36,17 +34,14 @@ TEST(DxfNetworkPlanTest, DistinctEndsBecomeJunctionsHighestFirst) {
        {{{-0.0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 1, 0}}},
        {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}},
        {{2, 0}, {2, 1}}},
-      // Both used to become branches: one from a junction to itself, and a second branch between
-      // the same two junctions.
-      {"a segment of no length and a repeated one make no branch",
+      {"a segment of no length runs from its junction to itself; a repeated one is a second "
+       "branch between the same junctions, either way round",
        {{{0, 0, 0}, {1, 0, 0}},
         {{3, 3, 3}, {3, 3, 3}},
         {{1, 0, 0}, {0, 0, 0}},
         {{0, 0, 0}, {1, 0, 0}}},
-       {{1, 0, 0}, {0, 0, 0}},
-       {{1, 0}},
-       1,
-       2},
+       {{3, 3, 3}, {1, 0, 0}, {0, 0, 0}},
+       {{2, 1}, {0, 0}, {1, 2}, {2, 1}}},
       {"no segments", {}, {}, {}},
   };
   for (const PlanCase& c : cases) {
@@ -56,8 +51,6 @@ TEST(DxfNetworkPlanTest, DistinctEndsBecomeJunctionsHighestFirst) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;
     for (const auto& b : plan.branches) branches.emplace_back(b.from, b.to);
     EXPECT_EQ(branches, c.branches);
-    EXPECT_EQ(plan.selfLoops, c.selfLoops);
-    EXPECT_EQ(plan.repeats, c.repeats);
   }
 }
 

@@ -196,8 +196,8 @@ TEST_F(TextImportTest, FillsEachTableWithTheFilesRecords) {
     EXPECT_TRUE(doc_->IsImported());
     EXPECT_EQ(doc_->m_nSkipUnitsDialog, 1);
     EXPECT_EQ(doc_->GetDatabase()->GetTransactionDepth(), 0);
-    // The one note of every fixture: its fan on no branch.
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+    // Every fixture has a fan on no branch, which gets no fan row without a word.
+    EXPECT_TRUE(host_.messages.empty());
   }
   EXPECT_EQ(newModelUnits_, (std::vector<int>{1, 1, 1, 1}));
 }
@@ -244,32 +244,57 @@ TEST_F(TextImportTest, AFifoUsedToBlockForEverAndAHugeFileToExhaustMemory) {
   EXPECT_EQ(doc_->GetDatabase(), nullptr);
 }
 
-TEST_F(TextImportTest, AFileTakenWholeShowsNoSummary) {
-  std::string bytes = TextModelFixture("v1016.glw");
-  // Without its fan on no branch the fixture has nothing to report,
-  bytes.replace(bytes.find("\n2\n3,4,1.250"), 3, "\n1\n");
-  const std::string lastFan = "9,9,0.500,0.000,0.00,0,0,1,1,Booster nowhere\n";
-  bytes.erase(bytes.find(lastFan), lastFan.size());
-  // and with junction 5 in a group it lists.
-  bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20, "5,800,400,0.0,7,-300");
-  ASSERT_TRUE(Import(Write("clean.glw", bytes), false));
-  EXPECT_TRUE(host_.messages.empty());
-  EXPECT_EQ(Rows("SELECT COUNT(*) FROM FanData"), std::vector<std::string>{"1"});
+// Used to: a summary told of a fan on no branch, a junction in a group the file does not list, a
+// record with a value out of its range, a text cut and a file that ends early. The import handles
+// each without a word.
+TEST_F(TextImportTest, WhatTheImportHandlesOnItsOwnShowsNoSummary) {
+  const std::string fixture = TextModelFixture("v1016.glw");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"the fixture: a fan on no branch, junction 5 in a group the file does not list", fixture},
+      {"a junction record with its X out of range and a line too long",
+       [&] {
+         std::string bytes = fixture;
+         bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20,
+                       "5,2000000000,400,0.0,5,-300" + std::string(40, ' '));
+         return bytes;
+       }()},
+      {"a branch description of 40 characters, cut to 25",
+       [&] {
+         TextModelFileText file;
+         file.branches = {BranchRecord1016({{25, std::string(40, 'd')}})};
+         return file.Text();
+       }()},
+      {"a file that ends among its branches",
+       [&] {
+         TextModelFileText file;
+         file.branches = {BranchRecord1016(1, 2), BranchRecord1016(2, 3)};
+         std::string bytes = file.Text();
+         return bytes.substr(0, bytes.find(BranchRecord1016(2, 3)));
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc_ = std::make_unique<CGalvwinDoc>();
+    host_.messages.clear();
+    ASSERT_TRUE(Import(Write("quiet.glw", c.bytes), false));
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+    EXPECT_NE(Rows("SELECT COUNT(*) FROM BranchData"), std::vector<std::string>{"0"});
+  }
 }
 
-TEST_F(TextImportTest, TheSummaryNamesSectionAndLineOfWhatWasNotTaken) {
+TEST_F(TextImportTest, TheSummaryNamesSectionAndLineOfTheRecordsLeftOut) {
   std::string bytes = TextModelFixture("v1016.glw");
   bytes.replace(bytes.find("5,800,400,0.0,5,-300"), 20, "0,800,400,0.0,5,-300");
   ASSERT_TRUE(Import(Write("notes.glw", bytes), false));
-  ASSERT_EQ(host_.messages.size(), 1u);
-  const std::string& text = host_.messages[0].text;
-  EXPECT_EQ(text.rfind(LoadResString(IDS_TEXT_NOTES_HEADING), 0), 0u) << text;
-  EXPECT_NE(text.find("\nJunctions: 1 junction(s) left out: a junction number lies between 1 "
-                      "and 10000 (first at line 17)."),
-            std::string::npos)
-      << text;
-  EXPECT_NE(text.find("\nFans: 1 fan(s) left out"), std::string::npos) << text;
-  EXPECT_LT(text.find("Junctions:"), text.find("Fans:"));
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
+  // The fan on no branch the file holds goes unmentioned.
+  EXPECT_EQ(host_.messages[0].text,
+            "The model text file was imported, but some of its records were left out:\n"
+            "Junctions: 1 junction(s) left out: a junction number lies between 1 and 10000 "
+            "(first at line 17).");
 }
 
 // The summary's line that begins so, or an empty text.
@@ -281,58 +306,55 @@ std::string NoteLine(const std::string& summary, const std::string& start) {
 
 // Used to: a record whose Branch Code, Surface State, Symbol or Auto Length lay outside 0 to
 // 255, or whose From or To lay beyond 32 bits, was kept "as faulty"; the writer then threw
-// "Numeric field overflow." and the whole import was rolled back with that bare text.
+// "Numeric field overflow." and the whole import was rolled back with that bare text. The record
+// is stored with the field's preset, without a word, as any record with a value out of range.
 TEST_F(TextImportTest, AFieldItsColumnCannotHoldUsedToLoseTheWholeImport) {
   struct Case {
     const char* name;
     void (*change)(TextModelFileText&);
     const char* sql;  // the column, which holds the field's preset
     const char* stored;
-    const char* note;  // the start of the summary's line
   };
   const Case cases[] = {
       {"Branch Code 300",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{6, "300"}})};
        },
-       "SELECT [Branch Code] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+       "SELECT [Branch Code] FROM BranchData", "0"},
       {"Surface State 256",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{7, "256"}})};
        },
-       "SELECT [Surface State] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+       "SELECT [Surface State] FROM BranchData", "0"},
       {"Symbol -1",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{21, "-1"}})};
        },
-       "SELECT Symbol FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+       "SELECT Symbol FROM BranchData", "0"},
       {"Auto Length 1000",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{24, "1000"}})};
        },
-       "SELECT [Auto Length] FROM BranchData", "0", "Branches: 1 record(s) stored with a value"},
+       "SELECT [Auto Length] FROM BranchData", "0"},
       {"From beyond 32 bits",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{1, "99999999999"}})};
        },
-       "SELECT [From] || '|' || [To] FROM BranchData", "0|2",
-       "Branches: 1 record(s) stored with a value"},
+       "SELECT [From] || '|' || [To] FROM BranchData", "0|2"},
       {"To beyond 32 bits",
        [](TextModelFileText& f) {
          f.branches = {BranchRecord1016({{2, "-4294967297"}})};
        },
-       "SELECT [From] || '|' || [To] FROM BranchData", "1|0",
-       "Branches: 1 record(s) stored with a value"},
+       "SELECT [From] || '|' || [To] FROM BranchData", "1|0"},
       {"a group's Status 300",
        [](TextModelFileText& f) {
          f.groups = {"1,0,0,300,Main"};
          f.defaultGroup = "1";
        },
-       "SELECT Status FROM GroupData", "0", "Groups: 1 record(s) stored with a value"},
+       "SELECT Status FROM GroupData", "0"},
       {"a reference junction beyond 32 bits",
        [](TextModelFileText& f) { f.title = "T"; },  // the line is changed below
-       "SELECT [Reference Junction] FROM ModelInfo", "0",
-       "Model information: 1 record(s) stored with a value"},
+       "SELECT [Reference Junction] FROM ModelInfo", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,8 +367,7 @@ TEST_F(TextImportTest, AFieldItsColumnCannotHoldUsedToLoseTheWholeImport) {
       text.replace(text.find("\n1\n1\n70\n"), 8, "\n99999999999\n1\n70\n");
     ASSERT_TRUE(Import(Write("field.glw", text), false));
     EXPECT_EQ(Rows(c.sql), std::vector<std::string>{c.stored});
-    ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
-    EXPECT_NE(NoteLine(host_.messages[0].text, c.note), "") << host_.messages[0].text;
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
   }
 }
 
@@ -405,7 +426,8 @@ TEST_F(TextImportTest, BranchEndsUsedToMakeJunctionsPastTheLimit) {
 }
 
 // Used to: a field of a megabyte on the DXF-settings line showed the engine's bare message, and
-// the import reported success with the setting lost.
+// the import reported success with the setting lost. The setting takes the number the field
+// gave, without a word.
 TEST_F(TextImportTest, AHugeSettingFieldUsedToBeLostBehindAnEngineMessage) {
   TextModelFileText file;
   file.dxf = "1,2,12.5" + std::string(1 << 20, 'x') + ",3,4";
@@ -414,9 +436,7 @@ TEST_F(TextImportTest, AHugeSettingFieldUsedToBeLostBehindAnEngineMessage) {
                  "LIKE 'DXF%' ORDER BY [Item Name]"),
             (std::vector<std::string>{"DXFImported=1", "DXFScalingFactor=2", "DXFSlideX=12.5",
                                       "DXFSlideY=3", "DXFSlideZ=4"}));
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_TEXT_NOTES_HEADING});
-  EXPECT_NE(NoteLine(host_.messages[0].text, "DXF settings: 1 record(s) stored with a value"), "")
-      << host_.messages[0].text;
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
 }
 
 // File Open of a text model reaches the import once it is registered, and the import's new

@@ -287,7 +287,8 @@ TEST_F(SchematicViewDxfTest, ImportAddsTheLayerInOneBatchOfThisViewAndReloadsThe
   ASSERT_TRUE(view.Dxf().OnImportDxf());
   ASSERT_EQ(window_.fileAsks.size(), 1u);
   EXPECT_FALSE(window_.fileAsks[0].save);
-  EXPECT_EQ(window_.fileAsks[0].filter.rfind("DXF Files (*.dxf)|*.dxf|", 0), 0u);
+  // Used to read "All Files" without the blank before it.
+  EXPECT_EQ(window_.fileAsks[0].filter, "DXF Files (*.dxf)|*.dxf| All Files (*.*)|*");
   // One batch, sent by the view, with the import's one record.
   ASSERT_EQ(other.senders.size(), 1u);
   EXPECT_EQ(other.senders[0], &view);

@@ -126,8 +126,6 @@ TEST_F(ApplicationTest, SetDefaultsIsAKeywordOfTheLastParameterOnly) {
 TEST_F(ApplicationTest, ALegacyTextModelNamedOnTheCommandLineIsImportedIntoANewModel) {
   const std::filesystem::path text = dir_ / "legacy.glw";
   std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1016.glw", text);
-  // The import sums up what it made.
-  HandleNextDialog([](wxDialog& dialog) { dialog.EndModal(wxID_OK); }, "");
   Start({text.string()});
   const auto documents = App().GetDocuments();
   ASSERT_EQ(documents.size(), 1u);

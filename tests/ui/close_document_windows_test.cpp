@@ -106,7 +106,6 @@ TEST_P(CloseDocumentWindowsTest, EachDocumentClosedFromItsWindowLeavesNoWindowTo
   ASSERT_EQ(App().GetFrames(*model).size(), 5u);
   ASSERT_NE(ImportDrawing(), nullptr);
   OpenView(ID_VIEW_SCHEMATIC);
-  CloseUnscriptedDialogs();  // the text import's notes
   const std::filesystem::path text = dir_ / "v1016.glw";
   std::filesystem::copy_file(
       std::filesystem::path(GALV_TEST_FIXTURES_DIR) / "textmodels" / "v1016.glw", text);

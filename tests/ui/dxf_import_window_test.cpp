@@ -1,6 +1,6 @@
 // File Open of a DXF drawing in the running program: the units of the new model, the layer
 // dialog answered as a user answers it (OK without a layer first), the new model shown; and a
-// drawing whose frame changes, with the information dialog; a layer that gives no branch.
+// drawing whose frame changes, with the information dialog; a layer without segments.
 #include <fstream>
 
 #include <wx/choice.h>
@@ -145,9 +145,9 @@ TEST_F(DxfImportWindowTest, ADrawingBeyondTheModelsCoordinatesShowsItsNewFrame) 
   EXPECT_EQ(doc->Branches().GetBranchCount(), 1);
 }
 
-// A drawing that begins with the UTF-8 byte-order mark used to be refused; a layer that gave no
-// branch used to open as a model of an empty group, without a word.
-TEST_F(DxfImportWindowTest, ALayerThatGivesNoBranchIsRefusedAndLeavesNoModel) {
+// A drawing that begins with the UTF-8 byte-order mark used to be refused. A layer without
+// segments used to be refused, leaving no model: it opens as a model of its group and labels.
+TEST_F(DxfImportWindowTest, ALayerWithoutSegmentsOpensAsAModelOfItsGroupAndLabels) {
   const std::string street =
       "Stra\xC3\x9F"
       "e";  // in UTF-8, as the mark says
@@ -169,14 +169,21 @@ TEST_F(DxfImportWindowTest, ALayerThatGivesNoBranchIsRefusedAndLeavesNoModel) {
         Click(dialog, 1);
       },
       "");
-  AnswerNextDialog(wxID_OK, "dxf-import-layer-without-branches");
-  files_.openAnswers.push_back(path);
-  Command(ID_FILE_OPEN);
-  ASSERT_EQ(shownDialogs.size(), 3u);  // the units, the layer, the refusal
-  EXPECT_EQ(shownDialogs[2].message,
-            "The layer Survey gives no branch: of its 0 line segment(s), none joins two different "
-            "points. Nothing was imported.");
-  EXPECT_TRUE(App().GetDocuments().empty());
+  CGalvwinDoc* doc = OpenDrawing(path);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(shownDialogs.size(), 2u);  // the units, the layer: no message
+  SaveSnapshot(&Frame(), "dxf-import-layer-without-segments");
+  EXPECT_EQ(doc->GetTitle(), "Untitled");
+  EXPECT_EQ(doc->Branches().GetBranchCount(), 0);
+  EXPECT_EQ(QueryColumn(*doc->GetDatabase(), "SELECT count(*) FROM JunctionData"),
+            std::vector<std::string>{"0"});
+  EXPECT_EQ(QueryColumn(*doc->GetDatabase(),
+                        "SELECT [Group Name] FROM GroupData ORDER BY [Group Number]"),
+            (std::vector<std::string>{"Default", "Survey"}));
+  EXPECT_EQ(QueryColumn(*doc->GetDatabase(),
+                        "SELECT [Label Text] || '|' || StartX || '|' || StartY FROM LabelData "
+                        "WHERE GroupID <> -1"),
+            std::vector<std::string>{"Benchmark|1|2"});
 }
 
 // Started with a drawing named on the command line, on a desktop with a window manager, the

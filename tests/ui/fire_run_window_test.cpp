@@ -292,8 +292,6 @@ TEST_F(FireRunWindowTest, TheListingsReadingShowsAProgressWindowWhoseCancelStops
 // be opened. .../sorva.out: No such file or directory": the listing had stayed in the private
 // folder of the model never saved, which went with it.
 TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedShowsItsListingOnceOpenedAgain) {
-  // The import's notice of the fan on no branch the file holds.
-  AnswerNextDialog(wxID_OK);
   CGalvwinDoc* doc = OpenModel("v1001.glw", [](const std::filesystem::path& path) {
     std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1001.glw", path);
   });

@@ -1712,8 +1712,6 @@ TEST_F(ModelViewWindowTest, NoAtExitDropsATitleTheModelCouldNotStore) {
 TEST_F(ModelViewWindowTest, AnImportedModelsFirstSaveThatCannotWriteSaysSoAfterTheNotice) {
   const std::filesystem::path text = dir_ / "legacy.glw";
   std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1016.glw", text);
-  // The import sums up what it made.
-  HandleNextDialog([](wxDialog& dialog) { dialog.EndModal(wxID_OK); }, "");
   Start({text.string()});
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
