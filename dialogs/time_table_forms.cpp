@@ -1,7 +1,5 @@
 #include "dialogs/time_table_forms.h"
 
-#include <optional>
-
 #include "dialogs/fire_dialog_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
@@ -140,7 +138,13 @@ int CSREditTimeTableForm::Units() const { return m_.document ? m_.document->GetU
 
 void CSREditTimeTableForm::Initialise() {
   CDialogForm::Initialise();
-  ShowLayout(m_.event.eventType);
+  // The branch kinds have a layout of their own; the time, interval and junction events open
+  // with every control as the template has it.
+  if (HasLayout(m_.event.eventType)) ShowLayout(m_.event.eventType);
+}
+
+bool CSREditTimeTableForm::HasLayout(int kind) {
+  return kind >= kEventResistance && kind <= kEventBranch;
 }
 
 void CSREditTimeTableForm::DoDataExchange() {
@@ -172,7 +176,8 @@ void CSREditTimeTableForm::DoDataExchange() {
 }
 
 void CSREditTimeTableForm::ShowLayout(int kind) {
-  // Everything hidden first (the second identifier's label stays), then the kind's own.
+  // 1. Everything hidden first (the row's label stays), the labels of the time increment, the
+  //    output interval and the junction with their fields.
   for (unsigned label : {ttid::kTitle, ttid::kValueLabel, ttid::kSecondLabel, ttid::kBranchLabel,
                          ttid::kUnitLabel, ttid::kSecondUnitLabel, ttid::kTimeIncrementLabel,
                          ttid::kTimeIntervalLabel, ttid::kJunctionLabel})
@@ -182,16 +187,13 @@ void CSREditTimeTableForm::ShowLayout(int kind) {
   Show(ttid::kRow, false);
   for (unsigned field = ttid::kTimeIncrement; field <= ttid::kResistance; ++field)
     Show(field, false);
+  // 2. The kind's own texts and controls, each kind on a branch.
   const bool metric = Units() == 1;
   const auto showAll = [this](std::initializer_list<unsigned> controls) {
     for (unsigned control : controls) Show(control, true);
   };
-  const bool branchEvent = kind >= kEventResistance && kind <= kEventBranch;
-  Show(ttid::kRowLabel, branchEvent);
-  if (branchEvent) {
-    SetText(ttid::kBranchLabel, "Branch ID:");
-    showAll({ttid::kBranchLabel, ttid::kBranchId, ttid::kRow});
-  }
+  SetText(ttid::kBranchLabel, "Branch ID:");
+  showAll({ttid::kBranchLabel, ttid::kRowLabel, ttid::kBranchId, ttid::kRow});
   switch (kind) {
     case kEventResistance:
       SetText(ttid::kValueLabel, "Resistance:");
@@ -224,20 +226,21 @@ void CSREditTimeTableForm::ShowLayout(int kind) {
       showAll({ttid::kTitle, ttid::kLabel1 + 9, ttid::kLeadTime, ttid::kUnitLabel});
       break;
     }
-    case kEventTimeIncrement: showAll({ttid::kTimeIncrementLabel, ttid::kTimeIncrement}); break;
-    case kEventTimeInterval: showAll({ttid::kTimeIntervalLabel, ttid::kTimeInterval}); break;
-    case kEventJunction: showAll({ttid::kJunctionLabel, ttid::kJunction}); break;
     default: break;
   }
 }
 
+// Only the buttons of the branch kinds change the layout: choosing a time, interval or junction
+// event leaves the controls as they are.
 void CSREditTimeTableForm::OnSelectionChanged(unsigned control) {
-  if (control == ttid::kEventType) ShowLayout(Selection(ttid::kEventType));
+  if (control == ttid::kEventType && HasLayout(Selection(ttid::kEventType)))
+    ShowLayout(Selection(ttid::kEventType));
 }
 
 void CSREditTimeTableForm::OnClicked(unsigned control) {
-  if (control >= ttid::kEventType && control < ttid::kEventType + ttid::kEventTypeCount)
-    ShowLayout(static_cast<int>(control - ttid::kEventType));
+  if (control < ttid::kEventType || control >= ttid::kEventType + ttid::kEventTypeCount) return;
+  const int kind = static_cast<int>(control - ttid::kEventType);
+  if (HasLayout(kind)) ShowLayout(kind);
 }
 
 void CSREditTimeTableForm::OnKillFocus(unsigned control) {
@@ -250,32 +253,30 @@ void CSREditTimeTableForm::SayBranchNotFound(std::int32_t number) {
                     MB_OK, IDS_SORVA_BRANCH_NOT_FOUND);
 }
 
+// Both read every control first (a refused entry is said by the exchange, and nothing is looked
+// up); the branch found shows in the controls, all of them written again.
 void CSREditTimeTableForm::OnBranchIdLeft() {
-  const std::optional<int> typed = ParseWholeNumber(Text(ttid::kBranchId));
-  if (!typed || *typed <= 0 || m_.document == nullptr) return;
+  if (!Exchange(true) || m_.event.branchID <= 0 || m_.document == nullptr) return;
   CBranchInputDataSet* branches = m_.document->Tables().GetBranchInputDataSet();
   std::int32_t row = 0;
-  if (branches == nullptr || !branches->GetRow(*typed, row)) {
-    SayBranchNotFound(*typed);
+  if (branches == nullptr || !branches->GetRow(m_.event.branchID, row)) {
+    SayBranchNotFound(m_.event.branchID);
     return;
   }
-  m_.event.branchID = *typed;
   m_.event.airwayID = row;
-  SetText(ttid::kRow, FormatInt(row));
+  Exchange(false);
 }
 
 void CSREditTimeTableForm::OnRowLeft() {
-  const std::optional<int> typed = ParseWholeNumber(Text(ttid::kRow));
-  if (!typed || *typed <= 0 || m_.document == nullptr) return;
+  if (!Exchange(true) || m_.event.airwayID <= 0 || m_.document == nullptr) return;
   CBranchInputDataSet* branches = m_.document->Tables().GetBranchInputDataSet();
-  const std::int32_t branch = branches ? branches->FindBranchByRow(*typed) : 0;
+  const std::int32_t branch = branches ? branches->FindBranchByRow(m_.event.airwayID) : 0;
   if (branch <= 0) {
-    SayBranchNotFound(*typed);
+    SayBranchNotFound(m_.event.airwayID);
     return;
   }
-  m_.event.airwayID = *typed;
   m_.event.branchID = branch;
-  SetText(ttid::kBranchId, FormatInt(branch));
+  Exchange(false);
 }
 
 bool CSREditTimeTableForm::OnOK() {

@@ -1,9 +1,12 @@
 #pragma once
 // The fire run's time table without its windows: the list of events (time and kind) with Add,
-// Edit and Delete, and the editor of one event, whose controls follow the event's kind. Add puts
+// Edit and Delete, and the editor of one event, whose controls follow the kind of an event on a
+// branch (a time increment, output interval or junction event opens with every control of the
+// template shown, and choosing one of those kinds leaves the controls as they were). Add puts
 // a new event in the table before its editor opens (Cancel leaves it there, at time 0, listed
 // when the list is shown again); Delete removes the chosen event at once. The branch of an event
-// is given by its id or by its row number, the other filled in when the field is left.
+// is given by its id or by its row number, the other filled in when the field is left (every
+// control is read first, and a refused entry stops the look-up).
 //
 // Cases: tests/dialogs/time_table_forms_test.cpp.
 #include <cstdint>
@@ -109,7 +112,9 @@ class CSREditTimeTableForm : public CUnitLabelledForm<SREventDialogData> {
   void OnKillFocus(unsigned id) override;
 
  private:
-  // Shows the controls of an event kind.
+  // Whether the kind has a layout of its own (the kinds on a branch).
+  static bool HasLayout(int kind);
+  // Shows the controls of a kind on a branch.
   void ShowLayout(int kind);
   // The branch of the id typed: its row number shown (a message when there is none).
   void OnBranchIdLeft();

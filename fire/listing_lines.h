@@ -6,6 +6,11 @@
 // longer than kLongestKeptLine keeps its first kLongestKeptLine bytes (no reader of the listing
 // looks further into a line than 240 characters), the rest is passed over.
 //
+// Two reads: Next() answers the rest of the line (a row, read whole), NextSlice() at most
+// kLineSlice characters of it, its newline counted, as a 240-character line buffer takes them:
+// a longer line arrives in slices, each a line of its own without a newline but the last, and
+// the next read of either kind goes on where the slice ended. Each read counts one line.
+//
 // Tests: tests/fire/listing_parser_test.cpp.
 #include <algorithm>
 #include <cstddef>
@@ -34,12 +39,21 @@ class ListingLines {
  public:
   static constexpr std::size_t kLongestKeptLine = 64 * 1024;
   static constexpr std::size_t kPiece = 1024 * 1024;
+  // The most characters, the newline counted, of one slice of a line.
+  static constexpr std::size_t kLineSlice = 239;
 
   explicit ListingLines(std::string_view listing) : rest_(listing) {}
   explicit ListingLines(ListingFill fill) : fill_(std::move(fill)) {}
 
-  // The next line; false at the end of the listing (line untouched).
+  // The next line, or the rest of the line a slice was cut from; false at the end of the listing
+  // (line untouched).
   bool Next(ListingLine& line) {
+    if (pending_) {
+      line = rest_of_line_;
+      pending_ = false;
+      ++number_;
+      return true;
+    }
     if (fill_) return NextFromFile(line);
     if (rest_.empty()) return false;
     const std::size_t end = rest_.find('\n');
@@ -47,6 +61,18 @@ class ListingLines {
     line.text = rest_.substr(0, line.newline ? end : rest_.size());
     rest_.remove_prefix(line.newline ? end + 1 : rest_.size());
     Ended(line);
+    return true;
+  }
+  // The next slice of at most kLineSlice characters with the newline; false at the end.
+  bool NextSlice(ListingLine& line) {
+    if (!Next(line)) return false;
+    if (line.LengthWithNewline() > kLineSlice) {
+      rest_of_line_.text = line.text.substr(kLineSlice);
+      rest_of_line_.newline = line.newline;
+      pending_ = true;
+      line.text = line.text.substr(0, kLineSlice);
+      line.newline = false;
+    }
     return true;
   }
   // The number of the line last read (the first line is 1; 0 before any).
@@ -114,6 +140,9 @@ class ListingLines {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   std::string line_;
+  // What is left of a line after a slice (its text points into line_ or the listing).
+  ListingLine rest_of_line_;
+  bool pending_ = false;
   bool atEnd_ = false;
   bool stopped_ = false;
   int number_ = 0;

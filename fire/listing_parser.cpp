@@ -122,8 +122,8 @@ ListingParseResult ListingParser::Parse() {
   return result;
 }
 
-bool ListingParser::Read(ListingLine& line) {
-  if (!lines_.Next(line)) {
+bool ListingParser::Read(ListingLine& line, bool slice) {
+  if (!(slice ? lines_.NextSlice(line) : lines_.Next(line))) {
     if (lines_.Stopped()) Refuse(ListingParseResult::kStopped, lines_.Number(), std::string_view());
     atEnd_ = true;
     return false;
@@ -139,14 +139,14 @@ bool ListingParser::Read(ListingLine& line) {
 }
 
 bool ListingParser::NextMainLine(ListingLine& line) {
-  while (Read(line))
+  while (Read(line, true))
     if (line.LengthWithNewline() >= 2) return true;
   return false;
 }
 
-ListingLine ListingParser::Require() {
+ListingLine ListingParser::Require(bool slice) {
   ListingLine line;
-  if (!Read(line)) Refuse(ListingParseResult::kEndsInsideBlock, blockStart_, blockHeader_);
+  if (!Read(line, slice)) Refuse(ListingParseResult::kEndsInsideBlock, blockStart_, blockHeader_);
   return line;
 }
 
@@ -269,20 +269,22 @@ void ListingParser::Statement(const ListingLine& header) {
   // The kernel's own statement that it left steps out: a header that begins "*** ATTENTION ***"
   // and, right after it, the line that begins "OMITTED DUE TO".
   bool ownForm = BeginsWith(header.text, kStatementHeader);
+  // The statement's lines are read as the lines between blocks are, in slices.
+  constexpr bool kSlice = true;
   do {
     if (current.Holds("ATMOSPHERE.")) {
-      Require();
+      Require(kSlice);
       ownForm = false;
     }
-    current = Require();
+    current = Require(kSlice);
     append(current);
     if (current.Holds("FOLLOWS:")) {
-      Require();
-      append(Require());
-      append(Require());
-      Require();
-      append(Require());
-      current = Require();
+      Require(kSlice);
+      append(Require(kSlice));
+      append(Require(kSlice));
+      Require(kSlice);
+      append(Require(kSlice));
+      current = Require(kSlice);
       ownForm = false;
     }
     if (current.Holds("OMITTED DUE TO"))
@@ -303,11 +305,12 @@ void ListingParser::Statement(const ListingLine& header) {
 ListingLine ListingParser::OmittedSteps(bool ownForm, std::string& statement) {
   omittedLine_ = lines_.Number();
   omittedText_.assign(last_.text);
-  statement.append(Require().text);
-  Require();
-  statement.append(Require().text);
-  Require();
-  const ListingLine time = Require();
+  constexpr bool kSlice = true;
+  statement.append(Require(kSlice).text);
+  Require(kSlice);
+  statement.append(Require(kSlice).text);
+  Require(kSlice);
+  const ListingLine time = Require(kSlice);
   const int timeLine = lines_.Number();
   int minutes = -1;
   if (time.newline) {
@@ -339,7 +342,7 @@ ListingLine ListingParser::OmittedSteps(bool ownForm, std::string& statement) {
     ownForm = ownForm && before == kHourWord;
   }
   statement.append(time.text);
-  const ListingLine next = Require();
+  const ListingLine next = Require(kSlice);
   if (ownForm && minutes >= 0 && next.LengthWithNewline() <= 3) omittedFrom_ = StepOf(minutes);
   return next;
 }
@@ -395,7 +398,7 @@ void ListingParser::TimeStep(const ListingLine& header) {
   }
   // The step once more: its lines are passed over, unread, up to the next step.
   ListingLine line;
-  while (Read(line)) {
+  while (Read(line, true)) {
     if (line.Holds("QUASI-EQUILIBRIUM")) {
       quasi_ = true;
       BeginStep(StepOf(value));

@@ -38,13 +38,14 @@ class ListingParser {
   static const Header kHeaders[];
 
   // ---- lines (listing_parser.cpp) ----------------------------------------------------------
-  // Any line; false at the end of the listing.
-  bool Read(ListingLine& line);
-  // The next line the main loop tests: lines shorter than two characters (with their newline)
-  // are passed over. False at the end.
+  // Any line, whole (a row) or, with slice, at most the 239 characters a line buffer takes (the
+  // lines between blocks, of statements and of repeated steps); false at the end of the listing.
+  bool Read(ListingLine& line, bool slice = false);
+  // The next line the main loop tests, a slice: lines shorter than two characters (with their
+  // newline) are passed over. False at the end.
   bool NextMainLine(ListingLine& line);
-  // A line inside a block: the end of the listing there refuses it.
-  ListingLine Require();
+  // A line inside a block, whole or a slice: the end of the listing there refuses it.
+  ListingLine Require(bool slice = false);
   void BeginBlock(const ListingLine& header);
   // The lines of the block after its header read so far (the header is line 0).
   int BlockLine() const { return lines_.Number() - blockStart_; }

@@ -210,6 +210,9 @@ void FireArea::RunSorva() {
     writeFailed ? ShowWriteError(error) : ShowFileError(error);
     return;
   }
+  // The deck's timing is read next: its step stands in the status bar while a listing that
+  // reports errors is shown.
+  Host().SetStatusText(kFireStatusReadingDeck);
   if (reportsErrors) {
     ShowSorvaListing(listing);
     ShowMessage(0, kFireCompletedWithErrors);
@@ -231,7 +234,6 @@ void FireArea::RunSorva() {
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
-    Host().SetStatusText(kFireStatusReadingDeck);
     ReadSorvaInputTiming(deckPath);
     // The control card's timing stands (the deck was written from it).
     doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),

@@ -157,11 +157,6 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
       {kEventBranch,
        {ttid::kBranchId, ttid::kRow},
        {ttid::kResistance, ttid::kQF1, ttid::kFlowRate}},
-      {kEventTimeIncrement, {ttid::kTimeIncrement}, {ttid::kBranchId, ttid::kRowLabel, ttid::kRow}},
-      {kEventTimeInterval, {ttid::kTimeInterval}, {ttid::kBranchId, ttid::kTimeIncrement}},
-      {kEventJunction,
-       {ttid::kJunction, ttid::kJunctionLabel},
-       {ttid::kBranchId, ttid::kResistance}},
   };
   for (const Case& c : cases) {
     CSREditTimeTableForm form(Event(c.kind));
@@ -171,6 +166,16 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
     for (unsigned control : c.hidden)
       EXPECT_FALSE(form.State(control).shown) << "kind " << c.kind << " control " << control;
   }
+  // A branch kind hides the single values of the other kinds with their labels, and shows the
+  // row's label.
+  for (const Case& c : cases) {
+    CSREditTimeTableForm form(Event(c.kind));
+    form.Initialise();
+    for (unsigned control : {ttid::kTimeIncrement, ttid::kTimeIncrementLabel, ttid::kTimeInterval,
+                             ttid::kTimeIntervalLabel, ttid::kJunction, ttid::kJunctionLabel})
+      EXPECT_FALSE(form.State(control).shown) << "kind " << c.kind << " control " << control;
+    EXPECT_TRUE(form.State(ttid::kRowLabel).shown) << "kind " << c.kind;
+  }
   // The labels of the metric model; choosing another kind changes the controls only.
   CSREditTimeTableForm form(Event(kEventFan));
   form.Initialise();
@@ -178,6 +183,58 @@ TEST_F(TimeTableFormTest, EachKindShowsItsOwnControls) {
   form.UserSelect(ttid::kEventType, kEventResistance);
   EXPECT_TRUE(form.State(ttid::kResistance).shown);
   EXPECT_EQ(form.GetData().event.eventType, kEventFan);
+}
+
+// The time increment, output interval and junction events have no layout of their own: their
+// editor opens with every control the template has, texts as the template has them, and choosing
+// one of those kinds leaves the controls of the kind shown before (they used to get a layout
+// each, with the branch fields hidden).
+TEST_F(TimeTableFormTest, TheTimeIntervalAndJunctionEventsKeepTheTemplatesControls) {
+  std::vector<unsigned> every = {ttid::kTitle,
+                                 ttid::kBranchLabel,
+                                 ttid::kRowLabel,
+                                 ttid::kValueLabel,
+                                 ttid::kSecondLabel,
+                                 ttid::kUnitLabel,
+                                 ttid::kSecondUnitLabel,
+                                 ttid::kBranchId,
+                                 ttid::kRow,
+                                 ttid::kTimeIncrementLabel,
+                                 ttid::kTimeIntervalLabel,
+                                 ttid::kJunctionLabel};
+  for (unsigned label = ttid::kLabel1; label <= ttid::kLabel1 + 9; ++label) every.push_back(label);
+  for (unsigned field = ttid::kTimeIncrement; field <= ttid::kResistance; ++field)
+    every.push_back(field);
+  for (int kind : {kEventTimeIncrement, kEventTimeInterval, kEventJunction}) {
+    SCOPED_TRACE(kind);
+    CSREditTimeTableForm form(Event(kind));
+    form.Initialise();
+    for (unsigned control : every) EXPECT_TRUE(form.State(control).shown) << control;
+    // No layout wrote its texts.
+    EXPECT_EQ(form.State(ttid::kTitle).text, "");
+    EXPECT_EQ(form.State(ttid::kLabel1).text, "");
+    // A branch kind's layout, then one of these kinds: the branch kind's controls stay.
+    form.UserSelect(ttid::kEventType, kEventResistance);
+    ASSERT_FALSE(form.State(ttid::kTimeIncrement).shown);
+    form.UserSelect(ttid::kEventType, kind);
+    form.UserClick(ttid::kEventType + static_cast<unsigned>(kind));
+    EXPECT_TRUE(form.State(ttid::kResistance).shown);
+    EXPECT_TRUE(form.State(ttid::kBranchId).shown);
+    EXPECT_FALSE(form.State(ttid::kTimeIncrement).shown);
+    EXPECT_FALSE(form.State(ttid::kTimeInterval).shown);
+    EXPECT_FALSE(form.State(ttid::kJunction).shown);
+    EXPECT_EQ(form.State(ttid::kValueLabel).text, "Resistance:");
+  }
+  // The values of every field are read on OK, shown or hidden: a time increment typed while the
+  // editor was open as a time increment event is stored whatever layout came after.
+  CSREditTimeTableForm form(Event(kEventTimeIncrement));
+  form.Initialise();
+  form.UserText(ttid::kTimeIncrement, "15");
+  form.UserSelect(ttid::kEventType, kEventBranch);
+  form.UserSelect(ttid::kEventType, kEventTimeIncrement);
+  ASSERT_TRUE(form.OnOK());
+  EXPECT_EQ(form.GetData().event.eventType, kEventTimeIncrement);
+  EXPECT_EQ(form.GetData().event.timeIncrement, 15);
 }
 
 // The event editor writes its units in its own plain forms, by the model's unit system, whatever
@@ -210,10 +267,26 @@ TEST_F(TimeTableFormTest, TheBranchIsFoundByItsIdOrItsRow) {
   form.UserText(ttid::kBranchId, std::to_string(branch_));
   form.UserLeave(ttid::kBranchId);
   EXPECT_EQ(form.State(ttid::kRow).text, std::to_string(row_));
-  form.UserText(ttid::kBranchId, "");
+  form.UserText(ttid::kBranchId, "0");
   form.UserText(ttid::kRow, std::to_string(row_));
   form.UserLeave(ttid::kRow);
   EXPECT_EQ(form.State(ttid::kBranchId).text, std::to_string(branch_));
+  // Every control is read before the look-up: an entry refused elsewhere is said, and nothing
+  // is looked up (the field alone used to be read).
+  form.UserText(ttid::kEventTime, "0");
+  form.UserText(ttid::kBranchId, "0");
+  form.UserText(ttid::kRow, std::to_string(row_));
+  form.UserLeave(ttid::kRow);
+  EXPECT_EQ(form.State(ttid::kBranchId).text, "0");
+  EXPECT_EQ(form.RefusedControl(), ttid::kEventTime);
+  EXPECT_FALSE(host_.Showed(IDS_SORVA_BRANCH_NOT_FOUND));
+  // The look-up writes every control again from what was read: the typed resistance shows as
+  // the exchange writes it.
+  form.UserText(ttid::kEventTime, "7");
+  form.UserText(ttid::kResistance, "2.50");
+  form.UserLeave(ttid::kRow);
+  EXPECT_EQ(form.State(ttid::kBranchId).text, std::to_string(branch_));
+  EXPECT_EQ(form.State(ttid::kResistance).text, "2.5");
   // A row no branch has is named in the message.
   form.UserText(ttid::kRow, "77");
   form.UserLeave(ttid::kRow);
@@ -241,7 +314,7 @@ TEST_F(TimeTableFormTest, ABranchDrawnInTheSchematicGetsItsRowForTheEditor) {
       editor.UserText(ttid::kBranchId, std::to_string(drawn));
       editor.UserLeave(ttid::kBranchId);
       EXPECT_EQ(editor.State(ttid::kRow).text, std::to_string(row_ + 1));
-      editor.UserText(ttid::kBranchId, "");
+      editor.UserText(ttid::kBranchId, "0");
       editor.UserText(ttid::kRow, std::to_string(row_ + 1));
       editor.UserLeave(ttid::kRow);
       EXPECT_EQ(editor.State(ttid::kBranchId).text, std::to_string(drawn));

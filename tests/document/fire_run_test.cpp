@@ -150,7 +150,25 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
 }
 
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
+  // The status bar names the reading of the deck's timing while the errors are said (it named
+  // the fixing of the listing).
+  std::vector<std::string> statusAtMessage;
+  host_.onMessage = [this, &statusAtMessage](const RecordedMessage&) {
+    statusAtMessage.push_back(host_.GetStatusText());
+  };
   Run("error");
+  ASSERT_FALSE(statusAtMessage.empty());
+  EXPECT_EQ(statusAtMessage[0], kFireStatusReadingDeck);
+  // The steps in order (the parse's line-by-line progress follows, after a listing that reports
+  // errors).
+  const std::vector<std::string> steps = {kFireStatusGathering,   kFireStatusBuildingDeck,
+                                          kFireStatusExecuting,   kFireStatusFixingListing,
+                                          kFireStatusReadingDeck, kFireStatusParsing};
+  ASSERT_GT(host_.statusTexts.size(), steps.size());
+  EXPECT_EQ(
+      std::vector<std::string>(host_.statusTexts.begin(), host_.statusTexts.begin() + steps.size()),
+      steps);
+  EXPECT_EQ(host_.statusTexts.back(), "");
   ASSERT_EQ(host_.shownTexts.size(), 1u);
   EXPECT_NE(host_.shownTexts[0].first.find((WorkFolder() / kCleanListingName).string()),
             std::string::npos);

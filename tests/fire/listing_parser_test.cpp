@@ -219,6 +219,16 @@ TEST_F(ListingParserTest, TheStepsBlocksFlagTheirAirwaysButNotThoseToTheAtmosphe
 
 TEST_F(ListingParserTest, StatementsAndReferenceValues) {
   RunCases({
+      // The statement's lines are read in slices of 239 characters: the rest of a line of 240
+      // characters is a line of 2 with its newline, which ends the statement, and the line after
+      // it is tested as a header (it used to be appended, the line being read whole).
+      {"a statement ends at the short rest of a long line",
+       " *** ATTENTION *** JUNCTION 9\n" + std::string(239, 'L') +
+           "X\n REF.TEMP.(TR): 75.0 (DR): "
+           "0.07\n\n",
+       {{"SELECT Statement AS x FROM SorvaStatementData",
+         " JUNCTION 9" + std::string(239, 'L') + "X"},
+        {"SELECT RefTemp AS x FROM SorvaRefData", "75.0"}}},
       {"a statement ends at a short line",
        " *** ATTENTION *** JUNCTION 9 IS THE SURFACE\n SECOND LINE\n THIRD\n\n",
        {{"SELECT Statement AS x FROM SorvaStatementData",
@@ -258,12 +268,67 @@ TEST_F(ListingParserTest, HeadersAreTestedInTheirOrderAnywhereInALine) {
       {"a header is found anywhere",
        "XXXTIME AT 30 MIN\n" + AirwayState(),
        {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
-      // Mended fault: lines were read in pieces of 239 characters, so a header past them was
-      // split and missed, and the rest was tested as a line of its own.
+      // The loop reads a line in slices of 239 characters: a header in the rest of a long line
+      // is found there.
       {"a header at the end of a long line",
        std::string(300, '-') + " TIME AT 30 MIN\n" + AirwayState(),
        {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "1"}}},
+      // A header across the 239th character is in neither slice (it used to be found, the line
+      // being kept whole).
+      {"a header across the end of a slice",
+       std::string(235, '-') + "TIME AT 30 MIN\n" + AirwayState(),
+       {{"SELECT DISTINCT [Time Index] AS x FROM SorvaPhaseData", "-1"}}},
+      // The block of a header in the first slice reads the rest of its line as its line 1, so
+      // the framing text and the rows come one line sooner (they used to be read a line later).
+      {"a long header line's rest is the block's first line",
+       " FANS" + std::string(295, ' ') +
+           "\n AIRWAY  FROM  TO  AIRFLOW  PRESSURE\n (3)\n"
+           "    1     1    2      1500.0      4.00\n\n",
+       {{"SELECT AirwayID || ':' || Airflow || ':' || Pressure AS x FROM SorvaFanData",
+         "1:1.5:4.0"}}},
   });
+}
+
+// The lines of the listing read as a 240-character line buffer takes them: slices of 239
+// characters, the newline counted, each counted as a line; a row read after a slice is the rest
+// of its line.
+TEST(ListingLinesTest, SlicesOf239CharactersAndTheRestOfTheLine) {
+  const std::string line300(300, 'a');
+  const std::string line239(239, 'b');
+  const std::string line238(238, 'c');
+  const std::string text = line300 + "\n" + line239 + "\n" + line238 + "\n" + line300 + "\nEND";
+  ListingLines lines(text);
+  ListingLine line;
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text, line300.substr(0, 239));
+  EXPECT_FALSE(line.newline);
+  EXPECT_EQ(lines.Number(), 1);
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text.size(), 61u);
+  EXPECT_TRUE(line.newline);
+  EXPECT_EQ(lines.Number(), 2);
+  // 239 characters and the newline: the newline alone is the second slice.
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text, line239);
+  EXPECT_FALSE(line.newline);
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text, "");
+  EXPECT_TRUE(line.newline);
+  EXPECT_EQ(line.LengthWithNewline(), 1u);
+  // 238 and the newline fit.
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text, line238);
+  EXPECT_TRUE(line.newline);
+  // A slice, then a whole read: the rest of that line.
+  ASSERT_TRUE(lines.NextSlice(line));
+  EXPECT_EQ(line.text.size(), 239u);
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_EQ(line.text, line300.substr(239));
+  EXPECT_TRUE(line.newline);
+  EXPECT_EQ(lines.Number(), 7);
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_EQ(line.text, "END");
+  EXPECT_FALSE(lines.Next(line));
 }
 
 TEST_F(ListingParserTest, CtrlZIsAnOrdinaryCharacterAndCarriageReturnsEndLines) {

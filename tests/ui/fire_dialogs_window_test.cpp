@@ -133,6 +133,15 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
           HandleNextDialog(
               [&](wxDialog& editor) {
                 EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                // The time increment has no layout of its own: choosing it leaves the controls.
+                auto* increment =
+                    Control<wxRadioButton>(editor, tt::kEventType + kEventTimeIncrement);
+                increment->SetValue(true);
+                wxCommandEvent incrementChosen(wxEVT_RADIOBUTTON, increment->GetId());
+                incrementChosen.SetEventObject(increment);
+                increment->ProcessWindowEvent(incrementChosen);  // handled before it returns
+                EXPECT_TRUE(Control<wxWindow>(editor, tt::kResistance)->IsShown());
+                EXPECT_FALSE(Control<wxWindow>(editor, tt::kTimeIncrement)->IsShown());
                 auto* fan = Control<wxRadioButton>(editor, tt::kEventType + kEventFan);
                 fan->SetValue(true);
                 wxCommandEvent chosen(wxEVT_RADIOBUTTON, fan->GetId());
