@@ -52,13 +52,15 @@ void CSRTimeTableForm::Initialise() {
     ids_.push_back(event.m_nRecordID);
   }
   ShowEntries(entries_.empty() ? -1 : 0);
+  // Only an empty table opens with Edit and Delete off; once on, they stay on, and with no entry
+  // selected they do nothing.
+  Enable(ttid::kEdit, !entries_.empty());
+  Enable(ttid::kDelete, !entries_.empty());
 }
 
 void CSRTimeTableForm::ShowEntries(int selection) {
   SetItems(ttid::kList, entries_);
   SetSelection(ttid::kList, selection);
-  Enable(ttid::kEdit, selection >= 0);
-  Enable(ttid::kDelete, selection >= 0);
 }
 
 void CSRTimeTableForm::OnClicked(unsigned control) {
@@ -72,9 +74,8 @@ void CSRTimeTableForm::OnClicked(unsigned control) {
 
 void CSRTimeTableForm::OnSelectionChanged(unsigned control) {
   if (control != ttid::kList) return;
-  const bool chosen = Selection(ttid::kList) >= 0;
-  Enable(ttid::kEdit, chosen);
-  Enable(ttid::kDelete, chosen);
+  Enable(ttid::kEdit, true);
+  Enable(ttid::kDelete, true);
 }
 
 void CSRTimeTableForm::OnDoubleClicked(unsigned control) {

@@ -112,8 +112,15 @@ TEST_F(TimeTableFormTest, DeleteRemovesTheEventAtOnceAndEditStoresTheEvent) {
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_EQ(EventCount(), 1);
   EXPECT_EQ(form.EntryIds(), std::vector<std::int32_t>{second});
-  EXPECT_FALSE(form.State(ttid::kDelete).enabled);
   EXPECT_FALSE(events.FindRecord(first));
+  // With no entry selected the two buttons stay on and do nothing: no dialog, no message.
+  EXPECT_EQ(form.State(ttid::kList).selection, -1);
+  EXPECT_TRUE(form.State(ttid::kEdit).enabled);
+  EXPECT_TRUE(form.State(ttid::kDelete).enabled);
+  form.UserClick(ttid::kDelete);
+  form.UserClick(ttid::kEdit);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(EventCount(), 1);
   // Edit: the event's values in, the editor's out; the entry moves to the end, none chosen.
   form.UserSelect(ttid::kList, 0);
   host_.ExpectDialog<SREventDialogData>(IDD_SR_EDIT_TIME_TABLE, [](SREventDialogData& d) {
@@ -127,6 +134,7 @@ TEST_F(TimeTableFormTest, DeleteRemovesTheEventAtOnceAndEditStoresTheEvent) {
   EXPECT_EQ(values.eventTime, 45);
   EXPECT_EQ(form.State(ttid::kList).items[0], "045\tBranch event");
   EXPECT_EQ(form.State(ttid::kList).selection, -1);
+  EXPECT_TRUE(form.State(ttid::kEdit).enabled);
   // An event whose branch is gone still opens, with a tone.
   values.branchID = 999;
   events.UpdateRecord(second, values);

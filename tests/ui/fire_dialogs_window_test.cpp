@@ -174,6 +174,10 @@ TEST_F(FireDialogsWindowTest, TheTimeTableAddsEditsAndDeletesAnEvent) {
           Click(list, tt::kDelete);
           EXPECT_EQ(count(), "1");
           EXPECT_EQ(entries->GetCount(), 0u);
+          // The buttons stay on with nothing selected, and do nothing.
+          EXPECT_TRUE(Control<wxWindow>(list, tt::kDelete)->IsEnabled());
+          Click(list, tt::kDelete);
+          EXPECT_EQ(count(), "1");
           Click(list, 2);
         });
       },
