@@ -98,7 +98,7 @@ class SchematicPrinting {
   // turned as the page setup says, on a printer with or without colours), so that every read
   // of the model a page makes is made before a printer asks for the page: a database fault
   // raises its error. The positions of the title block and of the legend (when the page prints
-  // one) are read here, each stored with its default when the model lacks it.
+  // one) are read here (their defaults where the model lacks them; nothing is written).
   void ReadPage(bool colour);
   // Whether a page in that colour mode prints the legend: the branch codes, or the colour
   // ranges of any parameter but the branch numbers and the line plot.

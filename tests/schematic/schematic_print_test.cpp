@@ -297,28 +297,36 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheSixRangesInTheDecimalsOfTheParameter
   EXPECT_TRUE(view.Printing().PrintedLegendRows(0).empty());
 }
 
-TEST_F(SchematicPrintTest, APrintReadsThePositionsAndStoresThoseTheModelLacks) {
+TEST_F(SchematicPrintTest, APrintReadsThePositionsAsTheModelHoldsThemAndWritesNothing) {
   CSchematicView& view = OpenView();
-  // Opening the view reads neither.
+  // Opening the view reads neither; a print takes the defaults of those the model lacks and
+  // stores nothing.
   EXPECT_EQ(Stored("TitlePosition"), "(missing)");
   EXPECT_EQ(Stored("LegendPosition"), "(missing)");
-  // A page without a legend (no colour mode) reads and stores the title's position alone.
-  view.Settings().colorMode = 0;
+  Doc().SetModifiedFlag(false);
+  view.Settings().titlePosition = 3;
+  view.Settings().legendPosition = 3;
+  view.Settings().colorMode = 2;
   view.Printing().ReadPage(true);
-  EXPECT_EQ(Stored("TitlePosition"), "1");
+  EXPECT_EQ(view.Settings().titlePosition, 1);
+  EXPECT_EQ(view.Settings().legendPosition, 6);
+  EXPECT_EQ(Stored("TitlePosition"), "(missing)");
   EXPECT_EQ(Stored("LegendPosition"), "(missing)");
-  // A page in colour ranges reads the legend's too; a value the model holds is taken.
+  EXPECT_FALSE(Doc().IsModified());
+  // The model's positions.
   ASSERT_TRUE(Doc().SetMiscInt("TitlePosition", 5, true));
-  view.Settings().colorMode = 1;
-  view.Settings().currentParam = ParamQuantity;
+  ASSERT_TRUE(Doc().SetMiscInt("LegendPosition", 2, true));
+  // A page without a legend (no colour mode) reads the title's position alone.
+  view.Settings().colorMode = 0;
   view.Printing().ReadPage(true);
   EXPECT_EQ(view.Settings().titlePosition, 5);
   EXPECT_EQ(view.Settings().legendPosition, 6);
-  EXPECT_EQ(Stored("LegendPosition"), "6");
-  // A printer without colours prints no legend: its position is not read.
-  ASSERT_TRUE(Doc().SetMiscInt("LegendPosition", 2, true));
+  // A printer without colours prints no legend: its position is not read either.
+  view.Settings().colorMode = 1;
+  view.Settings().currentParam = ParamQuantity;
   view.Printing().ReadPage(false);
   EXPECT_EQ(view.Settings().legendPosition, 6);
+  // In colour it is.
   view.Printing().ReadPage(true);
   EXPECT_EQ(view.Settings().legendPosition, 2);
 }
