@@ -71,8 +71,6 @@ bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command) {
   // The captions are menu texts of two lines; the dialog's caption is one.
   std::replace(dialog.title.begin(), dialog.title.end(), '\n', ' ');
   if (dialog.title.empty()) dialog.title = command.name;
-  // The thresholds are checked as numbers of this parameter.
-  dialog.parameterName = command.name;
   dialog.rangeText = StringPrintf("0 - %.0f %s", command.maximum,
                                   metric ? command.unitMetric : command.unitImperial);
   dialog.maximum = command.maximum;

@@ -113,9 +113,9 @@ struct DualParametersDialogData {
 
 // The colour ranges of one parameter: six upper limits with their colour indices.
 struct ColorRangesDialogData {
-  std::string title;          // the caption's text
-  std::string parameterName;  // the column of the catalogue the limits are checked as
-  std::string rangeText;      // "0 - %.0f %s" of the maximum and the unit
+  std::string title;      // the caption's text, and the catalogue's column the limits are
+                          // checked as
+  std::string rangeText;  // "0 - %.0f %s" of the maximum and the unit
   double maximum = 0;
   int decimals = 0;
   int units = 1;

@@ -6,7 +6,6 @@
 #include "dialogs/dialog_form.h"
 #include "gridkit/column_catalog.h"
 #include "gridkit/grid_cell_style.h"
-#include "gridkit/grid_strings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
@@ -28,7 +27,7 @@ CColorRangesGrid::CColorRangesGrid(const ColorRangesDialogData& dialog,
                                    std::vector<std::string> colorNames,
                                    std::function<std::uint32_t(const std::string&)> colorOf)
     : CDialogGrid(rows, dialog.units),
-      parameterName_(dialog.parameterName),
+      columnName_(dialog.title),
       decimals_(std::max(dialog.decimals, 0)),
       colorNames_(std::move(colorNames)),
       colorOf_(std::move(colorOf)) {
@@ -84,19 +83,14 @@ bool CColorRangesGrid::ValidateCellValue(const std::string& name, std::string& t
     return true;
   }
   if (name != "Threshold") return true;
-  // A number first: a column of the catalogue that takes any text (or none of that name) does
-  // not make a word a threshold.
-  const std::optional<double> number = ParseDecimalNumber(text);
-  if (!number) {
-    message = LoadResString(IDS_VALUE_NOT_A_NUMBER);
-    return false;
-  }
-  std::string checked = FormatG(*number, 15);
-  if (!ValidateColumnValue(parameterName_, checked, GetUnits())) {
+  // Checked as a value of the catalogue's column named as the dialog's title: a title that
+  // names no column takes any text, which OK reads by its leading number (0 without one).
+  std::string checked = text;
+  if (!ValidateColumnValue(columnName_, checked, GetUnits())) {
     message = std::move(checked);
     return false;
   }
-  text = FormatFixed(Atof(checked), decimals_);
+  text = std::move(checked);
   return true;
 }
 

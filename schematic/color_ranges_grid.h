@@ -4,10 +4,11 @@
 // sample: the word "Sample" in bold on that colour, drawn again the moment the colour changes.
 // The rows keep their order whatever their thresholds.
 //
-// A threshold is checked as a number, and then by the column catalogue under the name of the
-// parameter the ranges belong to ("Quantity", "Pressure Drop" ...) in the model's units: a
-// threshold beyond that column's range is refused with the catalogue's message and the cell
-// keeps its value. (The caption of the dialog is a text for the user and plays no part in it.)
+// A threshold is checked by the column catalogue under the dialog's title in the model's units:
+// under a title that names a column of numbers, a word or a threshold beyond the column's range
+// is refused with the catalogue's message and the cell keeps its value, and a number taken is
+// written as the catalogue writes it; under any other title every text is taken as typed (OK
+// reads its leading number, 0 without one).
 // A colour is chosen from the list or typed: a typed name of the list is taken whatever its
 // capitals, any other is refused with a message naming it, the editor staying on it.
 // Tab, Shift+Tab and Enter are the dialog grid's (gridkit/dialog_grid.h).
@@ -50,7 +51,7 @@ class CColorRangesGrid : private ColorRangeRows, public CDialogGrid {
                          int row) override;
 
  private:
-  std::string parameterName_;
+  std::string columnName_;
   int decimals_;
   std::vector<std::string> colorNames_;
   std::function<std::uint32_t(const std::string&)> colorOf_;

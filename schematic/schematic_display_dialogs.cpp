@@ -101,12 +101,18 @@ void SchematicDisplayDialogs::OnLetterSize() {
 }
 
 void SchematicDisplayDialogs::OnLabelPositions() {
-  // The positions show only on paper: nothing to draw again.
-  LabelPositionsDialogData positions{view_.Settings().legendPosition,
-                                     view_.Settings().titlePosition};
+  // The positions as the model holds them, each stored with its default when missing. They
+  // show only on paper: nothing to draw again.
+  SchematicSettings& settings = view_.ChangeSettings();
+  settings.titlePosition = 1;
+  view_.Doc().GetMiscInt(schematic_settings::kTitlePosition, settings.titlePosition, true);
+  settings.legendPosition = 6;
+  view_.Doc().GetMiscInt(schematic_settings::kLegendPosition, settings.legendPosition, true);
+  LabelPositionsDialogData positions{settings.legendPosition, settings.titlePosition};
   if (DoModalDialog(IDD_LABEL_POSITIONS, positions) != IDOK) return;
-  TakeInt(view_.Doc(), "LegendPosition", view_.ChangeSettings().legendPosition, positions.legend);
-  TakeInt(view_.Doc(), "TitlePosition", view_.ChangeSettings().titlePosition, positions.title);
+  TakeInt(view_.Doc(), schematic_settings::kLegendPosition, settings.legendPosition,
+          positions.legend);
+  TakeInt(view_.Doc(), schematic_settings::kTitlePosition, settings.titlePosition, positions.title);
 }
 
 void SchematicDisplayDialogs::OnChooseLabelFont() {

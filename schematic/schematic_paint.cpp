@@ -1,7 +1,7 @@
 // The schematic view: one paint, on the screen or on a printed page. The view gathers what the
 // paint reads (paint_state.h), brings the value texts up to date when the values changed, and
 // draws the layers in their order: gridlines, the network, the fan values, the labels. A printed
-// page adds the title and the legend (schematic_printing.cpp).
+// page adds the title and the legend (their texts: schematic_printing.cpp).
 #include <algorithm>
 #include <ctime>
 
@@ -107,8 +107,12 @@ void CSchematicView::PaintWindow(ISchematicCanvas& canvas, const WorldTransform&
   DrawNetwork(painter, state);
   DrawFanValues(painter, state);
   if (!geometry_.Mode3d() && !panActive) DrawLabels(painter, state);
-  // 12. On paper the title block and the legend follow in a band of the page of their own
-  //     (schematic_printing.cpp).
+  // 12. On paper the title block, then the legend in the colour modes that print one, in the
+  //     window's corners.
+  if (printing) {
+    DrawTitle(painter, state);
+    if (!state.legendRows.empty()) DrawLegend(painter, state);
+  }
 }
 
 void CSchematicView::FillPaintState(PaintState& state, const WorldPainter& painter, bool printing) {

@@ -1,5 +1,5 @@
 // The schematic view's printing: its page settings and page setup, the mapping of a printed
-// page, the drawing of a page with its title block and legend.
+// page, the drawing of a page with its title block and legend over the network.
 #include "schematic/schematic_printing.h"
 
 #include <algorithm>
@@ -9,17 +9,16 @@
 #include "document/choice_list_area.h"
 #include "document/model_document.h"
 #include "document/library_area.h"
+#include "document/main_frame_services.h"
 #include "document/view_settings_area.h"
 #include "modeldb/page_settings.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
-#include "schematic/letter_height.h"
 #include "schematic/paint_layers.h"
 #include "schematic/paint_state.h"
 #include "schematic/parameter_status.h"
 #include "schematic/schematic_strings.h"
 #include "schematic/schematic_window_host.h"
-#include "schematic/schematic_navigation.h"
 #include "schematic/unseen_canvas.h"
 
 namespace galv {
@@ -77,107 +76,38 @@ DeviceRect SchematicPrinting::PrintRect(int width, int height, int ppiX, int ppi
           height - Pixels(pageSetup_.bottomMargin, ppiY)};
 }
 
-WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect, bool everything) const {
-  // The window printed, as left, bottom, width and height in world units.
-  double left = 0.0, bottom = 0.0, width = 0.0, height = 0.0;
-  if (everything) {
-    // A copy of the geometry that stores nothing: the window on the screen and the model's
-    // settings stay as they are.
-    SchematicGeometry page = view_.Geometry();
-    page.SetStore(nullptr);
-    view_.Navigation().FitToNetwork(page);
-    left = static_cast<double>(page.Origin().x);
-    bottom = static_cast<double>(page.Origin().y);
-    width = static_cast<double>(page.ExtentX(false));
-    height = static_cast<double>(page.ExtentY(false));
-  } else {
-    // Mended: the page took the extent last asked for rather than the one the window shows
-    // (widened to the window's shape), so the preview showed more than the window above and
-    // below it and cut off what the window shows at its sides.
-    const WorldTransform shown = view_.Transform();
-    left = shown.Left();
-    bottom = shown.Bottom();
-    width = shown.Right() - shown.Left();
-    height = shown.Top() - shown.Bottom();
-  }
-  // The window at least as wide as it is high: what that adds goes half to each side.
-  if (height > width) {
-    left -= (height - width) / 2.0;
-    width = height;
-  }
+WorldTransform SchematicPrinting::PrintTransform(const DeviceRect& rect) const {
+  // The window shown on the screen, from its origin.
+  const WorldTransform shown = view_.Transform();
+  const double left = shown.Left(), bottom = shown.Bottom();
+  double width = shown.Right() - shown.Left(), height = shown.Top() - shown.Bottom();
+  // At least as wide as it is high: the width grows to the right.
+  width = std::max(width, height);
   width = std::max(width, 1.0);
   height = std::max(height, 1.0);
-  // Fitted whole into the rectangle at one scale; what the rectangle's shape adds goes half
-  // to each side, so the window lies in the middle.
+  // Fitted to the rectangle at one scale, the origin at its bottom left: the axis with fewer
+  // world units a pixel is widened to the other's scale (upwards, or to the right).
   const double w = std::max(rect.Width(), 1), h = std::max(rect.Height(), 1);
   const double scale = std::min(w / width, h / height);
-  const double shownWidth = w / scale, shownHeight = h / scale;
-  return WorldTransform(left - (shownWidth - width) / 2.0, bottom - (shownHeight - height) / 2.0,
-                        shownWidth, shownHeight, rect);
+  return WorldTransform(left, bottom, std::min(w / scale, 1e9), std::min(h / scale, 1e9), rect);
 }
 
-SchematicPrintLayout SchematicPrinting::PrintLayout(const DeviceRect& page,
-                                                    const CanvasDevice& device, bool everything) {
-  // The title block: four lines of the step L (a letter and a fifth) below half a step; the
-  // legend: its rows below half a step. Each band keeps half a step more to the network.
-  const int letter = std::max(PointsToPixels(view_.LetterPoints(true), device.pixelsPerInch), 1);
-  const int step = letter + letter / 5;
-  int top = 0, bottom = 0;
-  auto reserve = [&](int position, int lines) {
-    if (position < 1 || position > 6 || lines <= 0) return;
-    int& band = position <= 3 ? top : bottom;
-    band = std::max(band, lines * step + step);
-  };
-  reserve(view_.Settings().titlePosition, 4);
-  reserve(view_.Settings().legendPosition,
-          static_cast<int>(PrintedLegendRows(PrintedColourMode(device)).size()));
-  SchematicPrintLayout layout;
-  layout.page = page;
-  layout.network = page;
-  // A page too small for both bands keeps at least half of itself for the network.
-  const int room = page.Height() / 2;
-  if (top + bottom > room) {
-    const double shrink = static_cast<double>(room) / (top + bottom);
-    top = static_cast<int>(top * shrink);
-    bottom = static_cast<int>(bottom * shrink);
-  }
-  layout.network.top += top;
-  layout.network.bottom -= bottom;
-  layout.window = PrintTransform(layout.network, everything);
-  return layout;
+bool SchematicPrinting::PrintsLegend(int colourMode) const {
+  const int param = view_.Settings().currentParam;
+  return colourMode == 2 ||
+         (colourMode == 1 && param != ParamBranchNumber && param != ParamLinePlot);
 }
 
-void SchematicPrinting::PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect,
-                                  bool everything) {
+void SchematicPrinting::PrintPage(ISchematicCanvas& canvas, const DeviceRect& rect) {
   if (view_.Branches().Empty()) return;
-  const SchematicPrintLayout layout = PrintLayout(rect, canvas.Device(), everything);
-  // Only the drawing's rectangle is printed on. It gets the background the screen shows
-  // (paper is white): a network drawn in white on a dark background stays visible.
-  canvas.SetClip(layout.page);
-  if (view_.Settings().bgColor != 0) {
-    canvas.SetNoPen();
-    canvas.SetBrush(BackgroundColour(view_.Settings().bgColor));
-    canvas.Rectangle(layout.page);
-    canvas.SetNoBrush();
-  }
-  // The network within its part of the page: what runs out of the window stops short of the
-  // title block and the legend.
-  canvas.SetClip(layout.network);
-  view_.PaintWindow(canvas, layout.window, true);
-  // The title block and the legend on the whole drawing's rectangle, in its pixels: their
-  // lines keep the printer's letter height whatever the window's scale.
-  canvas.SetClip(layout.page);
-  const WorldTransform blocks(0.0, 0.0, layout.page.Width(), layout.page.Height(), layout.page);
-  WorldPainter painter(canvas, blocks);
-  PaintState state(view_.Settings(), view_.Branches(), view_.Junctions(), view_.Layout(),
-                   view_.Fans(), view_.ChangeLabels(), view_.Groups());
-  view_.FillPaintState(state, painter, true);
-  DrawTitle(painter, state);
-  if (!state.legendRows.empty()) DrawLegend(painter, state);
+  // Only the drawing's rectangle is printed on; the paper is its background. The network, then
+  // the title block and the legend over it in the window's corners (the view's paint).
+  canvas.SetClip(rect);
+  view_.PaintWindow(canvas, PrintTransform(rect), true);
   canvas.ClearClip();
 }
 
-void SchematicPrinting::ReadPage(bool everything, bool colour) {
+void SchematicPrinting::ReadPage(bool colour) {
   constexpr int kLetterWidth = 612, kLetterHeight = 792, kPointsPerInch = 72;
   const int width = pageSetup_.landscape ? kLetterHeight : kLetterWidth;
   const int height = pageSetup_.landscape ? kLetterWidth : kLetterHeight;
@@ -185,8 +115,23 @@ void SchematicPrinting::ReadPage(bool everything, bool colour) {
   device.pixelsPerInch = kPointsPerInch;
   device.printing = true;
   device.colourCount = colour ? (1 << 24) : 2;
+  // The positions of the title block and of the legend (when the page prints one) as the model
+  // holds them, the defaults where it lacks them. Mended: a print stores no missing default (as
+  // it stores no page setup): under a working copy that could not be written, the store failed
+  // and the print was refused.
+  if (!view_.Branches().Empty()) {
+    ModelDocument& doc = view_.Doc();
+    int title = 1;
+    doc.GetMiscInt(schematic_settings::kTitlePosition, title, false);
+    view_.ChangeSettings().titlePosition = title;
+    if (PrintsLegend(PrintedColourMode(device))) {
+      int legend = 6;
+      doc.GetMiscInt(schematic_settings::kLegendPosition, legend, false);
+      view_.ChangeSettings().legendPosition = legend;
+    }
+  }
   UnseenCanvas canvas(DeviceRect{0, 0, width, height}, device);
-  PrintPage(canvas, PrintRect(width, height, kPointsPerInch, kPointsPerInch), everything);
+  PrintPage(canvas, PrintRect(width, height, kPointsPerInch, kPointsPerInch));
 }
 
 void SchematicPrinting::FillPrintedBlocks(PaintState& state) {
@@ -194,7 +139,8 @@ void SchematicPrinting::FillPrintedBlocks(PaintState& state) {
   state.titleLines = {LoadResString(IDS_TITLE_APPLICATION),
                       path.empty() ? view_.Doc().GetTitle() : path.string(),
                       TitleParameterLine(state.currentParam, view_.Modes().units), PrintTimeText()};
-  state.legendRows = PrintedLegendRows(state.colourMode);
+  state.legendRows.clear();
+  if (PrintsLegend(state.colourMode)) state.legendRows = PrintedLegendRows(state.colourMode);
 }
 
 int SchematicPrinting::PrintedColourMode(const CanvasDevice& device) const {
@@ -204,15 +150,12 @@ int SchematicPrinting::PrintedColourMode(const CanvasDevice& device) const {
 std::vector<LegendRow> SchematicPrinting::PrintedLegendRows(int colourMode) {
   std::vector<LegendRow> rows;
   const int param = view_.Settings().currentParam;
-  ColorRanges ranges;
-  if (colourMode == 1 && UsesColourRanges(param) &&
-      view_.Doc().Libraries().OpenColorRanges(GetParameterName(param), ranges.maxima,
-                                              ranges.colours)) {
-    // Mended: the rows took the decimals of a catalogue column named as the parameter (none
-    // for some, six places) and were printed for parameters whose branches take no ranges and
-    // for parameters without ranges: two parameters at once printed "0.000000 - 0.000000" six
-    // times.
-    const int decimals = view_.ValueFormatOf(param).decimals;
+  if (colourMode == 1) {
+    // The six ranges of the parameter's name (zeros where the model has fewer), their limits in
+    // the decimals of the catalogue's column of that name (six places for a name it lacks).
+    const std::string name = GetParameterName(param);
+    const ColorRanges ranges = ColorRanges::Read(view_.Doc(), name);
+    const int decimals = MainFrame().GetColumnPrecision(name, view_.Modes().units);
     double lower = 0.0;
     for (int i = 0; i < ColorRanges::kCount; ++i) {
       const double upper = ranges.maxima[static_cast<std::size_t>(i)];

@@ -1,8 +1,9 @@
 #pragma once
 // The schematic view's printing: its page settings and page setup, the mapping of a printed
-// page (the window on the screen, or the whole network, fitted into the page clear of the title
-// block and the legend), and the drawing of a page. Printing everything maps the whole network
-// onto the page without touching the window on the screen.
+// page (the window on the screen fitted into the page between its margins, from its bottom
+// left), and the drawing of a page: the network, then the title block and the legend in the
+// window's corners over it. Printing everything is the window after the view's zoom to the
+// network (the print command does that first).
 //
 // Cases: tests/schematic/schematic_print_test.cpp; tests/ui/schematic_drawing_test.cpp.
 #include <vector>
@@ -59,15 +60,6 @@ class ISchematicPrintingContext {
   ~ISchematicPrintingContext() = default;
 };
 
-// A printed page's parts (device pixels): the drawing's rectangle (the page less its margins),
-// the part of it the network is fitted into, clear of the title block and the legend, and the
-// window printed there.
-struct SchematicPrintLayout {
-  DeviceRect page;
-  DeviceRect network;
-  WorldTransform window;
-};
-
 // The view's page layout when printing: margins in inches, the orientation, and whether that
 // orientation is the page setup's choice (else the application's printer set-up decides).
 struct SchematicPageSetup {
@@ -94,26 +86,26 @@ class SchematicPrinting {
   // The drawing's rectangle on a page of width x height pixels at those resolutions: the page
   // less its margins.
   DeviceRect PrintRect(int width, int height, int ppiX, int ppiY) const;
-  // The window printed onto a rectangle: the window shown on the screen, or with `everything`
-  // the whole network, widened to at least its height and fitted whole into the middle of the
-  // rectangle. The window on the screen stays as it is.
-  WorldTransform PrintTransform(const DeviceRect& rect, bool everything) const;
-  // A printed page: the drawing's rectangle, the title block and the legend in bands of its
-  // own at its top and bottom (by their positions), and the network fitted into the rest.
-  SchematicPrintLayout PrintLayout(const DeviceRect& page, const CanvasDevice& device,
-                                   bool everything);
-  // One printed page onto the drawing's rectangle of a page: nothing without branches, else
-  // the page's background, the network clipped to its part of the page, then the title block
-  // and the legend.
-  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& page, bool everything);
+  // The window printed onto a rectangle: the window shown on the screen from its origin, made
+  // at least as wide as it is high (wider to the right), then widened upwards or to the right
+  // to the rectangle's shape; its origin at the rectangle's bottom left.
+  WorldTransform PrintTransform(const DeviceRect& rect) const;
+  // One printed page onto the drawing's rectangle of a page, clipped to it: nothing without
+  // branches, else the network with the title block and the legend over it. The paper is the
+  // background.
+  void PrintPage(ISchematicCanvas& canvas, const DeviceRect& page);
   // A page painted once onto a canvas that keeps nothing (a letter page at 72 pixels an inch,
   // turned as the page setup says, on a printer with or without colours), so that every read
   // of the model a page makes is made before a printer asks for the page: a database fault
-  // raises its error.
-  void ReadPage(bool everything, bool colour);
-  // The printed legend's rows in the colour mode of a page: the colour ranges of the parameter
-  // shown (when its branches take them) with their limits in the decimals of its values, or
-  // the branch codes; none otherwise.
+  // raises its error. The positions of the title block and of the legend (when the page prints
+  // one) are read here (their defaults where the model lacks them; nothing is written).
+  void ReadPage(bool colour);
+  // Whether a page in that colour mode prints the legend: the branch codes, or the colour
+  // ranges of any parameter but the branch numbers and the line plot.
+  bool PrintsLegend(int colourMode) const;
+  // The printed legend's rows in a colour mode: the six colour ranges of the parameter's name
+  // with their limits in the decimals of the catalogue's column of that name, or one row per
+  // branch code; none in colour mode 0.
   std::vector<LegendRow> PrintedLegendRows(int colourMode);
   // The colour mode of a printed page: none on a printer without colours.
   int PrintedColourMode(const CanvasDevice& device) const;

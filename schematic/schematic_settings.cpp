@@ -60,8 +60,6 @@ void LoadSchematicSettings(ModelDocument& doc, SchematicSettings& s, int& axisVi
   ReadByteItem(doc, "LetterHeightScreen", s.letterHeightScreen);
   ReadByteItem(doc, "LetterHeightPrint", s.letterHeightPrint);
   ReadByteItem(doc, "LetterHeightDxf", s.letterHeightDxf);
-  ReadIntItem(doc, "TitlePosition", s.titlePosition);
-  ReadIntItem(doc, "LegendPosition", s.legendPosition);
   // The printer: the model's, else the system's default printer, which the model then keeps.
   if (!doc.GetMiscString(schematic_settings::kPrinterName, s.printerName, nullptr)) {
     std::string systemPrinter;

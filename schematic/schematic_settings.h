@@ -52,7 +52,8 @@ struct SchematicSettings {
   // Their positions in the two-parameter dialog's list ("DualParam1", "DualParam2").
   int dualPosition1 = 1, dualPosition2 = 2;
   // "TitlePosition" and "LegendPosition" of the printed page: 0 none, 1 top left, 2 top centre,
-  // 3 top right, 4 bottom left, 5 bottom centre, 6 bottom right.
+  // 3 top right, 4 bottom left, 5 bottom centre, 6 bottom right. Not read when the view opens:
+  // a print and the label-position command read them as the model holds them.
   int titlePosition = 1, legendPosition = 6;
   std::string printerName;  // "SVDefaultPrinter"
 
@@ -72,6 +73,8 @@ inline constexpr const char* kGroupMode = "GroupMode";
 inline constexpr const char* kAngleX = "3dAngleX";
 inline constexpr const char* kAngleY = "3dAngleY";
 inline constexpr const char* kPrinterName = "SVDefaultPrinter";
+inline constexpr const char* kTitlePosition = "TitlePosition";
+inline constexpr const char* kLegendPosition = "LegendPosition";
 }  // namespace schematic_settings
 
 // "GroupMode" as a valid mode: a stored value outside 0..2 (a damaged or foreign model) shows

@@ -164,8 +164,8 @@ class CSchematicView : public CModelViewBase,
   void Paint(ISchematicCanvas& canvas);
   // The mapping of the current slot's window onto a device rectangle.
   WorldTransform Transform(const DeviceRect& device) const;
-  // The layers of one paint of the window mapped by the transform (printing: for paper; the
-  // title block and the legend are the page's, SchematicPrinting::PrintPage).
+  // The layers of one paint of the window mapped by the transform (printing: for paper, with
+  // the title block and the legend last).
   void PaintWindow(ISchematicCanvas& canvas, const WorldTransform& transform,
                    bool printing) override;
   // The letter size of a paint in points: the printer's, or the screen's with the bonus of the

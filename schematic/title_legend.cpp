@@ -59,7 +59,8 @@ void DrawTitle(WorldPainter& painter, const PaintState& state) {
   const BlockPlace place = PlaceOf(position, m);
   const int l = m.step;
   const double base = place.top ? m.oy + m.ey - 4 * l - l / 2 : m.oy + l / 2;
-  painter.Canvas().SetTextColour(state.foreground);
+  // The text colour of the page as it stands: black.
+  painter.Canvas().SetTextColour(Rgb(0, 0, 0));
   for (int line = 0; line < 4; ++line)
     painter.Text(place.x, base + (4 - line) * l, state.titleLines[line], place.align);
 }
@@ -73,7 +74,7 @@ void DrawLegend(WorldPainter& painter, const PaintState& state) {
   const int n = static_cast<int>(state.legendRows.size());
   const double y0 = place.top ? m.oy + m.ey - l / 2 : m.oy + n * l + l / 2;
   ISchematicCanvas& canvas = painter.Canvas();
-  canvas.SetTextColour(state.foreground);
+  canvas.SetTextColour(Rgb(0, 0, 0));
   for (int i = 0; i < n; ++i) {
     const LegendRow& row = state.legendRows[static_cast<std::size_t>(i)];
     const double top = y0 - i * l, swatch = y0 - l / 2 - i * l;

@@ -8,15 +8,12 @@
 
 namespace galv::ui {
 
-SchematicPrintout::SchematicPrintout(CSchematicView& view, bool everything, bool colour)
-    : DocumentPrintout(wxString::FromUTF8(view.GetCaption())),
-      view_(view),
-      everything_(everything),
-      colour_(colour) {}
+SchematicPrintout::SchematicPrintout(CSchematicView& view, bool colour)
+    : DocumentPrintout(wxString::FromUTF8(view.GetCaption())), view_(view), colour_(colour) {}
 
 void SchematicPrintout::ReadPages() {
   view_.Printing().LoadPageSetup();
-  view_.Printing().ReadPage(everything_, colour_);
+  view_.Printing().ReadPage(colour_);
 }
 
 bool SchematicPrintout::PrintPage(int page) {
@@ -34,13 +31,12 @@ bool SchematicPrintout::PrintPage(int page) {
   const double scaleX = pageWidth > 0 ? static_cast<double>(pixels.GetWidth()) / pageWidth : 1.0;
   const double scaleY = pageHeight > 0 ? static_cast<double>(pixels.GetHeight()) / pageHeight : 1.0;
   DrawSchematicPage(view_, *dc, pixels, std::max(1, static_cast<int>(ppiX * scaleX + 0.5)),
-                    std::max(1, static_cast<int>(ppiY * scaleY + 0.5)), everything_, IsPreview(),
-                    colour_);
+                    std::max(1, static_cast<int>(ppiY * scaleY + 0.5)), IsPreview(), colour_);
   return true;
 }
 
 void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int ppiX, int ppiY,
-                       bool everything, bool preview, bool colour) {
+                       bool preview, bool colour) {
   CanvasDevice device;
   device.pixelsPerInch = ppiY;
   device.printing = true;
@@ -48,8 +44,7 @@ void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int
   device.colourCount = colour ? (1 << 24) : 2;
   WxSchematicCanvas canvas(dc, DeviceRect{0, 0, pixels.GetWidth(), pixels.GetHeight()}, device);
   view.Printing().PrintPage(
-      canvas, view.Printing().PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY),
-      everything);
+      canvas, view.Printing().PrintRect(pixels.GetWidth(), pixels.GetHeight(), ppiX, ppiY));
 }
 
 std::optional<bool> SchematicPageTurn(const CSchematicView& view) {

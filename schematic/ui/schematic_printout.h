@@ -1,7 +1,8 @@
 #pragma once
 // The schematic printed, and in the print preview: one page with the drawing between the
-// view's margins, the window shown on the screen or (printing everything) the whole network,
-// with the title block and the legend. The view's page settings are read, and the page painted
+// view's margins, the window shown on the screen (printing everything, the window after the
+// view's zoom to the network, which the print command makes first), with the title block and
+// the legend. The view's page settings are read, and the page painted
 // once unseen (SchematicPrinting::ReadPage), before the toolkit asks for the page
 // (DocumentPrintout): a schematic whose page cannot be read is not printed.
 //
@@ -21,8 +22,8 @@ namespace galv::ui {
 
 class SchematicPrintout : public DocumentPrintout {
  public:
-  // everything: the whole network, else the window shown; colour: the printer prints colours.
-  SchematicPrintout(CSchematicView& view, bool everything, bool colour);
+  // colour: the printer prints colours.
+  SchematicPrintout(CSchematicView& view, bool colour);
 
   // One page, whatever it shows.
   int PageCount() const override { return 1; }
@@ -34,14 +35,13 @@ class SchematicPrintout : public DocumentPrintout {
 
  private:
   CSchematicView& view_;
-  bool everything_;
   bool colour_;
 };
 
 // The schematic's page drawn onto a device context of width x height pixels whose page has
 // those resolutions (the printer's, scaled as the preview scales the page).
 void DrawSchematicPage(CSchematicView& view, wxDC& dc, const wxSize& pixels, int ppiX, int ppiY,
-                       bool everything, bool preview, bool colour);
+                       bool preview, bool colour);
 
 // The settings of the view's print jobs and previews: the application's printer, or the one the
 // view's page setup chose, turned as its page setup says when it chooses the orientation.

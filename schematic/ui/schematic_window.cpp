@@ -384,8 +384,10 @@ void CSchematicWindow::OfferPages(wxPrintDialogData& job) {
 std::optional<bool> CSchematicWindow::PageTurn() const { return SchematicPageTurn(*schematicView); }
 
 std::unique_ptr<DocumentPrintout> CSchematicWindow::PrintoutFor(wxPrintDialogData& job) {
-  return std::make_unique<SchematicPrintout>(*schematicView, !job.GetSelection(),
-                                             job.GetPrintData().GetColour());
+  // Everything chosen in the print dialog (not the selection, which the preview always shows):
+  // the view is zoomed to the whole network first, and the screen shows it so afterwards.
+  if (!job.GetSelection()) schematicView->OnZoomReset();
+  return std::make_unique<SchematicPrintout>(*schematicView, job.GetPrintData().GetColour());
 }
 
 void CSchematicWindow::OnLevelChoice(wxCommandEvent&) {

@@ -1,6 +1,7 @@
 // The grid of the colour-range dialog without a window: its rows filled from the ranges and read
-// back in row order, the sample of each row on its colour, a threshold checked as a number under
-// the parameter's name in the catalogue, and the keys that move through it and leave it.
+// back in row order, the sample of each row on its colour, a threshold checked under the column
+// of the catalogue the dialog's title names (any text under another title), and the keys that
+// move through it and leave it.
 #include <string>
 #include <vector>
 
@@ -27,8 +28,7 @@ std::uint32_t ColourOf(const std::string& name) {
 
 ColorRangesDialogData Quantities() {
   ColorRangesDialogData data;
-  data.title = "Air quantity";  // a caption for the user, not a column of the catalogue
-  data.parameterName = "Quantity";
+  data.title = "Quantity";  // a column of the catalogue
   data.decimals = 2;
   data.units = 1;
   data.thresholds = {0, 10, 20, 50, 100, 200};
@@ -100,9 +100,7 @@ TEST_F(ColorRangesGridTest, ASampleIsDrawnBoldOnItsRowsColourAndFollowsANewColou
   EXPECT_EQ(back.colours[2], 3);
 }
 
-// Fault guarded: the thresholds were checked under the dialog's caption, which is no column of
-// the catalogue, so any text was taken (a word came back as 0) and no limit held.
-TEST_F(ColorRangesGridTest, AThresholdIsCheckedAsANumberOfItsParameter) {
+TEST_F(ColorRangesGridTest, AThresholdIsCheckedAsAValueOfTheColumnTheTitleNames) {
   struct Case {
     const char* typed;
     bool accepted;
@@ -111,7 +109,7 @@ TEST_F(ColorRangesGridTest, AThresholdIsCheckedAsANumberOfItsParameter) {
   };
   const Case cases[] = {{"10000", true, "10000.00", 0},
                         {"12.345", true, "12.35", 0},
-                        {" 7 ", true, "7.00", 0},
+                        {" 7 ", false, "10.00", IDS_VALUE_NOT_A_NUMBER},
                         {"10000.5", false, "10.00", IDS_VALUE_OUT_OF_RANGE},
                         {"-1", false, "10.00", IDS_VALUE_OUT_OF_RANGE},
                         {"lots", false, "10.00", IDS_VALUE_NOT_A_NUMBER},
@@ -141,39 +139,56 @@ TEST_F(ColorRangesGridTest, AThresholdIsCheckedAsANumberOfItsParameter) {
   }
 }
 
-TEST(ColorRangesGridParameters, EveryParameterChecksNumbersAndOnlyItsOwnLimits) {
+TEST(ColorRangesGridTitles, EachTitleChecksThresholdsAsItsColumnAndAnyOtherTakesAnyText) {
   ScriptedHost host;
   struct Case {
-    const char* parameter;
+    const char* title;
     int units;
     const char* typed;
     bool accepted;
+    const char* shown;  // the cell's text once taken (a number in the dialog's one decimal)
+    double read;        // what OK reads from it
   };
   const Case cases[] = {
-      {"Quantity", 1, "10001", false},
-      {"Quantity", 0, "9999", true},
-      {"Operating Cost", 1, "100000000", true},
-      {"Operating Cost", 1, "100000001", false},
-      // Junction methane is a text column of the catalogue: no range, a number all the same.
-      {"Methane", 1, "101", true},
-      {"Methane", 1, "a lot", false},
-      {"Headloss", 1, "high", false},
-      {"Headloss", 1, "250", true},
-      {"Airflow", 1, "-40", true},
-      {"Airflow", 1, "x", false},
-      {"Gas Flow Result", 0, "123456", true},
+      {"Quantity", 1, "10001", false, "", 0},
+      {"Quantity", 0, "9999", true, "9999.0", 9999},
+      {"Operating Cost", 1, "100000000", true, "100000000.0", 100000000},
+      {"Operating Cost", 1, "100000001", false, "", 0},
+      {"Airflow", 1, "-40", true, "-40.0", -40},
+      {"Airflow", 1, "x", false, "", 0},
+      // Junction methane and the head loss are text columns of the catalogue: any text.
+      {"Methane", 1, "a lot", true, "a lot", 0},
+      {"Headloss", 1, "250", true, "250.0", 250},
+      // A title that names no column takes any text as typed; OK reads its leading number.
+      {"Air quantity", 1, "lots", true, "lots", 0},
+      {"Air quantity", 1, "12.5 m3/s", true, "12.5 m3/s", 12.5},
+      {"Head Loss", 0, "-123456789", true, "-123456789.0", -123456789},
+      {"", 1, "", true, "", 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.title) + " " + c.typed);
+    host.messages.clear();
     ColorRangesDialogData data;
-    data.title = "A caption";
-    data.parameterName = c.parameter;
+    data.title = c.title;
     data.units = c.units;
     data.decimals = 1;
+    data.thresholds.fill(5);
     CColorRangesGrid grid(data, kNames, &ColourOf);
     HeadlessGridKit kit(grid);
     grid.Setup();
     ASSERT_TRUE(kit.Type(c.typed));
-    EXPECT_EQ(grid.CommitCurrentCell(), c.accepted) << c.parameter << " " << c.typed;
+    ASSERT_EQ(grid.CommitCurrentCell(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(grid.GetCellText(1, 1), "5.0");
+      continue;
+    }
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(grid.GetCellText(1, 1), c.shown);
+    ColorRangesDialogData back;
+    ASSERT_TRUE(grid.Read(back));
+    EXPECT_EQ(back.thresholds[0], c.read);
+    EXPECT_EQ(back.thresholds[1], 5.0);
   }
 }
 

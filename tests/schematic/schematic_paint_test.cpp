@@ -89,10 +89,10 @@ TEST_F(SchematicPaintTest, PaintingAndPrintingWriteNothingNotEvenTheFansOrder) {
   EXPECT_EQ(screen.OfKind(Kind::Polygon).size(), 4u) << "the running fan, twice";
   ASSERT_FALSE(view.Fans()[0].valueText.empty());
   EXPECT_TRUE(HasText(screen, view.Fans()[0].valueText));
-  // The whole network printed.
+  // The window printed.
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
   const DeviceRect rect = view.Printing().PrintRect(5100, 6600, 600, 600);
-  view.Printing().PrintPage(paper, rect, true);
+  view.Printing().PrintPage(paper, rect);
   EXPECT_FALSE(paper.lines.empty());
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(QueryColumn(*Doc().GetDatabase(), "SELECT Row FROM FanData ORDER BY FanID"),
@@ -198,7 +198,7 @@ TEST_F(SchematicPaintTest, APrinterWithoutColoursPrintsWithoutColourAndLegend) {
     RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600},
                           CanvasDevice{600, true, false, colourCount});
     const DeviceRect rect = view.Printing().PrintRect(5100, 6600, 600, 600);
-    view.Printing().PrintPage(paper, rect, false);
+    view.Printing().PrintPage(paper, rect);
     return paper;
   };
   const RecordingCanvas colour = print(1 << 24);
@@ -228,7 +228,7 @@ TEST_F(SchematicPaintTest, AModelWithoutANetworkShowsItsGridlinesOnlyOnTheScreen
   EXPECT_FALSE(screen.lines.empty());
   for (const auto& line : screen.lines) EXPECT_EQ(line.pen.style, PenStyle::Dot);
   RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view_->Printing().PrintPage(paper, DeviceRect{600, 600, 4500, 6000}, true);
+  view_->Printing().PrintPage(paper, DeviceRect{600, 600, 4500, 6000});
   EXPECT_TRUE(paper.primitives.empty());
   view_.reset();
 }

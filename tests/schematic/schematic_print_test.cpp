@@ -1,6 +1,7 @@
-// Printing the schematic: the drawing's rectangle between the margins, the window printed
-// (the window shown or the whole network) and the window on the screen left as it was, the
-// page's clip and background, and the page setup with the view's own printer.
+// Printing the schematic: the drawing's rectangle between the margins, the window shown printed
+// from the page's bottom left, the page's clip on the paper, the title block and the legend in
+// the window's corners, the positions read by a print, and the page setup with the view's own
+// printer.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -14,8 +15,11 @@
 #include "document/page_setup_dialog_data.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/page_setup_set.h"
+#include "platform/resources/resource_strings.h"
 #include "schematic/paint_state.h"
+#include "schematic/parameter_status.h"
 #include "schematic/recording_canvas.h"
+#include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
@@ -79,9 +83,7 @@ TEST_F(SchematicPrintTest, TheDrawingLiesBetweenTheMarginsOfThePageSetup) {
   EXPECT_EQ(moved.bottom, 5100 - 400);
 }
 
-TEST_F(SchematicPrintTest, TheWindowShownIsPrintedWholeInTheMiddleOfThePage) {
-  // Mended: the page took the extent last asked for, not the window as the screen shows it
-  // (widened to the client's shape), so the preview showed another window than the screen.
+TEST_F(SchematicPrintTest, TheWindowShownIsPrintedFromTheBottomLeftOfThePage) {
   CSchematicView& view = OpenView();
   ASSERT_TRUE(view.ZoomToRect(50, -20, 150, 30));  // 100 wide, 50 high, on an 800 x 600 client
   const WorldTransform shown = view.Transform();
@@ -91,103 +93,89 @@ TEST_F(SchematicPrintTest, TheWindowShownIsPrintedWholeInTheMiddleOfThePage) {
     bool fullWidth;  // the window fills the rectangle's width (else its height)
   };
   for (const Case& c : {Case{{600, 600, 4500, 6000}, true}, Case{{0, 0, 6000, 1000}, false}}) {
-    const WorldTransform page = view.Printing().PrintTransform(c.rect, false);
-    // Everything the screen shows is on the page, and no more than the page's shape adds.
-    EXPECT_LE(page.Left(), shown.Left() + 1e-6);
+    const WorldTransform page = view.Printing().PrintTransform(c.rect);
+    // The window's origin at the rectangle's bottom left; what the rectangle's shape adds lies
+    // above it or to its right.
+    EXPECT_DOUBLE_EQ(page.Left(), shown.Left());
+    EXPECT_DOUBLE_EQ(page.Bottom(), shown.Bottom());
+    const DevicePoint corner = page.ToDevice(shown.Left(), shown.Bottom());
+    EXPECT_NEAR(corner.x, c.rect.left, 1);
+    EXPECT_NEAR(corner.y, c.rect.bottom, 1);
     EXPECT_GE(page.Right(), shown.Right() - 1e-6);
-    EXPECT_LE(page.Bottom(), shown.Bottom() + 1e-6);
     EXPECT_GE(page.Top(), shown.Top() - 1e-6);
     if (c.fullWidth) {
       EXPECT_NEAR(page.Right() - page.Left(), shown.Right() - shown.Left(), 1e-6);
     } else {
       EXPECT_NEAR(page.Top() - page.Bottom(), shown.Top() - shown.Bottom(), 1e-6);
     }
-    // In the middle of the rectangle.
-    EXPECT_NEAR(page.Left() + page.Right(), shown.Left() + shown.Right(), 1e-6);
-    EXPECT_NEAR(page.Bottom() + page.Top(), shown.Bottom() + shown.Top(), 1e-6);
-    const DevicePoint corner = page.ToDevice(shown.Left(), shown.Bottom());
-    EXPECT_GE(corner.x, c.rect.left);
-    EXPECT_LE(corner.y, c.rect.bottom);
   }
-  // A window higher than wide is first made as wide as it is high.
+  // A window higher than wide is first made as wide as it is high, to the right.
   view.OnClientResized(300, 600);
   const WorldTransform tall = view.Transform();
   const double height = tall.Top() - tall.Bottom();
   ASSERT_GT(height, tall.Right() - tall.Left());
-  const WorldTransform square = view.Printing().PrintTransform(DeviceRect{0, 0, 1000, 1000}, false);
+  const WorldTransform square = view.Printing().PrintTransform(DeviceRect{0, 0, 1000, 1000});
   EXPECT_NEAR(square.Right() - square.Left(), height, 1e-6);
-  EXPECT_NEAR(square.Left() + square.Right(), tall.Left() + tall.Right(), 1e-6)
-      << "the added width to either side";
+  EXPECT_DOUBLE_EQ(square.Left(), tall.Left());
+  EXPECT_DOUBLE_EQ(square.Bottom(), tall.Bottom());
 }
 
-TEST_F(SchematicPrintTest, PrintingEverythingLeavesTheScreensWindowAndTheModelAsTheyWere) {
-  // Mended: printing everything reset the view to the whole network first (storing the new
-  // window in the model), so that the screen showed the whole network after the print.
-  OpenView();
-  Reopen();
+TEST_F(SchematicPrintTest, AfterTheZoomToTheNetworkThePageShowsTheWholeNetwork) {
+  // Printing everything zooms the view to the network first (the print command); the page then
+  // shows the window the screen shows.
   CSchematicView& view = OpenView();
   ASSERT_TRUE(view.ZoomToRect(50, -20, 150, 30));
-  Doc().SetModifiedFlag(false);
-  const SlotGeometry before = view.Geometry().Current();
-  const std::string storedExtent = Stored("PlanExtentX");
-  const WorldTransform page =
-      view.Printing().PrintTransform(DeviceRect{600, 600, 4500, 6000}, true);
+  const std::string zoomedExtent = Stored("PlanExtentX");
+  view.OnZoomReset();
+  EXPECT_NE(Stored("PlanExtentX"), zoomedExtent) << "the screen's window is the model's";
+  const WorldTransform page = view.Printing().PrintTransform(DeviceRect{600, 600, 4500, 6000});
   // The whole network (0..200 x 0..300) lies on the page.
   EXPECT_LE(page.Left(), 0);
   EXPECT_GE(page.Right(), 200);
   EXPECT_LE(page.Bottom(), 0);
   EXPECT_GE(page.Top(), 300);
-  EXPECT_EQ(view.Geometry().Current(), before);
-  EXPECT_EQ(Stored("PlanExtentX"), storedExtent);
-  EXPECT_FALSE(Doc().IsModified());
 }
 
-TEST_F(SchematicPrintTest, APageIsClippedToTheDrawingOnItsBackground) {
+TEST_F(SchematicPrintTest, APageIsClippedToTheDrawingOnThePaper) {
   CSchematicView& view = OpenView();
   const DeviceRect rect{600, 600, 4500, 6000};
-  RecordingCanvas white(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view.Printing().PrintPage(white, rect, false);
-  // The drawing's rectangle, the network's part of it, the drawing's rectangle for the title
-  // and the legend.
-  ASSERT_EQ(white.clips.size(), 3u);
-  EXPECT_EQ(white.clips[0].left, 600);
-  EXPECT_EQ(white.clips[0].bottom, 6000);
-  const DeviceRect network = view.Printing().PrintLayout(rect, white.Device(), false).network;
-  EXPECT_EQ(white.clips[1].left, network.left);
-  EXPECT_EQ(white.clips[1].top, network.top);
-  EXPECT_EQ(white.clips[1].bottom, network.bottom);
-  EXPECT_EQ(white.clips[2].top, 600);
-  EXPECT_TRUE(white.OfKind(Kind::Rectangle).empty()) << "white paper is the white background";
-  EXPECT_FALSE(white.lines.empty());
-  // A black background with a white network: the drawing's rectangle printed black, so that
-  // the network stays visible.
-  view.Settings().bgColor = 4;
-  view.Settings().fgColor = 1;
-  RecordingCanvas black(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
-  view.Printing().PrintPage(black, rect, false);
-  const auto fills = black.OfKind(Kind::Rectangle);
-  ASSERT_FALSE(fills.empty());
-  EXPECT_EQ(fills[0].brush, Rgb(0, 0, 0));
-  EXPECT_EQ(fills[0].points[0], (DevicePoint{600, 600}));
-  EXPECT_EQ(black.lines[0].pen.colour, Rgb(255, 255, 255));
-}
-
-// The vertical extent of a recorded primitive on the page: a text's box below its top (the
-// canvas's fixed metrics), else its points.
-std::pair<int, int> RowsOf(const RecordingCanvas::Primitive& p) {
-  if (p.kind == Kind::Text) {
-    const int top = p.points[0].y;
-    return {top, top + RecordingCanvas::Extent(p.text, p.font.pixelHeight).y};
+  struct Case {
+    int background, foreground;
+    Colorref lines;
+  };
+  // Whatever the screen's background, the paper is the page's: nothing is filled, and a white
+  // network is drawn in white.
+  for (const Case& c :
+       {Case{0, 0, Rgb(0, 0, 0)}, Case{4, 1, Rgb(255, 255, 255)}, Case{2, 0, Rgb(0, 0, 0)}}) {
+    SCOPED_TRACE(c.background);
+    view.Settings().bgColor = c.background;
+    view.Settings().fgColor = c.foreground;
+    RecordingCanvas paper(DeviceRect{0, 0, 5100, 6600}, CanvasDevice{600, true, false, 1 << 24});
+    view.Printing().PrintPage(paper, rect);
+    ASSERT_EQ(paper.clips.size(), 1u);
+    EXPECT_EQ(paper.clips[0], rect);
+    EXPECT_TRUE(paper.clears.empty());
+    for (const auto& p : paper.OfKind(Kind::Rectangle)) EXPECT_FALSE(p.brush.has_value());
+    ASSERT_FALSE(paper.lines.empty());
+    EXPECT_EQ(paper.lines[0].pen.colour, c.lines);
+    // The title block's texts in the page's black.
+    const auto texts = paper.OfKind(Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().textColour, Rgb(0, 0, 0)) << texts.back().text;
   }
-  int low = p.points[0].y, high = p.points[0].y;
-  for (const DevicePoint& point : p.points)
-    low = std::min(low, point.y), high = std::max(high, point.y);
-  return {low, high};
 }
 
-TEST_F(SchematicPrintTest, TheNetworkLiesBetweenTheMarginsClearOfTheTitleBlockAndTheLegend) {
-  // Mended: the title block and the legend were drawn over the network, which filled the
-  // whole drawing's rectangle.
+// The top of each text of the printed page equal to one of the texts given, in drawing order.
+std::vector<const RecordingCanvas::Primitive*> TextsOf(const RecordingCanvas& paper,
+                                                       const std::vector<std::string>& wanted) {
+  std::vector<const RecordingCanvas::Primitive*> found;
+  for (const auto& p : paper.primitives)
+    if (p.kind == Kind::Text && std::find(wanted.begin(), wanted.end(), p.text) != wanted.end())
+      found.push_back(&p);
+  return found;
+}
+
+TEST_F(SchematicPrintTest, TheTitleBlockAndTheLegendLieInTheWindowsCornersOverTheNetwork) {
   CSchematicView& view = OpenView();
   const double maxima[6] = {10, 20, 30, 40, 50, 60};
   const std::uint8_t colours[6] = {3, 4, 5, 6, 7, 8};
@@ -197,66 +185,73 @@ TEST_F(SchematicPrintTest, TheNetworkLiesBetweenTheMarginsClearOfTheTitleBlockAn
   view.ValuesChanged();
   // A letter page at 300 pixels an inch, margins of an inch.
   const DeviceRect rect = view.Printing().PrintRect(2550, 3300, 300, 300);
-  struct Case {
-    int title, legend;
-    bool everything;
-  };
-  for (const Case& c : {Case{1, 6, true}, Case{5, 2, true}, Case{3, 3, true}, Case{4, 6, false},
-                        Case{2, 0, true}, Case{0, 0, false}}) {
-    SCOPED_TRACE(testing::Message() << "title " << c.title << ", legend " << c.legend);
-    view.Settings().titlePosition = c.title;
-    view.Settings().legendPosition = c.legend;
+  const WorldTransform window = view.Printing().PrintTransform(rect);
+  const double scale = rect.Width() / (window.Right() - window.Left());  // pixels a world unit
+  const std::string application = LoadResString(IDS_TITLE_APPLICATION);
+  const std::string parameter = ParameterNameAndUnit(ParamQuantity, 1);
+  const std::vector<std::string> rows = {"0.00 - 10.00",  "10.00 - 20.00", "20.00 - 30.00",
+                                         "30.00 - 40.00", "40.00 - 50.00", "50.00 - 60.00"};
+  ASSERT_FALSE(application.empty());
+  for (int title = 0; title <= 7; ++title) {
+    const int legend = 7 - title;  // 7 and 0 draw nothing
+    SCOPED_TRACE(testing::Message() << "title " << title << ", legend " << legend);
+    view.Settings().titlePosition = title;
+    view.Settings().legendPosition = legend;
     RecordingCanvas paper(DeviceRect{0, 0, 2550, 3300}, CanvasDevice{300, true, false, 1 << 24});
-    view.Printing().PrintPage(paper, rect, c.everything);
-    const SchematicPrintLayout layout =
-        view.Printing().PrintLayout(rect, paper.Device(), c.everything);
-    const DeviceRect& net = layout.network;
-    EXPECT_EQ(layout.page.left, rect.left);
-    EXPECT_EQ(layout.page.bottom, rect.bottom);
-    EXPECT_EQ(net.left, rect.left);
-    EXPECT_EQ(net.right, rect.right);
-    EXPECT_EQ(net.top > rect.top,
-              (c.title >= 1 && c.title <= 3) || (c.legend >= 1 && c.legend <= 3));
-    EXPECT_EQ(net.bottom < rect.bottom, c.title >= 4 || c.legend >= 4);
-    int blockTexts = 0, networkLines = 0;
-    int left = rect.right, right = rect.left, top = rect.bottom, bottom = rect.top;
-    for (const RecordingCanvas::Primitive& p : paper.primitives) {
-      const auto [low, high] = RowsOf(p);
-      if (p.clipsBefore == 2) {
-        // The network (drawn with the whole network in the window): within its part.
-        if (p.kind == Kind::Line) ++networkLines;
-        for (const DevicePoint& point : p.points) {
-          left = std::min(left, point.x), right = std::max(right, point.x);
-          top = std::min(top, point.y), bottom = std::max(bottom, point.y);
-        }
-        if (!c.everything) continue;
-        EXPECT_GE(low, net.top) << p.text;
-        EXPECT_LE(high, net.bottom) << p.text;
-      } else if (p.clipsBefore == 3) {
-        // The title block and the legend: within the page, none over the network's part.
-        blockTexts += p.kind == Kind::Text;
-        EXPECT_GE(low, rect.top) << p.text;
-        EXPECT_LE(high, rect.bottom) << p.text;
-        EXPECT_TRUE(high < net.top || low > net.bottom)
-            << p.text << " at " << low << ".." << high << ", network " << net.top << ".."
-            << net.bottom;
-        for (const DevicePoint& point : p.points) {
-          EXPECT_GE(point.x, rect.left) << p.text;
-          EXPECT_LE(point.x, rect.right) << p.text;
-        }
+    view.Printing().PrintPage(paper, rect);
+    ASSERT_GE(paper.lines.size(), 4u) << "the four branches";
+    const auto titleTexts = TextsOf(paper, {application, parameter});
+    const auto legendTexts = TextsOf(paper, rows);
+    // Title: the application's title at base + 4L, the parameter's line at base + 2L, base
+    // L/2 above the window's bottom or 4L + L/2 below its top (in whole world units).
+    if (title >= 1 && title <= 6) {
+      ASSERT_EQ(titleTexts.size(), 2u);
+      const double step = (titleTexts[1]->points[0].y - titleTexts[0]->points[0].y) / 2.0;
+      const int l = static_cast<int>(step / scale + 0.5);  // L in world units
+      ASSERT_GT(l, 0);
+      const double base = title <= 3 ? window.Top() - 4 * l - l / 2 : window.Bottom() + l / 2;
+      EXPECT_NEAR(titleTexts[0]->points[0].y, window.ToDevice(0, base + 4 * l).y, 1);
+      EXPECT_NEAR(titleTexts[1]->points[0].y, window.ToDevice(0, base + 2 * l).y, 1);
+      const int x = titleTexts[0]->points[0].x;
+      const unsigned align = titleTexts[0]->align;
+      if (title == 1 || title == 4) {
+        EXPECT_GT(x, rect.left);
+        EXPECT_LT(x, rect.left + 100);
+        EXPECT_EQ(align & AlignRight, 0u);
+      } else if (title == 3 || title == 6) {
+        EXPECT_LT(x, rect.right);
+        EXPECT_GT(x, rect.right - 100);
+        EXPECT_NE(align & AlignRight, 0u);
+      } else {
+        EXPECT_NEAR(x, (rect.left + rect.right) / 2, 1);
+        EXPECT_NE(align & AlignCenter, 0u);
       }
+    } else {
+      EXPECT_TRUE(titleTexts.empty());
     }
-    EXPECT_GE(networkLines, 4) << "the four branches";
-    EXPECT_EQ(blockTexts, (c.title > 0 ? 4 : 0) + (c.legend > 0 ? 6 : 0));
-    // The whole network fills its part of the page across or down (its tenth of margin aside).
-    if (c.everything) {
-      EXPECT_TRUE(right - left > net.Width() * 6 / 10 || bottom - top > net.Height() * 6 / 10)
-          << left << ".." << right << " x " << top << ".." << bottom;
+    // Legend: six rows L apart, the first L/2 below the window's top, or its last row's
+    // bottom L/2 above the window's bottom.
+    if (legend >= 1 && legend <= 6) {
+      ASSERT_EQ(legendTexts.size(), 6u);
+      const double step = (legendTexts[5]->points[0].y - legendTexts[0]->points[0].y) / 5.0;
+      const int l = static_cast<int>(step / scale + 0.5);
+      const double y0 = legend <= 3 ? window.Top() - l / 2 : window.Bottom() + 6 * l + l / 2;
+      for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(legendTexts[static_cast<std::size_t>(i)]->points[0].y,
+                    window.ToDevice(0, y0 - i * l).y, 1)
+            << rows[static_cast<std::size_t>(i)];
+      for (const auto* row : legendTexts) {
+        EXPECT_GE(row->points[0].x, rect.left);
+        EXPECT_LE(row->points[0].x, rect.right);
+        EXPECT_EQ(row->textColour, Rgb(0, 0, 0));
+      }
+    } else {
+      EXPECT_TRUE(legendTexts.empty());
     }
   }
 }
 
-TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersValues) {
+TEST_F(SchematicPrintTest, TheLegendReadsTheSixRangesInTheDecimalsOfTheParametersName) {
   CSchematicView& view = OpenView();
   const double quantities[6] = {10, 20, 30, 40, 50, 60};
   const double methane[6] = {0.5, 1, 1.5, 2, 2.5, 3};
@@ -267,31 +262,73 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheRangesInTheDecimalsOfTheParametersVa
     view.Settings().colorMode = static_cast<std::uint8_t>(colourMode);
     view.ValuesChanged();
     RecordingCanvas paper(DeviceRect{0, 0, 2550, 3300}, CanvasDevice{300, true, false, 1 << 24});
-    view.Printing().PrintPage(paper, view.Printing().PrintRect(2550, 3300, 300, 300), true);
+    view.Printing().PrintPage(paper, view.Printing().PrintRect(2550, 3300, 300, 300));
     std::vector<std::string> rows;
     for (const auto& p : paper.OfKind(Kind::Text))
-      if (p.clipsBefore == 3 && p.text.find(" - ") != std::string::npos) rows.push_back(p.text);
+      if (p.text.find(" - ") != std::string::npos) rows.push_back(p.text);
     return rows;
   };
   using Rows = std::vector<std::string>;
+  const Rows sixZeros(6, "0.000000 - 0.000000");
   // The quantity in its column's two places.
   EXPECT_EQ(legend(ParamQuantity, 1), (Rows{"0.00 - 10.00", "10.00 - 20.00", "20.00 - 30.00",
                                             "30.00 - 40.00", "40.00 - 50.00", "50.00 - 60.00"}));
-  // A parameter without ranges in the model prints no legend (its airways all take colour 0).
-  EXPECT_TRUE(legend(ParamMethaneProduction, 1).empty());
-  // Mended: a parameter whose name is not its values' column ("Methane Prod.", column
-  // "CH4Prod") printed its limits in six places.
+  // A parameter without ranges in the model prints six rows of zeros, in the six places of a
+  // name the catalogue lacks ("Methane Prod.").
+  EXPECT_EQ(legend(ParamMethaneProduction, 1), sixZeros);
   ASSERT_TRUE(Doc().Tables().GetColorRangesSet()->AddParameter("Methane Prod.", methane));
   EXPECT_EQ(legend(ParamMethaneProduction, 1),
-            (Rows{"0.0 - 0.5", "0.5 - 1.0", "1.0 - 1.5", "1.5 - 2.0", "2.0 - 2.5", "2.5 - 3.0"}));
-  // Mended: two parameters at once (the airways in the foreground's colour, no ranges)
-  // printed "0.000000 - 0.000000" six times.
+            (Rows{"0.000000 - 0.500000", "0.500000 - 1.000000", "1.000000 - 1.500000",
+                  "1.500000 - 2.000000", "2.000000 - 2.500000", "2.500000 - 3.000000"}));
+  // Two parameters at once: the ranges of the empty name, six rows of zeros.
   view.Settings().dualParam1 = ParamQuantity;
   view.Settings().dualParam2 = ParamPressureDrop;
-  EXPECT_TRUE(legend(ParamDual, 1).empty());
+  EXPECT_EQ(legend(ParamDual, 1), sixZeros);
+  // The branch numbers and the line plot print no legend in colour mode 1, but do in mode 2.
+  EXPECT_TRUE(legend(ParamBranchNumber, 1).empty());
+  EXPECT_TRUE(legend(ParamLinePlot, 1).empty());
+  EXPECT_TRUE(view.Printing().PrintsLegend(2));
+  view.Settings().currentParam = ParamLinePlot;
+  EXPECT_TRUE(view.Printing().PrintsLegend(2));
+  EXPECT_FALSE(view.Printing().PrintsLegend(1));
+  EXPECT_FALSE(view.Printing().PrintsLegend(0));
   // The branch codes print one row each, whatever the parameter.
   EXPECT_EQ(view.Printing().PrintedLegendRows(2).size(), 8u);
   EXPECT_TRUE(view.Printing().PrintedLegendRows(0).empty());
+}
+
+TEST_F(SchematicPrintTest, APrintReadsThePositionsAsTheModelHoldsThemAndWritesNothing) {
+  CSchematicView& view = OpenView();
+  // Opening the view reads neither; a print takes the defaults of those the model lacks and
+  // stores nothing.
+  EXPECT_EQ(Stored("TitlePosition"), "(missing)");
+  EXPECT_EQ(Stored("LegendPosition"), "(missing)");
+  Doc().SetModifiedFlag(false);
+  view.Settings().titlePosition = 3;
+  view.Settings().legendPosition = 3;
+  view.Settings().colorMode = 2;
+  view.Printing().ReadPage(true);
+  EXPECT_EQ(view.Settings().titlePosition, 1);
+  EXPECT_EQ(view.Settings().legendPosition, 6);
+  EXPECT_EQ(Stored("TitlePosition"), "(missing)");
+  EXPECT_EQ(Stored("LegendPosition"), "(missing)");
+  EXPECT_FALSE(Doc().IsModified());
+  // The model's positions.
+  ASSERT_TRUE(Doc().SetMiscInt("TitlePosition", 5, true));
+  ASSERT_TRUE(Doc().SetMiscInt("LegendPosition", 2, true));
+  // A page without a legend (no colour mode) reads the title's position alone.
+  view.Settings().colorMode = 0;
+  view.Printing().ReadPage(true);
+  EXPECT_EQ(view.Settings().titlePosition, 5);
+  EXPECT_EQ(view.Settings().legendPosition, 6);
+  // A printer without colours prints no legend: its position is not read either.
+  view.Settings().colorMode = 1;
+  view.Settings().currentParam = ParamQuantity;
+  view.Printing().ReadPage(false);
+  EXPECT_EQ(view.Settings().legendPosition, 6);
+  // In colour it is.
+  view.Printing().ReadPage(true);
+  EXPECT_EQ(view.Settings().legendPosition, 2);
 }
 
 TEST_F(SchematicPrintTest, PageSetupKeepsTheViewsPrinterAndNeverTheSystemsDefault) {

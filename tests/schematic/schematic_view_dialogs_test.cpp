@@ -137,11 +137,26 @@ TEST_F(SchematicViewDialogsTest, JunctionRangeAndLetterSizesStoreOnlyWhatChanged
   EXPECT_EQ(Stored("LetterHeightScreen"), "16");
 }
 
-TEST_F(SchematicViewDialogsTest, LabelPositionsAreStoredWithoutARepaint) {
+TEST_F(SchematicViewDialogsTest, LabelPositionsAreReadFromTheModelAndStoredWithoutARepaint) {
   CSchematicView& view = OpenView();
+  // Opening the view reads neither position; the command reads them as the model holds them,
+  // storing a missing one with its default even when the dialog is cancelled.
+  EXPECT_EQ(Stored("TitlePosition"), "(missing)");
+  EXPECT_EQ(Stored("LegendPosition"), "(missing)");
+  ASSERT_TRUE(Doc().SetMiscInt("LegendPosition", 2, true));
   host_.ExpectDialog<LabelPositionsDialogData>(IDD_LABEL_POSITIONS,
                                                [](LabelPositionsDialogData& d) {
-                                                 EXPECT_EQ(d.legend, 6);
+                                                 EXPECT_EQ(d.legend, 2);
+                                                 EXPECT_EQ(d.title, 1);
+                                                 d.title = 4;
+                                                 return IDCANCEL;
+                                               });
+  EXPECT_EQ(Run(ID_LABEL_POSITIONS), 0);
+  EXPECT_EQ(Stored("TitlePosition"), "1");
+  EXPECT_EQ(Stored("LegendPosition"), "2");
+  host_.ExpectDialog<LabelPositionsDialogData>(IDD_LABEL_POSITIONS,
+                                               [](LabelPositionsDialogData& d) {
+                                                 EXPECT_EQ(d.legend, 2);
                                                  EXPECT_EQ(d.title, 1);
                                                  d.title = 5;
                                                  return IDOK;
@@ -149,7 +164,7 @@ TEST_F(SchematicViewDialogsTest, LabelPositionsAreStoredWithoutARepaint) {
   EXPECT_EQ(Run(ID_LABEL_POSITIONS), 0);
   EXPECT_EQ(view.Settings().titlePosition, 5);
   EXPECT_EQ(Stored("TitlePosition"), "5");
-  EXPECT_EQ(Stored("LegendPosition"), "6");
+  EXPECT_EQ(Stored("LegendPosition"), "2");
 }
 
 TEST_F(SchematicViewDialogsTest, ColoursOfTheBackgroundAndOfTheJunctionsShowAtOnce) {
@@ -288,25 +303,24 @@ TEST_F(SchematicViewDialogsTest, EachColourRangeCommandEditsItsParametersRanges)
   struct Case {
     unsigned command;
     const char* name;
+    const char* title;  // the caption's string, on one line
     const char* rangeText;
     int decimals;
   };
   // The model is metric.
   const Case cases[] = {
-      {ID_COLOR_RANGE_QUANTITY, "Quantity", "0 - 10000 m\xC2\xB3/s", 2},
-      {ID_COLOR_RANGE_PRESSURE_DROP, "Pressure Drop", "0 - 32000 Pa", 1},
-      {ID_COLOR_RANGE_OPERATING_COST, "Operating Cost", "0 - 100000000 $/yr", 0},
-      {ID_COLOR_RANGE_VELOCITY, "Velocity", "0 - 10000 m/s", 2},
-      {ID_COLOR_RANGE_FUMES, "Fumes", "0 - 100 %", 4},
-      {ID_COLOR_RANGE_HEADLOSS, "Headloss", "0 - 100 %", 3},
+      {ID_COLOR_RANGE_QUANTITY, "Quantity", "Quantity", "0 - 10000 m\xC2\xB3/s", 2},
+      {ID_COLOR_RANGE_PRESSURE_DROP, "Pressure Drop", "Pressure Drop", "0 - 32000 Pa", 1},
+      {ID_COLOR_RANGE_OPERATING_COST, "Operating Cost", "Operating Cost", "0 - 100000000 $/yr", 0},
+      {ID_COLOR_RANGE_VELOCITY, "Velocity", "Velocity", "0 - 10000 m/s", 2},
+      {ID_COLOR_RANGE_FUMES, "Fumes", "Fumes", "0 - 100 %", 4},
+      {ID_COLOR_RANGE_HEADLOSS, "Headloss", "Head Loss", "0 - 100 %", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::array<double, 6> thresholds = {1, 2, 3, 40, 50, 60};
     host_.ExpectDialog<ColorRangesDialogData>(IDD_COLOR_RANGES, [&](ColorRangesDialogData& d) {
-      EXPECT_EQ(d.parameterName, c.name);
-      EXPECT_FALSE(d.title.empty());
-      EXPECT_EQ(d.title.find('\n'), std::string::npos);
+      EXPECT_EQ(d.title, c.title);
       EXPECT_EQ(d.rangeText, c.rangeText);
       EXPECT_EQ(d.decimals, c.decimals);
       EXPECT_EQ(d.units, 1);

@@ -373,7 +373,7 @@ TEST_F(FireSchematicWindowTest, TheSchematicsPdfInAFireModeHadNoTextsAndNoArrows
   device.printing = true;
   device.colourCount = 1 << 24;
   RecordingCanvas paper(DeviceRect{0, 0, 2480, 3508}, device);
-  view.Printing().PrintPage(paper, view.Printing().PrintRect(2480, 3508, 300, 300), false);
+  view.Printing().PrintPage(paper, view.Printing().PrintRect(2480, 3508, 300, 300));
   const std::size_t texts = paper.OfKind(RecordingCanvas::Kind::Text).size();
   const std::size_t arrows = paper.OfKind(RecordingCanvas::Kind::Polygon).size();
   ASSERT_GT(texts, 100u);

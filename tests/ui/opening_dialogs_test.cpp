@@ -8,7 +8,7 @@
 // engine's message on that write comes before the dialog); the model's option dialogs (Show
 // Parameter, Area Entry, Auto Length, Junction Numbering) and the branch data dialog each store
 // the settings they show with their defaults when the model lacks them, as they open, and write
-// nothing else.
+// nothing else; so do the schematic's Two Parameters and Label Positions.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -81,7 +81,7 @@ struct ModelState {
 // defaults as it opens.
 bool StoresMissingSettings(int id) {
   for (unsigned storing : {ID_SHOW_PARAMETER, ID_AREA_ENTRY, ID_AUTO_LENGTH, ID_JUNCTION_CREATION,
-                           ID_EDIT_BRANCH_DATA, ID_SHOW_DUAL_PARAMETERS})
+                           ID_EDIT_BRANCH_DATA, ID_SHOW_DUAL_PARAMETERS, ID_LABEL_POSITIONS})
     if (id == WxId(storing)) return true;
   return false;
 }

@@ -378,6 +378,12 @@ int ToolkitPrintDialogAnswer::Look(void* self) {
         Offered(dialog, "page_range_radio") && DialogPart(dialog, "page_range_entry") != nullptr;
     answer.offeredCopies_ = Offered(dialog, "copies_spin");
     answer.offeredScaling_ = Offered(dialog, "scale_spin") || Offered(dialog, "pages_per_sheet");
+    answer.offeredCurrentPage_ = Offered(dialog, "current_page_radio");
+    answer.shownCurrentPage_ =
+        answer.offeredCurrentPage_ &&
+        gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(DialogPart(dialog, "current_page_radio")));
+    if (answer.chooseAll_ && Offered(dialog, "all_pages_radio"))
+      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(DialogPart(dialog, "all_pages_radio")), TRUE);
     // The pages and copies asked for, as typed into the dialog's fields.
     if (!answer.chooseRanges_.empty() && answer.offeredPageRange_) {
       gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(DialogPart(dialog, "page_range_radio")), TRUE);

@@ -82,6 +82,12 @@ class ToolkitPrintDialogAnswer {
   // with the ranges typed into its field ("2-3"), where the dialog offers it; and copies typed
   // into its Copies field, collated or not.
   void ChoosePages(const std::string& ranges) { chooseRanges_ = ranges; }
+  // Before Print, the dialog's All Pages choice (in place of the current page or a range it
+  // shows chosen), as a user chooses it; and whether the dialog offered its Current Page choice
+  // (a window's selection), and had it chosen, as it came up.
+  void ChooseAllPages() { chooseAll_ = true; }
+  bool OfferedCurrentPage() const { return offeredCurrentPage_; }
+  bool ShownCurrentPage() const { return shownCurrentPage_; }
   // Cancel in place of Print, once the dialog is ready to print.
   void Cancel() { cancel_ = true; }
   void ChooseCopies(int copies, bool collate) {
@@ -101,6 +107,9 @@ class ToolkitPrintDialogAnswer {
   std::string choosePaper_;
   bool chooseLandscape_ = false;
   std::string chooseRanges_;
+  bool chooseAll_ = false;
+  bool offeredCurrentPage_ = false;
+  bool shownCurrentPage_ = false;
   int chooseCopies_ = 0;
   bool chooseCollate_ = true;
   bool offeredPageRange_ = false;

@@ -1,7 +1,8 @@
 // The schematic's drawing in the program's window, on a model file opened through File Open and
 // simulated from the menu: what the window's picture shows (the background, a branch in its
 // colour range's colour, the text along a branch at 45 degrees, the figures), the overlay of a
-// drag, the print preview and the printed page, and Edit > Copy.
+// drag, the print preview and the printed page (everything printed after the view's zoom to the
+// network), and Edit > Copy.
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,7 @@
 #include "schematic/ui/text_bitmap_cache.h"
 #include "schematic/ui/wx_schematic_canvas.h"
 #include "tests/ui/picture_pixels.h"
+#include "tests/ui/print_to_file.h"
 #include "tests/ui/table_window_test.h"
 #include "tests/ui/wx_test_support.h"
 #include "tests/views_support/branch_test_model.h"
@@ -73,15 +75,14 @@ int CountColour(const wxImage& image, Colour colour, wxRect within = wxRect()) {
 }
 
 // The page the printout of File > Print draws, taken through the print protocol as the
-// printer takes it: A4 at 100 pixels an inch, in colour; everything: the whole network, else
-// the window shown.
-wxBitmap PrintedPage(CSchematicView& view, bool everything) {
+// printer takes it: A4 at 100 pixels an inch, in colour; the window shown.
+wxBitmap PrintedPage(CSchematicView& view) {
   const wxSize size(827, 1169);
   wxBitmap page(size, 24);
   wxMemoryDC dc(page);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  ui::SchematicPrintout printout(view, everything, true);
+  ui::SchematicPrintout printout(view, true);
   printout.SetDC(&dc);
   printout.SetPPIScreen(100, 100);
   printout.SetPPIPrinter(100, 100);
@@ -619,12 +620,9 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   Command(ID_FILE_PAGE_SETUP);
   Pump();
   EXPECT_DOUBLE_EQ(view.Printing().PageSetup().leftMargin, 1.5);
-  const LogicalPoint origin = view.Geometry().Current().origin;
-  const LogicalPoint extent = view.Geometry().Current().extent;
-  const bool modified = openModel->IsModified();
 
-  // The page as the printer draws it: A4 at 100 pixels an inch, printing everything.
-  const wxBitmap page = PrintedPage(view, true);
+  // The page as the printer draws it: A4 at 100 pixels an inch, the window shown.
+  const wxBitmap page = PrintedPage(view);
   SavePicture(page, "schematic-drawing-printed-page");
   const wxImage printed = page.ConvertToImage();
   // Nothing outside the drawing's rectangle (1.5 inches left, 1 inch at the others).
@@ -639,10 +637,6 @@ TEST_F(SchematicDrawingTest, ThePrintedPageHasTheDrawingTheTitleAndTheLegend) {
   for (int y = 960; y < 1068; ++y)
     for (int x = 600; x < 727; ++x) red += Is(PixelAt(printed, x, y), 255, 0, 0);
   EXPECT_GT(red, 10);
-  // Printing everything left the window on the screen and the model as they were.
-  EXPECT_EQ(view.Geometry().Current().origin, origin);
-  EXPECT_EQ(view.Geometry().Current().extent, extent);
-  EXPECT_EQ(openModel->IsModified(), modified);
 
   // The print preview from the menu.
   ASSERT_TRUE(MenuEnabled(ID_FILE_PRINT));
@@ -679,10 +673,7 @@ wxPreviewFrame* OpenPrintPreview(const std::string& name, wxImage& shown) {
   return preview;
 }
 
-TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendClearOfIt) {
-  // Mended: the preview showed another, larger window than the screen, cut at its sides; the
-  // title block and the legend lay over the network; with two parameters at once the legend
-  // read "0.000000 - 0.000000" six times.
+TEST_F(SchematicDrawingTest, ThePrintPreviewAndThePageShowTheWindowWithTheTitleAndLegendOverIt) {
   CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
@@ -690,31 +681,27 @@ TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendC
   // The page as File > Print Preview lays it out (A4 at 100 pixels an inch, in colour).
   const wxSize size(827, 1169);
   const DeviceRect rect = view.Printing().PrintRect(size.GetWidth(), size.GetHeight(), 100, 100);
-  auto layoutNow = [&] {
-    return view.Printing().PrintLayout(rect, CanvasDevice{100, true, true, 1 << 24}, false);
-  };
-  SchematicPrintLayout layout = layoutNow();
-  // Every junction the screen shows lies within the network's part of the page.
+  const WorldTransform onPage = view.Printing().PrintTransform(rect);
+  // The window's origin at the page's bottom left; every junction the screen shows on the page.
   const WorldTransform shown = view.Transform();
+  const DevicePoint origin = onPage.ToDevice(shown.Left(), shown.Bottom());
+  EXPECT_NEAR(origin.x, rect.left, 1);
+  EXPECT_NEAR(origin.y, rect.bottom, 1);
   int junctionsShown = 0;
   for (const auto& [number, junction] : view.Junctions()) {
     const double x = junction.data.m_dXCoord, y = junction.data.m_dYCoord;
     if (x < shown.Left() || x > shown.Right() || y < shown.Bottom() || y > shown.Top()) continue;
     ++junctionsShown;
-    const DevicePoint at = layout.window.ToDevice(x, y);
-    EXPECT_TRUE(at.x >= layout.network.left && at.x <= layout.network.right &&
-                at.y >= layout.network.top && at.y <= layout.network.bottom)
+    const DevicePoint at = onPage.ToDevice(x, y);
+    EXPECT_TRUE(at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
         << "junction " << number;
   }
   EXPECT_EQ(junctionsShown, 8);
-  struct Mode {
-    const char* name;
-    bool legend;
-  };
-  for (const Mode& mode : {Mode{"quantities", true}, Mode{"two-parameters", false}}) {
-    SCOPED_TRACE(mode.name);
-    if (!mode.legend) {
-      // Two parameters at once, chosen from the menu as a user does.
+  for (const char* mode : {"quantities", "two-parameters"}) {
+    SCOPED_TRACE(mode);
+    if (std::string(mode) == "two-parameters") {
+      // Two parameters at once, chosen from the menu as a user does: its legend is the six
+      // ranges of no name, in the colour of index 0.
       HandleNextDialog([](wxDialog& dialog) { PressButton(dialog, wxID_OK); }, "");
       ASSERT_TRUE(MenuEnabled(ID_SHOW_DUAL_PARAMETERS));
       Command(ID_SHOW_DUAL_PARAMETERS);
@@ -727,49 +714,38 @@ TEST_F(SchematicDrawingTest, ThePrintPreviewShowsTheWindowWithTheTitleAndLegendC
     Pump();
     wxImage previewImage;
     wxPreviewFrame* preview =
-        OpenPrintPreview(std::string("schematic-print-preview-") + mode.name, previewImage);
+        OpenPrintPreview(std::string("schematic-print-preview-") + mode, previewImage);
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(previewImage.IsOk());
     // The page in the preview holds the drifts in their ranges' colours (with two parameters
     // the airways take the foreground's, their values their own colours).
-    if (mode.legend) {
+    if (std::string(mode) == "quantities") {
       EXPECT_GT(CountColour(previewImage, {0, 255, 0}), 20);
     }
     preview->Destroy();
     Pump();
     // The same page as the printout draws it for the printer.
-    layout = layoutNow();
-    const wxRect network(layout.network.left, layout.network.top, layout.network.Width(),
-                         layout.network.Height());
-    const wxBitmap page = PrintedPage(view, false);
-    SavePicture(page, std::string("schematic-printed-window-") + mode.name);
+    const wxBitmap page = PrintedPage(view);
+    SavePicture(page, std::string("schematic-printed-window-") + mode);
     const wxImage printed = page.ConvertToImage();
     const Colour paper{255, 255, 255};
-    // Nothing outside the margins; the network in its part of the page.
+    // Nothing outside the margins; the network within them.
     EXPECT_EQ(InkIn(printed, wxRect(0, 0, rect.left - 1, size.GetHeight()), paper), 0);
     EXPECT_EQ(InkIn(printed, wxRect(rect.right + 1, 0, size.GetWidth(), size.GetHeight()), paper),
               0);
     EXPECT_EQ(InkIn(printed, wxRect(0, 0, size.GetWidth(), rect.top - 1), paper), 0);
     EXPECT_EQ(InkIn(printed, wxRect(0, rect.bottom + 1, size.GetWidth(), 200), paper), 0);
-    EXPECT_GT(InkIn(printed, network, paper), 500);
-    // The title block at the top left, above the network.
-    const wxRect titleBand(rect.left, rect.top, rect.right - rect.left,
-                           network.GetTop() - rect.top);
-    EXPECT_GT(InkIn(printed, titleBand, paper), 100);
-    // The legend's rows at the bottom right, below the network; none with two parameters.
-    const wxRect legendBand(rect.left, network.GetBottom() + 1, rect.right - rect.left,
-                            rect.bottom - network.GetBottom() - 1);
-    if (mode.legend) {
-      EXPECT_GT(legendBand.GetHeight(), 60);
-      EXPECT_GT(InkIn(printed, legendBand, paper), 200);
-    } else {
-      EXPECT_LE(legendBand.GetHeight(), 1);
-      EXPECT_EQ(InkIn(printed, legendBand, paper), 0);
-    }
+    EXPECT_GT(InkIn(printed, wxRect(rect.left, rect.top, rect.Width(), rect.Height()), paper), 500);
+    // The title block in the top left corner of the window, the legend's six rows in its
+    // bottom right corner (where the screen's window shows no airway).
+    const wxRect titleCorner(rect.left, rect.top, 300, 60);
+    EXPECT_GT(InkIn(printed, titleCorner, paper), 100);
+    const wxRect legendCorner(rect.right - 200, rect.bottom - 100, 200, 100);
+    EXPECT_GT(InkIn(printed, legendCorner, paper), 200);
   }
 }
 
-TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
+TEST_F(SchematicDrawingTest, PrintingEverythingZoomsTheViewToTheNetworkFirst) {
   CSchematicWindow* window = StartOnTheMine(true);
   ASSERT_NE(window, nullptr);
   CSchematicView& view = window->GetSchematicView();
@@ -777,26 +753,53 @@ TEST_F(SchematicDrawingTest, PrintingTheWindowShownOrEverything) {
   // that carry 20 to 30 m3/s (lime).
   ASSERT_TRUE(view.ZoomToRect(420, 250, 480, 350));
   Settle();
-  const SlotGeometry shown = view.Geometry().Current();
-  const wxImage screen = window->GetPicture().ConvertToImage();
-  EXPECT_EQ(CountColour(screen, {0, 255, 0}), 0);
-
-  // The window shown (the print dialog's first choice): no lime drift on the page either (the
-  // drawing lies between the title and the legend).
-  const wxRect drawing(100, 160, 627, 780);
-  const wxBitmap windowPage = PrintedPage(view, false);
-  SavePicture(windowPage, "schematic-drawing-printed-window");
-  const wxImage windowImage = windowPage.ConvertToImage();
-  EXPECT_EQ(CountColour(windowImage, {0, 255, 0}, drawing), 0);
-  EXPECT_GT(InkIn(windowImage, drawing, {255, 255, 255}), 100);
-  // Everything: the whole network, the drifts in lime among it.
-  const wxBitmap everythingPage = PrintedPage(view, true);
-  SavePicture(everythingPage, "schematic-drawing-printed-everything");
-  EXPECT_GT(CountColour(everythingPage.ConvertToImage(), {0, 255, 0}, drawing), 100);
-  // Mended: printing everything used to leave the screen zoomed out to the whole network.
-  EXPECT_EQ(view.Geometry().Current(), shown);
-  view.Redraw();
+  const SlotGeometry zoomed = view.Geometry().Current();
   EXPECT_EQ(CountColour(window->GetPicture().ConvertToImage(), {0, 255, 0}), 0);
+
+  // File > Print with the dialog's first choice, the selection (the dialog's Current Page): the
+  // window shown is printed, and the screen keeps it.
+  const std::filesystem::path selection = dir_ / "schematic-selection.pdf";
+  {
+    ToolkitPrintDialogAnswer answer(selection, "pdf", "schematic-print-dialog-selection");
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(PumpUntil([&] {
+      return answer.Answered() == 1 && std::filesystem::exists(selection);
+    })) << "the print dialog was not shown, or nothing was printed";
+    EXPECT_TRUE(answer.OfferedCurrentPage());
+    EXPECT_TRUE(answer.ShownCurrentPage());
+  }
+  EXPECT_EQ(ReadWholeFile(selection).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(view.Geometry().Current(), zoomed);
+  // No lime drift on the page either, above the legend's rows at the bottom (one of whose
+  // swatches is lime).
+  const wxRect aboveLegend(100, 100, 627, 800);
+  const wxBitmap windowPage = PrintedPage(view);
+  SavePicture(windowPage, "schematic-drawing-printed-window");
+  EXPECT_EQ(CountColour(windowPage.ConvertToImage(), {0, 255, 0}, aboveLegend), 0);
+
+  // All Pages chosen in its place: the view is zoomed to the whole network first, and the
+  // screen shows it so afterwards, the drifts in lime among it.
+  const std::filesystem::path everything = dir_ / "schematic-everything.pdf";
+  {
+    ToolkitPrintDialogAnswer answer(everything, "pdf", "schematic-print-dialog-all");
+    answer.ChooseAllPages();
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(PumpUntil([&] {
+      return answer.Answered() == 1 && std::filesystem::exists(everything);
+    })) << "the print dialog was not shown, or nothing was printed";
+  }
+  EXPECT_EQ(ReadWholeFile(everything).rfind("%PDF-", 0), 0u);
+  EXPECT_NE(view.Geometry().Current(), zoomed);
+  EXPECT_TRUE(PumpUntil([&] {
+    return CountColour(window->GetPicture().ConvertToImage(), {0, 255, 0}) > 20;
+  })) << "the screen does not show the whole network";
+  SaveSnapshot(&Frame(), "schematic-drawing-after-print-everything");
+  const wxBitmap everythingPage = PrintedPage(view);
+  SavePicture(everythingPage, "schematic-drawing-printed-everything");
+  EXPECT_GT(CountColour(everythingPage.ConvertToImage(), {0, 255, 0}, aboveLegend), 100);
+  // The window is the model's: Zoom Previous goes back to the window zoomed in.
+  Command(ID_ZOOM_PREVIOUS);
+  EXPECT_TRUE(PumpUntil([&] { return view.Geometry().Current().extent == zoomed.extent; }));
 }
 
 }  // namespace
