@@ -1,14 +1,17 @@
 #pragma once
 // The schematic's edits of the network in the model document that take several steps, each in
-// one change batch: a branch split at a point, one junction joined into another, and the drop of
+// one change batch: a branch split at a point, one junction joined into another, and the steps of
 // a dragged junction. Reached as doc.NetworkEdits() (model_document.h).
 //
 // Defined in areas/network_edit_area.cpp.
 // Tests: tests/document/undo_property_network_ops.cpp,
 // tests/schematic/schematic_edit_items_test.cpp.
+#include <functional>
+#include <vector>
 
 namespace galv {
 
+class CViewBase;
 class ModelDocument;
 struct JunctionPoint;
 
@@ -35,14 +38,23 @@ class NetworkEditArea {
   // and redo stacks are emptied: their actions name the network as it was. Nothing when they
   // are one junction, either is missing or a branch joins them. 1 joined, 0 nothing.
   int MergeJunctions(int first, int into);
-  // The drop of a junction dragged in the schematic (the drag itself stores nothing: the view
-  // draws the move over its picture): the move from where the drag began (`origin`: the plane's
-  // two coordinates then) to `point`, recorded with the automatic lengths of the branches at the
-  // junction, so that one undo puts both back. A place stored unrecorded on the way (MoveJunction
-  // mode 0) is put back to `origin` first. True when the junction moved; a drop that cannot be
-  // written is shown and abandoned, and answers false.
-  bool DropDraggedJunction(int number, const double (&origin)[2], const JunctionPoint& point,
-                           int plane);
+  // A junction dragged in the schematic, in the steps of the drag. The first move opens the
+  // drag's undo action (IDS_UNDO_EDIT_JUNCTION, the junction) and records the junction's new
+  // place in a batch sent by `sender` (BeginJunctionDrag); the moves after it store the place
+  // unrecorded (JunctionArea::MoveJunction, mode 0); the drop (DropDraggedJunction) records the
+  // last place in a batch sent by `sender`, then gives their automatic lengths to the branches
+  // that `branchesAtDrop` names (those the view finds at the release point) and to every other
+  // branch that ends at the junction, and closes the action: one undo puts the junction and the
+  // lengths back where the drag found them. The action stays open from BeginJunctionDrag,
+  // whatever it answers or raises, until the drop closes it (or the caller's
+  // ModelDocument::EndUndo, when the drag ends otherwise). Both answer whether the place was
+  // written: one that cannot be written is shown, one that cannot be stored raises the
+  // database's error (CDaoException); the drop closes the action on every path and gives no
+  // lengths after such a failure.
+  bool BeginJunctionDrag(int number, const JunctionPoint& point, int plane, CViewBase* sender);
+  bool DropDraggedJunction(int number, const JunctionPoint& point, int plane,
+                           const std::function<std::vector<int>()>& branchesAtDrop,
+                           CViewBase* sender);
 
  private:
   ModelDocument& doc_;

@@ -88,10 +88,11 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
   }
   if (JunctionDrag* drag = In<JunctionDrag>();
       drag != nullptr && (mode == EditModeSelect || mode == EditModeAddJunction)) {
-    // The drop: one undo action takes the junction back to where it was, with its lengths.
+    // The drop: the drag's undo action takes the junction back to where it was, with its
+    // lengths. A release without a move changes nothing.
     if (drag->moved) {
       drag->point = SnappedWorld(event.point);
-      DropJunction(*drag);
+      DropJunction(*drag, event.point);
     }
     EndGesture();
     view_.Records().UpdateModelExtents();
@@ -127,21 +128,23 @@ void SchematicEditor::OnLeftUp(const PointerEvent& event) {
 void SchematicEditor::DragJunction(JunctionDrag& drag, const DevicePoint& point) {
   const int junction = drag.junction;
   const int axis = view_.Geometry().AxisView();
-  if (!drag.moved) {
-    // Where the junction was: the drop records the whole move from there.
-    double position[3] = {0.0, 0.0, 0.0};
-    if (!Doc().Junctions().GetJunctionPosition(junction, position[0], position[1], position[2]))
-      return;
-    const auto [first, second] = PlaneAxes(axis);
-    drag.origin[0] = position[first - 1];
-    drag.origin[1] = position[second - 1];
-    drag.moved = true;
-  }
   drag.point = SnappedWorld(point);
-  // While the pointer moves the junction and its branches are drawn over the picture of the
-  // rest; the model hears of the move only at the drop.
-  if (view_.EditMarks().draggedJunction != junction) StageJunction(junction);
+  drag.last = point;
   const JunctionPoint at = RoundedJunctionPoint(drag.point);
+  bool changed = false;
+  if (!drag.moved) {
+    // The first move opens the drag's undo action and records the new place, which the other
+    // views take; the action stays open until the drop.
+    drag.moved = true;
+    changed = Doc().NetworkEdits().BeginJunctionDrag(junction, at, axis, view_.Sender());
+  } else {
+    // Later moves store the place only.
+    changed = Doc().Junctions().MoveJunction(junction, at, axis, 0);
+  }
+  view_.Records().ReloadJunctionRecord(junction);
+  if (!changed) return;
+  // The junction and its branches are drawn over the picture of the rest.
+  if (view_.EditMarks().draggedJunction != junction) StageJunction(junction);
   junctionOverlay_.SetPoint({static_cast<double>(at.x), static_cast<double>(at.y)});
   if (window_ != nullptr) window_->ShowOverlay(&junctionOverlay_);
 }
@@ -183,15 +186,26 @@ void JunctionDragOverlay::DrawOverlay(ISchematicCanvas& canvas, const WorldTrans
   canvas.Rectangle({at.x - 2, at.y - 2, at.x + 3, at.y + 3});
 }
 
-void SchematicEditor::DropJunction(JunctionDrag& drag) {
+void SchematicEditor::DropJunction(JunctionDrag& drag, const DevicePoint& release) {
+  if (!drag.moved) return;
   const int junction = drag.junction;
   drag.moved = false;
   UnstageJunction();
-  // One undo action: the whole move, with the lengths of the branches at the junction. A drop
-  // that cannot be written leaves the junction, and its record, where they were.
-  if (Doc().NetworkEdits().DropDraggedJunction(
-          junction, drag.origin, RoundedJunctionPoint(drag.point), view_.Geometry().AxisView()))
-    view_.Records().ReloadJunctionRecord(junction);
+  // The last place recorded; the branches found at the release point, and the others at the
+  // junction, take their lengths inside the drag's action, which closes.
+  Doc().NetworkEdits().DropDraggedJunction(
+      junction, RoundedJunctionPoint(drag.point), view_.Geometry().AxisView(),
+      [&] {
+        view_.Records().ReloadJunctionRecord(junction);
+        return view_.HitTests().HitTestAllBranches(release);
+      },
+      view_.Sender());
+  view_.Records().ReloadJunctionRecord(junction);
+}
+
+void SchematicEditor::EndJunctionDrag() {
+  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved)
+    DropJunction(*drag, drag->last);
 }
 
 void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop) {
@@ -200,7 +214,8 @@ void SchematicEditor::DragLabel(LabelDrag& drag, const WorldPoint& point, bool d
   drag.point = point;
   int moved = 0;
   if (drop || !drag.moved) {
-    CUpdateBatch batch(Doc());
+    // The view takes the move itself; the other views hear of it.
+    CUpdateBatch batch(Doc(), view_.Sender());
     moved = Doc().Labels().MoveLabel(label, at.x, at.y, drop ? 2 : 1);
   } else {
     moved = Doc().Labels().MoveLabel(label, at.x, at.y, 0);

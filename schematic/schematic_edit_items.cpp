@@ -55,8 +55,13 @@ bool SchematicEditor::OnCommand(unsigned id) {
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:
-      // Undo while a branch is drawn takes the branch back, and nothing else.
-      if (!branchInProgress_) return false;
+      // Undo while a branch is drawn takes the branch back, and nothing else. A junction drag
+      // under way is dropped first, so that its action is the one undone.
+      if (!branchInProgress_) {
+        if (const JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved)
+          EndGesture();
+        return false;
+      }
       EndBranch(true);
       EndGesture();
       return true;

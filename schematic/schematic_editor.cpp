@@ -83,9 +83,9 @@ void SchematicEditor::OnPointer(const PointerEvent& event) {
     case PointerAction::RightDown: OnRightDown(event); return;
     case PointerAction::RightUp:
       // A right click (within 4 pixels of its press) in zoom-window mode zooms out around it.
-      if (view_.Modes().editMode == EditModeZoomWindow &&
-          std::abs(event.point.x - rightPress_.x) < 4 &&
-          std::abs(event.point.y - rightPress_.y) < 4) {
+      if (view_.Modes().editMode == EditModeZoomWindow && event.point.x >= rightPress_.x - 4 &&
+          event.point.x < rightPress_.x + 4 && event.point.y >= rightPress_.y - 4 &&
+          event.point.y < rightPress_.y + 4) {
         const WorldPoint centre = World(event.point);
         view_.Navigation().OnZoomOut();
         CentreOn(centre);
@@ -118,8 +118,7 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
       // 3. A branch being drawn keeps its start until it ends (or its mode does).
       if (!mode3d && branchInProgress_ && view_.Modes().editMode == EditModeAddBranch) return;
       if (branchInProgress_) EndBranch(true);
-      if (JunctionDrag* drag = In<JunctionDrag>(); captured_ && drag != nullptr && drag->moved)
-        DropJunction(*drag);
+      EndJunctionDrag();
       view_.EditMarks().currentJunction = view_.EditMarks().currentBranch =
           view_.EditMarks().currentLabel = -1;
       view_.EditMarks().mergeFirstJunction = -1;
@@ -166,7 +165,7 @@ void SchematicEditor::OnKeyUp(const KeyEvent& event) {
 void SchematicEditor::OnCaptureLost() {
   captured_ = false;
   // What the pointer had done stays done; a branch not yet ended is taken back.
-  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved) DropJunction(*drag);
+  EndJunctionDrag();
   if (LabelDrag* drag = In<LabelDrag>(); drag != nullptr && drag->moved)
     DragLabel(*drag, drag->point, true);
   if (branchInProgress_) EndBranch(true);
@@ -177,14 +176,18 @@ void SchematicEditor::OnCaptureLost() {
 }
 
 void SchematicEditor::OnClose() {
-  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved) DropJunction(*drag);
+  EndJunctionDrag();
   if (branchInProgress_) EndBranch(true);
   EndGesture();
   window_ = nullptr;
 }
 
 void SchematicEditor::OnFault() {
-  if (JunctionDrag* drag = In<JunctionDrag>()) drag->moved = false;
+  // A junction drag's undo action closes as it stands.
+  if (JunctionDrag* drag = In<JunctionDrag>(); drag != nullptr && drag->moved) {
+    drag->moved = false;
+    Doc().EndUndo();
+  }
   if (LabelDrag* drag = In<LabelDrag>()) drag->moved = false;
   if (branchInProgress_) {
     branchInProgress_ = false;
@@ -237,9 +240,11 @@ void SchematicEditor::Release() {
 }
 
 void SchematicEditor::EndGesture() {
-  // A junction drag ends with its gesture (what it moved was dropped before this). A pan and a
-  // rotation last until their own buttons come up or the capture is lost: this releases the
-  // pointer only.
+  // A junction drag that has moved and is ended before its release (Esc, a mode change, a lost
+  // capture, the view closed) is dropped where the pointer left it: its undo action closes. A
+  // pan and a rotation last until their own buttons come up or the capture is lost: this
+  // releases the pointer only.
+  EndJunctionDrag();
   if (In<Pan>() == nullptr && In<Rotation>() == nullptr) Begin(std::monostate{});
   ClearOverlay();
   UnstageJunction();

@@ -12,11 +12,12 @@
 // button opens the item's menu (or zooms out in zoom-window mode). Esc, Delete, the scrolling
 // keys and, in 3-D mode, W, Z, S and A act as keys.
 //
-// What one gesture records is one undo action: a junction drag (its new place and the lengths
-// that follow it), a new branch with the junctions made for its ends, a split, a join. A new
-// branch that is abandoned (Esc, a mode change, a lost capture, the view closed) takes back
-// what was made for it and leaves nothing on the stacks; a lost capture ends any gesture as
-// its release would, or abandons it.
+// What one gesture records is one undo action: a junction drag (its place recorded at the first
+// move and at the drop, stored unrecorded in between, and the lengths that follow it), a new
+// branch with the junctions made for its ends, a split, a join. A new branch that is abandoned
+// (Esc, a mode change, a lost capture, the view closed) takes back what was made for it and
+// leaves nothing on the stacks; a lost capture ends any gesture as its release would, or
+// abandons it.
 //
 // Cases: tests/schematic/schematic_editor_test.cpp, schematic_edit_items_test.cpp;
 // tests/ui/schematic_editing_test.cpp.
@@ -39,6 +40,7 @@
 
 namespace galv {
 
+class CViewBase;
 class ModelDocument;
 class CKTRUndoAction;
 class SchematicGroupSelection;
@@ -104,6 +106,8 @@ class ISchematicEditContext {
  public:
   // The document's face: every edit goes through it.
   virtual ModelDocument& Doc() = 0;
+  // The view as the sender of a batch it applies to its records itself.
+  virtual CViewBase* Sender() = 0;
   // Reads the settings (snapping, the group mode); the split notice's switch is changed by its
   // command and its notice.
   virtual const SchematicSettings& Settings() const = 0;
@@ -202,13 +206,13 @@ class SchematicEditor {
 
  private:
   // ---- the gesture in force: one at a time ------------------------------------------------------
-  // A junction drag: the junction, where it was (its two coordinates of the view, read at the
-  // first move) and where it is now.
+  // A junction drag: the junction, whether its undo action is open (from the first move to the
+  // drop), and where the pointer put it last (the world point, snapped, and the client point).
   struct JunctionDrag {
     int junction = -1;
     bool moved = false;
-    double origin[2] = {0.0, 0.0};
     WorldPoint point{};
+    DevicePoint last{};
   };
   // A label drag: the label's start minus the pressed world point, and where it is now.
   struct LabelDrag {
@@ -274,7 +278,10 @@ class SchematicEditor {
   // picture of the whole again.
   void StageJunction(int junction);
   void UnstageJunction();
-  void DropJunction(JunctionDrag& drag);
+  // The drop at a client point: the last place recorded, the lengths given, the action closed.
+  void DropJunction(JunctionDrag& drag, const DevicePoint& release);
+  // A drag ended otherwise than by its release drops the junction where the pointer left it.
+  void EndJunctionDrag();
   void DragLabel(LabelDrag& drag, const WorldPoint& point, bool drop);
   void DrawBand(Band& band, const DevicePoint& point);
   void EndBand(Band band, const PointerEvent& event);

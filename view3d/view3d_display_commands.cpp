@@ -34,8 +34,8 @@ constexpr VisualParameterCommand kParameterCommands[] = {
     {ID_VISUAL_SHOW_LINE_PLOT, 33156, 7, false},
     {ID_VISUAL_SHOW_PARAM12, 33160, 12, false},
 };
-// "Two parameters" (parameter 11) is not a mode of this view: its item stays off and unticked
-// (on, it would do nothing when chosen).
+// "Two parameters" (parameter 11): the item is on and does nothing; it is ticked while the
+// current parameter is 11, which no command of this view sets.
 constexpr unsigned kParameter11Ids[] = {ID_VISUAL_SHOW_PARAM11, 33159};
 
 struct ValueCommand {
@@ -116,8 +116,7 @@ bool VisualDisplayCommands::OnUpdateParameterCommand(unsigned id, ViewCommandSta
     return true;
   }
   if (Contains(std::begin(kParameter11Ids), std::end(kParameter11Ids), id)) {
-    state.enabled = false;
-    state.checked = false;
+    state.checked = currentParameter == 11;
     return true;
   }
   return false;

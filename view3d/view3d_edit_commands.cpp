@@ -49,8 +49,9 @@ bool VisualEditCommands::OnUpdateCommand(unsigned id, ViewCommandState& state) c
   switch (id) {
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: SetUndoItemState(doc.GetUndoRedo(), id == ID_EDIT_REDO, state); return true;
-    // Deletes the selected branches and the picked one: off while there are none.
-    case ID_DELETE_BRANCHES: state.enabled = !CollectSelectedBranches().empty(); return true;
+    // Deletes the selected branches and the picked one; on even while there are none (then it
+    // deletes nothing).
+    case ID_DELETE_BRANCHES: return true;
     // The model's results are current: the branches they found reversed can be turned.
     case ID_REVERSE_NEGATIVE_BRANCHES:
       state.enabled = doc.IsModifiedSinceSimulation() == 0;
@@ -60,11 +61,12 @@ bool VisualEditCommands::OnUpdateCommand(unsigned id, ViewCommandState& state) c
     case ID_EDIT_BRANCH:
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ: return true;
+    // 32797 has no handler here: with templates in the model it is on and does nothing.
     case ID_CONFIRM_TEMPLATE_USE:
+    case ID_TEMPLATE_TO_BRANCH:
       state.enabled = doc.Templates().GetTemplateCount() >= 1;
       return true;
     case ID_BRANCH_CONTAMINANT: state.enabled = doc.IsModifiedSinceSimulation() == 0; return true;
-    case ID_TEMPLATE_TO_BRANCH:
     case ID_TOGGLE_BRANCH_FLAG: state.enabled = false; return true;
     default: return false;
   }

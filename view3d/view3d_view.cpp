@@ -119,8 +119,9 @@ void CVisualView::InitCamera() {
   state_.animationTime = state_.animationPhase = 0;
   // The stored group mode is not applied at opening (the next group-mode hint applies it).
   settings_.groupMode = 0;
-  // No drag turns or pans the view yet: the first frames have their labels.
-  state_.labelsAllowed = true;
+  // No labels until the pointer has moved over the view without a button, or a right or middle
+  // button has come up.
+  state_.labelsAllowed = false;
   state_.parameterShown = settings_.currentParam;
   firePlayback_ = false;
   pointer_.left = pointer_.middle = pointer_.right = false;

@@ -54,8 +54,11 @@ void CVisualView::OnRButtonUp(int x, int y) {
   if (picked == -1 || window_ == nullptr) return;
   state_.pickedBranch = picked;
   // The fire items follow their update rules (networkviews/fire_browsing.cpp).
-  std::vector<unsigned> greyed = {ID_TEMPLATE_TO_BRANCH, ID_TOGGLE_BRANCH_FLAG};
-  if (doc_.Templates().GetTemplateCount() < 1) greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
+  std::vector<unsigned> greyed = {ID_TOGGLE_BRANCH_FLAG};
+  if (doc_.Templates().GetTemplateCount() < 1) {
+    greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
+    greyed.push_back(ID_TEMPLATE_TO_BRANCH);
+  }
   if (doc_.IsModifiedSinceSimulation() != 0) greyed.push_back(ID_BRANCH_CONTAMINANT);
   window_->ShowContextMenu(x, y, greyed);
 }

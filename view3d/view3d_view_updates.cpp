@@ -88,6 +88,9 @@ void CVisualView::FinishBatches() {
     // The labels and the scene follow the values read.
     if (refresh.changed) state_.pass.scenePrepared = false;
     refreshed = refresh.changed;
+    // New results lose the selection, as a reload of the branches does.
+    selected_.clear();
+    junctionsInBand_.clear();
   }
   // The fire results of other branches dropped, or of these taken, by every record.
   if (!reloadBranches_ && inStep_.FireResultsMoved(doc_)) {

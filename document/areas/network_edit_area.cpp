@@ -3,6 +3,7 @@
 // another, and the drop of a dragged junction.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -137,24 +138,31 @@ int NetworkEditArea::MergeJunctions(int first, int into) {
   return 1;
 }
 
-bool NetworkEditArea::DropDraggedJunction(int number, const double (&origin)[2],
-                                          const JunctionPoint& point, int plane) {
-  CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
-  if (junctions == nullptr || !junctions->JunctionExists(number)) return false;
-  CUpdateBatch batch(doc_);
-  {
-    // Back to the place before the drag, unrecorded, so that the action holds the whole move
-    // even when a caller stored places on the way (the schematic's drag stores none); inside the
-    // batch, so that a drop that cannot be written leaves the junction where it was.
-    const auto [first, second] = PlaneAxes(plane);
-    junctions->SetCoordinate(number, first, origin[0]);
-    junctions->SetCoordinate(number, second, origin[1]);
-    CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
-    if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
-    doc_.Branches().RecalcAutoLengths(number);
-  }
-  // Moved only once written: a drop that cannot be is shown and abandoned.
+bool NetworkEditArea::BeginJunctionDrag(int number, const JunctionPoint& point, int plane,
+                                        CViewBase* sender) {
+  doc_.BeginUndoEx(IDS_UNDO_EDIT_JUNCTION, number, 0);
+  CUpdateBatch batch(doc_, sender);
+  if (!doc_.Junctions().MoveJunction(number, point, plane, 1)) return false;
   return batch.End();
+}
+
+bool NetworkEditArea::DropDraggedJunction(int number, const JunctionPoint& point, int plane,
+                                          const std::function<std::vector<int>()>& branchesAtDrop,
+                                          CViewBase* sender) {
+  // The drag's action is closed however the drop ends.
+  struct ClosingAction {
+    ModelDocument& doc;
+    ~ClosingAction() { doc.EndUndo(); }
+  } closing{doc_};
+  {
+    CUpdateBatch batch(doc_, sender);
+    if (!doc_.Junctions().MoveJunction(number, point, plane, 1) || !batch.End()) return false;
+  }
+  // The lengths join the drag's action: its undo gives them back with the junction's place.
+  for (const int branch : branchesAtDrop())
+    if (branch > 0) doc_.Branches().AutoLengthBranch(branch, -1);
+  doc_.Branches().RecalcAutoLengths(number);
+  return true;
 }
 
 }  // namespace galv

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/branch_area.h"
 #include "document/choice_list_area.h"
@@ -248,17 +249,18 @@ bool DragJunction(PropertyRun& run) {
   const std::int32_t number = run.PickKey(
       "SELECT [Junction Number] FROM JunctionData WHERE [Junction Flag] = 7 ORDER BY 1");
   if (number == 0) return false;
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (!run.doc.Junctions().GetJunctionPosition(number, x, y, z)) return false;
-  const double origin[2] = {x, y};
-  // The pointer's way stores places unrecorded; the drop records the whole move.
-  for (int i = run.Pick(1, 3); i > 0; --i)
+  // The first move opens the drag's action and records; the pointer's way after it stores places
+  // unrecorded; the drop records the last place and closes the action.
+  const JunctionPoint first{run.Pick(-100, 600), run.Pick(-100, 600)};
+  run.doc.NetworkEdits().BeginJunctionDrag(number, first, AxisPlan, nullptr);
+  for (int i = run.Pick(0, 3); i > 0; --i)
     run.doc.Junctions().MoveJunction(number, {run.Pick(-100, 600), run.Pick(-100, 600)}, AxisPlan,
                                      0);
   const JunctionPoint drop{run.Pick(-100, 600), run.Pick(-100, 600)};
   run.Note("drag junction " + FormatInt(number) + " to " + FormatInt(drop.x) + "," +
            FormatInt(drop.y));
-  return run.doc.NetworkEdits().DropDraggedJunction(number, origin, drop, AxisPlan);
+  return run.doc.NetworkEdits().DropDraggedJunction(
+      number, drop, AxisPlan, [] { return std::vector<int>{}; }, nullptr);
 }
 
 bool DeleteJunction(PropertyRun& run) {

@@ -92,25 +92,43 @@ TEST_F(UnwrittenNetworkEditTest, AReversalThatCannotBeWrittenAnswersFalseAndTell
   EXPECT_TRUE(ViewsToldToReload());
 }
 
-// Used to: the junction was put back to where its drag began outside the drop's batch, so a drop
-// that could not be written let the database's error out of the operation before the batch
-// began (the schematic's window, and the program with it, ended there).
-TEST_F(UnwrittenNetworkEditTest, ADropFromAnotherOriginThatCannotBeWrittenAnswersFalse) {
-  const double origin[2] = {5.0, 5.0};
+// A drag whose places cannot be written answers false at its first move, drops nothing, and
+// leaves the model as it was with its undo action closed by the drop; once there is
+// room the same drag is written, and one undo takes the whole drag back to where it began.
+TEST_F(UnwrittenNetworkEditTest, ADragThatCannotBeWrittenAnswersFalseAndItsDropClosesTheAction) {
+  const auto none = [] { return std::vector<int>{}; };
+  NetworkEditArea& edits = doc_.NetworkEdits();
   {
     FileSizeLimit nothing(0);
-    bool dropped = true;
-    EXPECT_NO_THROW(dropped = doc_.NetworkEdits().DropDraggedJunction(
-                        2, origin, JunctionPoint{20, 20}, AxisPlan));
-    EXPECT_FALSE(dropped);
+    bool written = true;
+    EXPECT_NO_THROW(written = edits.BeginJunctionDrag(2, JunctionPoint{15, 5}, AxisPlan, nullptr));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 1);
+    // The drop's place cannot be stored (the engine's error reaches the caller, whose event
+    // shows it) or written (shown): either way nothing is dropped and the action is closed.
+    written = true;
+    try {
+      written = edits.DropDraggedJunction(2, JunctionPoint{20, 20}, AxisPlan, none, nullptr);
+    } catch (const CDaoException&) {
+      written = false;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 0);
   }
-  ExpectModelAsItWas(1);
+  // The user heard why (the engine's message, once or once a batch).
+  EXPECT_GE(host_.messages.size(), 1u);
+  ExpectModelAsItWas(host_.messages.size());
   EXPECT_EQ(Place(2), "10.0,0.0");
-  EXPECT_TRUE(doc_.NetworkEdits().DropDraggedJunction(2, origin, JunctionPoint{20, 20}, AxisPlan));
+  EXPECT_TRUE(edits.BeginJunctionDrag(2, JunctionPoint{15, 5}, AxisPlan, nullptr));
+  EXPECT_TRUE(doc_.Junctions().MoveJunction(2, JunctionPoint{17, 8}, AxisPlan, 0));
+  EXPECT_TRUE(edits.DropDraggedJunction(2, JunctionPoint{20, 20}, AxisPlan, none, nullptr));
+  EXPECT_EQ(doc_.GetChangeSet().UndoDepth(), 0);
   EXPECT_EQ(Place(2), "20.0,20.0");
-  // One undo takes the whole move back, to where the drag began.
+  EXPECT_EQ(UndoCount(), undo_ + 1);
   ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(Place(2), "5.0,5.0");
+  EXPECT_EQ(Place(2), "10.0,0.0");
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Place(2), "20.0,20.0");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The schematic editor's commands, menus, keys and modes, and the document's split and join as
 // the schematic uses them.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "document/change_records.h"
 #include "document/junction_area.h"
 #include "document/model_tables.h"
 #include "document/network_edit_area.h"
@@ -123,39 +126,111 @@ TEST_F(SchematicEditTest, ALostCaptureEndsAJunctionDragAsOneUndoAction) {
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
 }
 
-// A drag used to write the junction to the model twice on every move, read it back, lay the
-// view out again and repaint the whole network.
-TEST_F(SchematicEditTest, AJunctionDragMovesItOverThePictureAndWritesItOnlyAtTheDrop) {
+// Another window of the model: the batches it is sent, as (sender, change kinds).
+class BatchListener : public CViewBase {
+ public:
+  explicit BatchListener(CDocumentBase& doc) : doc_(doc) { doc_.AddView(this); }
+  ~BatchListener() override { doc_.RemoveView(this); }
+  void OnUpdate(CViewBase*, long hint, CObject* object) override {
+    const auto* batch = dynamic_cast<const CKTRMultiAction*>(object);
+    if (hint != HINT_CHANGES || batch == nullptr) return;
+    std::vector<int> kinds;
+    for (int i = 0; i < batch->GetSize(); ++i) kinds.push_back(batch->GetAt(i)->m_nKind);
+    batches.emplace_back(batch->m_pSender, kinds);
+  }
+  std::vector<std::pair<CViewBase*, std::vector<int>>> batches;
+
+ private:
+  CDocumentBase& doc_;
+};
+
+// A junction drag writes the junction's place at every move: the first move opens the drag's undo
+// action and records the place in a batch the view sends (the other windows take it), the later
+// moves store it unrecorded and tell no window, and the drop records the last place the same
+// way, gives the branches at the junction their automatic lengths and closes the action. The
+// junction and its branches are drawn over the picture of the rest while it moves.
+TEST_F(SchematicEditTest, AJunctionDragWritesEveryMoveAndRecordsTheFirstAndTheDrop) {
+  BatchListener others(Doc());
   const std::string before = Place(23);
+  const std::string length = Field(b2223_, "Length");
   Press(2000, 1000);
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
   Move(1700, 1100);
+  EXPECT_EQ(Place(23), "1700.0/1100.0/-100.0");
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 1);
+  ASSERT_EQ(others.batches.size(), 1u);
+  EXPECT_EQ(others.batches[0].first, static_cast<CViewBase*>(view_.get()));
+  EXPECT_EQ(others.batches[0].second, std::vector<int>{CHANGE_JUNCTION_DATA});
   const int repaints = view_->RepaintRequests();
   Move(1600, 1200);
   Move(1500, 1300);
-  // While it moves: nothing written, the picture of the rest left as it is, the junction and
-  // its branch drawn over it.
-  EXPECT_EQ(Place(23), before);
+  // The later moves: stored, told to no window, nothing on the stacks yet, no length yet; the
+  // view's record follows; the picture of the rest is left as it is.
+  EXPECT_EQ(Place(23), "1500.0/1300.0/-100.0");
+  EXPECT_EQ(view_->Junctions().at(23).data.m_dXCoord, 1500.0);
+  EXPECT_EQ(others.batches.size(), 1u);
   EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(Field(b2223_, "Length"), length);
   EXPECT_EQ(view_->RepaintRequests(), repaints);
   EXPECT_EQ(view_->Marks().draggedJunction, 23);
   ASSERT_NE(edit_.overlay, nullptr);
   RecordingCanvas picture(DeviceRect{0, 0, 800, 600});
   view_->Paint(picture);
-  const DevicePoint dragged = At(2000, 1000), far = At(2000, 0);
+  const DevicePoint dragged = At(1500, 1300), far = At(2000, 0);
   for (const RecordingCanvas::RecordedLine& line : picture.lines)
     EXPECT_FALSE(line.from == dragged || line.to == dragged) << "a branch of the dragged junction";
   RecordingCanvas overlay(DeviceRect{0, 0, 800, 600});
   edit_.overlay->DrawOverlay(overlay, view_->Transform());
-  const DevicePoint now = At(1500, 1300);
   ASSERT_EQ(overlay.lines.size(), 1u);
-  EXPECT_TRUE((overlay.lines[0].from == now && overlay.lines[0].to == far) ||
-              (overlay.lines[0].to == now && overlay.lines[0].from == far));
-  // The drop: one undo action, the junction in the picture again.
+  EXPECT_TRUE((overlay.lines[0].from == dragged && overlay.lines[0].to == far) ||
+              (overlay.lines[0].to == dragged && overlay.lines[0].from == far));
+  // The drop: the last place recorded and told, the length given, one action on the stack.
   Release(1500, 1300);
   EXPECT_EQ(Place(23), "1500.0/1300.0/-100.0");
+  EXPECT_EQ(Field(b2223_, "Length"), "1392.8");
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
   EXPECT_EQ(UndoCount(), 1);
+  ASSERT_GE(others.batches.size(), 3u);
+  EXPECT_EQ(others.batches[1].first, static_cast<CViewBase*>(view_.get()));
+  EXPECT_EQ(others.batches[1].second, std::vector<int>{CHANGE_JUNCTION_DATA});
+  EXPECT_EQ(others.batches[2].second, std::vector<int>{CHANGE_BRANCH_DATA});
   EXPECT_EQ(view_->Marks().draggedJunction, -1);
   EXPECT_EQ(edit_.overlay, nullptr);
+  // One undo: the place and the length from before the drag; one redo: the drop's.
+  ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(Place(23), before);
+  EXPECT_EQ(Field(b2223_, "Length"), length);
+  ASSERT_TRUE(Doc().RedoLast());
+  EXPECT_EQ(Place(23), "1500.0/1300.0/-100.0");
+  EXPECT_EQ(Field(b2223_, "Length"), "1392.8");
+}
+
+// The drop records the release point even when the last move was elsewhere, and a redo gives
+// that point, not the first move's.
+TEST_F(SchematicEditTest, AJunctionDropRecordsTheReleasePointForRedo) {
+  Press(2000, 1000);
+  Move(1700, 1100);
+  Move(1500, 1300);
+  Release(1400, 1200);
+  EXPECT_EQ(Place(23), "1400.0/1200.0/-100.0");
+  ASSERT_TRUE(Doc().UndoLast());
+  EXPECT_EQ(Place(23), "2000.0/1000.0/-100.0");
+  ASSERT_TRUE(Doc().RedoLast());
+  EXPECT_EQ(Place(23), "1400.0/1200.0/-100.0");
+}
+
+// Mended: the drag's action stayed open after Undo chosen during the drag, so every later edit
+// joined it. The drag is dropped and its action is the one undone.
+TEST_F(SchematicEditTest, UndoChosenDuringAJunctionDragUndoesTheDrag) {
+  Press(2000, 1000);
+  Move(1700, 1100);
+  ASSERT_EQ(Doc().GetChangeSet().UndoDepth(), 1);
+  ASSERT_TRUE(view_->OnCommand(ID_EDIT_UNDO));
+  EXPECT_EQ(Doc().GetChangeSet().UndoDepth(), 0);
+  EXPECT_EQ(Place(23), "2000.0/1000.0/-100.0");
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(RedoCount(), 1);
+  EXPECT_FALSE(Editor().HasCapture());
 }
 
 TEST_F(SchematicEditTest, TheBandAndTheRubberLineAreDrawnOverTheDrawingAndGoAfterwards) {

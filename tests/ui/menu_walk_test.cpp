@@ -130,6 +130,13 @@ bool IsOneOfAGroup(int id) {
 // was.
 bool AsksFirst(int id) { return IsOneOf(id, {ID_SHOW_DUAL_PARAMETERS}); }
 
+// Items that do nothing by their own rules: in the 3-D view, Two Parameters (no mode of that
+// view: it is on, never ticked and changes nothing) and Delete Branches while nothing is selected
+// or picked there.
+bool DoesNothingThere(int id, unsigned kind) {
+  return kind == IDR_VISUAL && IsOneOf(id, {ID_VISUAL_SHOW_PARAM11, 33159, ID_DELETE_BRANCHES});
+}
+
 // The items that end what the walk looks at; chosen last, in this order.
 bool EndsTheSession(int id) { return IsOneOf(id, {ID_WINDOW_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT}); }
 
@@ -596,7 +603,10 @@ TEST_P(MenuWalkTest, EveryItemThatIsOnIsHandledAndTheCommandsNotBuiltAreOff) {
     const Trace before = TakeTrace(entry.id);
     Command(entry.id);
     Pump();
-    CheckEffect(entry, before, TakeTrace(entry.id));
+    if (DoesNothingThere(entry.id, c.kind))
+      EXPECT_TRUE(before == TakeTrace(entry.id)) << "\"" << entry.label << "\" changed something";
+    else
+      CheckEffect(entry, before, TakeTrace(entry.id));
     Settle(before);
     ++chosen;
   }

@@ -155,20 +155,31 @@ TEST_F(SchematicEditingTest, AddADragAndABandDeletionEachUndoneFromTheMenu) {
   EXPECT_EQ(doc_->Branches().FindBranchBetween(a, b, &added), 0);
   EXPECT_EQ(Branches(), branches);
 
-  // 2. Select mode, and a junction dragged up by half a row.
+  // 2. Select mode, and a junction dragged up by half a row: the model holds its new place while
+  //    the button is still down, the undo step comes with the drop.
   Command(ID_MODE_SELECT);
   const int dragged = numbers[columns_ + 2];
-  const std::string place =
-      Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
-            FormatInt(dragged));
+  const std::string placeQuery =
+      "SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE [Junction Number] = " +
+      FormatInt(dragged);
+  const std::string place = Query(placeQuery);
   const CJunction& before = View().Junctions().at(dragged).data;
   const double x = before.m_dXCoord, y = before.m_dYCoord;
-  DragFromTo(JunctionPoint(dragged), Client(x + kSpacingX / 2, y + kSpacingY / 2));
+  const int undos = doc_->GetUndoRedo()->GetUndoCount();
+  const wxPoint to = Client(x + kSpacingX / 2, y + kSpacingY / 2);
+  MoveTo(JunctionPoint(dragged));
+  buttonDown_ = true;
+  Mouse(wxEVT_LEFT_DOWN, pointer_);
+  MoveTo(to);
+  const std::string held = Query(placeQuery);
+  EXPECT_NE(held, place);
+  EXPECT_EQ(doc_->GetUndoRedo()->GetUndoCount(), undos);
+  buttonDown_ = false;
+  Mouse(wxEVT_LEFT_UP, to);
+  Settle();
   SaveSnapshot(&Frame(), "schematic-editing-3-junction-dragged");
-  EXPECT_NE(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "
-                  "[Junction Number] = " +
-                  FormatInt(dragged)),
-            place);
+  EXPECT_EQ(Query(placeQuery), held);
+  EXPECT_EQ(doc_->GetUndoRedo()->GetUndoCount(), undos + 1);
   EXPECT_FALSE(View().Editor().HasCapture());
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Query("SELECT [X Coord] || '/' || [Y Coord] FROM JunctionData WHERE "

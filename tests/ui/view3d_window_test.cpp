@@ -788,7 +788,8 @@ TEST_F(VisualWindowTest, LabelsShowThePixelsOfTheirGlyphsBitmaps) {
   EXPECT_GT(Differing(drawn, plain, 0), 2000);
   EXPECT_EQ(Differing(drawn, bitmaps, 0), 0);
 
-  // The view's own labels, the branches' quantities.
+  // The view's own labels, the branches' quantities, once the pointer has been over the view.
+  Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
   view.SetParameter(kVisualQuantity);
   const wxImage shown = Picture(*window, "view3d-labels-shown");
   ASSERT_TRUE(shown.IsOk());
@@ -848,10 +849,11 @@ class VisualLabelsWindowTest : public VisualWindowTest {
   }
 };
 
-// Mended fault: Display > Quantity chosen from the menu showed no labels until a click in the
-// view (they waited for the pointer to have moved over the view, and a frame drawn when nothing
-// had changed since the timer's last tick had none).
-TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuShowedNoLabelsUntilAClickInTheView) {
+// Display > Quantity chosen from the menu, the pointer never over the newly opened view: the frame
+// it draws has no labels. Once the pointer has moved over the view without a button, the next
+// frame has them, and so has every picture after it, once the timer's ticks have found nothing
+// more to do.
+TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuIsLabelledOnceThePointerHasBeenOverTheView) {
   CVisualWindow* window = OpenTheView();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
@@ -860,9 +862,20 @@ TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuShowedNoLabelsUntilAClickInThe
   ASSERT_TRUE(unlabelled.IsOk());
   EXPECT_EQ(LabelPixels(view, unlabelled), std::vector<int>(3, 0));
 
-  // Display > Quantity, the pointer never over the view: the frame it draws has the labels.
-  const int drawn = view.RenderCount();
+  // Display > Quantity, the pointer never over the view: the frame it draws has none.
+  int drawn = view.RenderCount();
   Command(ID_VISUAL_SHOW_QUANTITY);
+  PumpUntil([&] { return view.RenderCount() > drawn; }, 30000);
+  ASSERT_GT(view.RenderCount(), drawn);
+  EXPECT_TRUE(view.Frame().labels.empty());
+  Settle();
+  const wxImage waiting = Picture(*window, "view3d-labels-quantity-before-pointer");
+  ASSERT_TRUE(waiting.IsOk());
+  EXPECT_EQ(LabelPixels(view, waiting), std::vector<int>(3, 0));
+  // The pointer over the view, then the paint the window system asks for.
+  Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
+  drawn = view.RenderCount();
+  window->Refresh(false);
   ExpectTheNextFrameLabelled(view, drawn);
   // So has every picture after it, once the timer's ticks have found nothing more to do.
   Settle();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/branch_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/template_area.h"
@@ -42,15 +43,17 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   // The second id of a command acts as the first.
   view.OnCommand(33157);
   EXPECT_EQ(view.Settings().currentParam, 0);
-  // Fault guarded: "Two Parameters" was on in the menu and did nothing when chosen; it is no
-  // mode of this view, so both of its items are off and unticked.
+  // "Two Parameters" is on in the menu, unticked (no command of this view sets parameter 11),
+  // and choosing either of its items changes nothing.
   for (unsigned id : {ID_VISUAL_SHOW_PARAM11, 33159u}) {
     const ViewCommandState twoParameters = StateOf(view, id);
-    EXPECT_FALSE(twoParameters.enabled) << id;
+    EXPECT_TRUE(twoParameters.enabled) << id;
     EXPECT_FALSE(*twoParameters.checked) << id;
+    const int invalidations = window3d_.invalidations;
+    EXPECT_TRUE(view.OnCommand(id)) << id;
+    EXPECT_EQ(view.Settings().currentParam, 0) << id;
+    EXPECT_EQ(window3d_.invalidations, invalidations) << id;
   }
-  view.OnCommand(ID_VISUAL_SHOW_PARAM11);
-  EXPECT_EQ(view.Settings().currentParam, 0);
   // Outside the fire results by time step their parameters are greyed and do nothing; the fire
   // inputs' are not.
   const ViewCommandState deltaQ = StateOf(view, ID_SHOW_DELTA_Q);
@@ -66,12 +69,17 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
     EXPECT_FALSE(StateOf(view, id).enabled) << id;
 }
 
-// Fault guarded: Delete Branches and the printing items were on in the view's menu with
-// nothing to delete and no printout, and did nothing when chosen; Reverse Branches with
-// Negative Flow reached no handler.
-TEST_F(VisualCommandsTest, DeleteIsOnOnlyWithBranchesToDeleteAndPrintingIsOff) {
+// Delete Branches is on whatever is selected; with nothing selected or picked it asks nothing and
+// deletes nothing. Fault guarded: the printing items were on in the view's menu with no printout,
+// and did nothing when chosen; Reverse Branches with Negative Flow reached no handler.
+TEST_F(VisualCommandsTest, DeleteIsAlwaysOnAndPrintingIsOff) {
   CVisualView& view = OpenVisual();
-  EXPECT_FALSE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
+  const int branches = view.GetDoc().Branches().GetBranchCount();
+  const int invalidations = window3d_.invalidations;
+  EXPECT_TRUE(view.OnCommand(ID_DELETE_BRANCHES));
+  EXPECT_EQ(view.GetDoc().Branches().GetBranchCount(), branches);
+  EXPECT_EQ(window3d_.invalidations, invalidations);
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->shaft; });
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = -1; });

@@ -1,12 +1,16 @@
 // The pointer and the keys of the three-dimensional view: a click picks, a band selects, the
 // right button rotates or opens the branch menu, the wheel zooms or sets the animation's
 // speed, Esc and Delete act on the selection.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
+#include "document/template_area.h"
 #include "platform/resources/command_ids.h"
 #include "networkviews/view_dialog_data.h"
+#include "tests/support/model_snapshot.h"
 #include "tests/view3d/view3d_fixture.h"
 
 namespace galv::test {
@@ -136,18 +140,32 @@ TEST_F(VisualMouseTest, TheRightButtonRotatesOrOpensTheBranchMenu) {
   auto isGreyed = [&](unsigned id) {
     return std::find(greyed.begin(), greyed.end(), id) != greyed.end();
   };
-  // No templates; the results are out of date; 32797 and 32805 always.
+  // No templates (32796 and 32797); the results are out of date (32799); 32805 always.
   for (unsigned id : {ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH, ID_BRANCH_CONTAMINANT,
                       ID_TOGGLE_BRANCH_FLAG})
     EXPECT_TRUE(isGreyed(id)) << id;
   for (unsigned id : {ID_EDIT_BRANCH, ID_TEMPLATE_FROM_BRANCH, ID_DELETE_BRANCHES})
     EXPECT_FALSE(isGreyed(id)) << id;
   // The menu's own update rules agree.
-  for (unsigned id : {ID_CONFIRM_TEMPLATE_USE, ID_BRANCH_CONTAMINANT, ID_EDIT_BRANCH}) {
+  for (unsigned id : {ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH, ID_BRANCH_CONTAMINANT,
+                      ID_EDIT_BRANCH, ID_TOGGLE_BRANCH_FLAG}) {
     ViewCommandState state;
     ASSERT_TRUE(view.OnUpdateCommand(id, state));
     EXPECT_EQ(state.enabled, !isGreyed(id)) << id;
   }
+  // With a template in the model, 32796 and 32797 are on; 32797 does nothing when chosen.
+  ASSERT_GE(view.GetDoc().Templates().NewTemplateFromBranch(model_->east, true), 1);
+  view.OnRButtonDown(static_cast<int>(onEast.x), static_cast<int>(onEast.y));
+  view.OnRButtonUp(static_cast<int>(onEast.x), static_cast<int>(onEast.y));
+  ASSERT_EQ(window3d_.menus.size(), 2u);
+  const std::vector<unsigned>& withTemplate = window3d_.menus[1].greyed;
+  for (unsigned id : {ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH})
+    EXPECT_EQ(std::find(withTemplate.begin(), withTemplate.end(), id), withTemplate.end()) << id;
+  EXPECT_NE(std::find(withTemplate.begin(), withTemplate.end(), ID_TOGGLE_BRANCH_FLAG),
+            withTemplate.end());
+  const TablesText before = SnapshotModel(*Doc().GetDatabase());
+  EXPECT_TRUE(view.OnCommand(ID_TEMPLATE_TO_BRANCH));
+  EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*Doc().GetDatabase())), "");
 }
 
 TEST_F(VisualMouseTest, TheWheelZoomsAndWithCtrlSetsTheAnimationsSpeed) {

@@ -172,13 +172,17 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
   EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);
 }
 
-// Mended fault: a frame had no labels until the pointer had moved over the view, nor any frame
-// drawn after a timer's tick had found nothing to do (a paint after a menu or a dialog).
-TEST_F(VisualViewOpenTest, LabelsWaitedForThePointerAndLeftFramesAfterAnIdleTick) {
+// A newly opened view draws no labels until the pointer has moved over it without a button (or a
+// right or middle button has come up); a frame drawn after ticks that drew nothing has them.
+TEST_F(VisualViewOpenTest, LabelsWaitForThePointerAndStayInFramesAfterAnIdleTick) {
   CVisualView& view = OpenVisual();
+  EXPECT_FALSE(view.State().labelsAllowed);
   view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
-  // The first frame after the command, the pointer never over the view, has them.
-  const std::vector<SceneLabel>& labels = view.PrepareFrame(1).labels;
+  EXPECT_TRUE(view.PrepareFrame(1).labels.empty());
+  // A middle click lets them show.
+  view.OnMButtonDown(50, 50);
+  view.OnMButtonUp(50, 50);
+  const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
   // So has a frame drawn after ticks that drew nothing.
@@ -193,6 +197,43 @@ TEST_F(VisualViewOpenTest, LabelsWaitedForThePointerAndLeftFramesAfterAnIdleTick
   EXPECT_TRUE(view.PrepareFrame(4).labels.empty());
   view.OnRButtonUp(120, 100);
   EXPECT_FALSE(view.PrepareFrame(5).labels.empty());
+}
+
+// Each of the three ways lets the labels of a newly opened view show; a left click does not.
+TEST_F(VisualViewOpenTest, APointerMoveOrARightOrMiddleReleaseLetsTheLabelsShow) {
+  struct Case {
+    const char* name;
+    void (*act)(CVisualView&);
+    bool shown;
+  };
+  const Case kCases[] = {
+      {"move", [](CVisualView& v) { v.OnMouseMove(10, 10); }, true},
+      {"right click",
+       [](CVisualView& v) {
+         v.OnRButtonDown(5, 5);
+         v.OnRButtonUp(6, 6);
+       },
+       true},
+      {"middle click",
+       [](CVisualView& v) {
+         v.OnMButtonDown(5, 5);
+         v.OnMButtonUp(5, 5);
+       },
+       true},
+      {"left click",
+       [](CVisualView& v) {
+         v.OnLButtonDown(5, 5);
+         v.OnLButtonUp(5, 5, {});
+       },
+       false},
+  };
+  for (const Case& c : kCases) {
+    CVisualView& view = OpenVisual();
+    view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
+    ASSERT_TRUE(view.PrepareFrame(1).labels.empty()) << c.name;
+    c.act(view);
+    EXPECT_EQ(!view.PrepareFrame(2).labels.empty(), c.shown) << c.name;
+  }
 }
 
 }  // namespace

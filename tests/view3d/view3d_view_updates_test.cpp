@@ -74,6 +74,19 @@ TEST_F(VisualUpdatesTest, EachChangeKindAffectsTheViewAndReloadsWhatItNames) {
   EXPECT_EQ(window3d_.invalidations, invalidations);
 }
 
+// New results (a run) and contaminant results empty the selection, as every reload of the
+// branches does, though only the rows written are read again.
+TEST_F(VisualUpdatesTest, NewResultsEmptyTheSelection) {
+  for (const int kind : {CHANGE_RESULTS, CHANGE_CONTAMINANT_RESULTS}) {
+    CVisualView& view = OpenVisual();
+    view.SelectedBranches()[model_->north] = true;
+    const int waits = host_.waitCursorCount;
+    Send(kind, -1, -1);
+    EXPECT_EQ(host_.waitCursorCount, waits) << kind;
+    EXPECT_TRUE(view.SelectedBranches().empty()) << kind;
+  }
+}
+
 TEST_F(VisualUpdatesTest, ABranchDeletedElsewhereGoesAndEveryMapIsReloaded) {
   CVisualView& view = OpenVisual();
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->north; });
