@@ -12,7 +12,6 @@
 #include "document/template_area.h"
 #include "document/undo_item_state.h"
 #include "document/update_batch.h"
-#include "gridkit/view_commands.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "platform/dao/fault_reports.h"
@@ -30,9 +29,8 @@ bool VisualEditCommands::OnCommand(unsigned id) {
     case ID_EDIT_UNDO: doc.UndoLast(); return true;
     case ID_EDIT_REDO: doc.RedoLast(); return true;
     case ID_DELETE_BRANCHES: DeleteSelectedBranches(false); return true;
-    case ID_REVERSE_NEGATIVE_BRANCHES:
-      if (doc.IsModifiedSinceSimulation() == 0) ReverseNegativeBranches(doc);
-      return true;
+    // Greyed here: nothing is reversed from this window.
+    case ID_REVERSE_NEGATIVE_BRANCHES: return true;
     case ID_EDIT_BRANCH: OnEditBranch(); return true;
     case ID_TEMPLATE_FROM_BRANCH: OnTemplateFromBranch(); return true;
     case ID_CONFIRM_TEMPLATE_USE: ApplyTemplateToSelection(); return true;
@@ -52,10 +50,8 @@ bool VisualEditCommands::OnUpdateCommand(unsigned id, ViewCommandState& state) c
     // Deletes the selected branches and the picked one; on even while there are none (then it
     // deletes nothing).
     case ID_DELETE_BRANCHES: return true;
-    // The model's results are current: the branches they found reversed can be turned.
-    case ID_REVERSE_NEGATIVE_BRANCHES:
-      state.enabled = doc.IsModifiedSinceSimulation() == 0;
-      return true;
+    // The branches of negative flow are reversed from the tables and the schematic, not here.
+    case ID_REVERSE_NEGATIVE_BRANCHES: state.enabled = false; return true;
     // The status pane that tells the results are out of date.
     case ID_INDICATOR_MODIFIED: state.enabled = doc.IsModifiedSinceSimulation() != 0; return true;
     case ID_EDIT_BRANCH:

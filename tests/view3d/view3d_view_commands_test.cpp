@@ -71,7 +71,7 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
 
 // Delete Branches is on whatever is selected; with nothing selected or picked it asks nothing and
 // deletes nothing. Fault guarded: the printing items were on in the view's menu with no printout,
-// and did nothing when chosen; Reverse Branches with Negative Flow reached no handler.
+// and did nothing when chosen.
 TEST_F(VisualCommandsTest, DeleteIsAlwaysOnAndPrintingIsOff) {
   CVisualView& view = OpenVisual();
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
@@ -87,9 +87,25 @@ TEST_F(VisualCommandsTest, DeleteIsAlwaysOnAndPrintingIsOff) {
   EXPECT_TRUE(StateOf(view, ID_DELETE_BRANCHES).enabled);
   for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP})
     EXPECT_FALSE(StateOf(view, id).enabled) << id;
-  // Reversing the branches of negative flow needs current results.
-  EXPECT_EQ(StateOf(view, ID_REVERSE_NEGATIVE_BRANCHES).enabled,
-            view.GetDoc().IsModifiedSinceSimulation() == 0);
+}
+
+// Reverse Branches with Negative Flow is greyed here, current results or not, and reverses nothing
+// when it reaches the view.
+TEST_F(VisualCommandsTest, ReversingTheBranchesOfNegativeFlowIsGreyedAndReversesNothing) {
+  BranchTestModel model;
+  const BranchTestModel::Loop loop = model.AddFanLoop();
+  model.doc().OnExecuteSimulation();
+  RecordingVisualWindow window;
+  std::unique_ptr<CVisualView> view = OpenVisualOn(model.doc(), window);
+  ASSERT_EQ(model.doc().IsModifiedSinceSimulation(), 0);
+  ASSERT_EQ(model.Field(loop.reversed, "From"), "1");
+  EXPECT_FALSE(StateOf(*view, ID_REVERSE_NEGATIVE_BRANCHES).enabled);
+  const int invalidations = window.invalidations;
+  view->OnCommand(ID_REVERSE_NEGATIVE_BRANCHES);
+  EXPECT_EQ(model.Field(loop.reversed, "From"), "1");
+  EXPECT_EQ(model.Field(loop.reversed, "To"), "3");
+  EXPECT_EQ(window.invalidations, invalidations);
+  view->SetWindow(nullptr);
 }
 
 TEST_F(VisualCommandsTest, SymbolsAreGreyedWhileBranchNumbersShow) {
