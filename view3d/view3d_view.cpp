@@ -30,6 +30,7 @@ std::string CVisualView::GetCaption() const {
 
 void CVisualView::Invalidate() {
   ++invalidates_;
+  state_.steady = false;
   if (window_ != nullptr) window_->Invalidate();
 }
 
@@ -73,7 +74,7 @@ ColorRanges CVisualView::RangesOf(const std::string& parameterName) {
 void CVisualView::OnInitialUpdate() {
   // 1. Everything is out of date.
   state_.pass.scenePrepared = state_.pass.coloursValid = false;
-  state_.redrawRequested = true;
+  RequestFrame();
   state_.metric = doc_.GetUnits() == 1;
   if (window_ != nullptr) palette_ = window_->Palette();
   // 2. The records; the scene's origin from the junctions.
@@ -171,8 +172,12 @@ bool CVisualView::FrameAsked() const {
 }
 
 void CVisualView::OnTimer() {
+  // A frame the tick draws for a request or for the animation shows the labels; the one drawn
+  // because the scene or its colours were out of date keeps them as they were.
+  if (state_.redrawRequested || settings_.animation) state_.steady = false;
   if (WantsFrames() && window_ != nullptr) window_->RenderNow();
   state_.redrawRequested = false;
+  state_.steady = true;
 }
 
 DecorationStyle CVisualView::Style() const {
@@ -236,9 +241,9 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   frame_.motion = Motion();
   frame_.style = Style();
   frame_.particles = &particles_;
-  frame_.labels =
-      CollectLabels(scene_, camera_,
-                    LabelRules{state_.labelsAllowed, settings_.textFade, settings_.currentParam});
+  frame_.labels = CollectLabels(scene_, camera_,
+                                LabelRules{state_.labelsAllowed && !state_.steady,
+                                           settings_.textFade, settings_.currentParam});
   // 8. The band while the left button is held.
   frame_.band = pointer_.left;
   frame_.bandX0 = pointer_.bandX0, frame_.bandY0 = pointer_.bandY0;

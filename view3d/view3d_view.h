@@ -89,6 +89,10 @@ struct VisualViewState {
   // A frame asked for; the labels allowed (no drag turns or pans the view).
   bool redrawRequested = true;
   bool labelsAllowed = true;
+  // Set by every tick, cleared by what asks the view for a new picture (a command, a change of
+  // the model, the pointer, a key, the animation): the branch labels are drawn only while it is
+  // off, so a paint that only shows the picture again (the window uncovered) draws none.
+  bool steady = false;
   float speedDivisor = 1.0f;
   float animationSpeed = 10.0f;
   // The branch the menu was opened on (-1: none).
@@ -277,6 +281,11 @@ class CVisualView : public CModelViewBase,
   // for read again, the records brought up to the rows written, the frame asked for.
   void FinishBatches();
   void CommonTail();
+  // A frame asked for by the pointer or a key: the next one is drawn with its labels.
+  void RequestFrame() {
+    state_.redrawRequested = true;
+    state_.steady = false;
+  }
   // The scene pass of the current state (a frame or a selection pass).
   void RunPass();
   DecorationStyle Style() const;

@@ -32,7 +32,7 @@ void CVisualView::OnLButtonUp(int x, int y, const ModifierKeys& keys) {
     PickBranch(x, y, true, keys.shift);
   else if (x != x0 && y != y0)
     SelectBranchesInRect(x0, y0, x, y, x0 < x, keys.shift);
-  state_.redrawRequested = true;
+  RequestFrame();
 }
 
 void CVisualView::OnRButtonDown(int x, int y) {
@@ -47,7 +47,7 @@ void CVisualView::OnRButtonUp(int x, int y) {
   if (!pointer_.right) return;
   pointer_.right = false;
   state_.labelsAllowed = true;
-  state_.redrawRequested = true;
+  RequestFrame();
   if (x != pointer_.rightX || y != pointer_.rightY) return;
   // The branch menu on the branch under the pointer; none over empty space.
   const int picked = PickBranch(x, y, false);
@@ -75,7 +75,7 @@ void CVisualView::OnMButtonUp(int, int) {
   if (!pointer_.middle) return;
   pointer_.middle = false;
   state_.labelsAllowed = true;
-  state_.redrawRequested = true;
+  RequestFrame();
 }
 
 void CVisualView::OnMouseMove(int x, int y) {
@@ -83,15 +83,15 @@ void CVisualView::OnMouseMove(int x, int y) {
   if (pointer_.right) {
     state_.labelsAllowed = false;
     camera_.Rotate(dx, dy);
-    state_.redrawRequested = true;
+    RequestFrame();
   } else if (pointer_.middle) {
     state_.labelsAllowed = false;
-    state_.redrawRequested = true;
+    RequestFrame();
     camera_.Pan(dx, dy);
   } else if (pointer_.left) {
     pointer_.bandX1 = x;
     pointer_.bandY1 = y;
-    state_.redrawRequested = true;
+    RequestFrame();
   } else {
     state_.labelsAllowed = true;
   }
@@ -105,22 +105,22 @@ void CVisualView::OnMouseWheel(int delta, int x, int y, const ModifierKeys& keys
     return;
   }
   camera_.Wheel(delta, x, y);
-  state_.redrawRequested = true;
+  RequestFrame();
 }
 
 void CVisualView::OnCaptureLost() {
   pointer_.left = pointer_.middle = pointer_.right = false;
   state_.labelsAllowed = true;
-  state_.redrawRequested = true;
+  RequestFrame();
 }
 
 void CVisualView::OnKeyDown(int key) {
   if (key == kKeyEscape) {
     selected_.clear();
-    state_.redrawRequested = true;
+    RequestFrame();
   } else if (key == kKeyDelete) {
     edits_.DeleteSelectedBranches(false);
-    state_.redrawRequested = true;
+    RequestFrame();
   }
 }
 

@@ -111,7 +111,7 @@ void CVisualView::FinishBatches() {
 }
 
 void CVisualView::CommonTail() {
-  state_.redrawRequested = true;
+  RequestFrame();
   state_.pass.coloursValid = state_.pass.scenePrepared = false;
   Invalidate();
 }

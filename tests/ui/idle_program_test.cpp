@@ -3,7 +3,8 @@
 // the program goes through no idle pass, its 3-D view does not tick and the model is asked
 // nothing; an idle pass, when something brings one, asks neither the model nor the display.
 // The 3-D view's animation ticks while it is on the screen; the frame its wheel, keys and
-// pointer ask for comes with a paint at once and starts no tick. While a fire run's results are
+// pointer ask for comes with a paint at once, and one tick after it (which draws nothing) makes
+// the view steady. While a fire run's results are
 // browsed by time step, the run's last step the bar's buttons follow is kept between the idle
 // passes and follows every change of the model: a fire run, an edit, an undo, the model opened
 // again.
@@ -158,7 +159,8 @@ class IdleProgramTest : public TableWindowTest {
             const CVisualView& view = visual->GetVisualView();
             if (!visual->IsShownOnScreen()) continue;
             animated = animated || view.Settings().animation;
-            if (!view.Settings().animation && (view.RenderCount() == 0 || view.WantsFrames()))
+            if (!view.Settings().animation && (view.RenderCount() == 0 || view.WantsFrames() ||
+                                               !view.State().steady || visual->IsTicking()))
               return false;
           }
           return !wxTheApp->Pending() && !wxTheApp->HasPendingEvents();
@@ -321,11 +323,11 @@ TEST_F(IdleProgramTest, A3DViewInFrontOrBehindTicksOnlyWhileItsAnimationIsShown)
   ExpectIdle(*doc->GetDatabase(), "the 3-D view in front, its animation off");
 }
 
-// Fault guarded: a wheel notch, a key, a click or a drag in the 3-D view started its 100 ms tick,
-// and the frame it asked for came only with the tick, 100 ms after the input was handled. The
-// frame comes with a paint once the input is handled; no tick starts, and the program is idle
-// after it.
-TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndNoTick) {
+// Fault guarded: a wheel notch, a key, a click or a drag in the 3-D view waited for its 100 ms
+// tick, and the frame it asked for came only with the tick, 100 ms after the input was handled.
+// The frame comes with a paint once the input is handled; the one tick that follows it draws
+// nothing and makes the view steady, and the program is idle after it.
+TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndOneTickAfterIt) {
   CGalvwinDoc* doc = OpenModel();
   ASSERT_NE(doc, nullptr);
   Command(ID_VIEW_3D);
@@ -404,12 +406,13 @@ TEST_F(IdleProgramTest, TheWheelAKeyAClickAndADragDrawTheirFrameWithAPaintAndNoT
       EventCounter events(counts);
       c.act();
       EXPECT_TRUE(PumpUntil([&] { return view.RenderCount() > frames; }));
+      EXPECT_TRUE(PumpUntil([&] { return view.State().steady && !visual->IsTicking(); }));
       ASSERT_TRUE(galv::test::Settle());
     }
     EXPECT_EQ(view.RenderCount() - frames, 1);
     EXPECT_GE(*paints - paintsBefore, 1);
-    EXPECT_EQ(visual->TicksStarted() - starts, 0);
-    EXPECT_EQ(counts.ticks, 0);
+    EXPECT_EQ(visual->TicksStarted() - starts, 1);
+    EXPECT_EQ(counts.ticks, 1);
     EXPECT_FALSE(visual->IsTicking());
     EXPECT_FALSE(view.WantsFrames());
     EXPECT_EQ(view.Frame().modelView != camera, c.moves);

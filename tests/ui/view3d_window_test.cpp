@@ -2,7 +2,8 @@
 // Open: View > 3-D View opens it with its bars; the pictures are read back from OpenGL's back
 // buffer (a picture of a GL canvas taken through the toolkit is black); a branch shows in its
 // colour where the camera puts it; a click picks the branch under the pointer; the branch menu,
-// the settings' dialogs and the copy; the value labels in every picture but a drag's; a display
+// the settings' dialogs and the copy; the value labels in the pictures asked for (none in a drag's,
+// none in a paint once the view is steady); a display
 // without OpenGL says so; closing the view gives its display lists back. After a fire run, Final
 // Results shows the run's last step here and in the schematic (after a run that stopped early,
 // the last step read, and the bars list the steps up to it in the listing's unit); the status bar
@@ -847,13 +848,32 @@ class VisualLabelsWindowTest : public VisualWindowTest {
     ASSERT_TRUE(picture.IsOk());
     for (int white : LabelPixels(view, picture)) EXPECT_GT(white, 10);
   }
+  // A middle click on the view (it asks for a picture and lets the labels show).
+  static void MiddleClick(CVisualWindow& window) {
+    Mouse(window, wxEVT_MIDDLE_DOWN, wxPoint(10, 10));
+    Mouse(window, wxEVT_MIDDLE_UP, wxPoint(10, 10));
+  }
+  // Waits until the view's tick has found it steady, then has the window system paint it: the
+  // frame drawn has no labels, nor has the picture.
+  void ExpectAPaintAfterTheTickUnlabelled(CVisualWindow& window, const char* name) {
+    const CVisualView& view = window.GetVisualView();
+    ASSERT_TRUE(PumpUntil([&] { return view.State().steady; }, 30000));
+    const int drawn = view.RenderCount();
+    window.Refresh(false);
+    ASSERT_TRUE(PumpUntil([&] { return view.RenderCount() > drawn; }, 30000));
+    EXPECT_TRUE(view.Frame().labels.empty());
+    const wxImage picture = Picture(window, name);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(LabelPixels(view, picture), std::vector<int>(3, 0));
+  }
 };
 
 // Display > Quantity chosen from the menu, the pointer never over the newly opened view: the frame
-// it draws has no labels. Once the pointer has moved over the view without a button, the next
-// frame has them, and so has every picture after it, once the timer's ticks have found nothing
-// more to do.
-TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuIsLabelledOnceThePointerHasBeenOverTheView) {
+// it draws has no labels. The pointer moving over the view without a button asks for no picture:
+// once the view's tick has found it steady, the paint the window system asks for draws none
+// either. A middle click then asks for a picture, which has them; once the tick has come again, a
+// paint draws none.
+TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuIsLabelledInThePictureAClickAsksFor) {
   CVisualWindow* window = OpenTheView();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
@@ -872,21 +892,23 @@ TEST_F(VisualLabelsWindowTest, QuantityFromTheMenuIsLabelledOnceThePointerHasBee
   const wxImage waiting = Picture(*window, "view3d-labels-quantity-before-pointer");
   ASSERT_TRUE(waiting.IsOk());
   EXPECT_EQ(LabelPixels(view, waiting), std::vector<int>(3, 0));
-  // The pointer over the view, then the paint the window system asks for.
+  // The pointer over the view, then the paint the window system asks for after the tick.
   Mouse(*window, wxEVT_MOTION, wxPoint(10, 10));
-  drawn = view.RenderCount();
-  window->Refresh(false);
-  ExpectTheNextFrameLabelled(view, drawn);
-  // So has every picture after it, once the timer's ticks have found nothing more to do.
-  Settle();
+  ExpectAPaintAfterTheTickUnlabelled(*window, "view3d-labels-quantity-pointer-moved");
+  // A middle click asks for a picture: it has them.
+  MiddleClick(*window);
+  EXPECT_FALSE(view.State().steady);
   const wxImage labelled = Picture(*window, "view3d-labels-quantity-chosen");
   ExpectLabelled(view, labelled);
+  EXPECT_EQ(view.Frame().labels.size(), 3u);
   SaveSnapshot(&Frame(), "view3d-labels-quantity-frame", SnapshotInset{window, &labelled});
+  // Steady again, a paint draws none.
+  ExpectAPaintAfterTheTickUnlabelled(*window, "view3d-labels-quantity-steady");
 }
 
-// Mended fault: the labels went from the picture after the branch menu or a dialog had been open
-// over the view, until the pointer moved: the paint that followed drew a frame without them.
-TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView) {
+// After the branch menu or a dialog had been open over the view, the paint that followed the
+// view's tick draws no labels; the next picture a click asks for has them.
+TEST_F(VisualLabelsWindowTest, APaintAfterTheBranchMenuOrADialogOverTheViewDrawsNoLabels) {
   CVisualWindow* window = OpenTheView();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
@@ -923,12 +945,12 @@ TEST_F(VisualLabelsWindowTest, LabelsWentAfterTheBranchMenuOrADialogOverTheView)
     SCOPED_TRACE(c.name);
     shownDialogs.clear();
     c.open();
-    // The paint the window system asks for where it was, after the timer's ticks.
-    Settle();
-    const int drawn = view.RenderCount();
-    window->Refresh(false);
-    ExpectTheNextFrameLabelled(view, drawn);
-    ExpectLabelled(view, Picture(*window, c.name));
+    // The paint the window system asks for where it was, after the tick.
+    ExpectAPaintAfterTheTickUnlabelled(*window, c.name);
+    // A click asks for a picture with them.
+    MiddleClick(*window);
+    ExpectLabelled(view, Picture(*window, std::string(c.name) + "-click"));
+    EXPECT_EQ(view.Frame().labels.size(), 3u);
   }
 }
 

@@ -173,8 +173,10 @@ TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
 }
 
 // A newly opened view draws no labels until the pointer has moved over it without a button (or a
-// right or middle button has come up); a frame drawn after ticks that drew nothing has them.
-TEST_F(VisualViewOpenTest, LabelsWaitForThePointerAndStayInFramesAfterAnIdleTick) {
+// right or middle button has come up). A tick makes the view steady: the frames drawn after it
+// show no labels until something asks for a new picture (the pointer's buttons, a key, a
+// command); a pointer moving without a button asks for none.
+TEST_F(VisualViewOpenTest, LabelsWaitForThePointerAndLeaveFramesAfterAnIdleTick) {
   CVisualView& view = OpenVisual();
   EXPECT_FALSE(view.State().labelsAllowed);
   view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
@@ -185,11 +187,16 @@ TEST_F(VisualViewOpenTest, LabelsWaitForThePointerAndStayInFramesAfterAnIdleTick
   const std::vector<SceneLabel>& labels = view.PrepareFrame(2).labels;
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].text, std::to_string(model_->shaft));
-  // So has a frame drawn after ticks that drew nothing.
+  // A frame drawn after ticks that drew nothing has none, nor after the pointer moved.
   view.OnTimer();
+  EXPECT_TRUE(view.State().steady);
   view.OnTimer();
-  EXPECT_FALSE(view.PrepareFrame(2).labels.empty());
+  EXPECT_TRUE(view.PrepareFrame(2).labels.empty());
   view.OnMouseMove(10, 10);
+  EXPECT_TRUE(view.PrepareFrame(3).labels.empty());
+  // A key asks for a frame: it has them.
+  view.OnKeyDown(27);
+  EXPECT_FALSE(view.State().steady);
   EXPECT_FALSE(view.PrepareFrame(3).labels.empty());
   // A right drag takes them away until the button is let go.
   view.OnRButtonDown(100, 100);
@@ -197,6 +204,11 @@ TEST_F(VisualViewOpenTest, LabelsWaitForThePointerAndStayInFramesAfterAnIdleTick
   EXPECT_TRUE(view.PrepareFrame(4).labels.empty());
   view.OnRButtonUp(120, 100);
   EXPECT_FALSE(view.PrepareFrame(5).labels.empty());
+  // Steady again, a display command brings them back.
+  view.OnTimer();
+  EXPECT_TRUE(view.PrepareFrame(6).labels.empty());
+  view.OnCommand(ID_SHOW_JUNCTION_NODES);
+  EXPECT_FALSE(view.PrepareFrame(7).labels.empty());
 }
 
 // Each of the three ways lets the labels of a newly opened view show; a left click does not.

@@ -171,6 +171,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
   // bars laid out around it, its size set) draw one frame, once the events in hand are handled;
   // a frame drawn after the last of them (the view's tick) answers them all.
   drawnAtPaint_ = framesDrawn_;
+  paintAsked_ = false;
   // A window brought forward ticks again while its view animates.
   WakeTick();
   if (framePending_) return;
@@ -184,7 +185,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
 void CVisualWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
   RunQuietly([&] { visualView->OnResize(size.GetWidth(), size.GetHeight()); });
-  Refresh(false);
+  AskPaint();
   WakeTick();
   event.Skip();
 }
@@ -194,14 +195,16 @@ bool CVisualWindow::IsTicking() const { return timer_.IsRunning(); }
 void CVisualWindow::FollowView() {
   // A frame asked for is painted once the events in hand are handled: drawn at the next tick, it
   // came 100 ms after the wheel, the key or the drag that asked for it.
-  if (visualView->FrameAsked()) Refresh(false);
+  if (visualView->FrameAsked()) AskPaint();
   WakeTick();
 }
 
 void CVisualWindow::WakeTick() {
-  // Only a window on the screen whose view animates ticks: the ticks of a window with nothing to
-  // draw, or on a page behind another, kept the program's idle pass running.
-  if (!timer_.IsRunning() && IsShownOnScreen() && visualView->Animates()) {
+  // Only a window on the screen whose view animates, or is not steady yet, ticks: the ticks of a
+  // window with nothing to draw, or on a page behind another, kept the program's idle pass
+  // running. A view that does not animate ticks once after the picture it was asked for.
+  if (!timer_.IsRunning() && IsShownOnScreen() &&
+      (visualView->Animates() || !visualView->State().steady)) {
     ++ticksStarted_;
     timer_.StartOnce(kTickMilliseconds);
   }
@@ -209,16 +212,22 @@ void CVisualWindow::WakeTick() {
 
 void CVisualWindow::OnTimer(wxTimerEvent&) {
   // The tick's timer is stopped while it runs, and started again at its end while the view
-  // animates. A frame that paints asked for and that is not drawn yet answers the tick too: a
-  // tick that drew one between the paints of a page brought forward left the later paints a
-  // frame of their own.
-  if (!framePending_) RunQuietly([&] { visualView->OnTimer(); });
+  // animates or is not steady yet. A frame that paints asked for and that is not drawn yet
+  // answers the tick too: a tick that drew one between the paints of a page brought forward left
+  // the later paints a frame of their own; and a tick that came before the paint asked for made
+  // the view steady before its picture was drawn.
+  if (!framePending_ && !paintAsked_) RunQuietly([&] { visualView->OnTimer(); });
   WakeTick();
 }
 
 // ---- what the view asks -------------------------------------------------------------------------
 
-void CVisualWindow::Invalidate() { Refresh(false); }
+void CVisualWindow::Invalidate() { AskPaint(); }
+
+void CVisualWindow::AskPaint() {
+  paintAsked_ = true;
+  Refresh(false);
+}
 
 void CVisualWindow::SetCaption(const std::string& caption) {
   SetFrameCaption(wxString::FromUTF8(caption));

@@ -105,10 +105,12 @@ class CVisualWindow : private detail::VisualViewHolder,
   bool MakeCurrent();
   // What the view asks for after an event was handed to it: the frame it has to draw comes with
   // a paint (which the toolkit merges with the paints that come with it), and the tick runs
-  // while it animates.
+  // while it animates or is not steady.
   void FollowView();
+  // A repaint of the whole window (the tick waits for its paint).
+  void AskPaint();
   // Starts the tick unless it waits already, when the window is on the screen and its view
-  // animates; each event the window hands the view, each paint and the tick itself ask.
+  // animates or is not steady; each event the window hands the view, each paint and the tick itself ask.
   void WakeTick();
   void DrawFrame();
   void OnCopy();
@@ -139,6 +141,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   int framesDrawn_ = 0;
   int drawnAtPaint_ = 0;
   bool framePending_ = false;
+  // A repaint asked for whose paint has not come yet.
+  bool paintAsked_ = false;
 };
 
 // The view factory of the three-dimensional view (document template IDR_VISUAL).
