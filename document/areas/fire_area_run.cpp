@@ -210,37 +210,33 @@ void FireArea::RunSorva() {
     writeFailed ? ShowWriteError(error) : ShowFileError(error);
     return;
   }
-  // The deck's timing is read next: its step stands in the status bar while a listing that
-  // reports errors is shown.
-  Host().SetStatusText(kFireStatusReadingDeck);
-  if (reportsErrors) {
-    ShowSorvaListing(listing);
-    ShowMessage(0, kFireCompletedWithErrors);
-  }
-  // File times may lag the clock by a tick of the system's coarser clock.
-  if (!ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
-    busy.reset();
-    Host().SetStatusText(std::string());
-    return;
-  }
-
   // 6. The timing read back, the listing into the results and the common data stored: one
   //    transaction, kept only when the listing was read whole and then written whole (a full
-  //    disk refuses the commit: the run has stored nothing). The listing is read behind its
-  //    progress window (no busy cursor over its Cancel).
-  busy.reset();
+  //    disk refuses the commit: the run has stored nothing). The deck's timing is read first,
+  //    before a listing that reports errors is shown (its step stands in the status bar
+  //    meanwhile). The listing is read behind its progress window (no busy cursor over its
+  //    Cancel).
+  Host().SetStatusText(kFireStatusReadingDeck);
   SorvaCommonMap common;
   ListingParseResult parsed;
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
     ReadSorvaInputTiming(deckPath);
-    // The control card's timing stands (the deck was written from it).
-    doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
-                    true);
-    doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
-    Host().SetStatusText(kFireStatusParsing);
-    read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
+    if (reportsErrors) {
+      ShowSorvaListing(listing);
+      ShowMessage(0, kFireCompletedWithErrors);
+    }
+    // File times may lag the clock by a tick of the system's coarser clock.
+    if (ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
+      busy.reset();
+      // The control card's timing stands (the deck was written from it).
+      doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
+                      true);
+      doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
+      Host().SetStatusText(kFireStatusParsing);
+      read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
+    }
     if (read) {
       SaveSorvaCommonData(common);
       batch.Commit();
@@ -308,6 +304,13 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
     }
   }
   doc_.Junctions().LoadJunctions(junctions);
+  // The atmosphere junction takes the junction table's next free number: never a number a
+  // deletion gave up, which an undo may give back.
+  input.atmosphereJunction = MAX_JUNCTION_NUMBER + 1;
+  if (CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet()) {
+    const std::int32_t number = set->NextFreeNumber(1);
+    if (number > 0) input.atmosphereJunction = number;
+  }
 
   parameters->ToControlCard1(input.card1);
   parameters->ToControlCard2(input.card2);
@@ -319,12 +322,16 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
 }
 
 int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
+  // GatherSorvaInput left the atmosphere junction's number where the deck takes it.
+  const std::int32_t firstFree = input.atmosphereJunction;
   const FireAtmosphere atmosphere = JoinFireAtmosphere(
-      input.airways, junctions, input.card2.startTemp, input.units, [](std::int32_t junction) {
+      input.airways, junctions, input.card2.startTemp, input.units,
+      [](std::int32_t junction) {
         const std::string text =
             FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
         return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
-      });
+      },
+      firstFree);
   if (atmosphere.cancelled) return 1;
   for (const std::int32_t junction : atmosphere.tooFar)
     ShowMessage(IDS_JUNCTION_DISTANCE_TOO_LARGE,

@@ -4,10 +4,12 @@
 // stops before its results are read, each told to the user with the previous results kept.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,22 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
   EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("6 airways"), std::string::npos);
 }
 
+TEST_F(FireRunTest, TheAtmosphereJunctionNeverTakesANumberADeletionGaveUp) {
+  // Junction 5 made and deleted: its number waits for an undo, and the run passes over it.
+  ASSERT_EQ(doc_.Junctions().CreateJunction(), 5);
+  ASSERT_EQ(doc_.Junctions().DeleteJunction(5, false), 1);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string console = ReadBytes(folder_ / kConsoleName);
+  EXPECT_NE(console.find("5 airways, 1 fans, 5 junctions, 0 sources, 0 events, 0 comment lines, "
+                         "atmosphere junction 6"),
+            std::string::npos)
+      << console;
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find(" 5,4,6,0,"), std::string::npos);
+  EXPECT_EQ(Text("SELECT [From] || '-' || [To] FROM SorvaCommonData WHERE AirwayID = 5"), "4-6");
+  EXPECT_EQ(Count("JunctionData"), 4);
+}
+
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   // The status bar names the reading of the deck's timing while the errors are said (it named
   // the fixing of the listing).
@@ -178,6 +196,47 @@ TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   EXPECT_EQ(host_.messages[0].text, kFireCompletedWithErrors);
   // The kernel ended the run after its second step: not a completion.
   EXPECT_EQ(host_.messages[1].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+}
+
+TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
+  // The deck is taken away while the kernel runs (a folder takes its name): its message comes
+  // while the status names the reading of the deck, before the listing and the errors' message.
+  std::atomic<bool> spoiled{false};
+  std::thread spoiler([this, &spoiled] {
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(WorkFolder() / kDeckName) && Clock::now() < until)
+      std::this_thread::sleep_for(milliseconds(2));
+    std::filesystem::remove(folder_ / kDeckName);
+    std::filesystem::create_directory(folder_ / kDeckName);
+    spoiled = true;
+  });
+  struct Seen {
+    std::string status;
+    std::size_t listingsShown;
+  };
+  std::vector<Seen> seen;
+  host_.onMessage = [this, &seen](const RecordedMessage&) {
+    seen.push_back({host_.GetStatusText(), host_.shownTexts.size()});
+  };
+  // sorva1 waits a second before its listing: time enough to take the deck away.
+  SetStandinKernelMode(folder_, "error", 1000);
+  doc_.Fire().OnRunSorva();
+  spoiler.join();
+  ASSERT_TRUE(spoiled);
+  ASSERT_EQ(host_.messages.size(), 3u) << ::testing::PrintToString(host_.MessageIds());
+  EXPECT_EQ(host_.messages[0].stringId, IDS_FILE_OPEN_FAILED);
+  EXPECT_NE(host_.messages[0].text.find((folder_ / kDeckName).string()), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(seen[0].status, kFireStatusReadingDeck);
+  EXPECT_EQ(seen[0].listingsShown, 0u);
+  EXPECT_EQ(host_.messages[1].text, kFireCompletedWithErrors);
+  EXPECT_EQ(seen[1].status, kFireStatusReadingDeck);
+  EXPECT_EQ(seen[1].listingsShown, 1u);
+  // The run goes on: the control card's timing and the results are stored.
+  EXPECT_EQ(host_.messages[2].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+  EXPECT_EQ(Setting("Max Time Index"), 10);
+  EXPECT_EQ(Setting("Sorva Time Incr"), 30);
+  EXPECT_GT(Count("SorvaCommonData"), 0);
 }
 
 // Mended fault: a run whose kernel stopped early (its error report, or its statement that it left
