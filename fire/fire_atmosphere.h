@@ -21,8 +21,8 @@ struct FireAtmosphere {
   // The user declined to join a junction: the run stops.
   bool cancelled = false;
   // The atmosphere junction: the least number from firstFree on that no junction has and no
-  // branch uses, [In Atmosphere] set, the start temperature, and the first joined junction's known coordinates
-  // plus 10 (unknown ones stay unknown).
+  // branch uses, [In Atmosphere] set, the start temperature, and the first joined junction's
+  // known coordinates plus 10 (unknown ones stay unknown).
   CJunction junction;
   // The joined junctions in the order they were joined.
   std::vector<std::int32_t> joined;

@@ -210,33 +210,43 @@ void FireArea::RunSorva() {
     writeFailed ? ShowWriteError(error) : ShowFileError(error);
     return;
   }
-  // 6. The timing read back, the listing into the results and the common data stored: one
-  //    transaction, kept only when the listing was read whole and then written whole (a full
-  //    disk refuses the commit: the run has stored nothing). The deck's timing is read first,
-  //    before a listing that reports errors is shown (its step stands in the status bar
-  //    meanwhile). The listing is read behind its progress window (no busy cursor over its
-  //    Cancel).
+  // The deck's timing is read back first (its step stands in the status bar while a listing
+  // that reports errors is then shown); it is stored with the results below, where the control
+  // card's timing replaces it.
   Host().SetStatusText(kFireStatusReadingDeck);
+  const std::optional<DeckTiming> deckTiming = ReadSorvaInputTiming(deckPath);
+  if (reportsErrors) {
+    ShowSorvaListing(listing);
+    ShowMessage(0, kFireCompletedWithErrors);
+  }
+  // File times may lag the clock by a tick of the system's coarser clock.
+  if (!ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
+    busy.reset();
+    Host().SetStatusText(std::string());
+    return;
+  }
+
+  // 6. The timing, the listing into the results and the common data stored: one transaction,
+  //    kept only when the listing was read whole and then written whole (a full disk refuses
+  //    the commit: the run has stored nothing). The listing is read behind its progress window
+  //    (no busy cursor over its Cancel).
+  busy.reset();
   SorvaCommonMap common;
   ListingParseResult parsed;
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
-    ReadSorvaInputTiming(deckPath);
-    if (reportsErrors) {
-      ShowSorvaListing(listing);
-      ShowMessage(0, kFireCompletedWithErrors);
+    if (deckTiming) {
+      doc_.SetMiscInt("Max Time Index",
+                      MaxTimeIndex(deckTiming->timeSpan, deckTiming->timeIncrement), true);
+      doc_.SetMiscInt("Sorva Time Incr", deckTiming->timeIncrement, true);
     }
-    // File times may lag the clock by a tick of the system's coarser clock.
-    if (ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
-      busy.reset();
-      // The control card's timing stands (the deck was written from it).
-      doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
-                      true);
-      doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
-      Host().SetStatusText(kFireStatusParsing);
-      read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
-    }
+    // The control card's timing stands (the deck was written from it).
+    doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
+                    true);
+    doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
+    Host().SetStatusText(kFireStatusParsing);
+    read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
     if (read) {
       SaveSorvaCommonData(common);
       batch.Commit();
@@ -332,6 +342,11 @@ int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& juncti
         return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
       },
       firstFree);
+  // The atmosphere junction lives only in the deck: its number is given up as a deleted
+  // junction's is, whether the run goes on or not, so that the next run takes the next one and
+  // a new junction does not take it before the model is saved.
+  if (CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet())
+    set->GiveUpNumber(atmosphere.junction.m_nJunctionNumber);
   if (atmosphere.cancelled) return 1;
   for (const std::int32_t junction : atmosphere.tooFar)
     ShowMessage(IDS_JUNCTION_DISTANCE_TOO_LARGE,
@@ -456,16 +471,15 @@ bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder,
   return ListingIsThere(listing, std::filesystem::file_time_type::min());
 }
 
-void FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
+std::optional<DeckTiming> FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   std::string deck, error;
   if (!ReadFileNoFollow(deckPath, deck, error)) {
     ShowFileError(error);
-    return;
+    return std::nullopt;
   }
   DeckTiming timing;
-  if (!ReadDeckTiming(deck, timing)) return;
-  doc_.SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
-  doc_.SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
+  if (!ReadDeckTiming(deck, timing)) return std::nullopt;
+  return timing;
 }
 
 void FireArea::ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing) {

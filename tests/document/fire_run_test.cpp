@@ -4,12 +4,11 @@
 // stops before its results are read, each told to the user with the previous results kept.
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +166,36 @@ TEST_F(FireRunTest, TheAtmosphereJunctionNeverTakesANumberADeletionGaveUp) {
   EXPECT_EQ(Count("JunctionData"), 4);
 }
 
+TEST_F(FireRunTest, TheAtmosphereJunctionsNumberIsGivenUpUntilTheModelIsSaved) {
+  // Each run gives its atmosphere junction's number up as a deletion does: the next run and a
+  // new junction pass over it, until the model is saved.
+  const auto atmosphereOfTheRun = [this] {
+    const std::string console = ReadBytes(folder_ / kConsoleName);
+    const std::string said = "atmosphere junction ";
+    const std::size_t at = console.find(said);
+    return at == std::string::npos ? -1 : std::atoi(console.c_str() + at + said.size());
+  };
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(atmosphereOfTheRun(), 5);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(atmosphereOfTheRun(), 6);
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find(" 5,4,6,0,"), std::string::npos);
+  EXPECT_EQ(Text("SELECT [From] || '-' || [To] FROM SorvaCommonData WHERE AirwayID = 5"), "4-6");
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 7);
+  EXPECT_EQ(Count("JunctionData"), 5);
+  // A run the user stops (No to joining a shared opening) gives its number up too.
+  OpenToAtmosphere(2);
+  host_.Answer(IDNO);
+  Run("full");
+  ASSERT_EQ(host_.MessageIds().back(), IDS_JOIN_SHARED_OPENING);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 9);
+  // Saved, the model forgets the numbers given up.
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 5);
+}
+
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   // The status bar names the reading of the deck's timing while the errors are said (it named
   // the fixing of the listing).
@@ -199,17 +228,9 @@ TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
 }
 
 TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
-  // The deck is taken away while the kernel runs (a folder takes its name): its message comes
-  // while the status names the reading of the deck, before the listing and the errors' message.
-  std::atomic<bool> spoiled{false};
-  std::thread spoiler([this, &spoiled] {
-    const auto until = Clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(WorkFolder() / kDeckName) && Clock::now() < until)
-      std::this_thread::sleep_for(milliseconds(2));
-    std::filesystem::remove(folder_ / kDeckName);
-    std::filesystem::create_directory(folder_ / kDeckName);
-    spoiled = true;
-  });
+  // The kernel takes the deck away (a folder takes its name) and reports errors: the deck's
+  // message comes while the status names the reading of the deck, before the listing and the
+  // errors' message.
   struct Seen {
     std::string status;
     std::size_t listingsShown;
@@ -218,11 +239,8 @@ TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
   host_.onMessage = [this, &seen](const RecordedMessage&) {
     seen.push_back({host_.GetStatusText(), host_.shownTexts.size()});
   };
-  // sorva1 waits a second before its listing: time enough to take the deck away.
-  SetStandinKernelMode(folder_, "error", 1000);
-  doc_.Fire().OnRunSorva();
-  spoiler.join();
-  ASSERT_TRUE(spoiled);
+  Run("error+deckgone");
+  ASSERT_TRUE(std::filesystem::is_directory(folder_ / kDeckName));
   ASSERT_EQ(host_.messages.size(), 3u) << ::testing::PrintToString(host_.MessageIds());
   EXPECT_EQ(host_.messages[0].stringId, IDS_FILE_OPEN_FAILED);
   EXPECT_NE(host_.messages[0].text.find((folder_ / kDeckName).string()), std::string::npos)
