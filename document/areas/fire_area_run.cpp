@@ -137,21 +137,11 @@ void FireArea::RunSorva() {
   std::optional<CWaitCursor> busy(std::in_place);
   Host().SetStatusText(kFireStatusGathering);
 
-  // 1. A model without branches gives the kernel nothing to simulate: said as F5 says it. A
-  //    model that cannot be read says that the run was not done.
+  // 1. A model that cannot be read says that the run was not done.
   const std::string notRead = LoadResString(IDS_FIRE_RUN_NOT_READ);
-  long branchCount = 0;
-  const bool counted = ReadForCommand(notRead, [&] {
-    CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
-    if (branches != nullptr) branchCount = branches->GetRecordCount();
-    return branches != nullptr;
-  });
-  if (!counted || branchCount == 0) {
+  if (!ReadForCommand(notRead, [&] { return doc_.Tables().GetBranchInputDataSet() != nullptr; })) {
     busy.reset();
     Host().SetStatusText(std::string());
-    if (counted)
-      ShowMessage(IDS_NO_BRANCHES_TO_SIMULATE, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE),
-                  MB_ICONSTOP);
     return;
   }
 
