@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fire/deck_timing.h"
 #include "fire/fire_result_containers.h"
 #include "fire/fire_result_steps.h"
 #include "fire/fire_run_branches.h"
@@ -250,7 +251,9 @@ class FireArea {
                        std::filesystem::path& deckPath);
   // The kernel run in its own folder inside the run's folder (work, kernel_files.h).
   bool RunSorvaKernel(const std::filesystem::path& kernelFolder, std::filesystem::path& work);
-  void ReadSorvaInputTiming(const std::filesystem::path& deckPath);
+  // The timing the deck holds; nothing when it cannot be read back (message 875 said) or holds
+  // no control card.
+  std::optional<DeckTiming> ReadSorvaInputTiming(const std::filesystem::path& deckPath);
   // A listing in its window; message 875 when it cannot be read (with explainMissing, a listing
   // that is not there is said to be missing, and why: MissingListingReason).
   void ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing = false);

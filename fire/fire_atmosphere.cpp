@@ -23,10 +23,10 @@ bool InAtmosphere(const JunctionMap& junctions, std::int32_t number) {
 class Joiner {
  public:
   Joiner(std::vector<CBranch>& airways, const JunctionMap& junctions, double startTemperature,
-         int units, FireAtmosphere& result)
+         int units, std::int32_t firstFree, FireAtmosphere& result)
       : airways_(airways), junctions_(junctions), metric_(units == 1), result_(result) {
     CJunction& atmosphere = result_.junction;
-    atmosphere.m_nJunctionNumber = AtmosphereJunctionNumber(junctions, airways, 1);
+    atmosphere.m_nJunctionNumber = AtmosphereJunctionNumber(junctions, airways, firstFree);
     atmosphere.m_nInAtmosphere = 1;
     atmosphere.m_dTemperature = startTemperature;
     startTemperature_ = startTemperature;
@@ -87,9 +87,10 @@ class Joiner {
 
 FireAtmosphere JoinFireAtmosphere(std::vector<CBranch>& airways, const JunctionMap& junctions,
                                   double startTemperature, int units,
-                                  const std::function<bool(std::int32_t junction)>& confirmJoin) {
+                                  const std::function<bool(std::int32_t junction)>& confirmJoin,
+                                  std::int32_t firstFree) {
   FireAtmosphere result;
-  Joiner joiner(airways, junctions, startTemperature, units, result);
+  Joiner joiner(airways, junctions, startTemperature, units, firstFree, result);
   const std::unordered_map<std::int32_t, int> attached = CountBranchEnds(airways);
   const auto branchesAt = [&](std::int32_t junction) {
     const auto found = attached.find(junction);

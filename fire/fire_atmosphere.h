@@ -20,9 +20,9 @@ namespace galv {
 struct FireAtmosphere {
   // The user declined to join a junction: the run stops.
   bool cancelled = false;
-  // The atmosphere junction: the least number no junction has and no branch uses, [In
-  // Atmosphere] set, the start temperature, and the first joined junction's known coordinates
-  // plus 10 (unknown ones stay unknown).
+  // The atmosphere junction: the least number from firstFree on that no junction has and no
+  // branch uses, [In Atmosphere] set, the start temperature, and the first joined junction's
+  // known coordinates plus 10 (unknown ones stay unknown).
   CJunction junction;
   // The joined junctions in the order they were joined.
   std::vector<std::int32_t> joined;
@@ -37,8 +37,11 @@ struct FireAtmosphere {
 // or 100 ft² and 40 ft), the start temperature as its rock temperature, and the distance between
 // the two junctions as its length (0 when a coordinate is unknown). confirmJoin is asked for a
 // marked junction where several branches meet; false cancels (airways are then as they were).
+// The search for the atmosphere junction's number starts at firstFree, the junction table's
+// next free number (which passes over the numbers the table gave up).
 FireAtmosphere JoinFireAtmosphere(std::vector<CBranch>& airways, const JunctionMap& junctions,
                                   double startTemperature, int units,
-                                  const std::function<bool(std::int32_t junction)>& confirmJoin);
+                                  const std::function<bool(std::int32_t junction)>& confirmJoin,
+                                  std::int32_t firstFree = 1);
 
 }  // namespace galv

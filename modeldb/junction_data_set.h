@@ -78,6 +78,9 @@ class CJunctionDataSet : public CModelRecordset {
   bool IsDeletedNumber(std::int32_t number) const { return numbering_.IsGivenUp(number); }
   // Forgets the given-up numbers (after the model was saved).
   void ClearDeletedNumbers() { numbering_.ClearGivenUp(); }
+  // Gives up a number as a deletion does, for a junction that a command made and removed
+  // again without the table keeping it (the fire run's atmosphere junction).
+  void GiveUpNumber(std::int32_t number) { numbering_.AddGivenUp(number); }
   // [Branches Attached], or -1 when the junction is missing.
   std::int32_t GetBranchesAttached(std::int32_t number);
   // True and the flag (0/1), false when the junction is missing.

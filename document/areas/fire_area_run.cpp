@@ -137,21 +137,11 @@ void FireArea::RunSorva() {
   std::optional<CWaitCursor> busy(std::in_place);
   Host().SetStatusText(kFireStatusGathering);
 
-  // 1. A model without branches gives the kernel nothing to simulate: said as F5 says it. A
-  //    model that cannot be read says that the run was not done.
+  // 1. A model that cannot be read says that the run was not done.
   const std::string notRead = LoadResString(IDS_FIRE_RUN_NOT_READ);
-  long branchCount = 0;
-  const bool counted = ReadForCommand(notRead, [&] {
-    CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
-    if (branches != nullptr) branchCount = branches->GetRecordCount();
-    return branches != nullptr;
-  });
-  if (!counted || branchCount == 0) {
+  if (!ReadForCommand(notRead, [&] { return doc_.Tables().GetBranchInputDataSet() != nullptr; })) {
     busy.reset();
     Host().SetStatusText(std::string());
-    if (counted)
-      ShowMessage(IDS_NO_BRANCHES_TO_SIMULATE, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE),
-                  MB_ICONSTOP);
     return;
   }
 
@@ -210,9 +200,11 @@ void FireArea::RunSorva() {
     writeFailed ? ShowWriteError(error) : ShowFileError(error);
     return;
   }
-  // The deck's timing is read next: its step stands in the status bar while a listing that
-  // reports errors is shown.
+  // The deck's timing is read back first (its step stands in the status bar while a listing
+  // that reports errors is then shown); it is stored with the results below, where the control
+  // card's timing replaces it.
   Host().SetStatusText(kFireStatusReadingDeck);
+  const std::optional<DeckTiming> deckTiming = ReadSorvaInputTiming(deckPath);
   if (reportsErrors) {
     ShowSorvaListing(listing);
     ShowMessage(0, kFireCompletedWithErrors);
@@ -224,17 +216,21 @@ void FireArea::RunSorva() {
     return;
   }
 
-  // 6. The timing read back, the listing into the results and the common data stored: one
-  //    transaction, kept only when the listing was read whole and then written whole (a full
-  //    disk refuses the commit: the run has stored nothing). The listing is read behind its
-  //    progress window (no busy cursor over its Cancel).
+  // 6. The timing, the listing into the results and the common data stored: one transaction,
+  //    kept only when the listing was read whole and then written whole (a full disk refuses
+  //    the commit: the run has stored nothing). The listing is read behind its progress window
+  //    (no busy cursor over its Cancel).
   busy.reset();
   SorvaCommonMap common;
   ListingParseResult parsed;
   bool read = false;
   try {
     CUpdateBatch batch(doc_);
-    ReadSorvaInputTiming(deckPath);
+    if (deckTiming) {
+      doc_.SetMiscInt("Max Time Index",
+                      MaxTimeIndex(deckTiming->timeSpan, deckTiming->timeIncrement), true);
+      doc_.SetMiscInt("Sorva Time Incr", deckTiming->timeIncrement, true);
+    }
     // The control card's timing stands (the deck was written from it).
     doc_.SetMiscInt("Max Time Index", MaxTimeIndex(input.card1.timeSpan, input.card1.timeIncr),
                     true);
@@ -308,6 +304,13 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
     }
   }
   doc_.Junctions().LoadJunctions(junctions);
+  // The atmosphere junction takes the junction table's next free number: never a number a
+  // deletion gave up, which an undo may give back.
+  input.atmosphereJunction = MAX_JUNCTION_NUMBER + 1;
+  if (CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet()) {
+    const std::int32_t number = set->NextFreeNumber(1);
+    if (number > 0) input.atmosphereJunction = number;
+  }
 
   parameters->ToControlCard1(input.card1);
   parameters->ToControlCard2(input.card2);
@@ -319,12 +322,21 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
 }
 
 int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
+  // GatherSorvaInput left the atmosphere junction's number where the deck takes it.
+  const std::int32_t firstFree = input.atmosphereJunction;
   const FireAtmosphere atmosphere = JoinFireAtmosphere(
-      input.airways, junctions, input.card2.startTemp, input.units, [](std::int32_t junction) {
+      input.airways, junctions, input.card2.startTemp, input.units,
+      [](std::int32_t junction) {
         const std::string text =
             FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
         return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
-      });
+      },
+      firstFree);
+  // The atmosphere junction lives only in the deck: its number is given up as a deleted
+  // junction's is, whether the run goes on or not, so that the next run takes the next one and
+  // a new junction does not take it before the model is saved.
+  if (CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet())
+    set->GiveUpNumber(atmosphere.junction.m_nJunctionNumber);
   if (atmosphere.cancelled) return 1;
   for (const std::int32_t junction : atmosphere.tooFar)
     ShowMessage(IDS_JUNCTION_DISTANCE_TOO_LARGE,
@@ -449,16 +461,15 @@ bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder,
   return ListingIsThere(listing, std::filesystem::file_time_type::min());
 }
 
-void FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
+std::optional<DeckTiming> FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   std::string deck, error;
   if (!ReadFileNoFollow(deckPath, deck, error)) {
     ShowFileError(error);
-    return;
+    return std::nullopt;
   }
   DeckTiming timing;
-  if (!ReadDeckTiming(deck, timing)) return;
-  doc_.SetMiscInt("Max Time Index", MaxTimeIndex(timing.timeSpan, timing.timeIncrement), true);
-  doc_.SetMiscInt("Sorva Time Incr", timing.timeIncrement, true);
+  if (!ReadDeckTiming(deck, timing)) return std::nullopt;
+  return timing;
 }
 
 void FireArea::ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing) {

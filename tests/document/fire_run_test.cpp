@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -149,6 +150,52 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
   EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("6 airways"), std::string::npos);
 }
 
+TEST_F(FireRunTest, TheAtmosphereJunctionNeverTakesANumberADeletionGaveUp) {
+  // Junction 5 made and deleted: its number waits for an undo, and the run passes over it.
+  ASSERT_EQ(doc_.Junctions().CreateJunction(), 5);
+  ASSERT_EQ(doc_.Junctions().DeleteJunction(5, false), 1);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  const std::string console = ReadBytes(folder_ / kConsoleName);
+  EXPECT_NE(console.find("5 airways, 1 fans, 5 junctions, 0 sources, 0 events, 0 comment lines, "
+                         "atmosphere junction 6"),
+            std::string::npos)
+      << console;
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find(" 5,4,6,0,"), std::string::npos);
+  EXPECT_EQ(Text("SELECT [From] || '-' || [To] FROM SorvaCommonData WHERE AirwayID = 5"), "4-6");
+  EXPECT_EQ(Count("JunctionData"), 4);
+}
+
+TEST_F(FireRunTest, TheAtmosphereJunctionsNumberIsGivenUpUntilTheModelIsSaved) {
+  // Each run gives its atmosphere junction's number up as a deletion does: the next run and a
+  // new junction pass over it, until the model is saved.
+  const auto atmosphereOfTheRun = [this] {
+    const std::string console = ReadBytes(folder_ / kConsoleName);
+    const std::string said = "atmosphere junction ";
+    const std::size_t at = console.find(said);
+    return at == std::string::npos ? -1 : std::atoi(console.c_str() + at + said.size());
+  };
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(atmosphereOfTheRun(), 5);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete);
+  EXPECT_EQ(atmosphereOfTheRun(), 6);
+  EXPECT_NE(ReadBytes(folder_ / kDeckName).find(" 5,4,6,0,"), std::string::npos);
+  EXPECT_EQ(Text("SELECT [From] || '-' || [To] FROM SorvaCommonData WHERE AirwayID = 5"), "4-6");
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 7);
+  EXPECT_EQ(Count("JunctionData"), 5);
+  // A run the user stops (No to joining a shared opening) gives its number up too.
+  OpenToAtmosphere(2);
+  host_.Answer(IDNO);
+  Run("full");
+  ASSERT_EQ(host_.MessageIds().back(), IDS_JOIN_SHARED_OPENING);
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 9);
+  // Saved, the model forgets the numbers given up.
+  ASSERT_TRUE(doc_.OnSaveDocument(model_));
+  EXPECT_EQ(doc_.Junctions().CreateJunction(), 5);
+}
+
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   // The status bar names the reading of the deck's timing while the errors are said (it named
   // the fixing of the listing).
@@ -178,6 +225,36 @@ TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   EXPECT_EQ(host_.messages[0].text, kFireCompletedWithErrors);
   // The kernel ended the run after its second step: not a completion.
   EXPECT_EQ(host_.messages[1].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+}
+
+TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
+  // The kernel takes the deck away (a folder takes its name) and reports errors: the deck's
+  // message comes while the status names the reading of the deck, before the listing and the
+  // errors' message.
+  struct Seen {
+    std::string status;
+    std::size_t listingsShown;
+  };
+  std::vector<Seen> seen;
+  host_.onMessage = [this, &seen](const RecordedMessage&) {
+    seen.push_back({host_.GetStatusText(), host_.shownTexts.size()});
+  };
+  Run("error+deckgone");
+  ASSERT_TRUE(std::filesystem::is_directory(folder_ / kDeckName));
+  ASSERT_EQ(host_.messages.size(), 3u) << ::testing::PrintToString(host_.MessageIds());
+  EXPECT_EQ(host_.messages[0].stringId, IDS_FILE_OPEN_FAILED);
+  EXPECT_NE(host_.messages[0].text.find((folder_ / kDeckName).string()), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(seen[0].status, kFireStatusReadingDeck);
+  EXPECT_EQ(seen[0].listingsShown, 0u);
+  EXPECT_EQ(host_.messages[1].text, kFireCompletedWithErrors);
+  EXPECT_EQ(seen[1].status, kFireStatusReadingDeck);
+  EXPECT_EQ(seen[1].listingsShown, 1u);
+  // The run goes on: the control card's timing and the results are stored.
+  EXPECT_EQ(host_.messages[2].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+  EXPECT_EQ(Setting("Max Time Index"), 10);
+  EXPECT_EQ(Setting("Sorva Time Incr"), 30);
+  EXPECT_GT(Count("SorvaCommonData"), 0);
 }
 
 // Mended fault: a run whose kernel stopped early (its error report, or its statement that it left

@@ -86,6 +86,23 @@ TEST_F(FireAtmosphereTest, AMetricModelGetsTheSameOpeningInMetres) {
   EXPECT_DOUBLE_EQ(airways_[3].m_dRockTemperature, 23.9);
 }
 
+TEST_F(FireAtmosphereTest, TheAtmosphereJunctionTakesTheTablesFreeNumberOrTheNextUnused) {
+  // The table's next free number is taken as it is (a number the table gave up is never
+  // offered); a number that a junction has is passed over.
+  struct Case {
+    std::int32_t firstFree;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{5, 5}, Case{4, 5}, Case{2, 2}, Case{7, 7}}) {
+    std::vector<CBranch> airways = airways_;
+    const FireAtmosphere result =
+        JoinFireAtmosphere(airways, junctions_, 75.0, 0, answer_, c.firstFree);
+    EXPECT_EQ(result.junction.m_nJunctionNumber, c.expected) << c.firstFree;
+    ASSERT_EQ(airways.size(), airways_.size() + 2) << c.firstFree;
+    EXPECT_EQ(airways.back().m_nTo, c.expected) << c.firstFree;
+  }
+}
+
 TEST_F(FireAtmosphereTest, NoToASharedOpeningStopsWithTheNetworkAsItWas) {
   const std::vector<CBranch> before = airways_;
   const FireAtmosphere result =

@@ -15,6 +15,9 @@
 // request to end, writes its own id and the helper's to standin-kernel-pids, and sleeps for an
 // hour. sorva.counts and standin-kernel-pids go into the folder of the mode's file (the working
 // folder when there is none), where a test finds them whatever became of the working folder.
+// A mode word ending in "+deckgone" (as "error+deckgone") also has sorva1, once it has read its
+// deck, put a folder in the place of the deck sorva.dat of the mode file's folder, so that the
+// program cannot read that deck back after the run.
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,6 +29,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "tests/fire_kernel/standin_deck.h"
@@ -47,6 +52,7 @@ struct Settings {
   std::string modeWord = "full";
   standin::Mode mode = standin::Mode::kFull;
   long delayMs = 0;
+  bool takeDeck = false;               // "+deckgone"
   std::filesystem::path folder = ".";  // of the mode's file: where the test's files go
 };
 
@@ -66,7 +72,15 @@ Settings ReadSettings() {
     long delay = 0;
     if (file >> delay) settings.delayMs = delay;
   }
-  if (!standin::ParseMode(settings.modeWord, settings.mode)) {
+  std::string listingMode = settings.modeWord;
+  constexpr std::string_view kTakeDeck = "+deckgone";
+  if (listingMode.size() > kTakeDeck.size() &&
+      listingMode.compare(listingMode.size() - kTakeDeck.size(), kTakeDeck.size(), kTakeDeck) ==
+          0) {
+    listingMode.resize(listingMode.size() - kTakeDeck.size());
+    settings.takeDeck = true;
+  }
+  if (!standin::ParseMode(listingMode, settings.mode)) {
     std::cerr << "stand-in kernel: unknown mode \"" << settings.modeWord << "\"\n";
     std::exit(2);
   }
@@ -118,6 +132,11 @@ int Stage1(int argc, char** argv, const Settings& settings) {
             << " comment lines, atmosphere junction " << deck.atmosphere << std::endl;
   if (settings.mode == standin::Mode::kNoListing) return 0;
   if (settings.delayMs > 0) Sleep(settings.delayMs);
+  if (settings.takeDeck) {
+    std::error_code ignored;
+    std::filesystem::remove(settings.folder / "sorva.dat", ignored);
+    std::filesystem::create_directory(settings.folder / "sorva.dat", ignored);
+  }
   const standin::Listing listing = standin::WriteListing(deck, settings.mode);
   if (!WriteFile(kListing, listing.text, std::ios::trunc) ||
       !WriteFile((settings.folder / kCounts).c_str(), standin::CountsText(listing),

@@ -195,9 +195,9 @@ TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {
   EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kCleanListingName));
 }
 
-// Mended fault: a model without branches went to the kernel, and the run said "sorva1 ended with
-// exit status 2" and named a temporary folder. It says what F5 says, and the kernel never starts.
-TEST_F(FireRunWindowTest, AModelWithoutBranchesSaysSoAsF5DoesBeforeTheKernelStarts) {
+// A model without branches is run as any other: its deck goes to the kernel, and what the kernel
+// makes of it is told. F5 says that there is nothing to simulate.
+TEST_F(FireRunWindowTest, AModelWithoutBranchesGoesToTheKernelWhereF5SaysThereIsNothingToSimulate) {
   CGalvwinDoc* doc = OpenModel("no branches.gmd", [](const std::filesystem::path& path) {
     CGalvwinDoc maker;
     EXPECT_TRUE(maker.NewModelForImport(1));
@@ -210,14 +210,20 @@ TEST_F(FireRunWindowTest, AModelWithoutBranchesSaysSoAsF5DoesBeforeTheKernelStar
   Command(ID_SORVA_RUN);
   ASSERT_EQ(shownDialogs.size(), before + 1);
   const std::string said = shownDialogs.back().message;
-  EXPECT_EQ(said, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE));
+  // The deck was written and the kernel started on it; the stand-in refuses a deck without
+  // airways, and the run says so.
+  EXPECT_NE(said.find("sorva1"), std::string::npos) << said;
+  EXPECT_NE(said.find((modelFolder_ / kKernelWorkFolderName / kConsoleName).string()),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(std::filesystem::is_regular_file(modelFolder_ / kDeckName));
+  EXPECT_NE(ReadBytes(modelFolder_ / kKernelWorkFolderName / kConsoleName)
+                .find("stand-in kernel sorva1: "),
+            std::string::npos);
   AnswerNextDialog(wxID_OK);
   Command(ID_EXECUTE_SIMULATION);
   ASSERT_EQ(shownDialogs.size(), before + 2);
-  EXPECT_EQ(shownDialogs.back().message, said);
-  // Nothing was written for the kernel, nor run.
-  for (const char* name : {kDeckName, kKernelWorkFolderName, kListingName, kConsoleName})
-    EXPECT_FALSE(std::filesystem::exists(modelFolder_ / name)) << name;
+  EXPECT_EQ(shownDialogs.back().message, LoadResString(IDS_NO_BRANCHES_TO_SIMULATE));
 }
 
 TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortIsRefused) {
