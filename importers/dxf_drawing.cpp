@@ -155,10 +155,11 @@ class LayerCollector {
 
   // The header runs up to the first vertex (10): a layer group naming the chosen layer marks
   // the entity as on it, the vertex count (90) of 1 or less ends it with nothing, the flags (70,
-  // bit value 1: closed) and the elevation (38) are taken; groups after the first vertex are not
-  // header. The vertices of an entity on the layer: the first, then up to the count, each a 10
-  // and the first 20 after it before the next 10, at the elevation; each joins the one before
-  // it, and a closed entity joins its last to its first.
+  // bit value 1 closes it, another flags group does not open it again) and the elevation (38)
+  // are taken; groups after the first vertex are no header. The vertices of an entity on the
+  // layer: the first, then up to the count, each a 10 and the first 20 after it before the next
+  // 10, at the elevation; each joins the one before it, and a closed entity joins its last to
+  // its first.
   void LwPolyline(const DxfEntity& entity) {
     bool onLayer = false;
     bool closed = false;
@@ -183,7 +184,7 @@ class LayerCollector {
         case 70: {
           std::int64_t flags = 0;
           if (!Integer(pair, flags)) return;
-          closed = (flags & 1) != 0;
+          if ((flags & 1) != 0) closed = true;
           break;
         }
         case 38:

@@ -172,6 +172,17 @@ std::vector<LayerCase> LayerCases() {
            .Group(10, 8.0)
            .Bytes(),
        {"(0 0 0)-(1 0 0)", "(1 0 0)-(1 1 0)"}},
+      {"flags without bit value 1 after closing ones do not open an LWPOLYLINE again",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(90, "     2")
+           .Group(70, "     1")
+           .Group(70, "     0")
+           .Group(10, 0.0)
+           .Group(10, 1.0)
+           .Bytes(),
+       {"(0 0 0)-(1 0 0)", "(1 0 0)-(0 0 0)"}},
       {"a vertex count of 0 gives nothing",
        Builder().LwPolyline("Mine", kSquare, 1, 0, 0).Bytes(),
        {}},

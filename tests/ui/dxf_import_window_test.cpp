@@ -186,6 +186,34 @@ TEST_F(DxfImportWindowTest, ALayerWithoutSegmentsOpensAsAModelOfItsGroupAndLabel
             std::vector<std::string>{"Benchmark|1|2"});
 }
 
+// A drawing without lines used to be refused with a message before the layer dialog: the dialog
+// opens with no layer to choose, OK says so and keeps it open, and Cancel leaves no model.
+TEST_F(DxfImportWindowTest, ADrawingWithoutLinesOffersNoLayerAndCancelLeavesNoModel) {
+  const std::filesystem::path path =
+      Drawing(DxfDrawingBuilder().Text("Survey", 1, 2, 0, "Benchmark").Bytes());
+  Start();
+  AnswerMetric("");
+  using Data = LoadDxfDialogData;
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_EQ(Items(dialog, Data::kLayerCombo), std::vector<std::string>{});
+        EXPECT_EQ(Control<wxChoice>(dialog, Data::kLayerCombo)->GetSelection(), wxNOT_FOUND);
+        dialog.CallAfter([&dialog] {
+          Click(dialog, 1);  // nothing to choose: refused
+          EXPECT_TRUE(dialog.IsModal());
+          Picture(dialog, "dxf-import-no-layer");
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "");
+  files_.openAnswers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_EQ(shownDialogs.size(), 3u);  // the units, the layer, the refusal of OK
+  EXPECT_EQ(shownDialogs[2].message, "You must pick a layer name.");
+  EXPECT_TRUE(App().GetDocuments().empty());
+}
+
 // Started with a drawing named on the command line, on a desktop with a window manager, the
 // units question of the new model used to open behind the main frame: the manager placed the
 // frame after the question, over it, and the program seemed to hang. The file opens before the
