@@ -74,7 +74,9 @@ TEST_F(DxfImportWindowTest, FileOpenOfADrawingAsksForItsLayerAndShowsTheNewModel
         EXPECT_EQ(Items(dialog, Data::kLayerCombo),
                   (std::vector<std::string>{"Level 1", "Ventilation"}));
         EXPECT_EQ(Control<wxChoice>(dialog, Data::kLayerCombo)->GetSelection(), wxNOT_FOUND);
-        EXPECT_EQ(Items(dialog, Data::kBranchTypeCombo).size(), 4u);
+        EXPECT_EQ(Items(dialog, Data::kBranchTypeCombo),
+                  (std::vector<std::string>{"Resistance", "Pressure and quantity", "K factor",
+                                            "R per length"}));
         EXPECT_EQ(Control<wxChoice>(dialog, Data::kBranchTypeCombo)->GetSelection(), 0);
         EXPECT_EQ(Items(dialog, Data::kDrawingUnitsCombo),
                   (std::vector<std::string>{"Imperial", "SI"}));
