@@ -1,6 +1,7 @@
 // File Open of a DXF drawing in the running program: the units of the new model, the layer
 // dialog answered as a user answers it (OK without a layer first), the new model shown; and a
-// drawing whose frame changes, with the information dialog; a layer without segments.
+// drawing whose frame changes, with the information dialog; a layer without segments; a drawing
+// without lines, whose layer dialog offers nothing to choose.
 #include <fstream>
 
 #include <wx/choice.h>
