@@ -44,7 +44,17 @@ class LayerCollector {
   void Finish() { EndPolyline(); }
 
  private:
-  bool OnLayer(const DxfEntity& entity) const { return entity.Has(8) && entity.Last(8) == layer_; }
+  // A LINE, TEXT or VERTEX lies on the chosen layer when it names a layer and every layer group
+  // it has names the chosen one: the first that names another drops it.
+  bool OnLayer(const DxfEntity& entity) const {
+    bool named = false;
+    for (const DxfPair& pair : entity.pairs) {
+      if (pair.code != 8) continue;
+      if (pair.value != layer_) return false;
+      named = true;
+    }
+    return named;
+  }
 
   // The number of a pair; refuses the file (false) when it is none.
   bool Number(const DxfPair& pair, double& value) {
@@ -79,12 +89,16 @@ class LayerCollector {
   }
 
   void AddSegment(const DxfPoint& from, const DxfPoint& to, std::size_t line) {
-    if (out_.segments.size() >= limits_.maxLayerSegments) {
+    AddTo(out_.segments, from, to, line);
+  }
+  void AddTo(std::vector<DxfLineSegment>& segments, const DxfPoint& from, const DxfPoint& to,
+             std::size_t line) {
+    if (out_.segments.size() + out_.extentOnly.size() >= limits_.maxLayerSegments) {
       reader_.Refuse(DxfProblem::kTooManySegments, line,
                      FormatInt(static_cast<long long>(limits_.maxLayerSegments)));
       return;
     }
-    out_.segments.push_back({from, to});
+    segments.push_back({from, to});
   }
 
   bool CountVertex(std::size_t& count, std::size_t line) {
@@ -109,12 +123,16 @@ class LayerCollector {
     }
   }
 
+  // A vertex naming the chosen layer marks the polyline as on it from there on; one naming
+  // another layer is dropped, clears the mark and ends the polyline; one naming none leaves the
+  // mark as it is. Each vertex joins the one before it: taken while the mark is set, otherwise
+  // kept for the extent only.
   void Vertex(const DxfEntity& entity) {
     if (!polyline_.open || polyline_.ended) return;
     if (entity.Has(8)) {
-      if (entity.Last(8) != layer_) {
-        // A vertex of another layer is dropped and ends the polyline.
+      if (!OnLayer(entity)) {
         polyline_.ended = true;
+        polyline_.onLayer = false;
         return;
       }
       polyline_.onLayer = true;
@@ -122,8 +140,9 @@ class LayerCollector {
     DxfPoint point;
     if (!Point(entity, 10, point) || !CountVertex(polyline_.vertices, entity.line)) return;
     if (!polyline_.first) polyline_.first = point;
-    if (polyline_.previous && polyline_.onLayer)
-      AddSegment(*polyline_.previous, point, entity.line);
+    if (polyline_.previous)
+      AddTo(polyline_.onLayer ? out_.segments : out_.extentOnly, *polyline_.previous, point,
+            entity.line);
     polyline_.previous = point;
   }
 
@@ -134,43 +153,67 @@ class LayerCollector {
     polyline_ = Polyline{};
   }
 
+  // The header runs up to the first vertex (10): a layer group naming the chosen layer marks
+  // the entity as on it, the vertex count (90) of 1 or less ends it with nothing, the flags (70,
+  // bit value 1 closes it, another flags group does not open it again) and the elevation (38)
+  // are taken; groups after the first vertex are no header. The vertices of an entity on the
+  // layer: the first, then up to the count, each a 10 and the first 20 after it before the next
+  // 10, at the elevation; each joins the one before it, and a closed entity joins its last to
+  // its first.
   void LwPolyline(const DxfEntity& entity) {
-    if (!OnLayer(entity)) return;
-    std::int64_t count = 0, flags = 0;
+    bool onLayer = false;
+    bool closed = false;
+    std::int64_t count = 0;
     double elevation = 0.0;
-    std::vector<DxfPoint>& vertices = vertices_;
-    vertices.clear();
-    std::size_t listed = 0;
-    for (const DxfPair& pair : entity.pairs) {
-      bool read = true;
+    const std::vector<DxfPair>& pairs = entity.pairs;
+    std::size_t at = 0;
+    for (; at < pairs.size() && pairs[at].code != 10; ++at) {
+      const DxfPair& pair = pairs[at];
       switch (pair.code) {
+        case 8:
+          if (pair.value == layer_) onLayer = true;
+          break;
         case 90:
-          read = Integer(pair, count);
-          if (read && count > limits_.maxPolylineVertices) {
+          if (!Integer(pair, count) || count <= 1) return;
+          if (count > limits_.maxPolylineVertices) {
             reader_.Refuse(DxfProblem::kTooManyVertices, pair.line,
                            FormatInt(limits_.maxPolylineVertices));
             return;
           }
           break;
-        case 70: read = Integer(pair, flags); break;
-        case 38: read = Number(pair, elevation); break;
-        case 10:
-          if (!CountVertex(listed, pair.line)) return;
-          vertices.emplace_back();
-          read = Number(pair, vertices.back().x);
+        case 70: {
+          std::int64_t flags = 0;
+          if (!Integer(pair, flags)) return;
+          if ((flags & 1) != 0) closed = true;
           break;
-        case 20:
-          if (!vertices.empty()) read = Number(pair, vertices.back().y);
+        }
+        case 38:
+          if (!Number(pair, elevation)) return;
           break;
         default: break;
       }
-      if (!read) return;
     }
-    if (count <= 1) return;
-    const std::size_t used = std::min(vertices.size(), static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < used; ++i) vertices[i].z = elevation;
-    for (std::size_t i = 1; i < used; ++i) AddSegment(vertices[i - 1], vertices[i], entity.line);
-    if ((flags & 1) != 0 && used >= 2) AddSegment(vertices[used - 1], vertices[0], entity.line);
+    if (at == pairs.size() || !onLayer) return;
+    // Without a count only the first vertex is read; the count is within the limit.
+    const std::size_t wanted = count == 0 ? 1 : static_cast<std::size_t>(count);
+    std::vector<DxfPoint>& vertices = vertices_;
+    vertices.clear();
+    bool yTaken = true;
+    for (; at < pairs.size(); ++at) {
+      const DxfPair& pair = pairs[at];
+      if (pair.code == 10) {
+        if (vertices.size() == wanted) break;
+        vertices.push_back({0.0, 0.0, elevation});
+        if (!Number(pair, vertices.back().x)) return;
+        yTaken = false;
+      } else if (pair.code == 20 && !yTaken) {
+        if (!Number(pair, vertices.back().y)) return;
+        yTaken = true;
+      }
+    }
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+      AddSegment(vertices[i - 1], vertices[i], entity.line);
+    if (closed) AddSegment(vertices.back(), vertices.front(), entity.line);
   }
 
   void Text(const DxfEntity& entity) {
@@ -232,7 +275,6 @@ DxfLayerScan ScanDxfLayers(std::string_view bytes, const DxfLimits& limits) {
     }
     names.push_back(layer);
   });
-  if (!reader.Refusal() && names.empty()) reader.Refuse(DxfProblem::kNoLines, 0);
   if (reader.Refusal()) {
     scan.refusal = reader.Refusal();
     return scan;

@@ -91,7 +91,8 @@ bool DxfEntityReader::ReadEntities(const std::function<void(const DxfEntity&)>& 
                  FormatInt(static_cast<long long>(limits_.maxEntities)));
           return false;
         }
-        entity.type = word;
+        // The type as written: a padded type names no entity the import reads.
+        entity.type = pair.value;
         entity.line = pair.line;
         entity.pairs.clear();
         inEntity = true;

@@ -23,7 +23,7 @@
 namespace galv {
 
 struct DxfEntity {
-  std::string_view type;       // the value of the code-0 pair, blanks removed
+  std::string_view type;       // the value of the code-0 pair as written
   std::size_t line = 0;        // the line of that code
   std::vector<DxfPair> pairs;  // the pairs up to the next code 0
 

@@ -48,9 +48,8 @@ unsigned RefusalStringId(DxfProblem problem) {
     case DxfProblem::kTooManySegments: return IDS_DXF_TOO_MANY_SEGMENTS;
     case DxfProblem::kTooManyTexts: return IDS_DXF_TOO_MANY_TEXTS;
     case DxfProblem::kTooManyLayers: return IDS_DXF_TOO_MANY_LAYERS;
-    case DxfProblem::kNoLines: return IDS_DXF_NO_LINES;
   }
-  return IDS_DXF_NO_LINES;
+  return IDS_DXF_BAD_GROUP_CODE;
 }
 
 }  // namespace

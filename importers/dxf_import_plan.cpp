@@ -162,7 +162,8 @@ void DxfImportSettings::StoreAfterImport(ModelDocument& doc, const DxfFrame& aft
 }
 
 // The steps, each on what the ones before left:
-//  1. the settings, and the segments in the model's units with their extent;
+//  1. the settings, and the segments in the model's units with their extent (which also
+//     covers a polyline's segments that were not taken);
 //  2. the frame: kept when the layer has no segments; a first import's fit, or a later
 //     import's (widened when the drawing does not fit, the model's junctions moving with it);
 //  3. the segments in the model's frame: the junctions and branches (dxf_network_plan.h); a
@@ -186,6 +187,13 @@ DxfImportPlan PlanDxfImport(ModelDocument& doc, const DxfLayerDrawing& drawing,
     extent.Add(segments.back().from);
     extent.Add(segments.back().to);
   }
+  // A polyline's segments that were not taken still widen the extent the frame is fitted to.
+  if (!segments.empty())
+    for (const DxfLineSegment& segment : drawing.extentOnly) {
+      const DxfLineSegment converted = Converted(segment, conversion);
+      extent.Add(converted.from);
+      extent.Add(converted.to);
+    }
 
   JunctionMap junctions;
   doc.Junctions().LoadJunctions(junctions);

@@ -33,7 +33,6 @@ enum class DxfProblem {
   kTooManySegments,    // detail: the limit
   kTooManyTexts,       // detail: the limit
   kTooManyLayers,      // detail: the limit
-  kNoLines,            // no LINE, POLYLINE or LWPOLYLINE entity names a layer
 };
 
 struct DxfRefusal {

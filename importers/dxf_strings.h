@@ -19,7 +19,6 @@ inline constexpr unsigned IDS_DXF_TOO_MANY_VERTICES = 39447;
 inline constexpr unsigned IDS_DXF_TOO_MANY_SEGMENTS = 39448;
 inline constexpr unsigned IDS_DXF_TOO_MANY_TEXTS = 39449;
 inline constexpr unsigned IDS_DXF_TOO_MANY_LAYERS = 39450;
-inline constexpr unsigned IDS_DXF_NO_LINES = 39451;
 // The path is not a regular file ("%1"), or a file larger than the import reads ("%2" MB).
 inline constexpr unsigned IDS_DXF_NOT_A_FILE = 39452;
 inline constexpr unsigned IDS_DXF_FILE_TOO_LARGE = 39453;

@@ -33,9 +33,6 @@ const galvres::StringEntry kEntries[] = {
      "The chosen layer has more than %2 texts (line %1). Nothing was imported."},
     {galv::IDS_DXF_TOO_MANY_LAYERS,
      "The drawing has more than %2 layers (line %1). Nothing was imported."},
-    {galv::IDS_DXF_NO_LINES,
-     "The drawing has no lines (LINE, POLYLINE or LWPOLYLINE entities) on any layer: there is "
-     "nothing to import."},
     {galv::IDS_DXF_NOT_A_FILE, "%1 is not a file that can be imported."},
     {galv::IDS_DXF_FILE_TOO_LARGE,
      "%1 is larger than %2 MB, more than a drawing can be imported from."},

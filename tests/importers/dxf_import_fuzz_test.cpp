@@ -102,7 +102,7 @@ TEST(DxfImportFuzzTest, DamagedDrawingsAreRefusedOrReadWithinTheLimits) {
         ++refused;
         continue;
       }
-      ASSERT_FALSE(scan.layers.empty());
+      // A drawing left without lines offers no layer.
       for (const DxfLayer& layer : scan.layers) {
         const DxfLayerDrawing drawing = ReadDxfLayer(bytes, layer.name, limits);
         if (drawing.refusal) {
@@ -120,12 +120,16 @@ TEST(DxfImportFuzzTest, DamagedDrawingsAreRefusedOrReadWithinTheLimits) {
   EXPECT_GT(read, 100u);
 }
 
-// Answers the layer dialog with its first layer and closes the information dialog.
+// Answers the layer dialog with its first layer (cancels it when it offers none, as OK is refused
+// then) and closes the information dialog.
 class FirstLayerDialogs : public IDialogHost {
  public:
+  bool cancelled = false;
   int DoModal(unsigned dialogId, DialogDataRef data) override {
     if (auto* layers = data.As<LoadDxfDialogData>()) {
-      layers->layer = layers->layers.empty() ? -1 : 0;
+      cancelled = layers->layers.empty();
+      if (cancelled) return IDCANCEL;
+      layers->layer = 0;
       return IDOK;
     }
     return dialogId == IDD_DXF_LOAD_INFORMATION ? IDOK : IDCANCEL;
@@ -156,7 +160,8 @@ void ExpectTheWholePlanStored(CGalvwinDoc& doc, const DxfImportPlan& plan) {
 }
 
 // Each damaged drawing is either imported whole (all its first layer's plan is stored) or
-// refused with a message and the model left exactly as it was; never a database failure.
+// refused with a message (or, offering no layer, cancelled without one) and the model left
+// exactly as it was; never a database failure.
 TEST(DxfImportFuzzTest, DamagedDrawingsImportWholeOrAreRefusedChangingNothing) {
   std::mt19937 random(7);
   TempDir dir;
@@ -176,12 +181,13 @@ TEST(DxfImportFuzzTest, DamagedDrawingsImportWholeOrAreRefusedChangingNothing) {
       // What the import would store, planned on the model as it is.
       std::optional<DxfImportPlan> plan;
       const DxfLayerScan scan = ScanDxfLayers(bytes);
-      if (!scan.refusal) {
+      if (!scan.refusal && !scan.layers.empty()) {
         const DxfLayerDrawing drawing = ReadDxfLayer(bytes, scan.layers[0].name);
         if (!drawing.refusal) plan = PlanDxfImport(doc, drawing, scan.layers[0].shown, 0, 0);
       }
       const TablesText before = SnapshotTables(*doc.GetDatabase(), {});
       host.messages.clear();
+      dialogs.cancelled = false;
       const bool done = ImportDxfDrawing(doc, path, false, [](int) { return false; });
       EXPECT_FALSE(host.Showed(IDS_DXF_IMPORT_FAILED)) << host.messages.front().text;
       EXPECT_EQ(doc.GetChangeSet().BatchDepth(), 0);
@@ -191,7 +197,8 @@ TEST(DxfImportFuzzTest, DamagedDrawingsImportWholeOrAreRefusedChangingNothing) {
         ExpectTheWholePlanStored(doc, *plan);
       } else {
         ++refused;
-        EXPECT_FALSE(host.messages.empty()) << "a refusal without a word";
+        // Only the user's Cancel is without a word.
+        EXPECT_EQ(host.messages.empty(), dialogs.cancelled) << "a refusal without a word";
         EXPECT_EQ(DescribeDifferences(before, SnapshotTables(*doc.GetDatabase(), {})), "");
         EXPECT_FALSE(doc.IsModified());
       }

@@ -335,6 +335,24 @@ TEST_F(DxfImportTest, TheFrameIsFittedOnTheFirstImportAndShown) {
        1,
        {1.55e9, 0, 0},
        {"1|50000000.0|0.0|0.0|1|7", "2|-50000000.0|0.0|0.0|1|7"}},
+      {"a polyline's segment before a vertex named the layer widens the extent, untaken",
+       Builder()
+           .Group(0, "POLYLINE")
+           .Group(8, "Mine")
+           .Group(0, "VERTEX")
+           .Group(10, 3e9)
+           .Group(0, "VERTEX")
+           .Group(10, 0.0)
+           .Group(0, "VERTEX")
+           .Group(8, "Mine")
+           .Group(10, 10.0)
+           .Group(0, "VERTEX")
+           .Group(10, 20.0)
+           .Group(0, "SEQEND")
+           .Bytes(),
+       10,
+       {0, 0, 0},
+       {"1|2.0|0.0|0.0|1|7", "2|1.0|0.0|0.0|2|7", "3|0.0|0.0|0.0|1|7"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -469,6 +487,24 @@ TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView
   EXPECT_TRUE(doc_->IsModified());
   // Nothing to undo: an import cannot be taken back.
   EXPECT_FALSE(doc_->GetUndoRedo()->CanUndo());
+}
+
+// A drawing without lines used to be refused with a message before the dialog: the dialog
+// offers no layer, and Cancel leaves the model as it was, without a word.
+TEST_F(DxfImportTest, ADrawingWithoutLinesOffersNoLayerToChoose) {
+  doc_->SetModifiedFlag(false);
+  const TablesText before = Snapshot();
+  host_.ExpectDialog<LoadDxfDialogData>(IDD_LOAD_DXF, [this](LoadDxfDialogData& data) {
+    offered_ = data;
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_FALSE(ImportInto(Write(Builder().Text("Mine", 1, 2, 0, "Shaft").Bytes())));
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
+  EXPECT_TRUE(offered_.layers.empty());
+  EXPECT_EQ(offered_.layer, -1);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_FALSE(doc_->IsModified());
 }
 
 TEST_F(DxfImportTest, CancelAndAnUnreadableFileLeaveTheModelAsItWas) {

@@ -46,6 +46,12 @@ std::vector<LayerCase> LayerCases() {
       {"a LINE without a layer group",
        Builder().Group(0, "LINE").Group(10, 1.0).Group(11, 2.0).Bytes(),
        {}},
+      {"a LINE naming another layer before the chosen one",
+       Builder().Group(0, "LINE").Group(8, "Other").Group(8, "Mine").Group(11, 2.0).Bytes(),
+       {}},
+      {"an entity type written with blanks names no entity",
+       Builder().Group(0, " LINE").Group(8, "Mine").Group(11, 2.0).Bytes(),
+       {}},
       {"coordinates the entity does not give are 0",
        Builder().Group(0, "LINE").Group(8, "Mine").Group(10, 7.0).Group(21, 9.0).Bytes(),
        {"(7 0 0)-(0 9 0)"}},
@@ -59,6 +65,28 @@ std::vector<LayerCase> LayerCases() {
       {"a closed POLYLINE also joins its last vertex to its first",
        Builder().Polyline("Mine", kSquare, 1).Bytes(),
        {"(0 0 0)-(10 0 0)", "(10 0 0)-(10 10 0)", "(10 10 0)-(0 10 0)", "(0 10 0)-(0 0 0)"}},
+      {"a POLYLINE of another layer whose vertices name the chosen one",
+       Builder().Polyline("Other", kSquare, 0, {"Mine", "Mine", "Mine", "Mine"}).Bytes(),
+       {"(0 0 0)-(10 0 0)", "(10 0 0)-(10 10 0)", "(10 10 0)-(0 10 0)"}},
+      {"vertices naming no layer are joined once a vertex has named the chosen one",
+       Builder()
+           .Group(0, "POLYLINE")
+           .Group(8, "Mine")
+           .Group(0, "VERTEX")
+           .Group(10, 1.0)
+           .Group(0, "VERTEX")
+           .Group(10, 2.0)
+           .Group(0, "VERTEX")
+           .Group(8, "Mine")
+           .Group(10, 3.0)
+           .Group(0, "VERTEX")
+           .Group(10, 4.0)
+           .Group(0, "SEQEND")
+           .Bytes(),
+       {"(2 0 0)-(3 0 0)", "(3 0 0)-(4 0 0)"}},
+      {"a closed POLYLINE ended by a vertex of another layer does not close",
+       Builder().Polyline("Mine", kSquare, 1, {"Mine", "Mine", "Other", "Mine"}).Bytes(),
+       {"(0 0 0)-(10 0 0)"}},
       {"a POLYLINE of another layer whose vertices name none",
        Builder()
            .Group(0, "POLYLINE")
@@ -110,6 +138,91 @@ std::vector<LayerCase> LayerCases() {
        Builder().LwPolyline("Mine", kSquare, 0, 0, 3).Bytes(),
        {"(0 0 0)-(10 0 0)", "(10 0 0)-(10 10 0)"}},
       {"an LWPOLYLINE of another layer", Builder().LwPolyline("Other", kSquare).Bytes(), {}},
+      {"an LWPOLYLINE is on the layer once a layer group before its vertices names it",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(8, "Other")
+           .Group(90, "     2")
+           .Group(10, 1.0)
+           .Group(20, 2.0)
+           .Group(10, 3.0)
+           .Group(20, 4.0)
+           .Bytes(),
+       {"(1 2 0)-(3 4 0)"}},
+      {"a layer, flags and elevation after an LWPOLYLINE's first vertex are no header",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(90, "     3")
+           .Group(10, 0.0)
+           .Group(20, 0.0)
+           .Group(70, "     1")
+           .Group(38, 5.0)
+           .Group(8, "Other")
+           .Group(10, 1.0)
+           .Group(20, 0.0)
+           .Group(10, 1.0)
+           .Group(20, 1.0)
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Other")
+           .Group(90, "     2")
+           .Group(10, 7.0)
+           .Group(8, "Mine")
+           .Group(10, 8.0)
+           .Bytes(),
+       {"(0 0 0)-(1 0 0)", "(1 0 0)-(1 1 0)"}},
+      {"flags without bit value 1 after closing ones do not open an LWPOLYLINE again",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(90, "     2")
+           .Group(70, "     1")
+           .Group(70, "     0")
+           .Group(10, 0.0)
+           .Group(10, 1.0)
+           .Bytes(),
+       {"(0 0 0)-(1 0 0)", "(1 0 0)-(0 0 0)"}},
+      {"a vertex count of 0 gives nothing",
+       Builder().LwPolyline("Mine", kSquare, 1, 0, 0).Bytes(),
+       {}},
+      {"without a vertex count only the first vertex is read: closed, it joins itself",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(70, "     1")
+           .Group(10, 1.0)
+           .Group(20, 2.0)
+           .Group(10, 3.0)
+           .Group(20, 4.0)
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(10, 5.0)
+           .Group(20, 6.0)
+           .Group(10, 7.0)
+           .Group(20, 8.0)
+           .Bytes(),
+       {"(1 2 0)-(1 2 0)"}},
+      {"a closed LWPOLYLINE holding fewer vertices than it counts closes over those it has",
+       Builder()
+           .LwPolyline("Mine", {{0, 0, 0}, {4, 0, 0}}, 1, 2, 4)
+           .LwPolyline("Mine", {{9, 9, 0}}, 1, 0, 4)
+           .Bytes(),
+       {"(0 0 2)-(4 0 2)", "(4 0 2)-(0 0 2)", "(9 9 0)-(9 9 0)"}},
+      {"an LWPOLYLINE vertex's Y is the first 20 after its 10, 0 without one",
+       Builder()
+           .Group(0, "LWPOLYLINE")
+           .Group(8, "Mine")
+           .Group(90, "     3")
+           .Group(10, 0.0)
+           .Group(20, 5.0)
+           .Group(20, 9.0)
+           .Group(10, 1.0)
+           .Group(10, 2.0)
+           .Group(42, 0.5)
+           .Group(20, 6.0)
+           .Bytes(),
+       {"(0 5 0)-(1 0 0)", "(1 0 0)-(2 6 0)"}},
       {"lines inside a block definition are not the drawing",
        Builder()
            .Block("PUMP")
@@ -352,8 +465,6 @@ TEST(DxfReaderTest, EachLimitRefusesTheDrawingThatPassesIt) {
        Builder().Polyline("Mine", kSquare).Bytes(), DxfProblem::kTooManyVertices, false},
       {"vertices an LWPOLYLINE counts", limit(&DxfLimits::maxPolylineVertices, std::int64_t{3}),
        Builder().LwPolyline("Mine", kSquare).Bytes(), DxfProblem::kTooManyVertices, false},
-      {"vertices an LWPOLYLINE lists", limit(&DxfLimits::maxPolylineVertices, std::int64_t{3}),
-       Builder().LwPolyline("Mine", kSquare, 0, 0, 2).Bytes(), DxfProblem::kTooManyVertices, false},
       {"segments of the layer", limit(&DxfLimits::maxLayerSegments, std::size_t{2}),
        Builder().LwPolyline("Mine", {kSquare[0], kSquare[1], kSquare[2]}, 1).Bytes(),
        DxfProblem::kTooManySegments, false},
@@ -374,14 +485,55 @@ TEST(DxfReaderTest, EachLimitRefusesTheDrawingThatPassesIt) {
   }
 }
 
+// The vertices an LWPOLYLINE lists beyond its count used to be read, and refused past the
+// limit: they are not read, and pass no limit.
+TEST(DxfReaderTest, VerticesAnLwPolylineListsBeyondItsCountPassNoLimit) {
+  DxfLimits limits;
+  limits.maxPolylineVertices = 3;
+  const DxfLayerDrawing drawing =
+      ReadDxfLayer(Builder().LwPolyline("Mine", kSquare, 0, 0, 2).Bytes(), "Mine", limits);
+  ASSERT_FALSE(drawing.refusal);
+  EXPECT_EQ(Segments(drawing), std::vector<std::string>{"(0 0 0)-(10 0 0)"});
+}
+
+// A drawing without lines used to be refused: its layer list is empty, and the dialog offers
+// nothing to choose.
 TEST(DxfReaderTest, ADrawingWithoutLinesOffersNoLayer) {
   for (const std::string& bytes :
        {std::string(), std::string("  0\nEOF\n"), Builder().Text("Mine", 0, 0, 0, "x").Bytes(),
-        Builder().Block("B").Line("Mine", {}, {1, 0, 0}).EndBlock().Bytes()}) {
+        Builder().Block("B").Line("Mine", {}, {1, 0, 0}).EndBlock().Bytes(),
+        Builder().Group(0, "LINE ").Group(8, "Mine").Bytes()}) {
     const DxfLayerScan scan = ScanDxfLayers(bytes);
-    ASSERT_TRUE(scan.refusal);
-    EXPECT_EQ(scan.refusal->problem, DxfProblem::kNoLines);
+    EXPECT_FALSE(scan.refusal);
+    EXPECT_TRUE(scan.layers.empty());
   }
+}
+
+// A polyline's segments made before a vertex named the chosen layer (the one ending at that
+// vertex is taken) are not taken but kept for the drawing's extent.
+TEST(DxfReaderTest, APolylinesSegmentsBeforeItsLayerAreKeptForTheExtentOnly) {
+  const std::string bytes = Builder()
+                                .Group(0, "POLYLINE")
+                                .Group(8, "Mine")
+                                .Group(0, "VERTEX")
+                                .Group(10, 6.0)
+                                .Group(0, "VERTEX")
+                                .Group(10, 7.0)
+                                .Group(0, "VERTEX")
+                                .Group(8, "Mine")
+                                .Group(10, 8.0)
+                                .Group(0, "VERTEX")
+                                .Group(10, 9.0)
+                                .Group(0, "SEQEND")
+                                .Line("Mine", {}, {1, 0, 0})
+                                .Bytes();
+  const DxfLayerDrawing drawing = ReadDxfLayer(bytes, "Mine");
+  ASSERT_FALSE(drawing.refusal);
+  EXPECT_EQ(Segments(drawing),
+            (std::vector<std::string>{"(7 0 0)-(8 0 0)", "(8 0 0)-(9 0 0)", "(0 0 0)-(1 0 0)"}));
+  ASSERT_EQ(drawing.extentOnly.size(), 1u);
+  EXPECT_EQ(Describe(drawing.extentOnly[0].from) + "-" + Describe(drawing.extentOnly[0].to),
+            "(6 0 0)-(7 0 0)");
 }
 
 TEST(DxfReaderTest, TheEndOfFileMarkCompletesAnOpenSection) {

@@ -1,6 +1,7 @@
 // File Open of a DXF drawing in the running program: the units of the new model, the layer
 // dialog answered as a user answers it (OK without a layer first), the new model shown; and a
-// drawing whose frame changes, with the information dialog; a layer without segments.
+// drawing whose frame changes, with the information dialog; a layer without segments; a drawing
+// without lines, whose layer dialog offers nothing to choose.
 #include <fstream>
 
 #include <wx/choice.h>
@@ -74,7 +75,9 @@ TEST_F(DxfImportWindowTest, FileOpenOfADrawingAsksForItsLayerAndShowsTheNewModel
         EXPECT_EQ(Items(dialog, Data::kLayerCombo),
                   (std::vector<std::string>{"Level 1", "Ventilation"}));
         EXPECT_EQ(Control<wxChoice>(dialog, Data::kLayerCombo)->GetSelection(), wxNOT_FOUND);
-        EXPECT_EQ(Items(dialog, Data::kBranchTypeCombo).size(), 4u);
+        EXPECT_EQ(Items(dialog, Data::kBranchTypeCombo),
+                  (std::vector<std::string>{"Resistance", "Pressure and quantity", "K factor",
+                                            "R per length"}));
         EXPECT_EQ(Control<wxChoice>(dialog, Data::kBranchTypeCombo)->GetSelection(), 0);
         EXPECT_EQ(Items(dialog, Data::kDrawingUnitsCombo),
                   (std::vector<std::string>{"Imperial", "SI"}));
@@ -184,6 +187,34 @@ TEST_F(DxfImportWindowTest, ALayerWithoutSegmentsOpensAsAModelOfItsGroupAndLabel
                         "SELECT [Label Text] || '|' || StartX || '|' || StartY FROM LabelData "
                         "WHERE GroupID <> -1"),
             std::vector<std::string>{"Benchmark|1|2"});
+}
+
+// A drawing without lines used to be refused with a message before the layer dialog: the dialog
+// opens with no layer to choose, OK says so and keeps it open, and Cancel leaves no model.
+TEST_F(DxfImportWindowTest, ADrawingWithoutLinesOffersNoLayerAndCancelLeavesNoModel) {
+  const std::filesystem::path path =
+      Drawing(DxfDrawingBuilder().Text("Survey", 1, 2, 0, "Benchmark").Bytes());
+  Start();
+  AnswerMetric("");
+  using Data = LoadDxfDialogData;
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        EXPECT_EQ(Items(dialog, Data::kLayerCombo), std::vector<std::string>{});
+        EXPECT_EQ(Control<wxChoice>(dialog, Data::kLayerCombo)->GetSelection(), wxNOT_FOUND);
+        dialog.CallAfter([&dialog] {
+          Click(dialog, 1);  // nothing to choose: refused
+          EXPECT_TRUE(dialog.IsModal());
+          Picture(dialog, "dxf-import-no-layer");
+          Click(dialog, 2);
+        });
+      },
+      "");
+  AnswerNextDialog(wxID_OK, "");
+  files_.openAnswers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_EQ(shownDialogs.size(), 3u);  // the units, the layer, the refusal of OK
+  EXPECT_EQ(shownDialogs[2].message, "You must pick a layer name.");
+  EXPECT_TRUE(App().GetDocuments().empty());
 }
 
 // Started with a drawing named on the command line, on a desktop with a window manager, the
