@@ -130,7 +130,8 @@ class NetworkPainter {
         state_(state),
         figures_(painter, state.figures),
         junctions_(painter, state.junctionMarks),
-        slots_(state.junctions) {}
+        slots_(state.junctions),
+        fansOff_(BranchFansOff(state.fans)) {}
 
   void Run() {
     const std::vector<std::size_t> places = PlacesInView(p_, state_);
@@ -203,8 +204,10 @@ class NetworkPainter {
     const bool fixedQuantity = (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) != 0;
     if (param != ParamLinePlot && param != ParamNone && fixedQuantity) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
+      const auto fan = fansOff_.find(record.data.m_nBranchID);
       figures_.DrawFixedQuantityMark(r, record.view.elementText,
-                                     (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0);
+                                     (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0,
+                                     fan != fansOff_.end() && fan->second);
     } else if (state_.settings.showSymbols != 0 && record.data.m_bySymbol != 0) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.8);
       SelectDefaultPen();
@@ -261,6 +264,7 @@ class NetworkPainter {
   JunctionMarks junctions_;
   // The junctions drawn so far in this paint, and whether as the current one.
   JunctionSlots slots_;
+  const std::unordered_map<std::int32_t, bool> fansOff_;
 };
 
 }  // namespace
@@ -288,6 +292,7 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
   if (param == ParamBranchNumber || param == ParamLinePlot || IsReducedPaint(state)) return;
   painter.Canvas().SetPen(state.foreground, 0);
   BranchFigures figures(painter, state.figures);
+  const std::unordered_map<std::int32_t, bool> fansOff = BranchFansOff(state.fans);
   const double reach = static_cast<double>(kFigureReach) * state.h;
   for (const SchematicFan& fan : state.fans) {
     const BranchRecord* record = state.branches.Find(fan.branchId);
@@ -301,7 +306,7 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
     BranchDrawingRecord r = MakeRecord(*record, state);
     r.backflow = false;
     r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
-    figures.DrawOffsetText(r, fan.valueText, false, fan.off);
+    figures.DrawOffsetText(r, fan.valueText, false, fansOff.at(fan.branchId));
   }
 }
 

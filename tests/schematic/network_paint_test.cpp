@@ -319,5 +319,46 @@ TEST_F(NetworkPaintCaseTest, FansOnDrawnBranchesShowTheirFigureAndValue) {
   }
 }
 
+TEST_F(NetworkPaintCaseTest, AFanFigureIsOutlinedWhenTheFanPlacedInItsBranchIsOff) {
+  struct Case {
+    const char* name;
+    std::vector<SchematicFan> fans;
+    std::size_t outlines, fills;  // strokes, filled figures
+  };
+  const Case cases[] = {
+      {"one fan running", {{11, 7, false, "(1.5)"}}, 0, 2},
+      {"one fan off", {{11, 7, true, "(1.5)"}}, 8, 0},
+      // The branch's first fan speaks for every figure of the branch.
+      {"first off, second running", {{11, 7, true, "(1.5)"}, {12, 7, false, "(2.5)"}}, 16, 0},
+      {"first running, second off", {{11, 7, false, "(1.5)"}, {12, 7, true, "(2.5)"}}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    f.fans = c.fans;
+    f.Reset();
+    f.canvas.Reset();
+    WorldPainter painter = f.Painter();
+    DrawFanValues(painter, *f.state);
+    EXPECT_EQ(f.canvas.lines.size(), c.outlines) << c.name;
+    EXPECT_EQ(f.canvas.OfKind(Kind::Polygon).size(), c.fills) << c.name;
+    for (const auto& line : f.canvas.OfKind(Kind::Line))
+      EXPECT_TRUE(line.pen.has_value()) << c.name << ": an outline is stroked with the pen";
+  }
+  // A fixed quantity realised by a booster in a branch whose fan is off: its small fan figure
+  // is outlined too; with the fan running it is filled.
+  for (bool off : {true, false}) {
+    f.fans = {{11, 7, off, "(1.5)"}};
+    f.Reset();
+    BranchRecord& r = Record();
+    r.data.m_nFlag = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_BOOSTER_RESULT;
+    r.view.elementText = "(0.125)";
+    f.state->currentParam = ParamQuantity;
+    Paint();
+    EXPECT_EQ(f.canvas.OfKind(Kind::Polygon).size(), off ? 0u : 2u) << off;
+    bool text = false;
+    for (const auto& t : f.canvas.OfKind(Kind::Text)) text = text || t.text == "(0.125)";
+    EXPECT_TRUE(text) << off;
+  }
+}
+
 }  // namespace
 }  // namespace galv::test
