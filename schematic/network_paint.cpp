@@ -111,6 +111,31 @@ class JunctionSlots {
   std::unordered_map<int, Slot> sparse_;
 };
 
+// The ends of the branch a fan lies in: a drawn branch's, or those of an IR branch that only
+// "ShowIRBranches" hides (its fan is shown all the same); false when the fan is not shown.
+bool FanBranchEnds(const BranchRecord& record, const PaintState& state, LPoint& from, LPoint& to) {
+  if (record.view.drawn) {
+    from = StartOf(record.view);
+    to = EndOf(record.view);
+    return true;
+  }
+  if (state.settings.showIRBranches != 0 ||
+      (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY_IR) == 0)
+    return false;
+  SchematicSettings shown = state.settings;
+  shown.showIRBranches = 1;
+  const LayoutContext context{shown, state.groups, state.activeGroup, state.axisView, nullptr};
+  if (!PassesBranchFilters(record.data, state.junctions, context, shown.groupMode)) return false;
+  const auto start = state.junctions.find(record.data.m_nFrom);
+  const auto end = state.junctions.find(record.data.m_nTo);
+  if (start == state.junctions.end() || end == state.junctions.end() || !start->second.point ||
+      !end->second.point)
+    return false;
+  from = {start->second.point->x, start->second.point->y};
+  to = {end->second.point->x, end->second.point->y};
+  return true;
+}
+
 BranchDrawingRecord MakeRecord(const BranchRecord& record, const PaintState& state) {
   BranchDrawingRecord r;
   r.h = state.h;
@@ -296,14 +321,19 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
   const double reach = static_cast<double>(kFigureReach) * state.h;
   for (const SchematicFan& fan : state.fans) {
     const BranchRecord* record = state.branches.Find(fan.branchId);
-    if (record == nullptr || !record->view.drawn || IsDragged(*record, state)) continue;
-    const BranchViewState& v = record->view;
-    if (!painter.ConcernsBox(static_cast<double>(std::min(v.x1, v.x2)) - reach,
-                             static_cast<double>(std::min(v.y1, v.y2)) - reach,
-                             static_cast<double>(std::max(v.x1, v.x2)) + reach,
-                             static_cast<double>(std::max(v.y1, v.y2)) + reach))
+    if (record == nullptr || IsDragged(*record, state)) continue;
+    LPoint from, to;
+    if (!FanBranchEnds(*record, state, from, to)) continue;
+    if (!painter.ConcernsBox(static_cast<double>(std::min(from.x, to.x)) - reach,
+                             static_cast<double>(std::min(from.y, to.y)) - reach,
+                             static_cast<double>(std::max(from.x, to.x)) + reach,
+                             static_cast<double>(std::max(from.y, to.y)) + reach))
       continue;
     BranchDrawingRecord r = MakeRecord(*record, state);
+    r.from = from;
+    r.to = to;
+    BranchAngle(r.from, r.to, r.angle, r.escapement);
+    r.direction = DirectionClass(r.from, r.to);
     r.backflow = false;
     r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
     figures.DrawOffsetText(r, fan.valueText, false, fansOff.at(fan.branchId));

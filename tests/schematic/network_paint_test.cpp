@@ -360,5 +360,31 @@ TEST_F(NetworkPaintCaseTest, AFanFigureIsOutlinedWhenTheFanPlacedInItsBranchIsOf
   }
 }
 
+TEST_F(NetworkPaintCaseTest, AFanInAnIRBranchHiddenByTheSettingStillShows) {
+  f.fans = {{11, 7, false, "(1.5)"}};
+  Record().data.m_nFlag = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
+  f.settings.showIRBranches = 0;
+  f.Reset();
+  ASSERT_FALSE(Record().view.drawn) << "the IR branch is hidden";
+  f.canvas.Reset();
+  WorldPainter painter = f.Painter();
+  DrawFanValues(painter, *f.state);
+  // The figure a fifth of the way from the left end, (100, 500), of the hidden line.
+  const auto shapes = f.canvas.OfKind(Kind::Polygon);
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(PaintFixture::World(shapes[0].points[0]).x), 206, 1);
+  ASSERT_EQ(f.canvas.OfKind(Kind::Text).size(), 1u);
+  EXPECT_EQ(f.canvas.OfKind(Kind::Text)[0].text, "(1.5)");
+  // Any other filter that hides the branch hides its fan: an end outside the junction range.
+  f.settings.ignoreJRange = 0;
+  f.settings.jRangeMin = 2;
+  f.settings.jRangeMax = 10;
+  f.Reset();
+  f.canvas.Reset();
+  WorldPainter again = f.Painter();
+  DrawFanValues(again, *f.state);
+  EXPECT_TRUE(f.canvas.primitives.empty());
+}
+
 }  // namespace
 }  // namespace galv::test
