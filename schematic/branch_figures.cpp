@@ -40,6 +40,29 @@ bool SymbolSteps(int direction, int h, double angle, LPoint& u, LPoint& v) {
   }
 }
 
+// Keeps the pen in force across fills drawn without an outline, as a filled path leaves the
+// pen selected: what is stroked after a fill is stroked with the pen it had before.
+class KeepPen {
+ public:
+  explicit KeepPen(ISchematicCanvas& canvas)
+      : canvas_(canvas), had_(canvas.CurrentPen(colour_, width_, style_)) {}
+  ~KeepPen() {
+    if (had_)
+      canvas_.SetPen(colour_, width_, style_);
+    else
+      canvas_.SetNoPen();
+  }
+  KeepPen(const KeepPen&) = delete;
+  KeepPen& operator=(const KeepPen&) = delete;
+
+ private:
+  ISchematicCanvas& canvas_;
+  Colorref colour_ = 0;
+  int width_ = 0;
+  PenStyle style_ = PenStyle::Solid;
+  bool had_;
+};
+
 int SymbolDirectionOf(const BranchDrawingRecord& r) {
   return GetSymbolDirection(r.from.x, r.from.y, r.to.x, r.to.y, r.backflow);
 }
@@ -279,6 +302,7 @@ void BranchFigures::DrawOffsetText(const BranchDrawingRecord& r, const std::stri
     p_.Lines(trapezoid, true);
   } else {
     // A solid fill without an outline (the device has no fill that inverts what it covers).
+    const KeepPen keep(p_.Canvas());
     p_.Canvas().SetNoPen();
     p_.Canvas().SetBrush(style_.fanFill);
     p_.Polygon(square);
@@ -292,10 +316,11 @@ void BranchFigures::DrawOffsetText(const BranchDrawingRecord& r, const std::stri
 }
 
 void BranchFigures::DrawFixedQuantityMark(const BranchDrawingRecord& r, const std::string& text,
-                                          bool booster) {
+                                          bool booster, bool fanOff) {
+  const KeepPen keep(p_.Canvas());
   p_.Canvas().SetPen(style_.foreground, 0);
   if (booster)
-    DrawOffsetText(r, text, true, false);
+    DrawOffsetText(r, text, true, fanOff);
   else
     DrawBranchSymbolText(r, text);
 }
@@ -322,6 +347,7 @@ void BranchFigures::DrawFumeFrontMarker(const LPoint& first, const LPoint& secon
                   AddHalfAndCut(static_cast<double>(at.y) + leg * std::sin(direction))};
   };
   const double quarter = M_PI / 4;
+  const KeepPen keep(p_.Canvas());
   p_.Canvas().SetNoPen();
   p_.Canvas().SetBrush(Rgb(255, 0, 0));
   p_.Polygon({at, end(a - quarter), end(a - 3 * quarter)});

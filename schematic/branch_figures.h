@@ -81,9 +81,11 @@ class BranchFigures {
   // small for a booster. Outlined when the fan is off, else filled.
   void DrawOffsetText(const BranchDrawingRecord& r, const std::string& text, bool small,
                       bool fanOff);
-  // The fixed-quantity mark: the small fan figure for a booster, else the regulator symbol,
-  // with the text, in a thin pen of the foreground colour.
-  void DrawFixedQuantityMark(const BranchDrawingRecord& r, const std::string& text, bool booster);
+  // The fixed-quantity mark: the small fan figure for a booster (outlined when the fan in the
+  // branch is off), else the regulator symbol, with the text, in a thin pen of the foreground
+  // colour; the pen in force is given back.
+  void DrawFixedQuantityMark(const BranchDrawingRecord& r, const std::string& text, bool booster,
+                             bool fanOff = false);
   // A red bow tie across the branch where the fume front is: a share of the way from the end
   // `first` to the end `second`.
   void DrawFumeFrontMarker(const LPoint& first, const LPoint& second, double share, int h);

@@ -111,6 +111,31 @@ class JunctionSlots {
   std::unordered_map<int, Slot> sparse_;
 };
 
+// The ends of the branch a fan lies in: a drawn branch's, or those of an IR branch that only
+// "ShowIRBranches" hides (its fan is shown all the same); false when the fan is not shown.
+bool FanBranchEnds(const BranchRecord& record, const PaintState& state, LPoint& from, LPoint& to) {
+  if (record.view.drawn) {
+    from = StartOf(record.view);
+    to = EndOf(record.view);
+    return true;
+  }
+  if (state.settings.showIRBranches != 0 ||
+      (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY_IR) == 0)
+    return false;
+  SchematicSettings shown = state.settings;
+  shown.showIRBranches = 1;
+  const LayoutContext context{shown, state.groups, state.activeGroup, state.axisView, nullptr};
+  if (!PassesBranchFilters(record.data, state.junctions, context, shown.groupMode)) return false;
+  const auto start = state.junctions.find(record.data.m_nFrom);
+  const auto end = state.junctions.find(record.data.m_nTo);
+  if (start == state.junctions.end() || end == state.junctions.end() || !start->second.point ||
+      !end->second.point)
+    return false;
+  from = {start->second.point->x, start->second.point->y};
+  to = {end->second.point->x, end->second.point->y};
+  return true;
+}
+
 BranchDrawingRecord MakeRecord(const BranchRecord& record, const PaintState& state) {
   BranchDrawingRecord r;
   r.h = state.h;
@@ -130,7 +155,8 @@ class NetworkPainter {
         state_(state),
         figures_(painter, state.figures),
         junctions_(painter, state.junctionMarks),
-        slots_(state.junctions) {}
+        slots_(state.junctions),
+        fansOff_(BranchFansOff(state.fans)) {}
 
   void Run() {
     const std::vector<std::size_t> places = PlacesInView(p_, state_);
@@ -203,8 +229,10 @@ class NetworkPainter {
     const bool fixedQuantity = (record.data.m_nFlag & BRANCH_FLAG_FIXED_QUANTITY) != 0;
     if (param != ParamLinePlot && param != ParamNone && fixedQuantity) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
+      const auto fan = fansOff_.find(record.data.m_nBranchID);
       figures_.DrawFixedQuantityMark(r, record.view.elementText,
-                                     (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0);
+                                     (record.data.m_nFlag & BRANCH_FLAG_BOOSTER_RESULT) != 0,
+                                     fan != fansOff_.end() && fan->second);
     } else if (state_.settings.showSymbols != 0 && record.data.m_bySymbol != 0) {
       r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.8);
       SelectDefaultPen();
@@ -261,6 +289,7 @@ class NetworkPainter {
   JunctionMarks junctions_;
   // The junctions drawn so far in this paint, and whether as the current one.
   JunctionSlots slots_;
+  const std::unordered_map<std::int32_t, bool> fansOff_;
 };
 
 }  // namespace
@@ -288,20 +317,26 @@ void DrawFanValues(WorldPainter& painter, const PaintState& state) {
   if (param == ParamBranchNumber || param == ParamLinePlot || IsReducedPaint(state)) return;
   painter.Canvas().SetPen(state.foreground, 0);
   BranchFigures figures(painter, state.figures);
+  const std::unordered_map<std::int32_t, bool> fansOff = BranchFansOff(state.fans);
   const double reach = static_cast<double>(kFigureReach) * state.h;
   for (const SchematicFan& fan : state.fans) {
     const BranchRecord* record = state.branches.Find(fan.branchId);
-    if (record == nullptr || !record->view.drawn || IsDragged(*record, state)) continue;
-    const BranchViewState& v = record->view;
-    if (!painter.ConcernsBox(static_cast<double>(std::min(v.x1, v.x2)) - reach,
-                             static_cast<double>(std::min(v.y1, v.y2)) - reach,
-                             static_cast<double>(std::max(v.x1, v.x2)) + reach,
-                             static_cast<double>(std::max(v.y1, v.y2)) + reach))
+    if (record == nullptr || IsDragged(*record, state)) continue;
+    LPoint from, to;
+    if (!FanBranchEnds(*record, state, from, to)) continue;
+    if (!painter.ConcernsBox(static_cast<double>(std::min(from.x, to.x)) - reach,
+                             static_cast<double>(std::min(from.y, to.y)) - reach,
+                             static_cast<double>(std::max(from.x, to.x)) + reach,
+                             static_cast<double>(std::max(from.y, to.y)) + reach))
       continue;
     BranchDrawingRecord r = MakeRecord(*record, state);
+    r.from = from;
+    r.to = to;
+    BranchAngle(r.from, r.to, r.angle, r.escapement);
+    r.direction = DirectionClass(r.from, r.to);
     r.backflow = false;
     r.anchor = PointFromLeftEnd(r.from, r.to, r.direction, 0.2);
-    figures.DrawOffsetText(r, fan.valueText, false, fan.off);
+    figures.DrawOffsetText(r, fan.valueText, false, fansOff.at(fan.branchId));
   }
 }
 

@@ -54,6 +54,13 @@ class RecordingCanvas : public ISchematicCanvas {
     pen_ = Pen{colour, width, style};
   }
   void SetNoPen() override { pen_.reset(); }
+  bool CurrentPen(Colorref& colour, int& width, PenStyle& style) const override {
+    if (!pen_) return false;
+    colour = pen_->colour;
+    width = pen_->width;
+    style = pen_->style;
+    return true;
+  }
   void SetBrush(Colorref colour) override { brush_ = colour; }
   void SetNoBrush() override { brush_.reset(); }
   void SetFont(const CanvasFont& font) override { font_ = font; }

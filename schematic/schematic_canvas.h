@@ -64,6 +64,8 @@ class ISchematicCanvas {
   virtual void SetPen(Colorref colour, int width, PenStyle style = PenStyle::Solid) = 0;
   // No outlines from here on (fills only).
   virtual void SetNoPen() = 0;
+  // The pen in force, as SetPen set it; false when there is none.
+  virtual bool CurrentPen(Colorref& colour, int& width, PenStyle& style) const = 0;
   virtual void SetBrush(Colorref colour) = 0;
   // No fills from here on (outlines only).
   virtual void SetNoBrush() = 0;

@@ -18,4 +18,10 @@ std::vector<SchematicFan> LoadSchematicFans(ModelDocument& doc) {
   return fans;
 }
 
+std::unordered_map<std::int32_t, bool> BranchFansOff(const std::vector<SchematicFan>& fans) {
+  std::unordered_map<std::int32_t, bool> off;
+  for (const SchematicFan& fan : fans) off.emplace(fan.branchId, fan.off);
+  return off;
+}
+
 }  // namespace galv

@@ -7,6 +7,7 @@
 // Cases: tests/schematic/schematic_paint_test.cpp.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace galv {
@@ -22,5 +23,9 @@ struct SchematicFan {
 
 // Every fan of the model in [Row] order; empty when the fan table cannot be read.
 std::vector<SchematicFan> LoadSchematicFans(ModelDocument& doc);
+
+// Whether the fan placed in each branch is switched off, by branch id: the first fan of the
+// list in a branch speaks for the branch (its figures and a booster's mark follow it).
+std::unordered_map<std::int32_t, bool> BranchFansOff(const std::vector<SchematicFan>& fans);
 
 }  // namespace galv

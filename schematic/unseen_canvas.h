@@ -20,6 +20,7 @@ class UnseenCanvas final : public ISchematicCanvas {
   void Clear(Colorref) override {}
   void SetPen(Colorref, int, PenStyle) override {}
   void SetNoPen() override {}
+  bool CurrentPen(Colorref&, int&, PenStyle&) const override { return false; }
   void SetBrush(Colorref) override {}
   void SetNoBrush() override {}
   void SetFont(const CanvasFont& font) override { pixelHeight_ = font.pixelHeight; }

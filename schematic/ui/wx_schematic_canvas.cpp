@@ -327,6 +327,14 @@ void WxSchematicCanvas::SetNoPen() {
   dc_.SetPen(*wxTRANSPARENT_PEN);
 }
 
+bool WxSchematicCanvas::CurrentPen(Colorref& colour, int& width, PenStyle& style) const {
+  if (!pen_) return false;
+  colour = pen_->colour;
+  width = pen_->width;
+  style = pen_->style;
+  return true;
+}
+
 void WxSchematicCanvas::SetBrush(Colorref colour) {
   if (brushSet_ && brush_ == colour) return;
   brush_ = colour;

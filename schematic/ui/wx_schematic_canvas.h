@@ -57,6 +57,7 @@ class WxSchematicCanvas : public ISchematicCanvas, public ITextMeasure {
   void Clear(Colorref colour) override;
   void SetPen(Colorref colour, int width, PenStyle style) override;
   void SetNoPen() override;
+  bool CurrentPen(Colorref& colour, int& width, PenStyle& style) const override;
   void SetBrush(Colorref colour) override;
   void SetNoBrush() override;
   void SetFont(const CanvasFont& font) override;

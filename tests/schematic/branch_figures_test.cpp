@@ -314,5 +314,419 @@ TEST_F(BranchFiguresTest, TheFireMarkersAreRedAcrossTheBranchAndBesideItsMiddle)
   }
 }
 
+// ---- every class of the symbol tables, at letter height 40 --------------------------------------
+//
+// Oblique branches rise or fall 100 in 400 (|a| = atan 0.25), so the rounded and the cut steps
+// differ: s = 10, half = 20; sigma = 2, kappa = 10 (rounded, door and regulator); sigma' = 2,
+// kappa' = 9 (cut, curtain); gamma = 4, eta = 19 (cut, wall); Sigma = 10, K = 39 (rounded,
+// regulator text). Every figure sits at A = (500, 500).
+
+struct ClassCase {
+  const char* name;
+  LPoint from, to;
+  bool backflow;
+  int symbolClass;  // the compass class of the air
+};
+
+// Each compass class twice: the air from From to To, and the same air on the reversed branch
+// under backflow.
+std::vector<ClassCase> EveryClass() {
+  const ClassCase forward[] = {
+      {"1 towards -x", {700, 500}, {300, 500}, false, 1},
+      {"2 towards -x +y", {700, 450}, {300, 550}, false, 2},
+      {"3 towards +y", {500, 300}, {500, 700}, false, 3},
+      {"4 towards +x +y", {300, 450}, {700, 550}, false, 4},
+      {"5 towards +x", {300, 500}, {700, 500}, false, 5},
+      {"6 towards +x -y", {300, 550}, {700, 450}, false, 6},
+      {"7 towards -y", {500, 700}, {500, 300}, false, 7},
+      {"8 towards -x -y", {700, 550}, {300, 450}, false, 8},
+  };
+  std::vector<ClassCase> cases;
+  for (const ClassCase& c : forward) {
+    cases.push_back(c);
+    cases.push_back({c.name, c.to, c.from, true, c.symbolClass});
+  }
+  return cases;
+}
+
+// The steps of the door and regulator by class: u upstream along the branch, v across it.
+struct Steps {
+  LPoint u, v;
+};
+Steps StepsOf(int symbolClass) {
+  switch (symbolClass) {
+    case 1: return {{10, 0}, {0, 10}};
+    case 5: return {{-10, 0}, {0, 10}};
+    case 3: return {{0, -10}, {-10, 0}};
+    case 7: return {{0, 10}, {-10, 0}};
+    case 2: return {{10, -2}, {2, 10}};    // (kappa, -sigma), (sigma, kappa)
+    case 6: return {{-10, 2}, {2, 10}};    // (-kappa, sigma), (sigma, kappa)
+    case 4: return {{-10, -2}, {-2, 10}};  // (-kappa, -sigma), (-sigma, kappa)
+    default: return {{10, 2}, {-2, 10}};   // 8: (kappa, sigma), (-sigma, kappa)
+  }
+}
+
+LPoint At(const LPoint& u, std::int64_t i, const LPoint& v, std::int64_t j) {
+  return {500 + i * u.x + j * v.x, 500 + i * u.y + j * v.y};
+}
+
+std::string Where(const ClassCase& c, std::size_t i) {
+  return std::string(c.name) + (c.backflow ? " (backflow)" : "") + " #" + std::to_string(i);
+}
+
+TEST_F(BranchFiguresTest, EveryClassDrawsTheDoorAndItsTwinFromTheTableSteps) {
+  for (const ClassCase& c : EveryClass()) {
+    const BranchDrawingRecord r = Record(c.from, c.to, {500, 500}, 40, c.backflow);
+    ASSERT_EQ(GetSymbolDirection(c.from.x, c.from.y, c.to.x, c.to.y, c.backflow), c.symbolClass)
+        << Where(c, 0);
+    canvas_.Reset();
+    figures_.DrawDoorSymbol(r, true);
+    const Steps st = StepsOf(c.symbolClass);
+    const LPoint u = st.u, v = st.v;
+    // A + 2v, A + 2v + u, A + v + 2u, A - v + 2u, A - 2v + u, A - 2v, and closed.
+    const LPoint outline[] = {At(u, 0, v, 2),  At(u, 1, v, 2),  At(u, 2, v, 1),
+                              At(u, 2, v, -1), At(u, 1, v, -2), At(u, 0, v, -2)};
+    LPoint shift;
+    switch (c.symbolClass) {
+      case 1:
+      case 5: shift = {-30, 0}; break;  // (-3s, 0)
+      case 3:
+      case 7: shift = {0, 30}; break;  // (0, 3s)
+      case 2:
+      case 6: shift = {30, -6}; break;  // (3 kappa, -3 sigma)
+      default: shift = {30, 6}; break;  // (3 kappa, 3 sigma)
+    }
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 12u) << Where(c, 0);
+    for (std::size_t i = 0; i < 6; ++i) {
+      const LPoint& a = outline[i];
+      const LPoint& b = outline[(i + 1) % 6];
+      EXPECT_EQ(lines[i].first, a) << Where(c, i);
+      EXPECT_EQ(lines[i].second, b) << Where(c, i);
+      EXPECT_EQ(lines[i + 6].first, (LPoint{a.x + shift.x, a.y + shift.y})) << Where(c, i);
+      EXPECT_EQ(lines[i + 6].second, (LPoint{b.x + shift.x, b.y + shift.y})) << Where(c, i);
+    }
+    // The single door is the first outline alone.
+    canvas_.Reset();
+    figures_.DrawDoorSymbol(r, false);
+    EXPECT_EQ(Lines().size(), 6u) << Where(c, 0);
+  }
+}
+
+TEST_F(BranchFiguresTest, EveryClassDrawsTheRegulatorsSixStrokesInOrder) {
+  for (const ClassCase& c : EveryClass()) {
+    canvas_.Reset();
+    figures_.DrawBranchSymbolText(Record(c.from, c.to, {500, 500}, 40, c.backflow), "");
+    const Steps st = StepsOf(c.symbolClass);
+    const LPoint u = st.u, v = st.v;
+    const std::pair<LPoint, LPoint> strokes[] = {
+        {At(u, 0, v, -2), At(u, 0, v, 2)}, {At(u, 0, v, 2), At(u, 1, v, 2)},
+        {At(u, 1, v, 2), At(u, 2, v, 1)},  {At(u, 2, v, 1), At(u, 1, v, 0)},
+        {At(u, 1, v, 0), At(u, 0, v, 0)},  {At(u, 2, v, -2), At(u, 1, v, 0)}};
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 6u) << Where(c, 0);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[i], strokes[i]) << Where(c, i);
+    EXPECT_TRUE(canvas_.OfKind(Kind::Text).empty()) << Where(c, 0);
+  }
+}
+
+TEST_F(BranchFiguresTest, EveryClassDrawsTheWallAndItsTwinTwoUnitsAway) {
+  for (const ClassCase& c : EveryClass()) {
+    LPoint b1, b2, shift;
+    switch (c.symbolClass) {
+      case 1:
+      case 5: b1 = {500, 520}, b2 = {500, 481}, shift = {-2, 0}; break;  // half 20
+      case 3:
+      case 7: b1 = {520, 500}, b2 = {481, 500}, shift = {0, -2}; break;
+      case 2:
+      case 6: b1 = {504, 519}, b2 = {496, 481}, shift = {-2, 2}; break;  // gamma 4, eta 19
+      default: b1 = {504, 481}, b2 = {496, 519}, shift = {-2, -2}; break;
+    }
+    canvas_.Reset();
+    figures_.DrawWallSymbol(Record(c.from, c.to, {500, 500}, 40, c.backflow), true);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u) << Where(c, 0);
+    EXPECT_EQ(lines[0].first, b1) << Where(c, 0);
+    EXPECT_EQ(lines[0].second, b2) << Where(c, 0);
+    EXPECT_EQ(lines[1].first, (LPoint{b1.x + shift.x, b1.y + shift.y})) << Where(c, 1);
+    EXPECT_EQ(lines[1].second, (LPoint{b2.x + shift.x, b2.y + shift.y})) << Where(c, 1);
+  }
+}
+
+TEST_F(BranchFiguresTest, EveryClassDrawsTheCurtainsZigZagWithCutSteps) {
+  for (const ClassCase& c : EveryClass()) {
+    std::vector<LPoint> points;
+    switch (c.symbolClass) {
+      case 1:
+      case 5: points = {{500, 520}, {510, 510}, {490, 490}, {499, 481}}; break;
+      case 3:
+      case 7: points = {{520, 500}, {510, 510}, {490, 490}, {481, 499}}; break;
+      case 2:
+      case 6: points = {{504, 518}, {511, 507}, {489, 493}, {496, 482}}; break;  // 2, 9
+      default: points = {{496, 518}, {507, 511}, {493, 489}, {504, 482}}; break;
+    }
+    canvas_.Reset();
+    figures_.DrawCurtainSymbol(Record(c.from, c.to, {500, 500}, 40, c.backflow));
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 3u) << Where(c, 0);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(lines[i].first, points[i]) << Where(c, i);
+      EXPECT_EQ(lines[i].second, points[i + 1]) << Where(c, i);
+    }
+  }
+}
+
+TEST_F(BranchFiguresTest, TheRegulatorTextSitsAtTheTablesOffsetInEveryRow) {
+  struct Case {
+    const char* name;
+    LPoint from, to;
+    bool backflow;
+    LPoint offset;
+  };
+  const Case cases[] = {
+      {"1: (2s - h, h + 3s)", {700, 500}, {300, 500}, false, {-20, 70}},
+      {"1 under backflow", {300, 500}, {700, 500}, true, {-20, 70}},
+      {"5: (-h, h + 3s)", {300, 500}, {700, 500}, false, {-40, 70}},
+      {"3, x1 > x2: (h + 3s, h)", {501, 300}, {500, 700}, false, {70, 40}},
+      {"7, x1 <= x2: (h + 3s, h + s)", {500, 700}, {500, 300}, false, {70, 50}},
+      {"2", {700, 450}, {300, 550}, false, {-13, 81}},
+      {"6", {300, 550}, {700, 450}, false, {-33, 81}},
+      {"4", {300, 450}, {700, 550}, false, {-65, 61}},
+      {"8", {700, 550}, {300, 450}, false, {-45, 61}},
+      // Upright: sigma 10, kappa 0, Sigma 40, K 0 from the angle of the line.
+      {"3, x1 <= x2: as 4", {500, 300}, {500, 700}, false, {-70, -30}},
+      {"3, x1 < x2 under backflow: as 4", {500, 700}, {501, 300}, true, {-70, -30}},
+      {"7, x1 > x2: as 8", {501, 700}, {500, 300}, false, {-70, -30}},
+  };
+  for (const Case& c : cases) {
+    canvas_.Reset();
+    const BranchDrawingRecord r = Record(c.from, c.to, {500, 500}, 40, c.backflow);
+    figures_.DrawBranchSymbolText(r, "(0.5)");
+    const auto texts = canvas_.OfKind(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u) << c.name;
+    EXPECT_EQ(PaintFixture::World(texts[0].points[0]), (LPoint{500 + c.offset.x, 500 + c.offset.y}))
+        << c.name;
+    EXPECT_EQ(texts[0].align, AlignLeft | AlignTop) << c.name;
+    EXPECT_EQ(texts[0].textColour, Rgb(0, 0, 0)) << c.name;
+    // Turned with the branch's escapement, as its value text is.
+    canvas_.Reset();
+    figures_.DrawTextAt(r, "1", AlignLeft | AlignTop);
+    EXPECT_EQ(texts[0].font.angle, canvas_.OfKind(Kind::Text).at(0).font.angle) << c.name;
+  }
+}
+
+TEST_F(BranchFiguresTest, TheArrowsStrokesEndAtTheRoundedTableLengths) {
+  // L = 40 / 1.7: L cos 30 = 20.4 and L sin 30 = 11.8 rounded to 20 and 12; the bar 23.5 to 24.
+  struct Case {
+    const char* name;
+    LPoint from, to;
+    bool backflow;
+    std::vector<LPoint> ends;
+  };
+  const Case cases[] = {
+      {"towards +x", {300, 500}, {700, 500}, false, {{440, 488}, {440, 512}}},
+      {"towards -x", {700, 500}, {300, 500}, false, {{480, 512}, {480, 488}}},
+      {"towards +y", {500, 300}, {500, 700}, false, {{472, 480}, {448, 480}}},
+      {"towards -y", {500, 700}, {500, 300}, false, {{448, 520}, {472, 520}}},
+      {"+x branch under backflow",
+       {300, 500},
+       {700, 500},
+       true,
+       {{480, 512}, {480, 488}, {460, 476}, {460, 524}}},
+  };
+  for (const Case& c : cases) {
+    canvas_.Reset();
+    figures_.DrawFlowArrow(Record(c.from, c.to, {460, 500}, 40, c.backflow));
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), c.ends.size()) << c.name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].first, (LPoint{460, 500})) << c.name << " #" << i;
+      EXPECT_EQ(lines[i].second, c.ends[i]) << c.name << " #" << i;
+    }
+  }
+}
+
+TEST_F(BranchFiguresTest, TheFanFigureTakesTheTablesCornersInEveryLineClassAndSize) {
+  struct Case {
+    const char* name;
+    LPoint from, to;
+    bool towardsPlusX;  // the trapezoid on the +x side (classes 1 and 4)
+  };
+  const Case cases[] = {
+      {"class 1", {300, 450}, {700, 550}, true},
+      {"class 4", {300, 550}, {700, 450}, true},
+      {"class 2", {700, 450}, {300, 550}, false},
+      {"class 3", {700, 550}, {300, 450}, false},
+  };
+  for (const Case& c : cases) {
+    for (bool small : {false, true}) {
+      for (bool off : {false, true}) {
+        const BranchDrawingRecord r = Record(c.from, c.to, {500, 500}, 40);
+        const std::string name =
+            std::string(c.name) + (small ? " small" : "") + (off ? " off" : " running");
+        double k = 40 / 2.3;
+        if (small) k /= 1.5;
+        const double e = k * std::cos(M_PI / 4 - r.angle), f = k * std::sin(M_PI / 4 - r.angle);
+        auto pt = [](double x, double y) {
+          return LPoint{static_cast<std::int64_t>(x + 0.5), static_cast<std::int64_t>(y + 0.5)};
+        };
+        const double x = 500, y = 500;
+        const std::vector<LPoint> square{pt(x + e, y - f), pt(x - f, y - e), pt(x - e, y + f),
+                                         pt(x + f, y + e)};
+        const std::vector<LPoint> trapezoid =
+            c.towardsPlusX ? std::vector<LPoint>{pt(x + e, y - f), pt(x + 2 * e, y - 2 * f),
+                                                 pt(x + 2 * f, y + 2 * e), pt(x + f, y + e)}
+                           : std::vector<LPoint>{pt(x - f, y - e), pt(x - 2 * f, y - 2 * e),
+                                                 pt(x - 2 * e, y + 2 * f), pt(x - e, y + f)};
+        canvas_.Reset();
+        canvas_.SetPen(Rgb(9, 9, 9), 3, PenStyle::Solid);
+        figures_.DrawOffsetText(r, "(1.5)", small, off);
+        std::vector<std::vector<LPoint>> drawn;
+        if (off) {
+          // Outlined with the pen in force: each figure closed, four strokes.
+          ASSERT_EQ(canvas_.lines.size(), 8u) << name;
+          EXPECT_TRUE(canvas_.OfKind(Kind::Polygon).empty()) << name;
+          for (std::size_t fig = 0; fig < 2; ++fig) {
+            drawn.emplace_back();
+            for (std::size_t i = 0; i < 4; ++i) {
+              const auto& line = canvas_.lines[fig * 4 + i];
+              EXPECT_EQ(line.pen.colour, Rgb(9, 9, 9)) << name;
+              EXPECT_EQ(line.pen.width, 3) << name;
+              drawn.back().push_back(PaintFixture::World(line.from));
+              EXPECT_EQ(PaintFixture::World(canvas_.lines[fig * 4 + (i + 1) % 4].from),
+                        PaintFixture::World(line.to))
+                  << name;
+            }
+          }
+        } else {
+          const auto shapes = canvas_.OfKind(Kind::Polygon);
+          ASSERT_EQ(shapes.size(), 2u) << name;
+          EXPECT_TRUE(canvas_.lines.empty()) << name;
+          for (const auto& shape : shapes) {
+            EXPECT_FALSE(shape.pen.has_value()) << name;
+            EXPECT_EQ(shape.brush, Rgb(1, 2, 3)) << name;
+            drawn.emplace_back();
+            for (const DevicePoint& p : shape.points)
+              drawn.back().push_back(PaintFixture::World(p));
+          }
+        }
+        ASSERT_EQ(drawn.size(), 2u) << name;
+        EXPECT_EQ(drawn[0], square) << name;
+        EXPECT_EQ(drawn[1], trapezoid) << name;
+        const auto texts = canvas_.OfKind(Kind::Text);
+        ASSERT_EQ(texts.size(), 1u) << name;
+        // Beside the far corner, a letter height on: the sums cut as a device point.
+        const LPoint textAt{
+            static_cast<std::int64_t>(x + 2 * f - std::lround(40 * std::sin(r.angle))),
+            static_cast<std::int64_t>(y + 2 * e + std::lround(40 * std::cos(r.angle)))};
+        EXPECT_EQ(PaintFixture::World(texts[0].points[0]), textAt) << name;
+        EXPECT_EQ(texts[0].align, AlignLeft | AlignTop) << name;
+      }
+    }
+  }
+}
+
+TEST_F(BranchFiguresTest, TheFumeFrontsTrianglesHaveTheirLegsAtEveryQuarterTurn) {
+  struct Case {
+    const char* name;
+    LPoint first, second;
+    double share;
+    LPoint at;
+    double angle;
+  };
+  const Case cases[] = {
+      {"level", {400, 500}, {600, 500}, 0.25, {450, 500}, 0.0},
+      {"upright, second end higher", {500, 400}, {500, 600}, 0.5, {500, 500}, M_PI / 2},
+      {"upright, second end lower", {500, 600}, {500, 400}, 0.5, {500, 500}, -M_PI / 2},
+      {"oblique, falling", {300, 550}, {700, 450}, 0.5, {500, 500}, std::atan(-0.25)},
+      {"oblique, leftwards", {700, 450}, {300, 550}, 0.75, {400, 525}, std::atan(-0.25)},
+  };
+  for (const Case& c : cases) {
+    canvas_.Reset();
+    figures_.DrawFumeFrontMarker(c.first, c.second, c.share, 40);
+    const auto triangles = canvas_.OfKind(Kind::Polygon);
+    ASSERT_EQ(triangles.size(), 2u) << c.name;
+    const double leg = 2 * (40 / 2.3);
+    auto end = [&](double direction) {
+      return LPoint{static_cast<std::int64_t>(c.at.x + leg * std::cos(direction) + 0.5),
+                    static_cast<std::int64_t>(c.at.y + leg * std::sin(direction) + 0.5)};
+    };
+    const double q = M_PI / 4;
+    const std::vector<LPoint> legs[] = {{c.at, end(c.angle - q), end(c.angle - 3 * q)},
+                                        {c.at, end(c.angle + q), end(c.angle + 3 * q)}};
+    for (std::size_t t = 0; t < 2; ++t) {
+      std::vector<LPoint> drawn;
+      for (const DevicePoint& p : triangles[t].points) drawn.push_back(PaintFixture::World(p));
+      EXPECT_EQ(drawn, legs[t]) << c.name << " triangle " << t;
+      EXPECT_EQ(triangles[t].brush, Rgb(255, 0, 0)) << c.name;
+    }
+  }
+}
+
+TEST_F(BranchFiguresTest, TheHeatSourcesBoxesGrowWithTheLetterHeightAndKeepAUnitAtLeast) {
+  struct Case {
+    int h;
+    LPoint from, to;
+    LPoint middle;
+    std::int64_t u;  // 2r, r = h / 5 rounded, at least 1
+  };
+  const Case cases[] = {{20, {400, 500}, {600, 500}, {500, 500}, 8},
+                        {40, {401, 300}, {600, 701}, {501, 501}, 16},  // the mean rounded
+                        {3, {400, 500}, {600, 500}, {500, 500}, 2},
+                        {1, {400, 500}, {600, 500}, {500, 500}, 2}};
+  for (const Case& c : cases) {
+    canvas_.Reset();
+    canvas_.SetPen(Rgb(7, 7, 7), 1, PenStyle::Solid);
+    figures_.DrawHeatSourceMarker(c.from, c.to, c.h);
+    const auto boxes = canvas_.OfKind(Kind::Rectangle);
+    ASSERT_EQ(boxes.size(), 3u) << c.h;
+    const std::int64_t w = c.u + c.u / 3 - 1;
+    const Colorref fills[] = {Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(255, 127, 0)};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::int64_t left = c.middle.x + c.u / 3 + static_cast<std::int64_t>(i) * w;
+      EXPECT_EQ(PaintFixture::World(boxes[i].points[0]), (LPoint{left, c.middle.y + c.u}))
+          << c.h << " #" << i;
+      EXPECT_EQ(PaintFixture::World(boxes[i].points[1]), (LPoint{left + w, c.middle.y - c.u}))
+          << c.h << " #" << i;
+      EXPECT_EQ(boxes[i].brush, fills[i]) << c.h << " #" << i;
+      ASSERT_TRUE(boxes[i].pen.has_value()) << "outlined with the pen in force";
+      EXPECT_EQ(boxes[i].pen->colour, Rgb(7, 7, 7));
+    }
+  }
+}
+
+TEST_F(BranchFiguresTest, AFillLeavesThePenInForceForWhatIsStrokedAfterIt) {
+  const RecordingCanvas::Pen pen{Rgb(9, 9, 9), 2, PenStyle::Solid};
+  const BranchDrawingRecord r = Record({400, 500}, {600, 500}, {500, 500});
+  auto pensOf = [&](Kind kind) {
+    std::vector<std::optional<RecordingCanvas::Pen>> pens;
+    for (const auto& p : canvas_.OfKind(kind)) pens.push_back(p.pen);
+    return pens;
+  };
+  // A running fan, then a switched-off one: the second is outlined with the pen.
+  canvas_.SetPen(pen.colour, pen.width, PenStyle::Solid);
+  figures_.DrawOffsetText(r, "(1.0)", false, false);
+  figures_.DrawOffsetText(r, "(2.0)", false, true);
+  const auto outlines = pensOf(Kind::Line);
+  ASSERT_EQ(outlines.size(), 8u);
+  for (const auto& p : outlines) EXPECT_EQ(p, pen);
+  // The fume front's fill, then the heat source's boxes outlined with the pen.
+  canvas_.Reset();
+  figures_.DrawFumeFrontMarker({400, 500}, {600, 500}, 0.5, 20);
+  figures_.DrawHeatSourceMarker({400, 500}, {600, 500}, 20);
+  const auto boxes = pensOf(Kind::Rectangle);
+  ASSERT_EQ(boxes.size(), 3u);
+  for (const auto& p : boxes) EXPECT_EQ(p, pen);
+  // The fixed-quantity mark draws in its own thin pen and gives the pen back.
+  for (bool booster : {true, false}) {
+    canvas_.Reset();
+    figures_.DrawFixedQuantityMark(r, "(0.5)", booster);
+    figures_.DrawWallSymbol(r, false);
+    const auto lines = pensOf(Kind::Line);
+    ASSERT_FALSE(lines.empty()) << booster;
+    EXPECT_EQ(lines.back(), pen) << booster;
+  }
+}
+
 }  // namespace
 }  // namespace galv::test

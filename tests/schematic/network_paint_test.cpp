@@ -319,5 +319,72 @@ TEST_F(NetworkPaintCaseTest, FansOnDrawnBranchesShowTheirFigureAndValue) {
   }
 }
 
+TEST_F(NetworkPaintCaseTest, AFanFigureIsOutlinedWhenTheFanPlacedInItsBranchIsOff) {
+  struct Case {
+    const char* name;
+    std::vector<SchematicFan> fans;
+    std::size_t outlines, fills;  // strokes, filled figures
+  };
+  const Case cases[] = {
+      {"one fan running", {{11, 7, false, "(1.5)"}}, 0, 2},
+      {"one fan off", {{11, 7, true, "(1.5)"}}, 8, 0},
+      // The branch's first fan speaks for every figure of the branch.
+      {"first off, second running", {{11, 7, true, "(1.5)"}, {12, 7, false, "(2.5)"}}, 16, 0},
+      {"first running, second off", {{11, 7, false, "(1.5)"}, {12, 7, true, "(2.5)"}}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    f.fans = c.fans;
+    f.Reset();
+    f.canvas.Reset();
+    WorldPainter painter = f.Painter();
+    DrawFanValues(painter, *f.state);
+    EXPECT_EQ(f.canvas.lines.size(), c.outlines) << c.name;
+    EXPECT_EQ(f.canvas.OfKind(Kind::Polygon).size(), c.fills) << c.name;
+    for (const auto& line : f.canvas.OfKind(Kind::Line))
+      EXPECT_TRUE(line.pen.has_value()) << c.name << ": an outline is stroked with the pen";
+  }
+  // A fixed quantity realised by a booster in a branch whose fan is off: its small fan figure
+  // is outlined too; with the fan running it is filled.
+  for (bool off : {true, false}) {
+    f.fans = {{11, 7, off, "(1.5)"}};
+    f.Reset();
+    BranchRecord& r = Record();
+    r.data.m_nFlag = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_BOOSTER_RESULT;
+    r.view.elementText = "(0.125)";
+    f.state->currentParam = ParamQuantity;
+    Paint();
+    EXPECT_EQ(f.canvas.OfKind(Kind::Polygon).size(), off ? 0u : 2u) << off;
+    bool text = false;
+    for (const auto& t : f.canvas.OfKind(Kind::Text)) text = text || t.text == "(0.125)";
+    EXPECT_TRUE(text) << off;
+  }
+}
+
+TEST_F(NetworkPaintCaseTest, AFanInAnIRBranchHiddenByTheSettingStillShows) {
+  f.fans = {{11, 7, false, "(1.5)"}};
+  Record().data.m_nFlag = BRANCH_FLAG_FIXED_QUANTITY | BRANCH_FLAG_FIXED_QUANTITY_IR;
+  f.settings.showIRBranches = 0;
+  f.Reset();
+  ASSERT_FALSE(Record().view.drawn) << "the IR branch is hidden";
+  f.canvas.Reset();
+  WorldPainter painter = f.Painter();
+  DrawFanValues(painter, *f.state);
+  // The figure a fifth of the way from the left end, (100, 500), of the hidden line.
+  const auto shapes = f.canvas.OfKind(Kind::Polygon);
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(PaintFixture::World(shapes[0].points[0]).x), 206, 1);
+  ASSERT_EQ(f.canvas.OfKind(Kind::Text).size(), 1u);
+  EXPECT_EQ(f.canvas.OfKind(Kind::Text)[0].text, "(1.5)");
+  // Any other filter that hides the branch hides its fan: an end outside the junction range.
+  f.settings.ignoreJRange = 0;
+  f.settings.jRangeMin = 2;
+  f.settings.jRangeMax = 10;
+  f.Reset();
+  f.canvas.Reset();
+  WorldPainter again = f.Painter();
+  DrawFanValues(again, *f.state);
+  EXPECT_TRUE(f.canvas.primitives.empty());
+}
+
 }  // namespace
 }  // namespace galv::test
