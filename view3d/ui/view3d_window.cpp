@@ -117,6 +117,13 @@ bool CVisualWindow::MakeCurrent() {
     renderer_.InitState();
     renderer_.SetGlyphs(MakeLabelGlyphs(visualView->Settings().letterHeightScreen));
     stateSet_ = true;
+    lightsAfterResize_ = false;
+  }
+  if (lightsAfterResize_) {
+    // The model-view current after a frame is the frame's (none drawn: the identity).
+    renderer_.PlaceLights(visualView->RenderCount() > 0 ? visualView->Frame().modelView
+                                                        : IdentityGl());
+    lightsAfterResize_ = false;
   }
   const wxSize size = GetClientSize();
   renderer_.SetViewport(size.GetWidth(), size.GetHeight());
@@ -184,6 +191,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
 
 void CVisualWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
+  if (size.GetHeight() >= 1) lightsAfterResize_ = true;
   RunQuietly([&] { visualView->OnResize(size.GetWidth(), size.GetHeight()); });
   AskPaint();
   WakeTick();
@@ -191,6 +199,11 @@ void CVisualWindow::OnSize(wxSizeEvent& event) {
 }
 
 bool CVisualWindow::IsTicking() const { return timer_.IsRunning(); }
+
+std::array<float, 4> CVisualWindow::LightPosition(int light) {
+  if (!MakeCurrent()) return {};
+  return VisualRenderer::LightPosition(light);
+}
 
 void CVisualWindow::FollowView() {
   // A frame asked for is painted once the events in hand are handled: drawn at the next tick, it

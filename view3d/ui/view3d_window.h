@@ -59,6 +59,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   // puts on the clipboard, of a width rounded down to a multiple of 4.
   wxImage ReadPicture();
   const VisualRenderer& Renderer() const { return renderer_; }
+  // Where light 0 or 1 is in the eye's coordinates (the tests look at it).
+  std::array<float, 4> LightPosition(int light);
   // Draws one frame and shows it.
   void Render();
   // Whether the 100 ms tick is waiting to come: only while the window is on the screen and its
@@ -132,6 +134,9 @@ class CVisualWindow : private detail::VisualViewHolder,
   std::unique_ptr<wxGLContext> context_;
   bool contextOk_ = false;
   bool stateSet_ = false;
+  // The window was resized: the lights are given again at the next drawing, under the
+  // model-view of the last frame (as the resize's state set-up finds it current).
+  bool lightsAfterResize_ = false;
   int depthBits_ = 0;
   VisualRenderer renderer_;
   wxTimer timer_;
