@@ -654,6 +654,43 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
 // Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
 // picture is the one with every face drawn, from any side, near and far; with the eye among the
 // tubes every face is drawn.
+// Fault guarded: a chunk whose tubes were too thin to see was drawn as lines alone, without the
+// symbols, arrows and fans that every branch has and that reach several times a tube's size (a
+// door 66 across vanished with its tube 20 thick).
+TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  doc->GetDatabase()->Execute("UPDATE [BranchData] SET [Symbol] = 1 WHERE [BranchID] = " +
+                              FormatInt(a_));
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // Along branch A from beyond its To end, at its door (200 / 2.667 from its From end), the
+  // tubes 1.5 pixels thick.
+  view.Camera().SetCrossView();
+  LookFrom(view, DistanceFor(view, 20, 1.5), 75, 0, 0);
+  const wxImage far = Picture(*window, "view3d-thin-tubes-door");
+  ASSERT_TRUE(far.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Lines);
+  // The door's white (shaded grey by the lights) around the point looked at, where the tube is
+  // only a red dot.
+  const wxPoint door = Shown(view, 75, 0, 0);
+  auto doorPixels = [&](const wxImage& image) {
+    int count = 0;
+    for (int y = door.y - 8; y <= door.y + 8; ++y)
+      for (int x = door.x - 8; x <= door.x + 8; ++x) {
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        count += std::abs(r - g) < 12 && std::abs(g - b) < 12 && std::abs(r - 128) > 12;
+      }
+    return count;
+  };
+  const int shown = doorPixels(far);
+  EXPECT_GE(shown, 9);
+  // As the same frame with its tubes in full draws it.
+  EXPECT_NEAR(shown, doorPixels(DrawnAs(*window, ChunkDetail::Tubes)), 4 + shown / 5);
+}
+
 TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
   Start();
   ASSERT_NE(OpenThreeBranches(0), nullptr);

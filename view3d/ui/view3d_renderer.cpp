@@ -209,7 +209,9 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
         if (outside) glDisable(GL_CULL_FACE);
         DrawChunkDecorations(frame, i);
       } else if (frame.detail[i] == ChunkDetail::Lines) {
+        // Tubes too thin to see, but their symbols, arrows, fans and fire as every branch has.
         DrawChunkLines(frame, i);
+        DrawChunkDecorations(frame, i);
       }
     }
     glDisable(GL_DEPTH_TEST);
