@@ -359,7 +359,10 @@ TEST_F(VisualWindowTest, TheCopyPutsTheRenderedPictureOnTheClipboard) {
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(MenuEnabled(ID_EDIT_COPY));
+  // The copy is no frame of the view's own (its clock and a fire playback stay where they are).
+  const int frames = window->GetVisualView().RenderCount();
   Command(ID_EDIT_COPY);
+  EXPECT_EQ(window->GetVisualView().RenderCount(), frames);
   ASSERT_TRUE(wxTheClipboard->Open());
   wxBitmapDataObject data;
   const bool got = wxTheClipboard->GetData(data);

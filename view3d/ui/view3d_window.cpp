@@ -145,10 +145,13 @@ void CVisualWindow::Render() {
   ++framesDrawn_;
 }
 
-wxImage CVisualWindow::ReadPicture() {
+wxImage CVisualWindow::ReadPicture(bool newFrame) {
   if (!MakeCurrent()) return wxImage();
   // Drawn first, then read from the back buffer before the buffers are swapped.
-  DrawFrame();
+  if (newFrame || visualView->RenderCount() == 0)
+    DrawFrame();
+  else
+    renderer_.Draw(visualView->Frame());
   const wxSize size = GetClientSize();
   const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
   const std::vector<std::uint8_t> pixels = renderer_.ReadBackBuffer(width, height);
@@ -166,7 +169,9 @@ wxImage CVisualWindow::ReadPicture() {
 
 void CVisualWindow::OnCopy() {
   CWaitCursor wait;
-  const wxImage picture = ReadPicture();
+  // What the view shows: the back buffer holds nothing defined after a swap, so the frame shown
+  // is drawn there again and read back.
+  const wxImage picture = ReadPicture(false);
   if (!picture.IsOk() || !wxTheClipboard->Open()) return;
   wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(picture)));
   wxTheClipboard->Close();

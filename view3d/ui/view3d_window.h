@@ -55,9 +55,10 @@ class CVisualWindow : private detail::VisualViewHolder,
   bool HasContext() const { return contextOk_; }
   // The depth buffer asked for: 32 or 24 bits.
   int DepthBits() const { return depthBits_; }
-  // A frame drawn and read back from the back buffer before it is shown: the picture the copy
-  // puts on the clipboard, of a width rounded down to a multiple of 4.
-  wxImage ReadPicture();
+  // A frame drawn and read back from the back buffer before it is shown, of a width rounded down
+  // to a multiple of 4: a new frame of the view, or (for the copy) the frame shown last drawn
+  // again, so that copying moves neither the view's clock nor a fire playback.
+  wxImage ReadPicture(bool newFrame = true);
   const VisualRenderer& Renderer() const { return renderer_; }
   // Where light 0 or 1 is in the eye's coordinates (the tests look at it).
   std::array<float, 4> LightPosition(int light);
