@@ -6,9 +6,7 @@
 namespace {
 const galvres::StringEntry kEntries[] = {
     {galv::IDS_VISUAL_CAPTION, " - 3-D View"},
-    {galv::IDS_VISUAL_NO_PIXEL_FORMAT,
-     "The 3-D view cannot be shown: the display offers no OpenGL pixel format with a depth "
-     "buffer (ChoosePixelFormat failed)."},
+    {galv::IDS_VISUAL_NO_PIXEL_FORMAT, "ChoosePixelFormat failed"},
     {galv::IDS_VISUAL_NO_CONTEXT,
      "The 3-D view cannot be shown: no OpenGL rendering context could be made for its window."},
     {galv::IDS_JUNCTION_RANGE_ORDER,

@@ -3,8 +3,9 @@
 // neighbours (by the middles of the branches in plan), each with a sphere around everything it
 // draws. The window keeps the geometry of a chunk as long as the chunk's revision holds, so that
 // a frame redraws what it built before; a chunk outside the view is not drawn, a chunk whose
-// thickest tube would be thinner than two pixels is drawn as lines, and one whose round or arched
-// tubes would be only a few pixels thick draws them with few sides (view3d_mesh.h).
+// thickest tube would be thinner than two pixels draws its tubes as lines (its decorations as
+// they are), and one whose round or arched tubes would be only a few pixels thick draws them
+// with few sides (view3d_mesh.h).
 //
 // Cases: tests/view3d/view3d_chunks_test.cpp.
 #include <cstddef>
@@ -29,8 +30,9 @@ struct SceneChunk {
   std::uint64_t decorationsRevision = 0;
 };
 
-// How a chunk is drawn in a frame: not at all, as lines, as tubes whose round and arched
-// profiles have few sides and no end caps, or as tubes in full.
+// How a chunk's tubes are drawn in a frame: not at all, as lines, as tubes whose round and
+// arched profiles have few sides and no end caps, or as tubes in full. Its decorations are drawn
+// in full whenever it is drawn.
 enum class ChunkDetail : std::uint8_t { Hidden, Lines, CoarseTubes, Tubes };
 
 // The thickness on the screen, in pixels, from which tubes are drawn as tubes, and from which

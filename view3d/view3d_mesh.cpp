@@ -92,11 +92,13 @@ void Quad(std::vector<MeshVertex>& out, const Placer& at, const C3DVector& p0, c
   Triangle(out, at, p0, p2, p3, n, colour);
 }
 
+// The four edges of a quad, each vertex with the quad's normal (none for lines drawn unlit).
 void QuadOutline(std::vector<MeshVertex>& lines, const Placer& at, const C3DVector (&p)[4],
-                 const Rgba& colour) {
+                 const Rgba& colour, const C3DVector& n = {}) {
+  const C3DVector normal = at.Normal(n);
   for (int i = 0; i < 4; ++i) {
-    Emit(lines, at.Point(p[i]), {}, colour);
-    Emit(lines, at.Point(p[(i + 1) % 4]), {}, colour);
+    Emit(lines, at.Point(p[i]), normal, colour);
+    Emit(lines, at.Point(p[(i + 1) % 4]), normal, colour);
   }
 }
 
@@ -109,7 +111,8 @@ void Polygon(std::vector<MeshVertex>& out, const Placer& at, const std::vector<C
 
 // The prism of a profile from start to end: a quad per edge with the normal
 // normalise((q - p) x (p x q)), and with caps a polygon at each end (normals -n and n).
-// Outlines, when asked, take the quads' edges.
+// Outlines, when asked, take the quads' edges in the same colour and with the same normals (as
+// the quads drawn in polygon mode lines).
 void ExtrudeProfile(std::vector<MeshVertex>* triangles, std::vector<MeshVertex>* outline,
                     const Placer& at, const C3DVector& start, const C3DVector& end,
                     const std::vector<C3DVector>& points, bool caps, bool closed,
@@ -122,7 +125,7 @@ void ExtrudeProfile(std::vector<MeshVertex>* triangles, std::vector<MeshVertex>*
     C3DVector normal = (q - p).Cross(p.Cross(q)).Normalised();
     if (!Finite(normal)) normal = (end - start).Normalised();
     const C3DVector quad[4] = {start + p, end + p, end + q, start + q};
-    if (outline != nullptr) QuadOutline(*outline, at, quad, kWhite);
+    if (outline != nullptr) QuadOutline(*outline, at, quad, colour, normal);
     if (triangles != nullptr)
       Quad(*triangles, at, quad[0], quad[1], quad[2], quad[3], normal, colour);
   }
@@ -228,16 +231,17 @@ void Door(std::vector<MeshVertex>& lit, const SceneBranch& b, float x, float ang
   }
 }
 
-void Curtain(MeshBatch& lit, MeshBatch& unlit, const SceneBranch& b, float x) {
+// The curtain at x: its profile about the point x of the branch (the normals are those of the
+// profile there), outlined wide and lit first, then filled.
+void Curtain(MeshBatch& lit, const SceneBranch& b, float x) {
   const float w = b.halfWidth, h = b.halfHeight;
   std::vector<C3DVector> points;
   for (int i = 0; i < 32; ++i)
-    points.emplace_back(x + w * std::sin(4 * kPi * i / 64), 3.33f * w * std::cos(2 * kPi * i / 64),
-                        0);
+    points.emplace_back(w * std::sin(4 * kPi * i / 64), 3.33f * w * std::cos(2 * kPi * i / 64), 0);
   Placer at{b};
-  // Outlined first, then filled.
-  ExtrudeProfile(nullptr, &unlit.wideLines, at, {0, 0, 3.33f * h}, {0, 0, -3.33f * h}, points,
-                 false, false, kSymbolWhite);
+  at.offset = {x, 0, 0};
+  ExtrudeProfile(nullptr, &lit.wideLines, at, {0, 0, 3.33f * h}, {0, 0, -3.33f * h}, points, false,
+                 false, kSymbolWhite);
   ExtrudeProfile(&lit.triangles, nullptr, at, {0, 0, 3.33f * h}, {0, 0, -3.33f * h}, points, false,
                  false, kSymbolWhite);
 }
@@ -323,7 +327,7 @@ void AppendFlowArrows(MeshBatch& unlit, const SceneBranch& b, const SceneMotion&
   arrow({m, 0, -t}, {x, -l, -t}, {x, l, -t});
 }
 
-void AppendSymbol(MeshBatch& lit, MeshBatch& unlit, const SceneBranch& b, float time) {
+void AppendSymbol(MeshBatch& lit, MeshBatch& /*unlit*/, const SceneBranch& b, float time) {
   const float x0 = b.length / 2.667f, w = b.halfWidth, h = b.halfHeight;
   const float angle = -90.0f * std::sin(time);
   switch (b.symbol) {
@@ -337,7 +341,7 @@ void AppendSymbol(MeshBatch& lit, MeshBatch& unlit, const SceneBranch& b, float 
       Box(lit.triangles, Placer{b}, (b.length - w / 2) / 2.667f, (b.length + w / 2) / 2.667f,
           -2 * w, 2 * w, -2 * h, 2 * h, kSymbolWhite);
       break;
-    case 5: Curtain(lit, unlit, b, x0); break;
+    case 5: Curtain(lit, b, x0); break;
     case 6: AppendRegulator(lit, b, time); break;
     default: break;
   }

@@ -28,7 +28,8 @@ struct MeshVertex {
 struct MeshBatch {
   std::vector<MeshVertex> triangles;
   std::vector<MeshVertex> lines;
-  std::vector<MeshVertex> wideLines;  // lines 2.5 pixels wide
+  // Lines 2.5 pixels wide: outlines, drawn before the faces they outline (lit in a lit batch).
+  std::vector<MeshVertex> wideLines;
   void Clear() { triangles.clear(), lines.clear(), wideLines.clear(); }
   bool Empty() const { return triangles.empty() && lines.empty() && wideLines.empty(); }
 };

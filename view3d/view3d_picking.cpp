@@ -82,8 +82,8 @@ void AddBranchesToPass(SelectionPass& pass, const std::vector<SceneBranch>& scen
     lines.clear();
     AppendPositions(triangles, lit.triangles);
     AppendPositions(triangles, unlit.triangles);
+    AppendPositions(lines, lit.wideLines);
     AppendPositions(lines, unlit.lines);
-    AppendPositions(lines, unlit.wideLines);
     const std::uint32_t name = 2u * static_cast<std::uint32_t>(b.branchId);
     pass.Add(name, SelectionPass::Shape::Triangles, triangles);
     pass.Add(name, SelectionPass::Shape::Lines, lines);

@@ -195,7 +195,7 @@ std::vector<SceneBranch> RunScenePass(BranchRecordMap& branches, const JunctionR
     s.frame = BranchFrameOf(d.Normalised());
     s.length = length;
     std::tie(s.halfWidth, s.halfHeight) = TubeHalfSizes(b);
-    s.profile = b.m_nAirwayProfile == 1 || b.m_nAirwayProfile == 2 ? b.m_nAirwayProfile : 0;
+    s.profile = b.m_nAirwayProfile;
     s.colour = state.colour;
     s.arrowSpeed = static_cast<float>(b.m_dVelocity / (settings.metric ? 3.4 : 196.850394));
     s.symbol = b.m_bySymbol;

@@ -94,7 +94,9 @@ struct SceneBranch {
   BranchFrame frame;
   float length = 0;
   float halfWidth = 1, halfHeight = 1;
-  int profile = 0;  // 0 rectangle, 1 round, 2 arched
+  // [Airway Profile]: 0 rectangle, 1 round, 2 arched; the tube of any other is a rectangle's,
+  // and it has no fume envelope.
+  int profile = 0;
   Colorref colour = 0;
   float arrowSpeed = 0;  // velocity / 3.4 (metric) or / 196.850394 (imperial)
   std::uint8_t symbol = 0;

@@ -13,6 +13,7 @@ inline constexpr float kPi = 3.1415927f;
 // An RGBA colour of four floats 0..1.
 struct Rgba {
   float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Rgba&) const = default;
 };
 
 struct C3DVector {

@@ -224,9 +224,11 @@ const VisualFrame& CVisualView::PrepareFrame(double seconds) {
   if (!(camera_.target == target)) camera_.Compose();
   frame_.projection = camera_.Projection();
   frame_.modelView = camera_.ModelView();
-  // 6. This frame clears to the colour set before it; the one set now shows from the next.
+  // 6. This frame clears to the colour set before it (OpenGL's own black before the first); the
+  //    one set now shows from the next frame, which is asked for when the colour differs.
   frame_.clear = clearColour_;
   clearColour_ = RgbaOf(settings_.bgColorRef);
+  if (!(clearColour_ == frame_.clear)) state_.redrawRequested = true;
   // 7. The scene in chunks, each as detailed as the view needs it.
   chunks_.Update(scene_);
   const Frustum frustum = camera_.ViewFrustum();

@@ -319,7 +319,8 @@ class CVisualView : public CModelViewBase,
   BranchCodeColors codeColours_;
   ColorPalette palette_{};
   ColumnDecimals decimals_{1};
-  Rgba clearColour_ = RgbaOf(kDefaultBackground);
+  // The clear colour of the next frame: OpenGL's own (black) until a frame sets it.
+  Rgba clearColour_{0, 0, 0, 1};
   std::optional<double> lastClock_;
   // The pointer.
   struct Pointer {

@@ -9,6 +9,7 @@
 // the last step read, and the bars list the steps up to it in the listing's unit); the status bar
 // tells whether the results are current.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -358,7 +359,10 @@ TEST_F(VisualWindowTest, TheCopyPutsTheRenderedPictureOnTheClipboard) {
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(MenuEnabled(ID_EDIT_COPY));
+  // The copy is no frame of the view's own (its clock and a fire playback stay where they are).
+  const int frames = window->GetVisualView().RenderCount();
   Command(ID_EDIT_COPY);
+  EXPECT_EQ(window->GetVisualView().RenderCount(), frames);
   ASSERT_TRUE(wxTheClipboard->Open());
   wxBitmapDataObject data;
   const bool got = wxTheClipboard->GetData(data);
@@ -371,6 +375,71 @@ TEST_F(VisualWindowTest, TheCopyPutsTheRenderedPictureOnTheClipboard) {
   const wxPoint middle = Shown(window->GetVisualView(), 100, 0, 0);
   EXPECT_GT(copied.GetRed(middle.x, middle.y), 120);
   EXPECT_LT(copied.GetGreen(middle.x, middle.y), 40);
+}
+
+// A view opened on a model with a background colour of its own: its first frame clears to
+// OpenGL's own black and sets the stored colour, and the frames after it, which come without
+// anything done in the view, show the stored colour.
+TEST_F(VisualWindowTest, TheOpenedViewShowsItsStoredBackgroundFromItsSecondFrame) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  doc->SetMiscInt("VV_BGColorRef", static_cast<int>(Rgb(0, 0, 255)), true);
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  const Rgba blue{0, 0, 1, 1};
+  EXPECT_TRUE(
+      PumpUntil([&] { return view.RenderCount() >= 2 && view.Frame().clear == blue; }, 30000))
+      << "frames " << view.RenderCount() << ", clear " << view.Frame().clear.r << " "
+      << view.Frame().clear.g << " " << view.Frame().clear.b;
+  Settle();
+  EXPECT_FALSE(view.FrameAsked());
+  const wxImage picture = Picture(*window, "view3d-stored-background");
+  ASSERT_TRUE(picture.IsOk());
+  EXPECT_EQ(picture.GetRed(2, 2), 0);
+  EXPECT_EQ(picture.GetGreen(2, 2), 0);
+  EXPECT_EQ(picture.GetBlue(2, 2), 255);
+}
+
+// A resize gives the two lights again under the model-view current then, the last frame's, and
+// they stay where that put them in the eye's coordinates while the camera turns, until the next
+// resize.
+TEST_F(VisualWindowTest, AResizeGivesTheLightsAgainUnderTheLastFramesModelView) {
+  CVisualWindow* window = OpenThreeBranchesInVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // A frame seen from aside, then the program's window made smaller.
+  view.Camera().yaw = 0.7f;
+  view.Camera().pitch = 0.4f;
+  window->Render();
+  Settle();
+  const GlMatrix last = view.Frame().modelView;
+  const wxSize before = window->GetClientSize();
+  Frame().SetSize(Frame().GetSize() - wxSize(120, 80));
+  ASSERT_TRUE(PumpUntil([&] { return window->GetClientSize() != before; }, 30000));
+  Settle();
+  const double given[2][4] = {{-1e8, 0, -1e8, 1}, {1e8, 0, 1e8, 1}};
+  auto expectLights = [&](const char* when) {
+    for (int light = 0; light < 2; ++light) {
+      const std::array<float, 4> at = window->LightPosition(light);
+      for (int row = 0; row < 4; ++row) {
+        double eye = 0;
+        for (int k = 0; k < 4; ++k) eye += last[k * 4 + row] * given[light][k];
+        EXPECT_NEAR(at[row], eye, 1e8 * 1e-5) << when << ", light " << light << ", row " << row;
+      }
+    }
+  };
+  expectLights("after the resize");
+  // The camera turns on: the lights stay in the eye's coordinates.
+  view.Camera().yaw = -1.2f;
+  view.Camera().pitch = 1.0f;
+  window->Render();
+  Settle();
+  EXPECT_FALSE(view.Frame().modelView == last);
+  expectLights("after the camera turned");
+  Frame().SetSize(Frame().GetSize() + wxSize(120, 80));
+  Settle();
 }
 
 // Fault guarded: a rendering context that could not be made was not checked, and the view stayed
@@ -386,8 +455,7 @@ TEST_F(VisualWindowTest, ADisplayWithoutOpenGLSaysSoInsteadOfABlankView) {
   const Case cases[] = {
       {"no pixel format",
        {[](const wxGLAttributes&) { return false; }, nullptr},
-       "The 3-D view cannot be shown: the display offers no OpenGL pixel format with a depth "
-       "buffer (ChoosePixelFormat failed)."},
+       "ChoosePixelFormat failed"},
       {"no context",
        {nullptr, [](const wxGLContext&) { return false; }},
        "The 3-D view cannot be shown: no OpenGL rendering context could be made for its "
@@ -589,6 +657,43 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
 // Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
 // picture is the one with every face drawn, from any side, near and far; with the eye among the
 // tubes every face is drawn.
+// Fault guarded: a chunk whose tubes were too thin to see was drawn as lines alone, without the
+// symbols, arrows and fans that every branch has and that reach several times a tube's size (a
+// door 66 across vanished with its tube 20 thick).
+TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
+  Start();
+  CGalvwinDoc* doc = OpenThreeBranches();
+  ASSERT_NE(doc, nullptr);
+  doc->GetDatabase()->Execute("UPDATE [BranchData] SET [Symbol] = 1 WHERE [BranchID] = " +
+                              FormatInt(a_));
+  CVisualWindow* window = OpenVisual();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  // Along branch A from beyond its To end, at its door (200 / 2.667 from its From end), the
+  // tubes 1.5 pixels thick.
+  view.Camera().SetCrossView();
+  LookFrom(view, DistanceFor(view, 20, 1.5), 75, 0, 0);
+  const wxImage far = Picture(*window, "view3d-thin-tubes-door");
+  ASSERT_TRUE(far.IsOk());
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Lines);
+  // The door's white (shaded grey by the lights) around the point looked at, where the tube is
+  // only a red dot.
+  const wxPoint door = Shown(view, 75, 0, 0);
+  auto doorPixels = [&](const wxImage& image) {
+    int count = 0;
+    for (int y = door.y - 8; y <= door.y + 8; ++y)
+      for (int x = door.x - 8; x <= door.x + 8; ++x) {
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        count += std::abs(r - g) < 12 && std::abs(g - b) < 12 && std::abs(r - 128) > 12;
+      }
+    return count;
+  };
+  const int shown = doorPixels(far);
+  EXPECT_GE(shown, 9);
+  // As the same frame with its tubes in full draws it.
+  EXPECT_NEAR(shown, doorPixels(DrawnAs(*window, ChunkDetail::Tubes)), 4 + shown / 5);
+}
+
 TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
   Start();
   ASSERT_NE(OpenThreeBranches(0), nullptr);

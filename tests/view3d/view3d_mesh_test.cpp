@@ -310,6 +310,48 @@ TEST(VisualMesh, DoorsSwingWithTheAnimationTime) {
   EXPECT_NEAR(shut.high.z - shut.low.z, 2 * 2 * 1.667f, 1e-3);
 }
 
+// Fault guarded: the curtain's normals were taken from its profile moved to the curtain's place
+// on the branch, which turned some of them over (those sheets showed dark), and its outline was
+// drawn unlit in opaque white, where it is the curtain's white (alpha 0.8) lit as its faces.
+TEST(VisualMesh, ACurtainIsOutlinedWideAndLitThenFilledWithItsProfilesNormals) {
+  SceneBranch b = Branch();  // east from (10, 20, 30): its frame is the scene's axes
+  b.symbol = 5;
+  MeshBatch lit, unlit;
+  AppendSymbol(lit, unlit, b, 0);
+  EXPECT_TRUE(unlit.Empty());
+  // 31 sides of the open sheet (the last point has no side after it), each a quad.
+  ASSERT_EQ(lit.triangles.size(), 31u * 6);
+  ASSERT_EQ(lit.wideLines.size(), 31u * 8);
+  const float w = b.halfWidth, h = b.halfHeight, x0 = b.length / 2.667f;
+  auto point = [&](int i) {
+    return C3DVector(w * std::sin(4 * 3.1415927f * i / 64),
+                     3.33f * w * std::cos(2 * 3.1415927f * i / 64), 0);
+  };
+  for (int i = 0; i < 31; ++i) {
+    const C3DVector p = point(i), q = point(i + 1);
+    const C3DVector n = (q - p).Cross(p.Cross(q)).Normalised();
+    SCOPED_TRACE(i);
+    for (int k = 0; k < 6; ++k) {
+      const MeshVertex& v = lit.triangles[static_cast<std::size_t>(i) * 6 + k];
+      EXPECT_NEAR(v.nx, n.x, 1e-5);
+      EXPECT_NEAR(v.ny, n.y, 1e-5);
+      EXPECT_NEAR(v.nz, n.z, 1e-5);
+      EXPECT_EQ(v.a, 204);
+    }
+    for (int k = 0; k < 8; ++k) {
+      const MeshVertex& v = lit.wideLines[static_cast<std::size_t>(i) * 8 + k];
+      EXPECT_NEAR(v.nx, n.x, 1e-5);
+      EXPECT_NEAR(v.ny, n.y, 1e-5);
+      EXPECT_EQ(std::tuple(v.r, v.g, v.b, v.a), std::tuple(255, 255, 255, 204));
+    }
+    // The quad's first corner: the profile's point at the curtain's place, at the top.
+    const MeshVertex& corner = lit.triangles[static_cast<std::size_t>(i) * 6];
+    EXPECT_NEAR(corner.x, 10 + x0 + p.x, 1e-4);
+    EXPECT_NEAR(corner.y, 20 + p.y, 1e-4);
+    EXPECT_NEAR(corner.z, 30 + 3.33f * h, 1e-4);
+  }
+}
+
 TEST(VisualMesh, DecorationsMoveWithTheAnimationOrFire) {
   SceneBranch b = Branch();
   EXPECT_FALSE(DecorationsMove(b, SceneMotion{}));
@@ -377,6 +419,19 @@ TEST(VisualMesh, ABranchOnFireIsWrappedInFumesUpToTheFront) {
   EXPECT_EQ(lit.triangles[0].r, 153);
   // Smoke particles (no flames: not a heat source), after the arrows' four triangles.
   EXPECT_EQ(unlit.triangles.size(), (4 + 999) * 3u);
+  // Fault guarded: a profile other than 0, 1 and 2 was taken as a rectangle's for the envelope
+  // too, where such a branch has none (its tube is a rectangle's all the same).
+  for (const int profile : {3, -1}) {
+    SceneBranch other = b;
+    other.profile = profile;
+    MeshBatch otherLit, otherUnlit;
+    AppendDecorations(otherLit, otherUnlit, other, DecorationStyle{false, 0}, SceneMotion{}, &pool);
+    EXPECT_TRUE(otherLit.triangles.empty()) << profile;
+    EXPECT_EQ(otherUnlit.triangles.size(), (4 + 999) * 3u) << profile;
+    MeshBatch tube;
+    AppendTube(tube, other);
+    EXPECT_EQ(tube.triangles.size(), 6 * 6u) << profile;
+  }
 }
 
 }  // namespace

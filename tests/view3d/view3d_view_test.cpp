@@ -79,9 +79,13 @@ TEST_F(VisualViewOpenTest, TheFirstFrameLooksAtTheFirstBranchsFromEndFromAbove) 
 // idle program busy). Its tick draws whatever frame is still to draw.
 TEST_F(VisualViewOpenTest, TheTickDrawsOnlyWhenAFrameIsWanted) {
   CVisualView& view = OpenVisual();
+  // Opening drew its first frame (the window's first paint) on OpenGL's own black, which asks
+  // for the second, on the background: the next tick draws it, and the ticks after it nothing.
+  const int opened = window3d_.renders;
+  EXPECT_TRUE(view.WantsFrames());
+  view.OnTimer();
   const int before = window3d_.renders;
-  // Opening drew its frame (the window's first paint), which answered the frame it asked for:
-  // the ticks after it draw nothing.
+  EXPECT_EQ(before, opened + 1);
   EXPECT_FALSE(view.WantsFrames());
   view.OnTimer();
   view.OnTimer();
@@ -162,14 +166,28 @@ TEST_F(VisualViewOpenTest, TheFrameTimeIsTheSteadyClocksFractionOfASecond) {
   EXPECT_GE(b, a);
 }
 
+// The clear colour is set after each frame's clear: the first frame of a view clears to OpenGL's
+// own black, and a frame that leaves a colour other than its own for the next asks for that
+// frame, which the next tick draws.
 TEST_F(VisualViewOpenTest, ANewBackgroundShowsFromTheSecondFrameAfterIt) {
-  CVisualView& view = OpenVisual();
-  view.PrepareFrame(1);
+  CVisualView& view = OpenVisual();  // its first frame drawn (the window's first paint)
+  EXPECT_EQ(view.RenderCount(), 1);
+  EXPECT_EQ(view.Frame().clear, (Rgba{0, 0, 0, 1}));
+  EXPECT_TRUE(view.FrameAsked());
+  const int opened = window3d_.renders;
+  view.OnTimer();
+  EXPECT_EQ(window3d_.renders, opened + 1);
   EXPECT_NEAR(view.Frame().clear.r, 128 / 255.0f, 1e-6);
+  EXPECT_NEAR(view.Frame().clear.b, 128 / 255.0f, 1e-6);
+  EXPECT_FALSE(view.FrameAsked());
+  // A colour changed between frames: the frame after the change keeps the old one and asks for
+  // the next.
   ChangeSettings(view, [](VisualSettings& s) { s.bgColorRef = Rgb(255, 0, 0); });
   EXPECT_NEAR(view.PrepareFrame(2).clear.r, 128 / 255.0f, 1e-6);
+  EXPECT_TRUE(view.FrameAsked());
   EXPECT_FLOAT_EQ(view.PrepareFrame(3).clear.r, 1.0f);
   EXPECT_FLOAT_EQ(view.Frame().clear.g, 0.0f);
+  EXPECT_FALSE(view.FrameAsked());
 }
 
 // A newly opened view draws no labels until the pointer has moved over it without a button (or a

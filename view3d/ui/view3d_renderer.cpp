@@ -50,7 +50,8 @@ void DeleteLists(unsigned base, int count) {
   liveLists -= static_cast<std::size_t>(count);
 }
 
-// Draws the arrays of a batch: its triangles (lit or not), then its lines and wide lines unlit.
+// Draws the arrays of a batch: its wide lines (outlines 2.5 pixels wide, drawn before the faces
+// they outline) and its triangles, lit or not, then its lines unlit.
 void DrawBatch(const MeshBatch& batch, Lighting lighting) {
   auto draw = [](const std::vector<MeshVertex>& vertices, GLenum mode) {
     if (vertices.empty()) return;
@@ -61,14 +62,14 @@ void DrawBatch(const MeshBatch& batch, Lighting lighting) {
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
   };
   if (lighting == Lighting::Off) glDisable(GL_LIGHTING);
-  draw(batch.triangles, GL_TRIANGLES);
-  glDisable(GL_LIGHTING);
-  draw(batch.lines, GL_LINES);
   if (!batch.wideLines.empty()) {
     glLineWidth(2.5f);
     draw(batch.wideLines, GL_LINES);
     glLineWidth(1.0f);
   }
+  draw(batch.triangles, GL_TRIANGLES);
+  glDisable(GL_LIGHTING);
+  draw(batch.lines, GL_LINES);
   glEnable(GL_LIGHTING);
 }
 
@@ -102,22 +103,33 @@ void VisualRenderer::InitState() {
   glShadeModel(GL_SMOOTH);
   const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 1.0f};
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-  // The lights are placed once, under an identity model-view: they stay where the eye is.
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
   const GLfloat diffuse[] = {1, 1, 1, 0};
-  const GLfloat position0[] = {-1e8f, 0, -1e8f, 1}, position1[] = {1e8f, 0, 1e8f, 1};
   glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT0, GL_POSITION, position0);
   glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT1, GL_POSITION, position1);
+  // The lights are placed under an identity model-view: they stay where the eye is.
+  PlaceLights(IdentityGl());
   glEnable(GL_LIGHT0);
   glEnable(GL_LIGHT1);
-  glPopMatrix();
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
+}
+
+void VisualRenderer::PlaceLights(const GlMatrix& modelView) {
+  // A light's position is taken through the model-view current when it is given.
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadMatrixd(modelView.data());
+  const GLfloat position0[] = {-1e8f, 0, -1e8f, 1}, position1[] = {1e8f, 0, 1e8f, 1};
+  glLightfv(GL_LIGHT0, GL_POSITION, position0);
+  glLightfv(GL_LIGHT1, GL_POSITION, position1);
+  glPopMatrix();
+}
+
+std::array<float, 4> VisualRenderer::LightPosition(int light) {
+  std::array<float, 4> position{};
+  glGetLightfv(light == 0 ? GL_LIGHT0 : GL_LIGHT1, GL_POSITION, position.data());
+  return position;
 }
 
 void VisualRenderer::SetViewport(int width, int height) { glViewport(0, 0, width, height); }
@@ -197,7 +209,9 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
         if (outside) glDisable(GL_CULL_FACE);
         DrawChunkDecorations(frame, i);
       } else if (frame.detail[i] == ChunkDetail::Lines) {
+        // Tubes too thin to see, but their symbols, arrows, fans and fire as every branch has.
         DrawChunkLines(frame, i);
+        DrawChunkDecorations(frame, i);
       }
     }
     glDisable(GL_DEPTH_TEST);

@@ -13,6 +13,7 @@
 // Every call needs the view's context current (the window makes it so). OpenGL 1.1 and GLU.
 //
 // Cases: tests/ui/view3d_window_test.cpp; bench/view3d_bench.cpp.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class VisualRenderer {
   // The fixed state: depth test (less or equal), lighting with two lights at -+1e8 given under
   // an identity model-view, normalised normals, colour material, blending by alpha.
   void InitState();
+  // The two lights given again at (-1e8, 0, -1e8) and (1e8, 0, 1e8) under a model-view (a
+  // resize gives them under the last frame's: they stay there, in the eye's coordinates, until
+  // the next resize), and where light 0 or 1 now is in the eye's coordinates.
+  void PlaceLights(const GlMatrix& modelView);
+  static std::array<float, 4> LightPosition(int light);
   void SetViewport(int width, int height);
   // The glyphs of character codes 0..254 (index = code) laid out in the glyphs' texture (made on
   // the first call, filled again after).

@@ -117,6 +117,13 @@ bool CVisualWindow::MakeCurrent() {
     renderer_.InitState();
     renderer_.SetGlyphs(MakeLabelGlyphs(visualView->Settings().letterHeightScreen));
     stateSet_ = true;
+    lightsAfterResize_ = false;
+  }
+  if (lightsAfterResize_) {
+    // The model-view current after a frame is the frame's (none drawn: the identity).
+    renderer_.PlaceLights(visualView->RenderCount() > 0 ? visualView->Frame().modelView
+                                                        : IdentityGl());
+    lightsAfterResize_ = false;
   }
   const wxSize size = GetClientSize();
   renderer_.SetViewport(size.GetWidth(), size.GetHeight());
@@ -138,10 +145,13 @@ void CVisualWindow::Render() {
   ++framesDrawn_;
 }
 
-wxImage CVisualWindow::ReadPicture() {
+wxImage CVisualWindow::ReadPicture(bool newFrame) {
   if (!MakeCurrent()) return wxImage();
   // Drawn first, then read from the back buffer before the buffers are swapped.
-  DrawFrame();
+  if (newFrame || visualView->RenderCount() == 0)
+    DrawFrame();
+  else
+    renderer_.Draw(visualView->Frame());
   const wxSize size = GetClientSize();
   const int width = size.GetWidth() / 4 * 4, height = size.GetHeight();
   const std::vector<std::uint8_t> pixels = renderer_.ReadBackBuffer(width, height);
@@ -159,7 +169,9 @@ wxImage CVisualWindow::ReadPicture() {
 
 void CVisualWindow::OnCopy() {
   CWaitCursor wait;
-  const wxImage picture = ReadPicture();
+  // What the view shows: the back buffer holds nothing defined after a swap, so the frame shown
+  // is drawn there again and read back.
+  const wxImage picture = ReadPicture(false);
   if (!picture.IsOk() || !wxTheClipboard->Open()) return;
   wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(picture)));
   wxTheClipboard->Close();
@@ -184,6 +196,7 @@ void CVisualWindow::OnPaint(wxPaintEvent&) {
 
 void CVisualWindow::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
+  if (size.GetHeight() >= 1) lightsAfterResize_ = true;
   RunQuietly([&] { visualView->OnResize(size.GetWidth(), size.GetHeight()); });
   AskPaint();
   WakeTick();
@@ -191,6 +204,11 @@ void CVisualWindow::OnSize(wxSizeEvent& event) {
 }
 
 bool CVisualWindow::IsTicking() const { return timer_.IsRunning(); }
+
+std::array<float, 4> CVisualWindow::LightPosition(int light) {
+  if (!MakeCurrent()) return {};
+  return VisualRenderer::LightPosition(light);
+}
 
 void CVisualWindow::FollowView() {
   // A frame asked for is painted once the events in hand are handled: drawn at the next tick, it

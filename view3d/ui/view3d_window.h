@@ -55,10 +55,13 @@ class CVisualWindow : private detail::VisualViewHolder,
   bool HasContext() const { return contextOk_; }
   // The depth buffer asked for: 32 or 24 bits.
   int DepthBits() const { return depthBits_; }
-  // A frame drawn and read back from the back buffer before it is shown: the picture the copy
-  // puts on the clipboard, of a width rounded down to a multiple of 4.
-  wxImage ReadPicture();
+  // A frame drawn and read back from the back buffer before it is shown, of a width rounded down
+  // to a multiple of 4: a new frame of the view, or (for the copy) the frame shown last drawn
+  // again, so that copying moves neither the view's clock nor a fire playback.
+  wxImage ReadPicture(bool newFrame = true);
   const VisualRenderer& Renderer() const { return renderer_; }
+  // Where light 0 or 1 is in the eye's coordinates (the tests look at it).
+  std::array<float, 4> LightPosition(int light);
   // Draws one frame and shows it.
   void Render();
   // Whether the 100 ms tick is waiting to come: only while the window is on the screen and its
@@ -132,6 +135,9 @@ class CVisualWindow : private detail::VisualViewHolder,
   std::unique_ptr<wxGLContext> context_;
   bool contextOk_ = false;
   bool stateSet_ = false;
+  // The window was resized: the lights are given again at the next drawing, under the
+  // model-view of the last frame (as the resize's state set-up finds it current).
+  bool lightsAfterResize_ = false;
   int depthBits_ = 0;
   VisualRenderer renderer_;
   wxTimer timer_;
