@@ -23,12 +23,18 @@ bool InAtmosphere(const JunctionMap& junctions, std::int32_t number) {
 class Joiner {
  public:
   Joiner(std::vector<CBranch>& airways, const JunctionMap& junctions, double startTemperature,
-         int units, std::int32_t firstFree, FireAtmosphere& result)
+         int units, std::int32_t firstFree, std::optional<double> newJunctionZ,
+         FireAtmosphere& result)
       : airways_(airways), junctions_(junctions), metric_(units == 1), result_(result) {
     CJunction& atmosphere = result_.junction;
     atmosphere.m_nJunctionNumber = AtmosphereJunctionNumber(junctions, airways, firstFree);
     atmosphere.m_nInAtmosphere = 1;
     atmosphere.m_dTemperature = startTemperature;
+    // Made as a new junction of the table is: at the height new junctions get.
+    if (newJunctionZ) {
+      atmosphere.m_dZCoord = *newJunctionZ;
+      atmosphere.m_byJunctionFlag |= JUNCTION_Z_KNOWN;
+    }
     startTemperature_ = startTemperature;
   }
 
@@ -88,9 +94,9 @@ class Joiner {
 FireAtmosphere JoinFireAtmosphere(std::vector<CBranch>& airways, const JunctionMap& junctions,
                                   double startTemperature, int units,
                                   const std::function<bool(std::int32_t junction)>& confirmJoin,
-                                  std::int32_t firstFree) {
+                                  std::int32_t firstFree, std::optional<double> newJunctionZ) {
   FireAtmosphere result;
-  Joiner joiner(airways, junctions, startTemperature, units, firstFree, result);
+  Joiner joiner(airways, junctions, startTemperature, units, firstFree, newJunctionZ, result);
   const std::unordered_map<std::int32_t, int> attached = CountBranchEnds(airways);
   const auto branchesAt = [&](std::int32_t junction) {
     const auto found = attached.find(junction);

@@ -10,6 +10,7 @@
 // Tests: tests/fire/fire_atmosphere_test.cpp.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "network/branch_record.h"
@@ -21,8 +22,10 @@ struct FireAtmosphere {
   // The user declined to join a junction: the run stops.
   bool cancelled = false;
   // The atmosphere junction: the least number from firstFree on that no junction has and no
-  // branch uses, [In Atmosphere] set, the start temperature, and the first joined junction's
-  // known coordinates plus 10 (unknown ones stay unknown).
+  // branch uses, [In Atmosphere] set, the start temperature, the new junctions' height when one
+  // is given (the active group's default), and the first joined junction's known coordinates
+  // plus 10 (on an axis where that junction's coordinate is unknown, the atmosphere junction's
+  // stays as it was).
   CJunction junction;
   // The joined junctions in the order they were joined.
   std::vector<std::int32_t> joined;
@@ -38,10 +41,12 @@ struct FireAtmosphere {
 // the two junctions as its length (0 when a coordinate is unknown). confirmJoin is asked for a
 // marked junction where several branches meet; false cancels (airways are then as they were).
 // The search for the atmosphere junction's number starts at firstFree, the junction table's
-// next free number (which passes over the numbers the table gave up).
+// next free number (which passes over the numbers the table gave up); newJunctionZ is the
+// height a new junction of the table gets.
 FireAtmosphere JoinFireAtmosphere(std::vector<CBranch>& airways, const JunctionMap& junctions,
                                   double startTemperature, int units,
                                   const std::function<bool(std::int32_t junction)>& confirmJoin,
-                                  std::int32_t firstFree = 1);
+                                  std::int32_t firstFree = 1,
+                                  std::optional<double> newJunctionZ = std::nullopt);
 
 }  // namespace galv

@@ -322,8 +322,12 @@ bool FireArea::GatherSorvaInput(KernelDeckInput& input, JunctionMap& junctions) 
 }
 
 int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions) {
-  // GatherSorvaInput left the atmosphere junction's number where the deck takes it.
+  // GatherSorvaInput left the atmosphere junction's number where the deck takes it; the
+  // junction is made at the height a new junction gets.
   const std::int32_t firstFree = input.atmosphereJunction;
+  CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet();
+  std::optional<double> newJunctionZ;
+  if (set != nullptr) newJunctionZ = set->Groups().ActiveDefaultZ();
   const FireAtmosphere atmosphere = JoinFireAtmosphere(
       input.airways, junctions, input.card2.startTemp, input.units,
       [](std::int32_t junction) {
@@ -331,12 +335,11 @@ int FireArea::PrepareSorvaData(KernelDeckInput& input, const JunctionMap& juncti
             FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
         return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
       },
-      firstFree);
+      firstFree, newJunctionZ);
   // The atmosphere junction lives only in the deck: its number is given up as a deleted
   // junction's is, whether the run goes on or not, so that the next run takes the next one and
   // a new junction does not take it before the model is saved.
-  if (CJunctionDataSet* set = doc_.Tables().GetJunctionDataSet())
-    set->GiveUpNumber(atmosphere.junction.m_nJunctionNumber);
+  if (set != nullptr) set->GiveUpNumber(atmosphere.junction.m_nJunctionNumber);
   if (atmosphere.cancelled) return 1;
   for (const std::int32_t junction : atmosphere.tooFar)
     ShowMessage(IDS_JUNCTION_DISTANCE_TOO_LARGE,

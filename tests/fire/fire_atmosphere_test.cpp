@@ -3,6 +3,7 @@
 // cross-section in either unit system, and a No that leaves the network as it was.
 #include "fire/fire_atmosphere.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ TEST_F(FireAtmosphereTest, TheAtmosphereJunctionTakesTheTablesFreeNumberOrTheNex
     ASSERT_EQ(airways.size(), airways_.size() + 2) << c.firstFree;
     EXPECT_EQ(airways.back().m_nTo, c.expected) << c.firstFree;
   }
+}
+
+TEST_F(FireAtmosphereTest, TheAtmosphereJunctionStartsAtTheHeightOfANewJunction) {
+  // The first opening's height is unknown: the atmosphere junction keeps the height a new
+  // junction gets, so the second opening's airway has its length; the first's has none.
+  junctions_ = Map({Junction(1, true, 100, 200, 0, JUNCTION_X_KNOWN | JUNCTION_Y_KNOWN),
+                    Junction(3, true, 0, 0, 0), Junction(4, false, 10, 10, 10)});
+  struct Case {
+    std::optional<double> newJunctionZ;
+    bool zKnown;
+    double z;
+    double secondLength;
+  };
+  for (const Case& c : {Case{250.0, true, 250.0, 344.5}, Case{std::nullopt, false, 0.0, 0.0}}) {
+    std::vector<CBranch> airways = airways_;
+    const FireAtmosphere result =
+        JoinFireAtmosphere(airways, junctions_, 75.0, 0, answer_, 1, c.newJunctionZ);
+    const CJunction& atmosphere = result.junction;
+    EXPECT_DOUBLE_EQ(atmosphere.m_dXCoord, 110.0);
+    EXPECT_DOUBLE_EQ(atmosphere.m_dYCoord, 210.0);
+    EXPECT_EQ((atmosphere.m_byJunctionFlag & JUNCTION_Z_KNOWN) != 0, c.zKnown);
+    EXPECT_DOUBLE_EQ(atmosphere.m_dZCoord, c.z);
+    ASSERT_EQ(airways.size(), 5u);
+    EXPECT_DOUBLE_EQ(airways[3].m_dLength, 0.0);
+    EXPECT_DOUBLE_EQ(airways[4].m_dLength, c.secondLength);  // from (0,0,0) to (110,210,250)
+  }
+  // A known height of the first opening stands over the new junctions' height.
+  std::vector<CBranch> airways = airways_;
+  junctions_[1].m_byJunctionFlag |= JUNCTION_Z_KNOWN;
+  junctions_[1].m_dZCoord = 50.0;
+  EXPECT_DOUBLE_EQ(
+      JoinFireAtmosphere(airways, junctions_, 75.0, 0, answer_, 1, 250.0).junction.m_dZCoord, 60.0);
 }
 
 TEST_F(FireAtmosphereTest, NoToASharedOpeningStopsWithTheNetworkAsItWas) {
