@@ -196,6 +196,30 @@ TEST_F(FireRunTest, TheAtmosphereJunctionsNumberIsGivenUpUntilTheModelIsSaved) {
   EXPECT_EQ(doc_.Junctions().CreateJunction(), 5);
 }
 
+TEST_F(FireRunTest, TheAtmosphereJunctionKeepsANewJunctionsHeightWhereTheOpeningHasNone) {
+  // Opening 1 lies at (100, 200) with no known height, opening 4 at (0, 0, 0): the atmosphere
+  // junction beside opening 1 keeps the height a new junction gets (the group's, 0 here), so
+  // opening 4's airway to it has its length; opening 1's has none.
+  CJunctionDataSet& set = *doc_.Tables().GetJunctionDataSet();
+  ASSERT_EQ(set.SetCoordinate(1, 1, 100.0), 1);
+  ASSERT_EQ(set.SetCoordinate(1, 2, 200.0), 1);
+  for (int axis : {1, 2, 3}) ASSERT_EQ(set.SetCoordinate(4, axis, 0.0), 1);
+  Run("full");
+  ASSERT_EQ(LastMessage(), kFireComplete) << ::testing::PrintToString(host_.MessageIds());
+  const std::string deck = ReadBytes(folder_ / kDeckName);
+  // The airway's length is its eighth field.
+  const auto lengthOf = [&deck](const std::string& start) {
+    const std::size_t at = deck.find("\n" + start);
+    if (at == std::string::npos) return std::string("(no airway)");
+    std::string line = deck.substr(at + 1, deck.find('\n', at + 1) - at - 1);
+    for (int field = 0; field < 7; ++field) line.erase(0, line.find(',') + 1);
+    return line.substr(0, line.find(','));
+  };
+  EXPECT_EQ(lengthOf(" 4,1,5,0,"), "0") << deck;
+  // From (0, 0, 0) to (110, 210, 0): 237.1 m, which the deck gives in feet.
+  EXPECT_EQ(lengthOf(" 5,4,5,0,"), "778") << deck;
+}
+
 TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
   // The status bar names the reading of the deck's timing while the errors are said (it named
   // the fixing of the listing).
