@@ -654,9 +654,6 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
-// Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
-// picture is the one with every face drawn, from any side, near and far; with the eye among the
-// tubes every face is drawn.
 // Fault guarded: a chunk whose tubes were too thin to see was drawn as lines alone, without the
 // symbols, arrows and fans that every branch has and that reach several times a tube's size (a
 // door 66 across vanished with its tube 20 thick).
@@ -694,6 +691,9 @@ TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
   EXPECT_NEAR(shown, doorPixels(DrawnAs(*window, ChunkDetail::Tubes)), 4 + shown / 5);
 }
 
+// Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
+// picture is the one with every face drawn, from any side, near and far; with the eye among the
+// tubes every face is drawn.
 TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
   Start();
   ASSERT_NE(OpenThreeBranches(0), nullptr);
