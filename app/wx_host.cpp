@@ -71,7 +71,11 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const wxString& text, lon
     : wxGenericMessageDialog(parent,
                              parent != nullptr ? MessageLines().Wrapped(*parent, text) : text,
                              wxString::FromUTF8(LoadResString(IDS_APP_TITLE)), style),
-      text_(text) {}
+      text_(text) {
+  // A question with Yes and No alone has no answer for Escape or the close box but No: the
+  // toolkit would take them for the affirmative button, Yes.
+  if ((style & wxYES_NO) != 0 && (style & wxCANCEL) == 0) SetEscapeId(wxID_NO);
+}
 
 int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
   long style = 0;
@@ -85,7 +89,8 @@ int WxHost::MessageBox(const std::string& text, unsigned type, unsigned) {
     case MB_ICONSTOP: style |= wxICON_ERROR; break;
     case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
     case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
-    default: style |= wxICON_INFORMATION; break;
+    case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
+    default: break;  // a box given no icon shows none
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
   CMessageBoxDialog dialog(parent, wxString::FromUTF8(text), style);

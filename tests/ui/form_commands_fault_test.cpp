@@ -321,8 +321,9 @@ INSTANTIATE_TEST_SUITE_P(BothFaults, FormCommentsLiftedTest, ::testing::ValuesIn
 
 struct CommentsAnswer {
   const char* name;
-  int button;
+  int button;  // 0: the question put away without a button
   bool typedWins;
+  TurnAway away = TurnAway::kEscape;
 };
 
 class FormCommentsOverTheDialogTest : public FormCommentsWaitingTest,
@@ -367,7 +368,10 @@ TEST_P(FormCommentsOverTheDialogTest, TheFormsCommentsGoOverTheDialogsOnlyWhenTh
   EXPECT_EQ(comments_->GetValue().utf8_string(), typed);
   // Ctrl+S in Junctions: the question, then the save.
   shownDialogs.clear();
-  AnswerNextDialog(answer.button);
+  if (answer.button != 0)
+    AnswerNextDialog(answer.button);
+  else
+    TurnAwayNextDialog(answer.away);
   ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
   PressKeyInFront('S', wxMOD_CONTROL);
   EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 20000));
@@ -381,12 +385,16 @@ TEST_P(FormCommentsOverTheDialogTest, TheFormsCommentsGoOverTheDialogsOnlyWhenTh
   EXPECT_FALSE(doc_->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAnswer, FormCommentsOverTheDialogTest,
-                         ::testing::Values(CommentsAnswer{"Yes", wxID_YES, true},
-                                           CommentsAnswer{"No", wxID_NO, false}),
-                         [](const ::testing::TestParamInfo<CommentsAnswer>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachAnswer, FormCommentsOverTheDialogTest,
+    // Escape and the close box answer as No does. (Used to: both wrote
+    // the form's comments over those confirmed in the dialog.)
+    ::testing::Values(CommentsAnswer{"Yes", wxID_YES, true}, CommentsAnswer{"No", wxID_NO, false},
+                      CommentsAnswer{"Escape", 0, false, TurnAway::kEscape},
+                      CommentsAnswer{"CloseBox", 0, false, TurnAway::kCloseBox}),
+    [](const ::testing::TestParamInfo<CommentsAnswer>& info) {
+      return std::string(info.param.name);
+    });
 
 // ---- a view that could not be opened ----------------------------------------------------------
 

@@ -437,6 +437,26 @@ void PressButton(wxDialog& dialog, int buttonId) {
 
 void Click(wxDialog* dialog, unsigned controlId) { PressButton(*dialog, WxId(controlId)); }
 
+const char* NameOf(TurnAway how) { return how == TurnAway::kEscape ? "Escape" : "CloseBox"; }
+
+void TurnAwayDialog(wxDialog& dialog, TurnAway how) {
+  if (how == TurnAway::kEscape) {
+    // A key reaches the dialog only once the window system has made it the active window (the
+    // virtual display has no window manager to do so as it is shown).
+    if (!dialog.IsActive()) dialog.Raise();
+    if (!PumpUntil([&] { return dialog.IsActive(); }, 10000))
+      ADD_FAILURE() << "the dialog never got the keyboard";
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+  } else {
+    // What the toolkit does when the window manager asks the window to close.
+    dialog.Close();
+  }
+  if (!PumpUntil([&] { return !dialog.IsModal(); }, 10000)) {
+    ADD_FAILURE() << "the dialog is still up after " << NameOf(how);
+    dialog.EndModal(wxID_CANCEL);
+  }
+}
+
 void ShellTest::CloseUnscriptedDialogs() {
   g_closeUnscripted = true;
   files_.cancelUnscripted = true;
@@ -448,6 +468,10 @@ void ShellTest::AnswerUnscriptedDialogs(std::function<void(wxDialog&)> answer) {
 
 void ShellTest::AnswerNextDialog(int buttonId, const std::string& pictureName) {
   HandleNextDialog([buttonId](wxDialog& dialog) { PressButton(dialog, buttonId); }, pictureName);
+}
+
+void ShellTest::TurnAwayNextDialog(TurnAway how, const std::string& pictureName) {
+  HandleNextDialog([how](wxDialog& dialog) { TurnAwayDialog(dialog, how); }, pictureName);
 }
 
 void ShellTest::HandleNextDialog(std::function<void(wxDialog&)> handler,

@@ -54,6 +54,13 @@ struct ShownDialog {
 
 // Presses the dialog's button with that id as a user does.
 void PressButton(wxDialog& dialog, int buttonId);
+// How a user puts a question away without pressing one of its buttons.
+enum class TurnAway { kEscape, kCloseBox };
+const char* NameOf(TurnAway how);
+// Puts the dialog away so, as a user does: Escape pressed once the dialog has the keyboard, or
+// its close box (the close the window manager sends). The test fails when it is still up after
+// that; it is then ended with Cancel.
+void TurnAwayDialog(wxDialog& dialog, TurnAway how);
 // Presses a button of the dialog by its control id (as the layouts number it) as a user does.
 void Click(wxDialog* dialog, unsigned controlId);
 
@@ -85,6 +92,8 @@ class ShellTest : public ::testing::Test {
   void AnswerNextDialog(int buttonId, const std::string& pictureName = "");
   // Or run code on it (and end it there).
   void HandleNextDialog(std::function<void(wxDialog&)> handler, const std::string& pictureName);
+  // Or put it away as a user does without pressing one of its buttons (TurnAwayDialog).
+  void TurnAwayNextDialog(TurnAway how, const std::string& pictureName = "");
   // From now on a modal dialog without a scripted answer is closed as a user who does not want
   // it closes it (Cancel, No, or else its only button) instead of failing the test.
   void CloseUnscriptedDialogs();

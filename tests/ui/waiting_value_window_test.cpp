@@ -301,15 +301,19 @@ INSTANTIATE_TEST_SUITE_P(EachPlace, WaitingValueExitTest, ::testing::ValuesIn(Wa
 // window of the same table stored in the field after the fault was lifted.
 struct StoredSince {
   const char* name;
-  int button;
+  int button;  // 0: the question put away without a button
   const char* inFile;
   const char* shown;  // in both windows
+  TurnAway away = TurnAway::kEscape;
 };
 
 void PrintTo(const StoredSince& c, std::ostream* out) { *out << c.name; }
 
+// Escape and the close box answer as No does. (Used to: both wrote 7.5 over 9.9.)
 const StoredSince kStoredSince[] = {{"Yes", wxID_YES, "7.5", "7.50000"},
-                                    {"No", wxID_NO, "9.9", "9.90000"}};
+                                    {"No", wxID_NO, "9.9", "9.90000"},
+                                    {"Escape", 0, "9.9", "9.90000", TurnAway::kEscape},
+                                    {"CloseBox", 0, "9.9", "9.90000", TurnAway::kCloseBox}};
 
 class TwoWindowsOfOneTableTest
     : public WaitingValueTest,
@@ -345,7 +349,10 @@ TEST_P(TwoWindowsOfOneTableTest, TheValueWaitingGoesOverTheOneStoredSinceOnlyWhe
   EXPECT_TRUE(shownDialogs.empty()) << Messages();
   EXPECT_EQ(Shown(place), "7.5");
   // Ctrl+S there: the question, then the save.
-  AnswerNextDialog(answer.button);
+  if (answer.button != 0)
+    AnswerNextDialog(answer.button);
+  else
+    TurnAwayNextDialog(answer.away);
   ASSERT_TRUE(PumpUntil([&] { return Frame().IsActive(); }));
   PressKeyInFront('S', wxMOD_CONTROL);
   EXPECT_TRUE(PumpUntil([&] { return !document_->IsModified(); }, 20000)) << Messages();
