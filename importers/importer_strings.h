@@ -7,8 +7,6 @@ namespace galv {
 inline constexpr unsigned IDS_TEXT_HEADER_WORD = 864;       // line 1 is not "GALVWIN"
 inline constexpr unsigned IDS_TEXT_SITE_HEADER_WORD = 865;  // line 1 is not "DEDEZOVE"
 inline constexpr unsigned IDS_TEXT_VERSION = 866;           // a version outside 1001 to 1100
-// The file ends within its model information.
-inline constexpr unsigned IDS_TEXT_ENDS_IN_HEADER = 39400;
 
 // The summary of the records an import left out: the heading, then one line per section and
 // kind ("%1" the section, "%2" how many, "%3" the line of the first one or the number the note

@@ -40,8 +40,6 @@ TextImportMessage TextRefusalMessage(const TextModelReadResult& result, bool sit
       return {LoadResString(id), id};
     }
     case TextModelRefusal::kVersion: return {LoadResString(IDS_TEXT_VERSION), IDS_TEXT_VERSION};
-    case TextModelRefusal::kEndsInHeader:
-      return {LoadResString(IDS_TEXT_ENDS_IN_HEADER), IDS_TEXT_ENDS_IN_HEADER};
     case TextModelRefusal::kNone: break;
   }
   return {};

@@ -32,10 +32,9 @@ void ReadSections(std::string_view bytes, bool siteVariant, TextModelReadResult&
   model.version = siteVariant && version == 1003 ? 1002 : version;
   model.siteVariant = siteVariant;
 
-  if (!sections.ReadHeader()) {
-    result.refusal = TextModelRefusal::kEndsInHeader;
-    return;
-  }
+  // A file that ends within its model information ends there, as at any other early end: the
+  // lines read are taken, the rest keep the new model's values.
+  if (!sections.ReadHeader()) return;
   const bool complete =
       sections.ReadJunctions() && sections.ReadBranches() && sections.ReadFans() &&
       (model.version < 1004 || (sections.ReadGroups() && sections.ReadLabels())) &&

@@ -6,8 +6,7 @@
 // What the reader does with bad input (each case counted in the summary):
 // - a file that cannot be opened, is no regular file or is larger than kMaxTextModelBytes
 //   (platform/fs/regular_file.h: nothing is read then), a wrong header word, a version outside
-//   1001 to 1100, or a file that ends before its model information does (a comment block
-//   without its end marker included) is refused: no model;
+//   1001 to 1100 is refused: no model;
 // - a record with a value outside its range, unreadable, too long or on a line of the wrong
 //   length is kept as read ("faulty"), but a number its column cannot hold (a byte above 255, a
 //   whole number beyond 32 bits, a setting beyond 255 characters) is kept as the field's preset
@@ -34,10 +33,9 @@ namespace galv {
 
 enum class TextModelRefusal {
   kNone,
-  kCannotOpen,    // not opened or not read: the reason in systemError
-  kHeaderWord,    // line 1 is not "GALVWIN" (or "DEDEZOVE" for a site file)
-  kVersion,       // line 2 is not a version from 1001 to 1100
-  kEndsInHeader,  // the file ends within the model information
+  kCannotOpen,  // not opened or not read: the reason in systemError
+  kHeaderWord,  // line 1 is not "GALVWIN" (or "DEDEZOVE" for a site file)
+  kVersion,     // line 2 is not a version from 1001 to 1100
 };
 
 struct TextModelReadResult {

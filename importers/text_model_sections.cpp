@@ -76,7 +76,11 @@ bool TextModelSections::ReadHeader() {
     if (!lines_.ReadLine(line)) return false;
     comments = line;
     for (;;) {
-      if (!lines_.ReadLine(line)) return false;
+      // A comment block whose end marker never comes ends with the file.
+      if (!lines_.ReadLine(line)) {
+        header.fields.Add("Comments", TextModelText(comments));
+        return false;
+      }
       if (line == kCommentEndMarker) break;
       comments += '\n';
       comments += line;
@@ -85,7 +89,10 @@ bool TextModelSections::ReadHeader() {
       if (!lines_.ReadLine(line)) return false;
   } else {
     for (int i = 0; i < 3; ++i) {
-      if (!lines_.ReadLine(line)) return false;
+      if (!lines_.ReadLine(line)) {
+        if (i > 0) header.fields.Add("Comments", TextModelText(comments));
+        return false;
+      }
       if (i > 0) comments += "\r\n";
       comments += line;
     }

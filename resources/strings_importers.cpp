@@ -10,9 +10,6 @@ const galvres::StringEntry kEntries[] = {
      "This file is not a site model text file: its first line must read DEDEZOVE."},
     {galv::IDS_TEXT_VERSION,
      "This model text file has a version this program cannot read (it reads 1001 to 1100)."},
-    {galv::IDS_TEXT_ENDS_IN_HEADER,
-     "This model text file ends within its model information (its comments have no end line, "
-     "or lines are missing). It was not imported."},
     {galv::IDS_TEXT_NOTES_HEADING,
      "The model text file was imported, but some of its records were left out:"},
     {galv::IDS_TEXT_NOTE_JUNCTION_NUMBER,

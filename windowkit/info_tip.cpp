@@ -14,8 +14,6 @@ constexpr int kMarginY = 10;
 constexpr int kIconGap = 5;
 constexpr int kStem = 25;
 constexpr int kCorner = 6;
-// The pixels around the cursor's point that the balloon leaves out.
-constexpr int kCursorGap = 2;
 
 wxPoint StemPoints(const wxSize& body, int i) {
   const wxPoint points[] = {
@@ -33,11 +31,10 @@ bool CXInfoTip::Create(wxWindow* parent) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_TIMER, &CXInfoTip::OnTimer, this);
   Bind(wxEVT_PAINT, &CXInfoTip::OnPaint, this);
-  // The balloon leaves the cursor's point to the control under it (BalloonRegion); a mouse
-  // that comes onto the balloon all the same has moved on, and a click there hides it too.
-  for (wxEventType type :
-       {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_MOTION, wxEVT_ENTER_WINDOW})
-    Bind(wxEventTypeTag<wxMouseEvent>(type), [this](wxMouseEvent&) { HideTip(); });
+  // The balloon's own mouse events go the way of its owner's: a move over it away from the tip
+  // point, or a click on it, hides it; the pointer resting on the stem's tip leaves it up.
+  for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN})
+    Bind(wxEventTypeTag<wxMouseEvent>(type), &CXInfoTip::OnMouse, this);
   Follow(parent);
   return true;
 }
@@ -132,14 +129,7 @@ wxRegion CXInfoTip::BalloonRegion(const wxSize& body) const {
     const wxPoint stem[] = {StemPoints(body, 0), StemPoints(body, 1), StemPoints(body, 2)};
     dc.DrawPolygon(3, stem);
   }
-  wxRegion region(mask, *wxBLACK);
-  // The stem's tip stops short of the cursor: a balloon under the cursor would take the user's
-  // click (and, where the keyboard follows the mouse, the keyboard) from the control the user
-  // rests on, so that clicking into that control left the focus where it was.
-  const wxPoint tip = StemPoints(body, 1);
-  region.Subtract(
-      wxRect(tip.x - kCursorGap, tip.y - kCursorGap, 2 * kCursorGap + 1, 2 * kCursorGap + 1));
-  return region;
+  return wxRegion(mask, *wxBLACK);
 }
 
 void CXInfoTip::OnTimer(wxTimerEvent& event) {

@@ -214,7 +214,6 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
       {"a .glw without its header word", "DEDEZOVE\n1003\n", false, IDS_TEXT_HEADER_WORD},
       {"a .okv without its header word", "GALVWIN\n1003\n", true, IDS_TEXT_SITE_HEADER_WORD},
       {"a version from the future", "GALVWIN\n1200\n", false, IDS_TEXT_VERSION},
-      {"comments without their end", "GALVWIN\n1016\nT\nC\n", false, IDS_TEXT_ENDS_IN_HEADER},
   };
   for (const Case& c : cases) {
     host_.messages.clear();
@@ -229,6 +228,20 @@ TEST_F(TextImportTest, RefusedFilesMakeNoModel) {
   EXPECT_TRUE(newModelUnits_.empty());
   EXPECT_EQ(doc_->GetDatabase(), nullptr);
   EXPECT_FALSE(doc_->IsImported());
+}
+
+// A version 1007 file that ends before its units line is imported as far as it goes, without a
+// word: an imperial model with its title and comments. (Used to: refused with a message of its
+// own.)
+TEST_F(TextImportTest, AFileEndingWithinItsModelInformationIsImportedWithoutAWord) {
+  ASSERT_TRUE(
+      Import(Write("short.glw", "GALVWIN\n1007\nShort survey\nOne\nTwo\nThree\n12\n"), false));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(newModelUnits_, std::vector<int>{0});
+  EXPECT_EQ(Rows("SELECT Title || '|' || Comments || '|' || [Reference Junction] || '|' || Units "
+                 "FROM ModelInfo"),
+            std::vector<std::string>{"Short survey|One\r\nTwo\r\nThree|12|0"});
+  EXPECT_EQ(Rows("SELECT count(*) FROM BranchData"), std::vector<std::string>{"0"});
 }
 
 // Used to: a FIFO blocked the import for ever; a link to /dev/zero was read without end, and a

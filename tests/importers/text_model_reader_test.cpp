@@ -27,7 +27,6 @@ TEST(TextModelReader, RefusesFilesThatAreNoTextModel) {
   TextModelFileText site;
   site.word = "DEDEZOVE";
   site.version = 1003;
-  const std::string header1016 = "GALVWIN\n1016\nTitle\nComment\n";
   struct Case {
     const char* name;
     std::string bytes;
@@ -44,12 +43,6 @@ TEST(TextModelReader, RefusesFilesThatAreNoTextModel) {
       {"version above", "GALVWIN\n1101\n", false, TextModelRefusal::kVersion},
       {"no version line", "GALVWIN\n", false, TextModelRefusal::kVersion},
       {"version not a number", "GALVWIN\nv1016\n", false, TextModelRefusal::kVersion},
-      {"comments without their end marker", header1016 + "more\n1\n1\n70\n5\n1.2\n0\n", false,
-       TextModelRefusal::kEndsInHeader},
-      {"three comment lines missing", "GALVWIN\n1001\nTitle\nOne\n", false,
-       TextModelRefusal::kEndsInHeader},
-      {"ends before the air density", header1016 + "[end comment1]\na\nb\n1\n1\n70\n5\n", false,
-       TextModelRefusal::kEndsInHeader},
       {"a site file read as it should", site.Text(), true, TextModelRefusal::kNone},
       {"CR LF line ends", TextModelFileText().Text("\r\n"), false, TextModelRefusal::kNone},
   };
@@ -60,6 +53,46 @@ TEST(TextModelReader, RefusesFilesThatAreNoTextModel) {
       EXPECT_TRUE(result.model.branches.empty()) << c.name;
       EXPECT_TRUE(result.summary.IsEmpty()) << c.name;
     }
+  }
+}
+
+// A file that ends within its model information is read as far as it goes, without a word, as at
+// any other early end; what it lacks keeps the new model's values, the unit system imperial.
+// (Used to: refused with a message of its own, and nothing imported.)
+TEST(TextModelReader, AFileEndingWithinItsModelInformationIsReadAsFarAsItGoes) {
+  const std::string header1016 = "GALVWIN\n1016\nTitle\nComment\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* comments;
+    const char* units;  // the units field read
+    int unitSystem;
+    const char* density;
+  };
+  const Case cases[] = {
+      // A version 1007 file ending before its units line.
+      {"ends before the units", "GALVWIN\n1007\nTitle\nOne\nTwo\nThree\n12\n",
+       "One\r\nTwo\r\nThree", "<absent>", 0, "<absent>"},
+      {"three comment lines missing", "GALVWIN\n1001\nTitle\nOne\n", "One", "<absent>", 0,
+       "<absent>"},
+      // The comment block ends with the file when its end marker never comes.
+      {"comments without their end marker", header1016 + "more\n1\n1\n70\n5\n1.2\n0\n",
+       "Comment\nmore\n1\n1\n70\n5\n1.2\n0", "<absent>", 0, "<absent>"},
+      {"ends before the air density", header1016 + "[end comment1]\na\nb\n1\n1\n70\n5\n", "Comment",
+       "1", 1, "<absent>"},
+  };
+  for (const Case& c : cases) {
+    const TextModelReadResult result = ReadTextModel(c.bytes, false);
+    EXPECT_EQ(result.refusal, TextModelRefusal::kNone) << c.name;
+    EXPECT_TRUE(result.summary.IsEmpty()) << c.name;
+    EXPECT_TRUE(result.model.junctions.empty()) << c.name;
+    EXPECT_TRUE(result.model.branches.empty()) << c.name;
+    const TextModelDump dump = DumpTextRead(result);
+    EXPECT_EQ(Value(dump, "header.Title"), "Title") << c.name;
+    EXPECT_EQ(Value(dump, "header.Comments"), c.comments) << c.name;
+    EXPECT_EQ(Value(dump, "header.Units"), c.units) << c.name;
+    EXPECT_EQ(result.model.header.units, c.unitSystem) << c.name;
+    EXPECT_EQ(Value(dump, "header.Avg Air Density"), c.density) << c.name;
   }
 }
 
