@@ -124,7 +124,10 @@ void ExpectWithinTheModel(const TextModelReadResult& result, const std::string& 
       EXPECT_TRUE(std::isfinite(Atof(value))) << path << " = " << value;
     }
   }
-  EXPECT_LE(Characters(*model.header.fields.Find("Title")), 255u);
+  // (A file that ends before its title line gives none.)
+  if (const std::string* title = model.header.fields.Find("Title")) {
+    EXPECT_LE(Characters(*title), 255u);
+  }
   // A branch carries one fan at most, and none beside a fixed quantity.
   std::vector<bool> carries(model.branches.size(), false);
   for (const TextFan& fan : model.fans) {
