@@ -445,9 +445,10 @@ TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
             "2.5");
 }
 
-// Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
-// (the views find a branch by its junctions, and it has none).
-TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing) {
+// The list opens with no row chosen and Select Branch off (a row used to open chosen). The button
+// goes by the row's junctions: the row of a branch from 0 to 0 finds that branch and turns it on,
+// and pressing it selects nothing, since the views find a branch by junctions above 0.
+TEST_F(BranchViewsTest, SelectBranchGoesByTheJunctionsOfTheChosenRow) {
   Start();
   CGalvwinDoc* doc = OpenMine(true);
   ASSERT_NE(doc, nullptr);
@@ -455,12 +456,15 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   CTableViewWindow* input = ActiveTable();
   ASSERT_NE(input, nullptr);
   Command(ID_EXECUTE_SIMULATION);
-  Pump();
+  ASSERT_TRUE(PumpUntil([&] { return OpenErrorList() != nullptr; }));
   CErrorListDlg* errors = OpenErrorList();
-  ASSERT_NE(errors, nullptr);
   auto* list = errors->Control<wxListBox>(CErrorListDlg::kList);
   auto* select = errors->Control<wxButton>(CErrorListDlg::kSelectBranch);
   ASSERT_TRUE(list && select);
+  Settle();
+  EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+  EXPECT_FALSE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list-opened");
   int unjoinedRow = wxNOT_FOUND, isolatedRow = wxNOT_FOUND;
   for (unsigned i = 0; i < list->GetCount(); ++i) {
     const std::string text = list->GetString(i).utf8_string();
@@ -469,24 +473,31 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   }
   ASSERT_NE(unjoinedRow, wxNOT_FOUND);
   ASSERT_NE(isolatedRow, wxNOT_FOUND);
-  // The row of the branch without junctions: off.
-  ChooseRow(*list, unjoinedRow);
-  EXPECT_FALSE(select->IsEnabled());
-  SaveSnapshot(errors, "error-list-branch-without-junctions");
-  // A branch's row: on (the drawing views mark the branch; the table takes it as a repaint).
-  ChooseRow(*list, isolatedRow);
-  ASSERT_TRUE(select->IsEnabled());
+  // The row of the branch without junctions: on, and pressing it changes nothing in the views.
   auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
   input->SetGridCursor(inputView.FindRowByRecordID(isolated_) == 1 ? 1 : 0, 1);
   Settle();
   const int cursor = input->GetGridCursorRow();
+  ChooseRow(*list, unjoinedRow);
+  EXPECT_TRUE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list-branch-without-junctions");
+  ClickButton(*select);
+  Settle();
+  EXPECT_EQ(input->GetGridCursorRow(), cursor);
+  // A branch's row: on (the drawing views mark the branch; the table takes it as a repaint).
+  ChooseRow(*list, isolatedRow);
+  ASSERT_TRUE(select->IsEnabled());
   ASSERT_NE(cursor, inputView.FindRowByRecordID(isolated_) - 1);
   ClickButton(*select);
   Settle();
   EXPECT_EQ(input->GetGridCursorRow(), cursor);
-  // And back to the row without junctions: off again.
-  ChooseRow(*list, unjoinedRow);
-  EXPECT_FALSE(select->IsEnabled());
+  // The row of the branch the run added to the atmosphere: no branch of the model runs between
+  // its junctions, so the button goes off.
+  for (unsigned i = 0; i < list->GetCount(); ++i) {
+    if (static_cast<int>(i) == unjoinedRow || static_cast<int>(i) == isolatedRow) continue;
+    ChooseRow(*list, static_cast<int>(i));
+    EXPECT_FALSE(select->IsEnabled()) << list->GetString(i).utf8_string();
+  }
   errors->Close();
   Pump();
 }
