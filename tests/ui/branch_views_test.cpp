@@ -50,7 +50,8 @@ class BranchViewsTest : public TableWindowTest {
   // A metric mine: the fan loop 1-2-3 and a branch 5-6 that joins nothing else, so that a run
   // leaves an execution error naming it. Saved, closed, opened through File Open.
   // With withoutJunctions, a branch from 0 to 0 too (one added and never given its junctions).
-  CGalvwinDoc* OpenMine(bool withoutJunctions = false) {
+  // With isolatedColumns, those columns of branch 5-6 are set so before the file is saved.
+  CGalvwinDoc* OpenMine(bool withoutJunctions = false, const std::string& isolatedColumns = "") {
     const std::filesystem::path path = dir_ / "mine.gmd";
     {
       BranchTestModel model;
@@ -58,6 +59,9 @@ class BranchViewsTest : public TableWindowTest {
       model.AddJunctions(5, 6);
       isolated_ = model.AddResistance(5, 6, 2.0);
       if (withoutJunctions) unjoined_ = model.AddResistance(0, 0, 3.0);
+      if (!isolatedColumns.empty())
+        model.doc().GetDatabase()->Execute("UPDATE BranchData SET " + isolatedColumns +
+                                           " WHERE BranchID = " + FormatInt(isolated_));
       EXPECT_TRUE(model.doc().OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
@@ -252,6 +256,35 @@ TEST_F(BranchViewsTest, TheBranchResultsOfAModelMadeImperialShowEveryHeaderWhole
       << results->GetColLabelValue(drop - 1);
   SaveSnapshot(&Frame(), "branch-results-made-imperial");
   for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << cut;
+}
+
+// The Area and Perimeter of an auto-area branch used to show its profile's cross-section while
+// the file kept the old values (shown 14.00 and 15.00, saved 99 and 55).
+TEST_F(BranchViewsTest, TheCrossSectionShownForAnAutoAreaBranchIsTheOneSaved) {
+  Start();
+  CGalvwinDoc* doc = OpenMine(false,
+                              "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 3.5, [Height] = 4, "
+                              "[Area] = 99, [Perimeter] = 55");
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int row = view.FindRowByRecordID(isolated_);
+  ASSERT_GT(row, 0);
+  input->MakeCellVisible(row - 1, view.FindColumnByName("Perimeter") - 1);
+  Settle();
+  EXPECT_EQ(Shown(*input, row, view.FindColumnByName("Area")), "14.00");
+  EXPECT_EQ(Shown(*input, row, view.FindColumnByName("Perimeter")), "15.00");
+  SaveSnapshot(&Frame(), "branch-input-auto-area");
+  Command(ID_FILE_SAVE);
+  const auto inFile = [&](const char* column) {
+    return QueryFileText(dir_ / "mine.gmd",
+                         std::string("SELECT [") + column +
+                             "] FROM BranchData WHERE BranchID = " + FormatInt(isolated_));
+  };
+  EXPECT_EQ(inFile("Area"), "14.0");
+  EXPECT_EQ(inFile("Perimeter"), "15.0");
 }
 
 TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
