@@ -36,15 +36,10 @@ void CErrorListDlg::OnSelChangeErrors(wxCommandEvent&) {
   CGalvwinDoc* doc = Doc();
   if (list == nullptr || select == nullptr) return;
   const int row = list->GetSelection();
-  bool branch = false;
-  from_ = to_ = 0;
-  if (row != wxNOT_FOUND && doc != nullptr)
-    branch = ExecutionErrorBranch(doc->GetLastRun(), doc->Tables(), row, &from_, &to_) > 0;
-  // The views find a branch by its junctions: one without them (from 0 to 0) cannot be selected.
-  if (!branch || from_ == 0 || to_ == 0) {
-    branch = false;
-    from_ = to_ = 0;
-  }
+  if (row == wxNOT_FOUND) return;
+  // The row's junctions are kept for Select Branch; a row of no report leaves them as they were.
+  const bool branch = doc != nullptr &&
+                      ExecutionErrorBranch(doc->GetLastRun(), doc->Tables(), row, &from_, &to_) > 0;
   select->Enable(branch);
 }
 
@@ -64,6 +59,9 @@ void CErrorListWindows::OpenErrorList(CGalvwinDoc& doc, const ErrorListContents&
     dialog->Destroy();
     return;
   }
+  // The list opens with no row chosen: a list box given the focus chooses its first row itself,
+  // so the focus starts on the Close button.
+  if (wxWindow* close = dialog->FindWindow(wxID_CANCEL)) close->SetFocus();
   dialog->Show();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The execution error list (layout 138): a window beside the views, opened after a run that
 // left errors and by the Error List command, each time a new one. It shows the number of error
-// rows and their texts as they were when it opened; choosing a row that belongs to a branch
-// enables Select Branch (1584), which selects that branch in every view of the model (the views
-// find it by its junctions: for a branch without them, from 0 to 0, the button stays off). It closes
+// rows and their texts as they were when it opened, none of them chosen; choosing a row whose
+// junctions a branch of the model runs between enables Select Branch (1584), which selects that
+// branch in every view of the model (when either junction is 0 it does nothing). It closes
 // itself (and frees itself) when the user closes it; when its model closes first, it stays
 // with its texts and no branch to select.
 //

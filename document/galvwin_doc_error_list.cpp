@@ -9,7 +9,6 @@
 #include "document/simulation_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "modeldb/error_set.h"
-#include "network/solver_constants.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 
@@ -48,11 +47,8 @@ int ExecutionErrorBranch(const SimulationOutcome& lastRun, ModelTables& tables, 
   if (to != nullptr) *to = report->m_nTo;
   CBranchInputDataSet* branches = tables.GetBranchInputDataSet();
   if (branches == nullptr) return -1;
-  // A branch report names its branch: of parallel branches between the same junctions it is
-  // that one. A fan report names the fan: its branch is the one between its junctions.
-  if (report->m_nKind != SOLVER_ERR_FAN_NOT_PLACED && report->m_nID > 0 &&
-      branches->FindBranch(report->m_nID))
-    return report->m_nID;
+  // The branch between the report's junctions (for a fan, the branch carrying it), as the
+  // model stands now.
   return branches->FindBranchByJunctions(report->m_nFrom, report->m_nTo);
 }
 

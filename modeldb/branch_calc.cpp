@@ -53,9 +53,8 @@ bool CBranchInputDataSet::AssignGeometry() {
 }
 
 void CBranchInputDataSet::CalcResistance(int units) {
-  // Area and perimeter that follow from the profile are brought up to date first, so that the
-  // resistance never uses a stale cross-section.
-  if (m_byAutoArea == 1) AssignGeometry();
+  // From the stored cross-section: after a unit conversion an auto-area branch keeps the area
+  // and perimeter converted from the other system until its profile is worked out again.
   BranchResistanceInputs in = ResistanceInputsOf(*this);
   in.shockResistance = m_dShockResistance;
   in.shockEntry = m_byShockResistanceEntry != 0;
@@ -66,14 +65,18 @@ void CBranchInputDataSet::CalcResistance(int units) {
 bool CBranchInputDataSet::RecomputeAfter(const std::vector<std::string_view>& changed, int units) {
   bool derived = false;
   bool ribHeight = false;
+  bool geometry = false;
   for (std::string_view name : changed) {
     derived = derived || branch_columns::IsDerivedInput(name);
     ribHeight = ribHeight || IsOneOf(name, branch_columns::kRibHeightInputs);
+    geometry = geometry || IsOneOf(name, branch_columns::kGeometryInputs);
   }
   if (!derived) return false;
   if (ribHeight && m_byAutoRibHeight == 1 && m_nAirwayProfile == AIRWAY_PROFILE_ARCHED)
     CalcRibHeight();
-  // With [Auto Area] the resistance takes area and perimeter from the profile first.
+  // A changed profile gives an auto-area branch its cross-section first, so that the resistance
+  // is that of the airway as it now is.
+  if (geometry && m_byAutoArea == 1) AssignGeometry();
   CalcResistance(units);
   return true;
 }

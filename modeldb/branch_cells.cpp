@@ -8,6 +8,7 @@
 #include "modeldb/column_names.h"
 #include "modeldb/field_text.h"
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
@@ -117,14 +118,12 @@ bool CBranchInputDataSet::FillCell(std::string_view column, CellValue& cell) {
       cell.dimmed = true;
     }
   } else if (column == "Area" || column == "Perimeter") {
-    // Shown from the profile without writing anything: a grid that is only looked at never
-    // changes the model.
+    // An auto-area branch shows the cross-section of its profile, stored as it is shown.
     if (m_byAutoArea == 1) {
-      const std::optional<AreaPerimeter> geometry = ProfileGeometry();
-      if (!geometry)
+      if (!StoreProfileGeometry())
         cell = StaticText("N/A");
       else
-        cell = StaticText(CellText(column == "Area" ? geometry->area : geometry->perimeter));
+        cell = StaticText(CellText(column == "Area" ? m_dArea : m_dPerimeter));
     }
   } else if (column == "Shock Resistance") {
     if (m_byShockResistanceEntry != 1) cell.kind = CellKind::kStatic;
@@ -144,6 +143,18 @@ bool CBranchInputDataSet::FillCell(std::string_view column, CellValue& cell) {
     if (profile != AIRWAY_PROFILE_ARCHED) cell.kind = CellKind::kStatic;
   }
   return true;
+}
+
+bool CBranchInputDataSet::StoreProfileGeometry() {
+  try {
+    return RecalcGeometry(m_nBranchID, true) != 0;
+  } catch (const CDaoException& e) {
+    // A working copy that takes no write (a full disk) still shows the cross-section: the cell
+    // is read inside a paint, which the failure must not leave.
+    DropPendingEdit();
+    ReportDatabaseFault(e);
+    return AssignGeometry();
+  }
 }
 
 // ---- cell edits ------------------------------------------------------------------------------
@@ -193,9 +204,8 @@ int CBranchInputDataSet::StoreGroupCell(std::string_view column, std::string_vie
   if (plainCellEdit_) return 0;
   const std::int32_t group =
       column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
-  // A text that names no group is refused: storing "no group" for a mistyped name would hide
-  // the branch from every group's view.
-  if (group == 0 || group == m_nGroupID) return 0;
+  // A text that names no group gives group 0, which is stored like any other.
+  if (group == m_nGroupID) return 0;
   if (edit.log != nullptr)
     edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
   m_nGroupID = group;

@@ -1,5 +1,7 @@
 #include "modeldb/branch_column_units.h"
 
+#include <limits>
+
 namespace galv {
 
 namespace {
@@ -9,9 +11,10 @@ const UnitRule kLength = UnitRule::Factor(0.3048, 1, 1);
 // Resistances, five decimals. The shock resistance is one too: the calculated resistance adds it
 // to [Resistance], so both must be in the same unit after a conversion.
 const UnitRule kResistance = UnitRule::Factor(1.1183, 5, 5);
-// The airway dimensions are each kept within their own limit (not only the first one that
-// exceeds it).
-const UnitLimit kDimension = UnitLimit::UpTo(60, 200);
+// The airway dimensions are each kept above 0; only the first one over the dimension limit is
+// limited (LimitFirstDimension).
+const UnitLimit kDimension{0.0, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::infinity()};
 const UnitLimit kNone;
 
 const BranchColumnUnit kUnits[] = {

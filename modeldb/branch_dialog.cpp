@@ -89,9 +89,9 @@ int CBranchInputDataSet::UpdateFromDialog(std::int32_t id, const CBranchDataDlgD
                               column::kCH4EmissionPerUnitArea, log);
   changed |= StoreDialogValue(m_dAvgRockTemperature, dialog.avgRockTemperature,
                               column::kAvgRockTemperature, log);
-  // The group chosen by its number; a text that names no group keeps the branch's group.
+  // The group chosen by its number (0 for a text that names no group).
   const std::int32_t group = groups_.GroupIDByNumberText(dialog.groupNumberText);
-  if (group != 0) changed |= StoreDialogValue(m_nGroupID, group, column::kGroupID, log);
+  changed |= StoreDialogValue(m_nGroupID, group, column::kGroupID, log);
   // The profile: the dialog computed area, perimeter and rib height with the same formulas.
   bool geometry = false;
   geometry |= StoreDialogValue(m_nAirwayProfile, std::int32_t{dialog.airwayProfile},

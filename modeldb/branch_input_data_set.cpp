@@ -15,17 +15,6 @@
 
 namespace galv {
 
-namespace {
-
-// The airway dimensions under the one dimension limit of a unit conversion, in the order in which
-// the limit looks at them, and the limit in each unit system (m, ft).
-constexpr std::array<std::string_view, 4> kLimitedDimensions = {
-    column::kWidth, column::kDiameter, column::kHeight, column::kRibHeight};
-constexpr double kDimensionLimitMetric = 60.0;
-constexpr double kDimensionLimitImperial = 200.0;
-
-}  // namespace
-
 CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
     : CModelRecordset(pDatabase, "BranchData", branch_criteria::kRowOrder),
       m_typeChoices(ChoiceList::FromResources(
@@ -106,14 +95,9 @@ CBranchInputDataSet::CBranchInputDataSet(CDaoDatabase* pDatabase)
   Column(column::kInAtmosphere, m_byInAtmosphere)
       .Choices(m_yesNoChoices)
       .Upgrade(NEWFIELDS_PROFILE, std::int64_t{0});
-  // The units and limits of the converted columns.
+  // The units and limits of the converted columns (the one dimension limit: ConvertRecord).
   for (const BranchColumnUnit& unit : BranchColumnUnits())
     MutableColumn(unit.column)->Units(unit.rule).Limit(unit.limit);
-  // Of the airway dimensions each is kept above 0 by itself, but only one is kept within the
-  // dimension limit (ConvertRecord).
-  for (const std::string_view dimension : kLimitedDimensions)
-    MutableColumn(dimension)->Limit(UnitLimit{0.0, std::numeric_limits<double>::infinity(),
-                                              std::numeric_limits<double>::infinity()});
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -383,16 +367,8 @@ void CBranchInputDataSet::ApplyNewFieldDefaults(unsigned bits) {
 
 void CBranchInputDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
   CModelRecordset::ConvertRecord(toMetric, clampCounter);
-  // The dimension limit goes to the first of the width, diameter, height and rib height that
-  // exceeds it, and to that one only.
-  const double most = toMetric ? kDimensionLimitMetric : kDimensionLimitImperial;
-  for (const std::string_view dimension : kLimitedDimensions) {
-    ModelColumn* column = MutableColumn(dimension);
-    if (!(column->DoubleValue() > most)) continue;
-    column->SetValue(most);
-    if (clampCounter != nullptr) ++*clampCounter;
-    break;
-  }
+  LimitFirstDimension([this](std::string_view name) { return MutableColumn(name); }, toMetric,
+                      clampCounter);
   // The resistance follows from the converted inputs in the new unit system.
   CalcResistance(toMetric ? 1 : 0);
 }

@@ -15,7 +15,9 @@
 // included), and with [Auto Rib Height] set an arched profile's [Rib Height] follows from its
 // [Arch Factor]. The edits by column name, field list and dialog recompute what follows from
 // the inputs they change in the same write, and log each derived value they changed with the
-// input, so that undo and redo restore the row exactly.
+// input, so that undo and redo restore the row exactly. A unit conversion converts area and
+// perimeter as it converts the other columns; the Area and Perimeter cells of an auto-area
+// branch store its profile's cross-section when they are read.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -225,8 +227,8 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   int GetBranchSummary(std::int32_t id, CBranch& record);
 
   // ==== Resistance and geometry (on the current record's members) ==============================
-  // Recomputes [Calculated Resistance] (and, with [Auto Area], [Area] and [Perimeter] first) in
-  // the members; the caller stores them with Update.
+  // Recomputes [Calculated Resistance] in the members from the stored inputs (an auto-area
+  // branch's [Area] and [Perimeter] as they are); the caller stores it with Update.
   void CalcResistance(int units);
   // Recomputes and stores every branch's resistance. 1; 0 when the set cannot be requeried.
   int RecalcAllResistances(int units);
@@ -378,7 +380,8 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   void LogDerivedChanges(const Derived& before, FieldValueLists& log,
                          std::string_view except = {}) const;
   // Recomputes what follows from changed columns (record in Edit): the rib height where it
-  // follows from the arch factor, then geometry and resistance. Answers whether any of the
+  // follows from the arch factor, the geometry of an auto-area branch whose profile changed, then
+  // the resistance. Answers whether any of the
   // columns is one they depend on.
   bool RecomputeAfter(const std::vector<std::string_view>& changed, int units);
   // The group column cells ("Group Number", "Group Name") store a group id.
@@ -396,6 +399,9 @@ class CBranchInputDataSet : public CModelRecordset, public CAirwayProfile {
   // The same assigned to the members (the rib height too where it follows from the arch
   // factor): false when not usable.
   bool AssignGeometry();
+  // RecalcGeometry(TRUE) of the current record for its Area and Perimeter cells: a store that
+  // fails is reported and the members keep the cross-section to show. False when not usable.
+  bool StoreProfileGeometry();
   void FillBranchRecord(CBranch& record, std::int32_t sequence) const;
   // Sets a column from the dialog, logging the change; answers whether it changed.
   template <class T>

@@ -162,10 +162,9 @@ int CBranchTemplateDataSet::StoreGroupCell(std::string_view column, std::string_
                                            CellEdit& edit) {
   const std::int32_t group =
       column == kGroupNumber ? groups_.GroupIDByNumberText(text) : groups_.GroupIDByName(text);
-  // A text that names no group is refused rather than stored as group 0, which no group has:
-  // branches given the template's values would then be in no group's view. The change is
+  // A text that names no group gives group 0, which is stored like any other. The change is
   // logged as GroupID, so that its undo step puts the group back.
-  if (group == 0 || group == m_nGroupID) return 0;
+  if (group == m_nGroupID) return 0;
   if (edit.log != nullptr)
     edit.log->Append("GroupID", LogText(std::int64_t{m_nGroupID}), LogText(std::int64_t{group}));
   m_nGroupID = group;

@@ -218,6 +218,9 @@ void CBranchTemplateDataSet::CalcResistance(int units) {
 
 void CBranchTemplateDataSet::ConvertRecord(bool toMetric, int* clampCounter) {
   CModelRecordset::ConvertRecord(toMetric, clampCounter);
+  // The dimensions are limited as a branch's are.
+  LimitFirstDimension([this](std::string_view name) { return MutableColumn(name); }, toMetric,
+                      clampCounter);
   // The template's resistance follows from its converted inputs in the new unit system.
   CalcResistance(toMetric ? 1 : 0);
 }

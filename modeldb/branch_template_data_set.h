@@ -100,8 +100,8 @@ class CBranchTemplateDataSet : public CModelRecordset, public CAirwayProfile {
                            std::vector<std::string>& values);
 
   // ==== Edits by column name and grid cells =====================================================
-  // The template grid's edit: -1 not found; 0 the text gives the stored value, names no group,
-  // or the column is unknown or not editable; 1 stored; 2 stored and the resistance was
+  // The template grid's edit: -1 not found; 0 the text gives the stored value, or the column is
+  // unknown or not editable (a group text that names no group gives group 0); 1 stored; 2 stored and the resistance was
   // recomputed, a dimension or the group changed (the caller looks at the rest of the row).
   // The change is logged into element (when given) as (name, old value, stored value), a change
   // of the group as GroupID (the edit's undo step would otherwise change nothing back); the

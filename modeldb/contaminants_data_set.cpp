@@ -263,8 +263,7 @@ bool CContaminantsDataSet::UpdateContaminant(std::string_view column, std::int32
   const bool isRate = column == kRate;
   if ((!isRate && column != kConcentration) || !FindBranch(branchId)) return false;
   Edit();
-  const std::string oldRate = LogValueText(m_dEmissionRate);
-  const std::string oldConcentration = LogValueText(m_dEmissionConcentration);
+  const std::string old = LogValueText(isRate ? m_dEmissionRate : m_dEmissionConcentration);
   const double value = Atof(text);
   const double quantity = std::fabs(m_dQuantity);
   if (isRate) {
@@ -276,17 +275,8 @@ bool CContaminantsDataSet::UpdateContaminant(std::string_view column, std::int32
                           ? RoundToPlaces(value * quantity / (100.0 - value), 6)
                           : 0.0;
   }
-  if (element != nullptr) {
-    // The pair is logged whole: the column typed into, then the one derived from it.
-    if (isRate) {
-      element->Append(std::string(kRate), oldRate, std::string(text));
-      element->Append(std::string(kConcentration), oldConcentration,
-                      LogValueText(m_dEmissionConcentration));
-    } else {
-      element->Append(std::string(kConcentration), oldConcentration, std::string(text));
-      element->Append(std::string(kRate), oldRate, LogValueText(m_dEmissionRate));
-    }
-  }
+  // Only the column typed into is logged, not the one derived from it.
+  if (element != nullptr) element->Append(std::string(column), old, std::string(text));
   return FinishEdit(true);
 }
 

@@ -75,8 +75,9 @@ class CContaminantsDataSet : public CModelRecordset {
   // ---- edits with undo -----------------------------------------------------------------------
   // The logged cell edit of "Emission Rate" or "Emission Concentration": the text is stored in
   // its column and the other column of the pair is derived from it through the branch's
-  // quantity (0 below the threshold). Both columns are logged (old, new), so that undo and redo
-  // restore the pair. False for another column or a branch without a row.
+  // quantity (0 below the threshold). Only the column typed into is logged (old, new): undo and
+  // redo restore that column and leave the other as it is. False for another column or a branch
+  // without a row.
   bool UpdateContaminant(std::string_view column, std::int32_t branchId, std::string_view text,
                          double threshold, FieldValueLists* element);
   // Stores the dialog's rate and concentration where they differ, each change logged. True when

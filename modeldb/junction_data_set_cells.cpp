@@ -84,10 +84,8 @@ int CJunctionDataSet::SetCellText(std::string_view column, std::int32_t number,
 int CJunctionDataSet::StoreCellText(std::string_view column, std::string_view text,
                                     CellEdit& edit) {
   if (const int axis = AxisOfColumn(column)) return StoreCoordinateCell(axis, text, edit.log);
-  if (IsGroupColumn(column)) {
-    const std::int32_t groupId = GroupIdOfText(column, text);
-    return groupId == 0 ? 0 : StoreGroupCell(groupId, edit.log);
-  }
+  // A group text that names no group gives group 0.
+  if (IsGroupColumn(column)) return StoreGroupCell(GroupIdOfText(column, text), edit.log);
   if (!Among(kPlainEditColumns, column)) return 0;
   ModelColumn* target = MutableColumn(column);
   std::string old = target->LogText();

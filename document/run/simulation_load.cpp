@@ -120,8 +120,7 @@ int SimulationRun::CheckJunctions() {
       CloseAtAtmosphere(records_.branches, junctions, atmosphere, [](std::int32_t junction) {
         const std::string text =
             FormatString1(LoadResString(IDS_JOIN_SHARED_OPENING), FormatInt(junction));
-        return Host().MessageBox(text, MB_YESNO | MB_ICONQUESTION, IDS_JOIN_SHARED_OPENING) ==
-               IDYES;
+        return Host().MessageBox(text, MB_YESNO, IDS_JOIN_SHARED_OPENING) == IDYES;
       });
   surfaceStateChanges_ = closure.surfaceStates;
   if (closure.cancelled) {

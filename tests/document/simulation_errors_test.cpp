@@ -89,11 +89,32 @@ TEST_F(SimulationErrorsTest, RowsFindTheirBranchesInTheModelAsItIsNow) {
   // The user draws the branch the fan names: its row now finds it.
   const std::int32_t drawn = Branch(2, 1, 0.5);
   EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), drawn);
-  // A branch's row names that branch, even when it was moved since.
-  doc_.Tables().GetBranchInputDataSet()->SetFrom(loose, 2);
   EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), loose);
+  // A branch's row too goes by its junctions: once the branch is moved, no branch runs between
+  // them.
+  doc_.Tables().GetBranchInputDataSet()->SetFrom(loose, 2);
+  from = to = -7;
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), -1);
   EXPECT_EQ(from, 0);
   EXPECT_EQ(to, 3);
+}
+
+TEST_F(SimulationErrorsTest, TheRowOfAParallelBranchFindsTheFirstBranchBetweenItsJunctions) {
+  Open();
+  Junctions({1, 2, 3});
+  Fan(Branch(1, 2, 0.5), 1.0);
+  Branch(2, 1, 2.0);
+  // Two branches from 3 to a junction that is none: both are left out of the run.
+  const std::int32_t first = Branch(3, 0, 1.0);
+  const std::int32_t second = Branch(3, 0, 2.0);
+  ASSERT_NE(first, second);
+  doc_.OnExecuteSimulation();
+  EXPECT_EQ(Errors(), "8,8");
+  int from = 0, to = 0;
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 0, &from, &to), first);
+  EXPECT_EQ(ExecutionErrorBranch(doc_.GetLastRun(), doc_.Tables(), 1, &from, &to), first);
+  EXPECT_EQ(from, 3);
+  EXPECT_EQ(to, 0);
 }
 
 TEST_F(SimulationErrorsTest, TheListWithoutErrorsSaysSo) {

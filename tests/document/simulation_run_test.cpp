@@ -96,7 +96,8 @@ TEST_F(SimulationRunTest, OpeningsSharedByBranchesAreJoinedOncePerBranchEndWhenT
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_JOIN_SHARED_OPENING, IDS_JOIN_SHARED_OPENING}));
   EXPECT_NE(host_.messages[0].text.find('5'), std::string::npos);
-  EXPECT_EQ(host_.messages[0].type & MB_YESNO, MB_YESNO);
+  // A plain Yes/No question: it used to carry the question icon.
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_YESNO));
   // The open ends are marked: the intake at its From end, the exhausts at their To ends.
   EXPECT_EQ(SurfaceState(intake_), 1);
   EXPECT_EQ(SurfaceState(exhaustA_), 2);

@@ -128,7 +128,7 @@ bool EditBranchCodes(PropertyRun& run) {
 const std::vector<PropertyOperation>& ModelPropertyOperations() {
   static const std::vector<PropertyOperation> operations = {
       {"unit conversion", &SwitchUnits},
-      {"contaminant cell", &EditContaminantCell},
+      {"contaminant cell", &EditContaminantCell, true, kListTables, false, {"Contaminants"}},
       {"contaminant dialog", &EditContaminantDialog},
       {"comments", &EditComments},
       {"groups", &EditGroups, false},

@@ -49,6 +49,10 @@ struct PropertyOperation {
   // The edit cannot be undone and empties both stacks (a junction joined into another): the
   // history starts again from the model it leaves.
   bool clearsHistory = false;
+  // Tables that the undo of the edit gives back only in part (a contaminant's cell: the column
+  // typed into comes back, the one derived from it does not): from the edit on, the model is
+  // compared without them.
+  UnrecordedTables partlyUndone = {};
 };
 
 // The queries the operations pick their rows with.

@@ -26,8 +26,8 @@ constexpr unsigned kSeeds = 300;
 constexpr int kSteps = 12;
 
 // The whole model is compared until the first edit that no undo gives back (the groups, the
-// branch codes, a fan's cell, a fire source added or edited); from then on without the tables
-// that edit changed (the lists' tables also because the undo and redo of a switch of the unit
+// branch codes, a fan's cell, a fire source added or edited) or gives back only in part (a
+// contaminant's cell); from then on without the tables that edit changed (the lists' tables also because the undo and redo of a switch of the unit
 // system convert their values there and back, rounding them).
 
 // The model as compared, without a template's stored resistance: the undo and redo of a template
@@ -172,6 +172,7 @@ class SeedRun {
     }
     if (stacks.PeekUndo() != top || stacks.GetUndoCount() != count) {
       // New actions: the undone ones are gone.
+      unrecorded_.insert(operation.partlyUndone.begin(), operation.partlyUndone.end());
       TablesText after = Snapshot();
       undo_.push_back(
           {run_.log.back(), std::max(stacks.GetUndoCount() - count, 1), current_, after});
@@ -212,7 +213,8 @@ class SeedRun {
   std::vector<Entry> undo_;  // newest last, as the document's stacks
   std::vector<Entry> redo_;
   TablesText current_;
-  std::set<std::string> unrecorded_;  // the tables changed by edits that no undo gives back
+  // The tables changed by edits that no undo gives back, or only in part.
+  std::set<std::string> unrecorded_;
   std::string failure_;
 };
 

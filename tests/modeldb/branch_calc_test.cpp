@@ -93,16 +93,18 @@ TEST_F(BranchCalcTest, ResistanceOfEachTypeFromTheStoredInputs) {
   }
 }
 
-TEST_F(BranchCalcTest, WithAutoAreaTheResistanceUsesTheProfilesCrossSection) {
+// The recalculation works the resistance out of the stored cross-section and stores nothing else,
+// also for an auto-area branch: it used to store the profile's area and perimeter first.
+TEST_F(BranchCalcTest, WithAutoAreaTheResistanceUsesTheStoredCrossSection) {
   const std::int32_t id = Add(1, 2, 1);
-  // Stored area and perimeter are stale; the profile gives 12 and 14.
+  // The stored area and perimeter are not the profile's (which gives 12 and 14).
   Write(id,
         "[Type] = 2, [Length] = 100, [KFactor] = 0.012, [Auto Area] = 1,"
-        " [Airway Profile] = 0, [Width] = 4, [Height] = 3, [Area] = 1, [Perimeter] = 1");
+        " [Airway Profile] = 0, [Width] = 4, [Height] = 3, [Area] = 2, [Perimeter] = 6");
   ASSERT_EQ(set_.RecalcAllResistances(1), 1);
-  EXPECT_EQ(Stored(id, "Area"), "12.0");
-  EXPECT_EQ(Stored(id, "Perimeter"), "14.0");
-  EXPECT_EQ(Stored(id, "Calculated Resistance"), "0.00972");  // 100 x 0.012 x 14 / 12^3
+  EXPECT_EQ(Stored(id, "Area"), "2.0");
+  EXPECT_EQ(Stored(id, "Perimeter"), "6.0");
+  EXPECT_EQ(Stored(id, "Calculated Resistance"), "0.9");  // 100 x 0.012 x 6 / 2^3
 }
 
 // The walk over the whole table reads only the columns the resistance needs: every row must

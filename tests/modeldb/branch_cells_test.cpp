@@ -4,6 +4,7 @@
 #include "modeldb/branch_strings.h"
 #include "modeldb/modeldb_strings.h"
 #include "platform/dao/dao_exception.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/resources/resource_strings.h"
 #include "tests/modeldb/branch_test_support.h"
 
@@ -98,16 +99,38 @@ TEST_F(BranchCellsTest, BranchIdIsReadOnlyAndAnAutoLengthIsDimmed) {
   EXPECT_TRUE(length.dimmed);
 }
 
-TEST_F(BranchCellsTest, AnAutoAreaIsShownFromTheProfileWithoutBeingStored) {
+// The cells used to show the profile's values while the file kept the old ones (shown 24 and 28,
+// saved 1 and 14).
+TEST_F(BranchCellsTest, AnAutoAreaIsShownFromTheProfileAndStoredAsShown) {
   Write(id_, "[Auto Area] = 1, [Area] = 1, [Parallel Factor] = 2");
   CellValue area = Cell("Area");
   EXPECT_EQ(area.text, "24");
   EXPECT_EQ(area.kind, CellKind::kStatic);
+  EXPECT_EQ(Stored(id_, "Area"), "24.0");
+  EXPECT_EQ(Stored(id_, "Perimeter"), "28.0");
   EXPECT_EQ(Cell("Perimeter").text, "28");
-  EXPECT_EQ(Stored(id_, "Area"), "1.0");
+  // A profile that gives no cross-section shows "N/A" and stores nothing.
   Write(id_, "[Width] = 0");
   EXPECT_EQ(Cell("Area").text, "N/A");
   EXPECT_EQ(Cell("Area").kind, CellKind::kStatic);
+  EXPECT_EQ(Stored(id_, "Area"), "24.0");
+}
+
+// The store is made while a grid paints: a working copy that takes no write must not end the
+// paint, and the cell still shows the cross-section.
+TEST_F(BranchCellsTest, AnAutoAreaThatCannotBeStoredIsShownAndReported) {
+  Write(id_, "[Auto Area] = 1, [Area] = 1");
+  db_.Execute(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON BranchData BEGIN SELECT RAISE(ABORT, "
+      "'disk full'); END");
+  const FaultReportCounts before = FaultReportsSoFar();
+  CellValue area;
+  ASSERT_NO_THROW(EXPECT_TRUE(set_.GetCellValue("Area", id_, area)));
+  EXPECT_EQ(area.text, "12");
+  EXPECT_EQ(area.kind, CellKind::kStatic);
+  EXPECT_EQ(set_.GetEditMode(), dbEditNone);
+  EXPECT_EQ(FaultReportsSoFar().reported, before.reported + 1);
+  EXPECT_EQ(Stored(id_, "Area"), "1.0");
 }
 
 TEST_F(BranchCellsTest, FlagTextsInOrder) {
@@ -198,15 +221,18 @@ TEST_F(BranchCellsTest, GroupEditsLogTheGroupIdAndReportAChangeOfHeight) {
   Write(id_, "[GroupID] = 3");
   FieldValueLists log;
   EXPECT_EQ(Logged("Group Name", "Main", log), 0);  // the stored group
-  // Fault guarded: a text that names no group stored group 0, and the branch was then in no
-  // group's view; it is refused.
-  EXPECT_EQ(Logged("Group Name", "Nowhere", log), 0);
   EXPECT_TRUE(log.IsEmpty());
   EXPECT_EQ(Logged("Group Name", "East", log), 2);  // height -200.5, not the last one (0)
   EXPECT_EQ(set_.GetLastGroupZ(), -200.5);
   ASSERT_EQ(log.names, (std::vector<std::string>{"GroupID"}));
   EXPECT_EQ(log.oldValues[0], "3");
   EXPECT_EQ(log.newValues[0], "5");
+  // A text that names no group gives group 0, stored like any other (its height is 0).
+  FieldValueLists nowhere;
+  EXPECT_EQ(Logged("Group Name", "Nowhere", nowhere), 2);
+  EXPECT_EQ(Stored(id_, "GroupID"), "0");
+  EXPECT_EQ(set_.GetLastGroupZ(), 0.0);
+  EXPECT_EQ(Logged("Group Name", "East", nowhere), 2);
   EXPECT_EQ(Logged("Group Number", "10", log), 2);
   const std::int32_t other = Add(2, 3, 2);
   EXPECT_EQ(set_.SetCellTextLogged("Group Number", other, "10", nullptr, 1, &log), 1);

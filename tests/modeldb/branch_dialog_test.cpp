@@ -67,15 +67,16 @@ TEST_F(BranchDialogTest, ChangesAreLoggedWithTheResistanceTheyLeadTo) {
   EXPECT_EQ(RowOf(id_), before);
 }
 
-// Faults guarded: a code position outside the eight codes raised the invalid-argument exception;
-// a group text that names no group stored group 0, and the branch was then in no group's view.
-TEST_F(BranchDialogTest, ACodePositionOrGroupTextOutsideTheListsKeepsTheBranchs) {
+// Fault guarded: a code position outside the eight codes raised the invalid-argument exception.
+// A group text that names no group gives group 0, stored like any other group.
+TEST_F(BranchDialogTest, ACodePositionOutsideTheListKeepsTheCodeAndAnUnknownGroupIsGroup0) {
   dialog_.branchCodePosition = 8;
   dialog_.groupNumberText = "99";
   FieldValueLists log;
-  EXPECT_EQ(set_.UpdateFromDialog(id_, dialog_, 1, &log), 0);
+  EXPECT_EQ(set_.UpdateFromDialog(id_, dialog_, 1, &log), 1);
   EXPECT_EQ(Stored(id_, "Branch Code"), "13");
-  EXPECT_EQ(Stored(id_, "GroupID"), "5");
+  EXPECT_EQ(Stored(id_, "GroupID"), "0");
+  EXPECT_EQ(log.names, (Strings{"GroupID"}));
 }
 
 }  // namespace

@@ -103,9 +103,8 @@ TEST_F(TemplateTableTest, CellEditsAnswerAndLogTheColumnTypedInto) {
       {"Group Name", "Upper", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
       {"Group Number", "1", 2, {"GroupID"}, {"22"}, {"21"}, "0.00022"},
       {"Group Number", "2", 0, {}, {}, {}, "0.00022"},  // already in that group
-      // Fault guarded: a text that names no group stored group 0, so the branches given the
-      // template's values were in no group's view; it is refused.
-      {"Group Name", "Nowhere", 0, {}, {}, {}, "0.00022"},
+      // A text that names no group gives group 0, stored like any other.
+      {"Group Name", "Nowhere", 2, {"GroupID"}, {"22"}, {"0"}, "0.00022"},
       {"GroupID", "21", 0, {}, {}, {}, "0.00022"},  // the group is edited by number or name
       {"Branch Code", "Intake", 1, {"Branch Code"}, {"3"}, {"1"}, "0.00022"},
       {"Symbol", "Seal", 1, {"Symbol"}, {"4"}, {"5"}, "0.00022"},

@@ -218,5 +218,23 @@ TEST_F(TemplateTableTest, TheTemplatesResistanceFollowsItsType) {
   }
 }
 
+// A template converted into the other unit system takes the branch table's rules, the one
+// dimension limit among them: only the first dimension over it is limited. Each dimension used
+// to be limited by itself.
+TEST_F(TemplateTableTest, AConversionLimitsOnlyTheFirstDimensionOverTheLimit) {
+  const std::int32_t id = templates_.AddTemplate(nullptr);
+  ASSERT_TRUE(templates_.FindTemplate(id));
+  templates_.Edit();
+  templates_.m_dWidth = 70.0;
+  templates_.m_dHeight = 70.0;
+  templates_.Update();
+  int clamped = 0;
+  ASSERT_EQ(templates_.ConvertUnits(0, &clamped), 1);  // to imperial
+  const std::string where = " FROM BranchTemplateData WHERE BranchID = " + std::to_string(id);
+  EXPECT_EQ(Scalar("SELECT Width" + where), "200.0");   // 229.7, limited
+  EXPECT_EQ(Scalar("SELECT Height" + where), "229.7");  // over the limit too, but not the first
+  EXPECT_EQ(clamped, 1);
+}
+
 }  // namespace
 }  // namespace galv::test

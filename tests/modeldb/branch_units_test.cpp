@@ -69,6 +69,31 @@ TEST_F(BranchUnitsTest, OneDimensionOnlyIsKeptWithinTheLimit) {
   EXPECT_EQ(clamped, 0);
 }
 
+// An auto-area branch stores its area and perimeter as converted, rounded and limited like every
+// other branch's; only the calculated resistance is worked out again. The conversion used to
+// work the cross-section out of the converted dimensions: 14 m² became 150.65 ft², not 150.7,
+// and an area of 65,619 ft² was neither limited to 2,000 nor counted.
+TEST_F(BranchUnitsTest, AnAutoAreaBranchKeepsItsConvertedAreaAndPerimeter) {
+  const std::int32_t small = Add(1, 2, 1);
+  const std::int32_t large = Add(2, 3, 2);
+  Write(small,
+        "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 3.5, [Height] = 4, [Area] = 14,"
+        " [Perimeter] = 15, [Type] = 2, [KFactor] = 0.012, [Length] = 100");
+  Write(large,
+        "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 1, [Height] = 1, [Area] = 6096,"
+        " [Perimeter] = 4");
+  int clamped = 0;
+  ASSERT_EQ(set_.ConvertUnits(0, &clamped), 1);  // to imperial
+  EXPECT_EQ(Stored(small, "Width"), "11.5");
+  EXPECT_EQ(Stored(small, "Height"), "13.1");
+  EXPECT_EQ(Stored(small, "Area"), "150.7");       // 14 / 0.0929, two places
+  EXPECT_EQ(Stored(small, "Perimeter"), "49.21");  // 15 / 0.3048, two places
+  EXPECT_EQ(Stored(large, "Area"), "2000.0");      // 65,618.9, limited
+  EXPECT_EQ(clamped, 1);
+  // The resistance of the converted inputs: 328.1 ft x 64.7 x 49.21 / 150.7³ / 52.
+  EXPECT_EQ(Stored(small, "Calculated Resistance"), "0.00587");
+}
+
 // The shock resistance is a resistance: it converts with [Resistance], so that the calculated
 // resistance, which adds the two, is the same airway in the new system.
 TEST_F(BranchUnitsTest, TheShockResistanceConvertsAsAResistance) {

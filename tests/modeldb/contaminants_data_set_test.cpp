@@ -1,5 +1,5 @@
-// The contaminants table: rows of a run, the rate/concentration pair and its undo, the gas flow
-// results, cells, the importer's rows and unit conversion.
+// The contaminants table: rows of a run, the rate/concentration pair and the undo of an edit,
+// the gas flow results, cells, the importer's rows and unit conversion.
 #include "modeldb/contaminants_data_set.h"
 
 #include <gtest/gtest.h>
@@ -113,20 +113,32 @@ TEST_F(ContaminantsTest, EitherHalfOfThePairGivesTheOther) {
   EXPECT_EQ(contaminants_.GetEditMode(), dbEditNone);
 }
 
-TEST_F(ContaminantsTest, UndoAndRedoOfAnEditRestoreBothHalvesOfThePair) {
+TEST_F(ContaminantsTest, UndoAndRedoOfAnEditRestoreTheColumnTypedInto) {
   AddRun(1, 10.0, 1.0 / 3.0);
-  const std::pair<double, double> before = Pair(1);
-  FieldValueLists element;
-  ASSERT_TRUE(contaminants_.UpdateContaminant("Emission Rate", 1, "0.5", kThreshold, &element));
-  EXPECT_EQ(element.names, (Strings{"Emission Rate", "Emission Concentration"}));
-  EXPECT_EQ(element.newValues[0], "0.5");
-  const std::pair<double, double> after = Pair(1);
+  struct Case {
+    const char* column;
+    const char* text;
+  };
+  for (const Case c : {Case{"Emission Rate", "0.5"}, Case{"Emission Concentration", "20"}}) {
+    SCOPED_TRACE(c.column);
+    ASSERT_TRUE(contaminants_.UpdateContaminant("Emission Rate", 1, "1.0", kThreshold, nullptr));
+    const std::pair<double, double> start = Pair(1);
+    FieldValueLists element;
+    ASSERT_TRUE(contaminants_.UpdateContaminant(c.column, 1, c.text, kThreshold, &element));
+    // Only the column typed into is logged, not the one derived from it.
+    EXPECT_EQ(element.names, (Strings{c.column}));
+    EXPECT_EQ(element.newValues, (Strings{c.text}));
+    const std::pair<double, double> after = Pair(1);
+    const bool rate = std::string_view(c.column) == "Emission Rate";
 
-  ASSERT_TRUE(contaminants_.CopyFrom(1, element, true));
-  EXPECT_EQ(Pair(1), before);
-  ASSERT_TRUE(contaminants_.CopyFrom(1, element, false));
-  EXPECT_EQ(Pair(1), after);
-  EXPECT_FALSE(contaminants_.CopyFrom(2, element, true));
+    // Undo gives that column back; the other keeps the value derived from the undone edit.
+    ASSERT_TRUE(contaminants_.CopyFrom(1, element, true));
+    EXPECT_EQ(Pair(1), rate ? std::make_pair(start.first, after.second)
+                            : std::make_pair(after.first, start.second));
+    ASSERT_TRUE(contaminants_.CopyFrom(1, element, false));
+    EXPECT_EQ(Pair(1), after);
+    EXPECT_FALSE(contaminants_.CopyFrom(2, element, true));
+  }
 
   // Other logged names are not the user's to undo.
   FieldValueLists foreign;

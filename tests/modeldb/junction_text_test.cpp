@@ -95,8 +95,6 @@ TEST_F(JunctionTextTest, CellEditsThatChangeNothingAnswer0AndLogNothing) {
       {"Z Coord", "1000000001"},
       {"Group Name", "Intake"},  // its group already
       {"Group Number", "1"},
-      {"Group Name", "Nowhere"},  // no such group: refused, not group 0
-      {"Group Number", "01"},
       {"In Atmosphere", LoadResString(IDS_CHOICE_NO)},
       {"Junction Number", "7"},
       {"Junction Number", "8"},  // in use
@@ -169,6 +167,14 @@ TEST_F(JunctionTextTest, AGroupChangeLogsTheHeightAndFlagsItBrings) {
   EXPECT_EQ(set_->SetCellText("Group Number", 14, "3", &stillUnknown), 1);
   EXPECT_EQ(stillUnknown.names, Strings{"GroupID"});
   EXPECT_EQ(set_->IsJunctionCoordinateSet(14, 3), 0);
+  // A text that names no group gives group 0, whose height is 0.
+  FieldValueLists nowhere;
+  EXPECT_EQ(set_->SetCellText("Group Name", 7, "Nowhere", &nowhere), 2);
+  EXPECT_EQ(nowhere.names, (Strings{"GroupID", "Z Coord"}));
+  EXPECT_EQ(nowhere.newValues, (Strings{"0", "0"}));
+  FieldValueLists again;
+  EXPECT_EQ(set_->SetCellText("Group Number", 7, "01", &again), 0);  // group 0 already
+  EXPECT_TRUE(again.IsEmpty());
 }
 
 TEST_F(JunctionTextTest, CellTextsKeepTheirPointUnderADecimalCommaLocale) {

@@ -50,7 +50,8 @@ class BranchViewsTest : public TableWindowTest {
   // A metric mine: the fan loop 1-2-3 and a branch 5-6 that joins nothing else, so that a run
   // leaves an execution error naming it. Saved, closed, opened through File Open.
   // With withoutJunctions, a branch from 0 to 0 too (one added and never given its junctions).
-  CGalvwinDoc* OpenMine(bool withoutJunctions = false) {
+  // With isolatedColumns, those columns of branch 5-6 are set so before the file is saved.
+  CGalvwinDoc* OpenMine(bool withoutJunctions = false, const std::string& isolatedColumns = "") {
     const std::filesystem::path path = dir_ / "mine.gmd";
     {
       BranchTestModel model;
@@ -58,6 +59,9 @@ class BranchViewsTest : public TableWindowTest {
       model.AddJunctions(5, 6);
       isolated_ = model.AddResistance(5, 6, 2.0);
       if (withoutJunctions) unjoined_ = model.AddResistance(0, 0, 3.0);
+      if (!isolatedColumns.empty())
+        model.doc().GetDatabase()->Execute("UPDATE BranchData SET " + isolatedColumns +
+                                           " WHERE BranchID = " + FormatInt(isolated_));
       EXPECT_TRUE(model.doc().OnSaveDocument(path));
     }
     files_.openAnswers.push_back(path);
@@ -254,6 +258,35 @@ TEST_F(BranchViewsTest, TheBranchResultsOfAModelMadeImperialShowEveryHeaderWhole
   for (const std::string& cut : ColumnLabelsCutShort(*results)) ADD_FAILURE() << cut;
 }
 
+// The Area and Perimeter of an auto-area branch used to show its profile's cross-section while
+// the file kept the old values (shown 14.00 and 15.00, saved 99 and 55).
+TEST_F(BranchViewsTest, TheCrossSectionShownForAnAutoAreaBranchIsTheOneSaved) {
+  Start();
+  CGalvwinDoc* doc = OpenMine(false,
+                              "[Auto Area] = 1, [Airway Profile] = 0, [Width] = 3.5, [Height] = 4, "
+                              "[Area] = 99, [Perimeter] = 55");
+  ASSERT_NE(doc, nullptr);
+  Command(ID_VIEW_BRANCH_INPUT);
+  CTableViewWindow* input = ActiveTable();
+  ASSERT_NE(input, nullptr);
+  auto& view = dynamic_cast<CBranchInputView&>(input->GetTableView());
+  const int row = view.FindRowByRecordID(isolated_);
+  ASSERT_GT(row, 0);
+  input->MakeCellVisible(row - 1, view.FindColumnByName("Perimeter") - 1);
+  Settle();
+  EXPECT_EQ(Shown(*input, row, view.FindColumnByName("Area")), "14.00");
+  EXPECT_EQ(Shown(*input, row, view.FindColumnByName("Perimeter")), "15.00");
+  SaveSnapshot(&Frame(), "branch-input-auto-area");
+  Command(ID_FILE_SAVE);
+  const auto inFile = [&](const char* column) {
+    return QueryFileText(dir_ / "mine.gmd",
+                         std::string("SELECT [") + column +
+                             "] FROM BranchData WHERE BranchID = " + FormatInt(isolated_));
+  };
+  EXPECT_EQ(inFile("Area"), "14.0");
+  EXPECT_EQ(inFile("Perimeter"), "15.0");
+}
+
 TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
@@ -445,9 +478,10 @@ TEST_F(BranchViewsTest, AChangeThatCouldNotBeWrittenAtAllUsedToEmptyTheTable) {
             "2.5");
 }
 
-// Select Branch was on for the error row of a branch from 0 to 0, and pressing it did nothing
-// (the views find a branch by its junctions, and it has none).
-TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing) {
+// The list opens with no row chosen and Select Branch off (a row used to open chosen). The button
+// goes by the row's junctions: the row of a branch from 0 to 0 finds that branch and turns it on,
+// and pressing it selects nothing, since the views find a branch by junctions above 0.
+TEST_F(BranchViewsTest, SelectBranchGoesByTheJunctionsOfTheChosenRow) {
   Start();
   CGalvwinDoc* doc = OpenMine(true);
   ASSERT_NE(doc, nullptr);
@@ -455,12 +489,15 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   CTableViewWindow* input = ActiveTable();
   ASSERT_NE(input, nullptr);
   Command(ID_EXECUTE_SIMULATION);
-  Pump();
+  ASSERT_TRUE(PumpUntil([&] { return OpenErrorList() != nullptr; }));
   CErrorListDlg* errors = OpenErrorList();
-  ASSERT_NE(errors, nullptr);
   auto* list = errors->Control<wxListBox>(CErrorListDlg::kList);
   auto* select = errors->Control<wxButton>(CErrorListDlg::kSelectBranch);
   ASSERT_TRUE(list && select);
+  Settle();
+  EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+  EXPECT_FALSE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list-opened");
   int unjoinedRow = wxNOT_FOUND, isolatedRow = wxNOT_FOUND;
   for (unsigned i = 0; i < list->GetCount(); ++i) {
     const std::string text = list->GetString(i).utf8_string();
@@ -469,24 +506,31 @@ TEST_F(BranchViewsTest, SelectBranchWasOnForABranchWithoutJunctionsAndDidNothing
   }
   ASSERT_NE(unjoinedRow, wxNOT_FOUND);
   ASSERT_NE(isolatedRow, wxNOT_FOUND);
-  // The row of the branch without junctions: off.
-  ChooseRow(*list, unjoinedRow);
-  EXPECT_FALSE(select->IsEnabled());
-  SaveSnapshot(errors, "error-list-branch-without-junctions");
-  // A branch's row: on (the drawing views mark the branch; the table takes it as a repaint).
-  ChooseRow(*list, isolatedRow);
-  ASSERT_TRUE(select->IsEnabled());
+  // The row of the branch without junctions: on, and pressing it changes nothing in the views.
   auto& inputView = dynamic_cast<CBranchInputView&>(input->GetTableView());
   input->SetGridCursor(inputView.FindRowByRecordID(isolated_) == 1 ? 1 : 0, 1);
   Settle();
   const int cursor = input->GetGridCursorRow();
+  ChooseRow(*list, unjoinedRow);
+  EXPECT_TRUE(select->IsEnabled());
+  SaveSnapshot(errors, "error-list-branch-without-junctions");
+  ClickButton(*select);
+  Settle();
+  EXPECT_EQ(input->GetGridCursorRow(), cursor);
+  // A branch's row: on (the drawing views mark the branch; the table takes it as a repaint).
+  ChooseRow(*list, isolatedRow);
+  ASSERT_TRUE(select->IsEnabled());
   ASSERT_NE(cursor, inputView.FindRowByRecordID(isolated_) - 1);
   ClickButton(*select);
   Settle();
   EXPECT_EQ(input->GetGridCursorRow(), cursor);
-  // And back to the row without junctions: off again.
-  ChooseRow(*list, unjoinedRow);
-  EXPECT_FALSE(select->IsEnabled());
+  // The row of the branch the run added to the atmosphere: no branch of the model runs between
+  // its junctions, so the button goes off.
+  for (unsigned i = 0; i < list->GetCount(); ++i) {
+    if (static_cast<int>(i) == unjoinedRow || static_cast<int>(i) == isolatedRow) continue;
+    ChooseRow(*list, static_cast<int>(i));
+    EXPECT_FALSE(select->IsEnabled()) << list->GetString(i).utf8_string();
+  }
   errors->Close();
   Pump();
 }
