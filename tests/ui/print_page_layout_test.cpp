@@ -13,6 +13,9 @@ namespace {
 struct LayoutCase {
   const char* name;
   Printing window;
+  // The header's path prints whole on a narrow page too (the reports, which print it at the left
+  // and the file's time at the right); else it gives way to the time (the grid's pages).
+  bool pathWhole;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
@@ -20,10 +23,12 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 class PrintPageLayoutTest : public PrintWindowTest,
                             public ::testing::WithParamInterface<LayoutCase> {};
 
-// Used to: on an A5 portrait page the header printed the file's path and the file's time over
-// each other. The path gives way from its start (its folders first) where it would run into the
-// time, and keeps its file's name; on an A4 page, with room for both, it prints whole.
-TEST_P(PrintPageLayoutTest, TheHeadersPathGivesWayToTheFileTimeOnANarrowPage) {
+// The header's second line on an A5 portrait page and on an A4 one. A table's page: the path
+// gives way from its start (its folders first) where it would run into the file's time, and keeps
+// its file's name; on an A4 page, with room for both, it prints whole. A report's page (the model
+// information, the fan report, the catalogue): the path at the left whole, the time at the right,
+// on either page (the path gave way there too).
+TEST_P(PrintPageLayoutTest, TheHeadersPathBesideTheFileTimeOnANarrowPage) {
   const std::filesystem::path file = OpenWindow(GetParam().window);
   const std::string name = file.filename().string();
   for (const std::string paper : {"iso_a5", "iso_a4"}) {
@@ -43,7 +48,7 @@ TEST_P(PrintPageLayoutTest, TheHeadersPathGivesWayToTheFileTimeOnANarrowPage) {
       return text.find("/" + name) != std::string::npos;
     });
     ASSERT_NE(header, texts.end()) << "no page names the file";
-    if (paper == "iso_a5") {
+    if (paper == "iso_a5" && !GetParam().pathWhole) {
       EXPECT_EQ(header->find(file.string()), std::string::npos)
           << "the whole path on a narrow page: " << *header;
     } else {
@@ -54,10 +59,10 @@ TEST_P(PrintPageLayoutTest, TheHeadersPathGivesWayToTheFileTimeOnANarrowPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, PrintPageLayoutTest,
-    ::testing::Values(LayoutCase{"BranchInput", Printing::kBranchInput},
-                      LayoutCase{"ModelInformation", Printing::kModelInformation},
-                      LayoutCase{"FanReport", Printing::kFanReport},
-                      LayoutCase{"Catalogue", Printing::kCatalogue}),
+    ::testing::Values(LayoutCase{"BranchInput", Printing::kBranchInput, false},
+                      LayoutCase{"ModelInformation", Printing::kModelInformation, true},
+                      LayoutCase{"FanReport", Printing::kFanReport, true},
+                      LayoutCase{"Catalogue", Printing::kCatalogue, true}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
