@@ -1,6 +1,5 @@
 // The pages of every window that prints, as they come out on a narrow page (A5 portrait) and on
 // a wide one, read back from the PDF file printed.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,18 +41,16 @@ TEST_P(PrintPageLayoutTest, TheHeadersPathBesideTheFileTimeOnANarrowPage) {
       sizes += std::to_string(w) + "x" + std::to_string(h) + " ";
     SCOPED_TRACE("the print dialog showed " + shown.paper + ", pages " + sizes);
     // The header's second line: the path (an ellipsis, outside the texts read back, in place of
-    // what gave way) and the time along one line of text.
-    const std::vector<std::string> texts = PrintedTexts(ReadWholeFile(printed), "pdf");
-    const auto header = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
-      return text.find("/" + name) != std::string::npos;
-    });
-    ASSERT_NE(header, texts.end()) << "no page names the file";
-    if (paper == "iso_a5" && !GetParam().pathWhole) {
-      EXPECT_EQ(header->find(file.string()), std::string::npos)
-          << "the whole path on a narrow page: " << *header;
-    } else {
-      EXPECT_EQ(header->rfind(file.string(), 0), 0u) << *header;
-    }
+    // what gave way) and the time. The texts are read back joined: a text may come in pieces
+    // (a file's temporary folder name of some letters broke "/tmp/..." off the rest).
+    std::string printedText;
+    for (const std::string& text : PrintedTexts(ReadWholeFile(printed), "pdf")) printedText += text;
+    ASSERT_NE(printedText.find("/" + name), std::string::npos) << "no page names the file";
+    const bool whole = printedText.find(file.string()) != std::string::npos;
+    if (paper == "iso_a5" && !GetParam().pathWhole)
+      EXPECT_FALSE(whole) << "the whole path on a narrow page";
+    else
+      EXPECT_TRUE(whole) << "the path was not printed whole";
   }
 }
 
