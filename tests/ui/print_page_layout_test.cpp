@@ -1,5 +1,6 @@
 // The pages of every window that prints, as they come out on a narrow page (A5 portrait) and on
 // a wide one, read back from the PDF file printed.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,16 +42,24 @@ TEST_P(PrintPageLayoutTest, TheHeadersPathBesideTheFileTimeOnANarrowPage) {
       sizes += std::to_string(w) + "x" + std::to_string(h) + " ";
     SCOPED_TRACE("the print dialog showed " + shown.paper + ", pages " + sizes);
     // The header's second line: the path (an ellipsis, outside the texts read back, in place of
-    // what gave way) and the time. The texts are read back joined: a text may come in pieces
-    // (a file's temporary folder name of some letters broke "/tmp/..." off the rest).
+    // what gave way) and the time. The texts are read back joined, and the path counts as whole
+    // when its start (to the temporary folder's fixed part) comes before the file's name: the
+    // folder's random letters may come back as a ligature ("fi") or break the text in pieces.
     std::string printedText;
     for (const std::string& text : PrintedTexts(ReadWholeFile(printed), "pdf")) printedText += text;
-    ASSERT_NE(printedText.find("/" + name), std::string::npos) << "no page names the file";
-    const bool whole = printedText.find(file.string()) != std::string::npos;
+    const std::size_t named = printedText.find("/" + name);
+    ASSERT_NE(named, std::string::npos) << "no page names the file";
+    const std::string around =
+        printedText.substr(named - std::min<std::size_t>(named, 60), 60 + name.size() + 1);
+    const std::string path = file.string();
+    const std::size_t fixedPart = path.find("galvtest-");
+    ASSERT_NE(fixedPart, std::string::npos) << path;
+    const std::size_t begins = printedText.rfind(path.substr(0, fixedPart + 9), named);
+    const bool whole = begins != std::string::npos && named - begins <= path.size() - name.size();
     if (paper == "iso_a5" && !GetParam().pathWhole)
-      EXPECT_FALSE(whole) << "the whole path on a narrow page";
+      EXPECT_FALSE(whole) << "the whole path on a narrow page: " << around;
     else
-      EXPECT_TRUE(whole) << "the path was not printed whole";
+      EXPECT_TRUE(whole) << file.string() << " was not printed whole: " << around;
   }
 }
 
