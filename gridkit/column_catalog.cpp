@@ -156,8 +156,6 @@ constexpr CatalogRow kCatalog[] = {
     Decimals("Diffusivity", 0, 9, 3),
     Decimals("DeltaQ", 0, 0, 0),
     Decimals("End Temp", 0, 2, 2),
-    Plain("Branch Number", IDS_COL_BRANCH_NUMBER),
-    Plain("RecordID", IDS_COL_SOURCE_NUMBER),
     Text("Flow Rate", IDS_COL_FLOW_RATE, -1),
     Text("Concentration", IDS_COL_CONCENTRATION, -1),
     Text("Heat Transfer", IDS_COL_HEAT_TRANSFER, -1),

@@ -53,11 +53,6 @@ void CGridModel::LayoutColumns() {
   std::unordered_map<std::string, int> previous;
   for (std::size_t j = 0; j < m_columnNames.size() && j < widths_.size(); ++j)
     previous.emplace(m_columnNames[j], widths_[j]);
-  // The headers shown before, by column name: a header that now reads otherwise (the unit of
-  // another unit system) keeps room for its whole text.
-  std::unordered_map<std::string, std::string> shownHeaders;
-  for (std::size_t j = 1; j < m_columnNames.size() && j < headers_.size(); ++j)
-    shownHeaders.emplace(m_columnNames[j], headers_[j]);
   const int rowHeaderWidth = widths_.empty() ? 8 * Kit().CharWidth() : widths_[0];
   BuildColumnList();
   std::vector<int> widths(m_columnNames.size(), Kit().DefaultColumnWidth());
@@ -85,22 +80,6 @@ void CGridModel::LayoutColumns() {
     SetColumnHeader(col);
     ApplyColumnStyle(col);
   }
-  // 5. A shown column whose header changed and no longer fits its width grows to the header.
-  bool widened = false;
-  for (int col = 1; col <= GetColCount(); ++col) {
-    const auto shown = shownHeaders.find(m_columnNames[col]);
-    if (shown == shownHeaders.end() || shown->second == headers_[col]) continue;
-    const int needed = HeaderWidth(col);
-    if (GetColumnWidth(col) > 0 && GetColumnWidth(col) < needed) {
-      SetColumnWidth(col, needed);
-      widened = true;
-    }
-  }
-  if (widened) {
-    m_bLayoutGuard = true;
-    SaveColumnLayout();
-    m_bLayoutGuard = guard;
-  }
   Kit().SyncColumns();
 }
 
@@ -122,9 +101,6 @@ void CGridModel::SetColumnHeader(int col) {
 
 namespace {
 
-constexpr std::size_t kHeaderLineLength = 12;
-constexpr int kHeaderLines = 4;
-
 // The characters of a UTF-8 text (its bytes that start a character).
 std::size_t CharacterCount(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -136,27 +112,7 @@ std::size_t CharacterCount(const std::string& text) {
 
 std::string CGridModel::HeaderText(const std::string& name) {
   std::string caption = GetColumnCaption(name, true);
-  if (!caption.empty()) return caption;
-  // The name's words, a line filled up to a dozen characters, at most as many lines as the
-  // header row has.
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < name.size()) {
-    std::size_t end = name.find(' ', start);
-    if (end == std::string::npos) end = name.size();
-    const std::string word = name.substr(start, end - start);
-    const bool joins = !lines.empty() && (CharacterCount(lines.back()) + 1 + CharacterCount(word) <=
-                                              kHeaderLineLength ||
-                                          static_cast<int>(lines.size()) == kHeaderLines);
-    if (joins)
-      lines.back() += " " + word;
-    else if (!word.empty())
-      lines.push_back(word);
-    start = end + 1;
-  }
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return text.empty() ? name : text;
+  return caption.empty() ? name : caption;
 }
 
 int CGridModel::HeaderWidth(int col) {

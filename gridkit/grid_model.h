@@ -181,7 +181,7 @@ class CGridModel {
   void RelayoutColumns();
   void SetColumnHeader(int col);
   // The header of a column: its caption with the unit line, or, for a column that has no
-  // caption, its name broken into lines at its blanks.
+  // caption, its name.
   std::string HeaderText(const std::string& name);
   void ApplyColumnStyle(int col);
   // GetColumnCaption without units, or the name, with line breaks as blanks.

@@ -104,9 +104,6 @@ inline constexpr unsigned IDS_COL_SHOCK_RESISTANCE = 604;
 inline constexpr unsigned IDS_COL_ARCH_FACTOR = 605;
 inline constexpr unsigned IDS_COL_BRANCH_ID = 649;
 inline constexpr unsigned IDS_COL_FLAG = 650;
-// The fire contaminants table's branch and source keys.
-inline constexpr unsigned IDS_COL_BRANCH_NUMBER = 651;
-inline constexpr unsigned IDS_COL_SOURCE_NUMBER = 652;
 inline constexpr unsigned IDS_COL_AREA_ENTRY = 696;
 inline constexpr unsigned IDS_COL_DIAMETER = 784;
 inline constexpr unsigned IDS_COL_INVERT_HEIGHT = 785;

@@ -304,7 +304,7 @@ bool CKTRGridView::LoadColumnLayout(std::vector<int>& widths) {
   return true;
 }
 
-void CKTRGridView::ShowAllColumns() {
+void CKTRGridView::ShowEveryColumn() {
   std::vector<int>& widths = Widths();
   for (std::size_t j = 1; j < widths.size(); ++j)
     if (widths[j] == 0) widths[j] = Kit().DefaultColumnWidth();

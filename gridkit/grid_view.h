@@ -95,8 +95,9 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
   virtual void SaveZoom(int zoom);
   virtual int GetSavedFrozenCols();
   virtual void SaveFrozenCols(int count);
-  // Makes every column visible again and stores the layout.
-  virtual void ShowAllColumns();
+  // The Columns command with Shift and Ctrl held: the base does nothing; a view that shows every
+  // column again (ShowEveryColumn) says so.
+  virtual void ShowAllColumns() {}
   // The view's settings as they are (its columns, zoom and frozen columns, and what the concrete
   // view keeps besides): the step returned shows them so again, storing and reading nothing. A
   // command that could not store what it changed of them leaves the view as the model holds it
@@ -197,6 +198,10 @@ class CKTRGridView : public CModelViewBase, public CGridModel {
  protected:
   // Attaches the view to a document of another kind than the model.
   explicit CKTRGridView(std::unique_ptr<ITableViewDocument> doc);
+
+  // Makes every column visible again (a hidden one at the grid's default width) and stores the
+  // layout.
+  void ShowEveryColumn();
 
   // Another's batch: every record through ApplyAction under one drawing lock, one redraw.
   void OnChanges(const CKTRMultiAction& batch) override;

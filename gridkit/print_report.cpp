@@ -36,13 +36,7 @@ void DrawReportPageFrame(IReportCanvas& canvas, const ReportRect& rect, int line
   const int d = lineHeight;
   canvas.TextLeft(frame.applicationTitle, rect.left, rect.top - 2 * d);
   canvas.TextRight(frame.reportTitle, rect.right, rect.top - 2 * d);
-  // Two letters clear of the file's time ("0" of the print font: as wide as a digit of it).
-  const auto width = [&](const std::string& text) {
-    return static_cast<double>(canvas.TextWidth(text));
-  };
-  canvas.TextLeft(FitBeforeRight(frame.documentName, frame.fileTime, rect.right - rect.left,
-                                 2.0 * canvas.TextWidth("0"), width),
-                  rect.left, rect.top - d);
+  canvas.TextLeft(frame.documentName, rect.left, rect.top - d);
   if (!frame.fileTime.empty()) canvas.TextRight(frame.fileTime, rect.right, rect.top - d);
   canvas.Line(rect.left, rect.top, rect.right, rect.top);
 

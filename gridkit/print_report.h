@@ -27,8 +27,8 @@ class IReportCanvas {
   // A text whose top is at y: starting at x; ending at x; centred between from and to.
   virtual void TextLeft(const std::string& text, int x, int y) = 0;
   virtual void TextRight(const std::string& text, int x, int y) = 0;
-  // A text centred between from and to, set smaller where it is wider than the room between
-  // them (a heading between a table's column rules).
+  // A text centred between from and to (a heading between a table's column rules; a heading
+  // wider than its column runs over them).
   virtual void TextCentred(const std::string& text, int from, int to, int y) = 0;
   // A text's width as it prints.
   virtual int TextWidth(const std::string& text) = 0;
@@ -54,8 +54,8 @@ ReportPageFrame DocumentReportFrame(const CDocumentBase& document, const std::st
                                     const std::tm& printTime, int page, int pageCount);
 
 // The header (two lines above the rectangle's top, closed by a rule along the top; the document's
-// path shortened from its start where it would run into the file's time) and the footer (a rule
-// along the bottom, one line of text below it).
+// path at the left, the file's time at the right) and the footer (a rule along the bottom, one
+// line of text below it).
 void DrawReportPageFrame(IReportCanvas& canvas, const ReportRect& rect, int lineHeight,
                          const ReportPageFrame& frame);
 

@@ -9,13 +9,13 @@ MenuPart FilePopupNoDocument() {
                          RecentFiles("Recent &Files"), Separator(), Item(ID_APP_EXIT, "E&xit")});
 }
 
-MenuPart FilePopupDocument(const MenuPart& extra) {
+MenuPart FilePopupDocument(const MenuPart& extra, const char* printText) {
   return Popup(
       "&File",
       {Item(ID_FILE_NEW, "&New"), Item(ID_FILE_OPEN, "&Open..."), Item(ID_FILE_CLOSE, "&Close"),
        Separator(), Item(ID_FILE_SAVE, "&Save"), Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(),
        extra, extra.empty() ? MenuPart() : Separator(), Item(ID_FILE_PAGE_SETUP, "Page Set&up..."),
-       Item(ID_FILE_PRINT, "&Print..."), Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
+       Item(ID_FILE_PRINT, printText), Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
        Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(), RecentFiles("Recent &Files"),
        Separator(), Item(ID_APP_EXIT, "E&xit")});
 }
@@ -49,11 +49,10 @@ MenuPart ViewPopup(bool tableTools) {
   MenuPart bars = Parts(
       {Check(ID_VIEW_TOOLBAR, "&Toolbar"), Check(ID_VIEW_STATUS_BAR, "Status &Bar"), Separator()});
   if (!tableTools) return Popup("&View", {bars, ViewItems()});
-  return Popup("&View",
-               {bars, ViewItems(), Separator(), Item(ID_COLUMNS, "Co&lumns..."),
-                Item(ID_ZOOM_IN, "&Zoom In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
-                Item(ID_ZOOM_100, "Zoom &100%"), Item(ID_FREEZE_COLUMNS, "Fre&eze Columns"),
-                Item(ID_UNFREEZE_COLUMNS, "U&nfreeze Columns")});
+  return Popup("&View", {bars, ViewItems(), Separator(), Item(ID_COLUMNS, "Co&lumns..."),
+                         Item(ID_ZOOM_IN, "&Zoom In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
+                         Item(ID_ZOOM_100, "Zoom &100"), Item(ID_FREEZE_COLUMNS, "Fre&eze Columns"),
+                         Item(ID_UNFREEZE_COLUMNS, "U&nfreeze Columns")});
 }
 
 MenuPart ModelPopup() {

@@ -5,9 +5,9 @@
 namespace galvres {
 
 // File menu without a document, and with one (a model or a fan-curve file); extra items of a
-// view go after Save As.
+// view go after Save As, and a view may name its print command otherwise.
 MenuPart FilePopupNoDocument();
-MenuPart FilePopupDocument(const MenuPart& extra = {});
+MenuPart FilePopupDocument(const MenuPart& extra = {}, const char* printText = "&Print...");
 // Edit menus: undo and redo only, and the table views' (with copy, paste, find, replace).
 MenuPart EditPopupUndo();
 MenuPart EditPopupTable();

@@ -37,7 +37,7 @@ const MenuTable kBranchInputMenu(
            {Item(ID_ADD_BRANCH, "&Add Branch"), Item(ID_INSERT_BRANCHES, "&Insert Branches"),
             Item(ID_DELETE_BRANCHES, "&Delete Branches"), Separator(),
             Item(ID_EDIT_BRANCH_DATA, "&Edit Branch Data..."),
-            Item(ID_FAN_OR_FIXEDQ, "Fan or Fi&xed Quantity..."),
+            Item(ID_FAN_OR_FIXEDQ, "Fan or Fi&xed Q"),
             Item(ID_TEMPLATE_FROM_BRANCH, "New &Template from Branch"),
             Item(ID_ADD_BRANCHES_FROM_TEMPLATE, "Add Branches from Te&mplate..."), Separator(),
             BranchSelectionItems(), Separator(), FindBranchItems(), Separator(),
@@ -56,7 +56,7 @@ const MenuTable kBranchTemplateMenu(
     IDR_BRANCHTEMPLATE,
     {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
      Popup("&Template",
-           {Item(ID_ADD_TEMPLATE, "&Add Template"), Item(ID_DELETE_TEMPLATES, "&Delete Templates"),
+           {Item(ID_ADD_TEMPLATE, "&Add Branch"), Item(ID_DELETE_TEMPLATES, "&Delete Templates"),
             Separator(), Item(ID_EDIT_TEMPLATE_DATA, "&Edit Template Data..."),
             Item(ID_TEMPLATE_APPLY_FIELDS, "Applied &Fields..."), Separator(),
             BranchSelectionItems(), Separator(),
@@ -86,12 +86,12 @@ MenuPart FanDataItems() {
       {Item(ID_EDIT_FAN_DATA, "&Edit Fan Data..."), Item(ID_EDIT_FAN_CURVES, "Fan &Curve...")});
 }
 
-const MenuTable kFanInputMenu(IDR_FANINPUT,
-                              {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-                               Popup("F&an", {Item(ID_ADD_FAN, "&Add Fan"),
-                                              Item(ID_DELETE_FANS, "&Delete Fans"), Separator(),
-                                              FanDataItems()}),
-                               ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const MenuTable kFanInputMenu(
+    IDR_FANINPUT,
+    {FilePopupDocument({}, "&Print Active View..."), EditPopupTable(), ViewPopup(true),
+     Popup("F&an", {Item(ID_ADD_FAN, "&Add Fan"), Item(ID_DELETE_FANS, "&Delete Fans"), Separator(),
+                    FanDataItems()}),
+     ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
 const ToolbarTable kFanInputToolbar(
     IDR_FANINPUT, {DocumentButtons(), EditButtons(),
                    Buttons({ID_ADD_FAN, ID_DELETE_FANS, ID_EDIT_FAN_DATA, ID_EDIT_FAN_CURVES, 0}),
@@ -120,12 +120,12 @@ const ToolbarTable kFixedQToolbar(IDR_FIXEDQ,
                                    ViewButtons(), HelpButtons()});
 
 // ---- Branch results ------------------------------------------------------------------------------
-const MenuTable kBranchResultsMenu(
-    IDR_BRANCHRESULTS,
-    {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
-     Popup("&Branch", {Item(ID_FAN_OR_FIXEDQ, "Fan or Fi&xed Quantity..."), Separator(),
-                       FindBranchItems(), Separator(), GroupModeItems()}),
-     ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
+const MenuTable kBranchResultsMenu(IDR_BRANCHRESULTS,
+                                   {FilePopupDocument(), EditPopupTable(), ViewPopup(true),
+                                    Popup("&Branch",
+                                          {Item(ID_FAN_OR_FIXEDQ, "Fan or Fi&xed Q"), Separator(),
+                                           FindBranchItems(), Separator(), GroupModeItems()}),
+                                    ModelPopup(), FirePopup(), WindowPopup(), HelpPopup()});
 const ToolbarTable kBranchResultsToolbar(
     IDR_BRANCHRESULTS,
     {DocumentButtons(), Buttons({ID_FAN_OR_FIXEDQ, 0, ID_EDIT_FIND, ID_FIND_BRANCH, 0}),
@@ -163,7 +163,7 @@ const MenuTable kFanFileMenu(
     {FilePopupDocument(Item(ID_IMPORT_FAN_DATABASE, "&Import Fan Database...")), EditPopupUndo(),
      Popup("&View", {Check(ID_VIEW_TOOLBAR, "&Toolbar"), Check(ID_VIEW_STATUS_BAR, "Status &Bar"),
                      Separator(), Item(ID_ZOOM_IN, "Zoom &In"), Item(ID_ZOOM_OUT, "Zoom O&ut"),
-                     Item(ID_ZOOM_100, "Zoom &100%")}),
+                     Item(ID_ZOOM_100, "Zoom &100")}),
      Popup("&Curve",
            {Item(ID_FAN_CURVE_ADD, "&Add Fan Curve"), Item(ID_FAN_CURVE_EDIT, "&Edit Fan Curve..."),
             Item(ID_FAN_CURVE_DELETE, "&Delete Fan Curves")}),

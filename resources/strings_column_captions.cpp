@@ -80,8 +80,6 @@ const galvres::StringEntry kEntries[] = {
     {IDS_COL_SHOCK_RESISTANCE, "Shock\nResistance"},
     {IDS_COL_ARCH_FACTOR, "Arch\nFactor"},
     {IDS_COL_BRANCH_ID, "Branch\nID"},
-    {IDS_COL_BRANCH_NUMBER, "Branch\nNumber"},
-    {IDS_COL_SOURCE_NUMBER, "Source\nNumber"},
     {IDS_COL_FLAG, "Flag"},
     {IDS_COL_AREA_ENTRY, "Area\nEntry"},
     {IDS_COL_DIAMETER, "Diameter"},

@@ -52,6 +52,8 @@ class CBranchTableView : public Base {
   bool HidesAnyRecord() const override { return !groupHidden_.empty() || HidesAnyByView(); }
   // The base's settings and the group filter: its mode and the rows it hides.
   std::function<void()> KeepSettings() override;
+  // Every column shown again.
+  void ShowAllColumns() override { this->ShowEveryColumn(); }
 
   // ==== Commands ==============================================================================
   bool OnCommand(unsigned id) override;

@@ -2,6 +2,8 @@
 #include "tableviews/fan_input_view.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "document/fan_area.h"
 #include "document/model_document.h"
@@ -9,6 +11,7 @@
 #include "document/main_frame_services.h"
 #include "document/update_batch.h"
 #include "modeldb/fan_input_data_set.h"
+#include "modeldb/fan_result_strings.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/fan_row_commands.h"
 #include "gridkit/grid_command_ids.h"
@@ -75,13 +78,6 @@ bool CFanInputView::GetColumnStyle(const std::string& name, GridCellStyle& style
   } else {
     set = CEditTableView::GetColumnStyle(name, style);
   }
-  // The status is typed as well as chosen: a text that names an entry of the list, or the
-  // status's number, is taken, any other refused (the list alone took the first letter typed as
-  // its entry and dropped the rest).
-  if (name == "Fan Status") {
-    style.typedChoice = true;
-    set = true;
-  }
   // A fan changes branch only through the fan dialog's junctions.
   if (name == "Branch ID") {
     style.readOnly = true;
@@ -97,7 +93,14 @@ bool CFanInputView::GetColumnStyle(const std::string& name, GridCellStyle& style
 }
 
 bool CFanInputView::GetCellStyle(int row, const std::string& name, GridCellStyle& style) {
-  return GetRecordsetCell(set_, row, name, style);
+  if (!GetRecordsetCell(set_, row, name, style)) return false;
+  // The status shows the text of its number but is typed as text, which is stored as a number:
+  // an edit cell, not a list.
+  if (name == "Fan Status") {
+    style.control = GridControl::kEdit;
+    style.choices.reset();
+  }
+  return true;
 }
 
 // ---- rows --------------------------------------------------------------------------------------
@@ -131,13 +134,11 @@ bool CFanInputView::ApplyAction(const CKTRAction& action) {
 bool CFanInputView::ValidateCellValue(const std::string& name, std::string& text,
                                       std::string& message, int row) {
   if (name != "Fan Status") return ValidateByCatalogue(name, text, message);
-  // The typed text is stored as an integer (the table reads its leading number, 0 for none). An
-  // entry of the list typed by its name, whatever its capitals, is that entry: read as a number,
-  // the "Off" the cell shows would switch the fan on.
-  const GridCellStyle style = GetStyleRowCol(row, FindColumnByName(name));
-  const std::vector<std::string> choices =
-      style.choices ? *style.choices : std::vector<std::string>();
-  if (const std::string* choice = ChoiceNamed(choices, text)) text = *choice;
+  // The typed text is stored as an integer (the table reads its leading number, 0 for none). A
+  // text the cell shows for a status, typed whatever its capitals, is that status: read as a
+  // number, the "off" of a fan switched off would switch it on.
+  const std::vector<std::string> shown{LoadResString(IDS_FAN_ON), LoadResString(IDS_FAN_OFF)};
+  if (const std::string* status = ChoiceNamed(shown, text)) text = *status;
   return true;
 }
 

@@ -169,18 +169,15 @@ void CJunctionView::OnAppendRow() {
   const std::size_t before = m_rowRecordIDs.size();
   {
     GridDrawLock lock(Kit());
+    // The append leaves the last row's first cell current.
     CEditTableView::OnAppendRow();
     if (m_rowRecordIDs.size() == before) return;
-    // The new junction (appended last) goes to its place by number.
-    const std::int32_t added = m_rowRecordIDs.back();
+    // The new junction (appended last) goes to its place by number; the row headers show the
+    // rows' order.
     SortRowsByNumber();
     ReloadRecordIDs();
-    const int row = FindRowByRecordID(added);
-    Kit().SetCurrentCell(row, 1);
   }
   // The redraw the append asked for under the lock is made as the lock ends.
-  int row = 0, col = 0;
-  if (Kit().GetCurrentCell(row, col)) Kit().ScrollCellIntoView(row, col);
 }
 
 void CJunctionView::OnDeleteRows() {

@@ -40,6 +40,8 @@ class CJunctionView : public CEditTableView {
   bool LoadRecordIDs() override;
   bool ReloadRecordIDs() override;
   bool ApplyAction(const CKTRAction& action) override;
+  // Every column shown again.
+  void ShowAllColumns() override { ShowEveryColumn(); }
   bool ValidateCellValue(const std::string& name, std::string& text, std::string& message,
                          int row) override;
   bool StoreCellValue(int row, const std::string& name, const std::string& text) override;

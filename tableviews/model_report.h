@@ -8,9 +8,7 @@
 // top of the drawing rectangle, so that the printout only multiplies.
 //
 // Cases: tests/tableviews/model_report_test.cpp.
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "modeldb/model_info_fields.h"
@@ -56,12 +54,5 @@ std::vector<ModelReportItem> ModelReportPageItems(const ModelReportData& data,
 
 // The comment box's text as printed lines (line ends "\r\n" or "\n"; no trailing empty line).
 std::vector<std::string> SplitCommentLines(const std::string& comments);
-
-// The lines cut to fit a width, as measure gives a text's width: a line too wide breaks after
-// its last space that leaves the start within the width (the spaces at the break go), a word
-// wider than the width alone breaks before the first character that runs out (never inside a
-// character's bytes). Every line keeps at least one character; an empty line stays empty.
-std::vector<std::string> WrapLinesToWidth(const std::vector<std::string>& lines, int width,
-                                          const std::function<int(std::string_view)>& measure);
 
 }  // namespace galv

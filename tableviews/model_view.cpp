@@ -163,12 +163,11 @@ CModelView::~CModelView() {
 }
 
 void CModelView::OnInitialUpdate() {
-  // An imported model has no file of its own yet: it is saved under a new name. The shell names
-  // such a model "Untitled" with a number already; that name stays.
+  // An imported model has no file of its own yet: it is saved under a new name, and takes the
+  // untitled name (whatever number the shell had given it).
   if (doc_.TakeImportedMark()) {
     doc_.ClearPathName();
-    const std::string untitled = LoadResString(IDS_UNTITLED);
-    if (doc_.GetTitle().rfind(untitled, 0) != 0) doc_.SetTitle(untitled);
+    doc_.SetTitle(LoadResString(IDS_UNTITLED));
   }
   Refill();
 }

@@ -20,28 +20,7 @@ void DcReportCanvas::TextRight(const std::string& text, int x, int y) {
 
 void DcReportCanvas::TextCentred(const std::string& text, int from, int to, int y) {
   const wxString shown = ToWx(text);
-  const wxSize extent = dc_.GetTextExtent(shown);
-  // Half a letter clear of a rule at either side.
-  const int room = to - from - std::max(2, dc_.GetCharWidth());
-  if (extent.GetWidth() <= room) {
-    dc_.DrawText(shown, (from + to - extent.GetWidth()) / 2, y);
-    return;
-  }
-  if (room <= 0 || extent.GetWidth() <= 0) return;
-  // Smaller, in the middle of the line it would have taken.
-  const wxFont font = dc_.GetFont();
-  wxFont smaller = font;
-  double size = font.GetFractionalPointSize() * room / extent.GetWidth();
-  wxSize fitted = extent;
-  for (int attempt = 0; attempt < 4 && fitted.GetWidth() > room; ++attempt) {
-    smaller.SetFractionalPointSize(size);
-    dc_.SetFont(smaller);
-    fitted = dc_.GetTextExtent(shown);
-    size *= 0.95;
-  }
-  dc_.DrawText(shown, (from + to - fitted.GetWidth()) / 2,
-               y + (extent.GetHeight() - fitted.GetHeight()) / 2);
-  dc_.SetFont(font);
+  dc_.DrawText(shown, (from + to - dc_.GetTextExtent(shown).GetWidth()) / 2, y);
 }
 
 int DcReportCanvas::TextWidth(const std::string& text) {

@@ -8,7 +8,6 @@
 #include "tableviews/model_view.h"
 #include "tableviews/model_view_strings.h"
 #include "gridkit/print_report.h"
-#include "gridkit/ui/print_text_measure.h"
 #include "gridkit/ui/report_printout.h"
 
 namespace galv::ui {
@@ -32,7 +31,6 @@ void ModelReportPrintout::Prepare(wxDC& dc) {
   right_ = measures.rect.right;
   bottom_ = measures.rect.bottom;
   lineHeight_ = measures.lineHeight;
-  unitsPerPoint_ = measures.unitsPerPoint;
 }
 
 void ModelReportPrintout::ReadPages() {
@@ -42,14 +40,6 @@ void ModelReportPrintout::ReadPages() {
 
 void ModelReportPrintout::PreparePages() {
   Prepare(*GetDC());
-  // The comment's lines break where the page ends, not only where the user broke them, measured
-  // as the printer measures them (whatever the device context: a printer, the preview).
-  PrintTextMeasure measure(font_);
-  data_.commentLines =
-      WrapLinesToWidth(data_.commentLines, right_ - left_, [&](std::string_view text) {
-        return static_cast<int>(
-            measure.Width(wxString::FromUTF8(text.data(), text.size())) * unitsPerPoint_ + 0.5);
-      });
   // The rectangle inside the margins is the page less both margins.
   pages_ = PaginateModelReport(lineHeight_, bottom_ - top_, 0, 0,
                                static_cast<int>(data_.commentLines.size()),

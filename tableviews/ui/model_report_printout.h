@@ -2,8 +2,8 @@
 // The model report of the model-information form printed (tableviews/model_report.h):
 // the page setup of "ModelView" (margins, orientation, font size) and the report's data read
 // before the toolkit asks for a page (DocumentPrintout), an "Arial" font of the print font size,
-// the comment's lines broken to the page's width, the pages cut as the report says, each with
-// the reports' header and footer (gridkit/print_report.h).
+// the comment box's lines as they stand, the pages cut as the report says, each with the
+// reports' header and footer (gridkit/print_report.h).
 //
 // Cases: tests/ui/model_view_window_test.cpp.
 #include <ctime>
@@ -42,7 +42,6 @@ class ModelReportPrintout : public DocumentPrintout {
   wxFont font_;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int lineHeight_ = 1;
-  double unitsPerPoint_ = 1.0;
 };
 
 }  // namespace galv::ui

@@ -207,6 +207,67 @@ TEST(ResourceModule, AccessKeysAreReadAsTheMenusShowThem) {
   EXPECT_EQ(Plain("Save && &Close"), "Save & Close");
 }
 
+// The text a menu shows for a command (without its access-key mark), empty when the menu has
+// none.
+std::string ShownText(unsigned menu, unsigned command) {
+  for (const GalvResMenuItem& item : LoadResMenu(menu))
+    if (item.command == command && item.text != nullptr) return Plain(item.text);
+  return std::string();
+}
+
+// The texts the table views' menus show for their commands, as the views' command tables name
+// them. Four read otherwise: "Zoom 100%", "Fan or Fixed Quantity...", "Print..." in Fan Input and
+// "Add Template".
+TEST(ResourceModule, TheTableViewsCommandsReadAsTheirCommandTablesName) {
+  // The grid's own commands, in every table's View menu and the fan-curve file's.
+  const unsigned tables[] = {IDR_BRANCHINPUT, IDR_BRANCHTEMPLATE, IDR_JUNCTIONS,
+                             IDR_FANINPUT,    IDR_FIXEDQ,         IDR_BRANCHRESULTS,
+                             IDR_FANRESULTS,  IDR_CONTAMINANTS,   IDR_SORVACONTAMINANTS};
+  for (unsigned table : tables) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(ShownText(table, ID_COLUMNS), "Columns...");
+    EXPECT_EQ(ShownText(table, ID_ZOOM_IN), "Zoom In");
+    EXPECT_EQ(ShownText(table, ID_ZOOM_OUT), "Zoom Out");
+    EXPECT_EQ(ShownText(table, ID_ZOOM_100), "Zoom 100");
+    EXPECT_EQ(ShownText(table, ID_FREEZE_COLUMNS), "Freeze Columns");
+    EXPECT_EQ(ShownText(table, ID_UNFREEZE_COLUMNS), "Unfreeze Columns");
+    EXPECT_EQ(ShownText(table, ID_FILE_PAGE_SETUP), "Page Setup...");
+  }
+  EXPECT_EQ(ShownText(IDR_FANFILETYPE, ID_ZOOM_100), "Zoom 100");
+  const struct {
+    unsigned menu;
+    unsigned command;
+    const char* text;
+  } cases[] = {
+      {IDR_BRANCHINPUT, ID_FAN_OR_FIXEDQ, "Fan or Fixed Q"},
+      {IDR_BRANCHINPUT, ID_EXECUTE_SIMULATION, "Execute Simulation"},
+      {IDR_BRANCHINPUT, ID_BRANCH_CODES, "Branch Codes..."},
+      {IDR_BRANCHINPUT, ID_ADD_BRANCH, "Add Branch"},
+      {IDR_BRANCHINPUT, ID_INSERT_BRANCHES, "Insert Branches"},
+      {IDR_BRANCHINPUT, ID_DELETE_BRANCHES, "Delete Branches"},
+      {IDR_BRANCHINPUT, ID_GROUPS, "Groups..."},
+      {IDR_BRANCHINPUT, ID_SELECT_KFACTOR, "Select K Factor..."},
+      {IDR_BRANCHINPUT, ID_SELECT_RPERL, "Select R per L..."},
+      {IDR_BRANCHINPUT, ID_UNIT_CONVERSION, "Unit Conversion"},
+      {IDR_BRANCHINPUT, ID_FILE_CLOSE, "Close"},
+      {IDR_BRANCHINPUT, ID_EDIT_COPY, "Copy"},
+      {IDR_BRANCHINPUT, ID_EDIT_FIND, "Find..."},
+      {IDR_BRANCHINPUT, ID_EDIT_PASTE, "Paste"},
+      {IDR_BRANCHINPUT, ID_EDIT_REPLACE, "Replace..."},
+      {IDR_BRANCHTEMPLATE, ID_ADD_TEMPLATE, "Add Branch"},
+      {IDR_BRANCHTEMPLATE, ID_DELETE_TEMPLATES, "Delete Templates"},
+      {IDR_BRANCHRESULTS, ID_FAN_OR_FIXEDQ, "Fan or Fixed Q"},
+      {IDR_JUNCTIONS, ID_GROUPS, "Groups..."},
+      {IDR_FANINPUT, ID_FILE_PRINT, "Print Active View..."},
+      {IDR_FANINPUT, ID_FILE_PRINT_PREVIEW, "Print Preview"},
+      {IDR_MODELTYPE, ID_COMMENTS, "Comments..."},
+      {IDR_MODELTYPE, ID_EXECUTE_SIMULATION, "Execute Simulation"},
+      {IDR_MODELTYPE, ID_FILE_PAGE_SETUP, "Page Setup..."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownText(c.menu, c.command), c.text) << "menu " << c.menu << ", " << c.command;
+}
+
 TEST(ResourceModule, AnUnknownIdAnswersNothing) {
   EXPECT_TRUE(LoadResMenu(99999).empty());
   EXPECT_TRUE(LoadResToolbar(99999).empty());

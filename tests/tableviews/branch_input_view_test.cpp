@@ -65,12 +65,12 @@ TEST_F(BranchInputViewTest, ColumnsFollowTheBranchTableWithGroupColumnsInPlaceOf
   for (const char* fire : {"Diffusivity", "Conductivity", "Area Entry", "Avg Rock Temperature"})
     EXPECT_EQ(std::count(names.begin(), names.end(), fire), 1) << fire;
   EXPECT_EQ(view().HeaderRowHeight(), 4 * kit().LineHeight());
-  // A column the catalogue has no caption for shows its name in lines, and is as wide as its
-  // longest line.
+  // A column the catalogue has no caption for shows its name as it stands (it was broken into
+  // lines at its blanks), and is first as wide as the name.
   EXPECT_EQ(view().GetColumnHeader(Col("CH4 Emission Per Unit Area")),
-            "CH4 Emission\nPer Unit\nArea");
-  EXPECT_EQ(view().GetColumnHeader(Col("Shock Resistance Entry")), "Shock\nResistance\nEntry");
-  EXPECT_EQ(view().GetColumnWidth(Col("CH4 Emission Per Unit Area")), 14 * kit().CharWidth());
+            "CH4 Emission Per Unit Area");
+  EXPECT_EQ(view().GetColumnHeader(Col("Shock Resistance Entry")), "Shock Resistance Entry");
+  EXPECT_EQ(view().GetColumnWidth(Col("CH4 Emission Per Unit Area")), 28 * kit().CharWidth());
   EXPECT_EQ(view().GetColumnWidth(Col("To")), kit().DefaultColumnWidth());
   EXPECT_EQ(Text(2, "Branch ID"), std::to_string(branches_[1]));
   EXPECT_EQ(Text(2, "From"), "2");

@@ -210,7 +210,11 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
 }
 
 TEST(ColumnCatalogue, HoldsEveryColumnOnce) {
-  EXPECT_EQ(ColumnCatalog().GetCount(), 96u);
+  // 89 columns, and the four notes and the template name, which refuse a text longer than the
+  // database holds. The fire contaminants table's two keys have no entry (they had one).
+  EXPECT_EQ(ColumnCatalog().GetCount(), 94u);
+  for (const char* column : {"Branch Number", "RecordID"})
+    EXPECT_EQ(GetColumnCaption(column, -1), "") << column;
   // The program's own columns all have a caption, apart from the fire kernel's values.
   for (const char* column : {"Branch ID", "Equivelent Length", "Junction Number", "Lead Time"})
     EXPECT_FALSE(GetColumnCaption(column, -1).empty()) << column;
@@ -222,7 +226,7 @@ TEST(ColumnCatalogue, AMissingStringLeavesTheCaptionEmpty) {
   CKTRColInfoMap catalog;
   BuildColumnCatalog(catalog);
   InstallResourceStrings(&GalvResString);
-  EXPECT_EQ(catalog.GetCount(), 96u);
+  EXPECT_EQ(catalog.GetCount(), 94u);
   EXPECT_EQ(catalog.GetCaption("Quantity", kMetric), "");
   EXPECT_EQ(catalog.GetPrecision("Quantity", kMetric), 2);
 }

@@ -150,15 +150,17 @@ TEST_F(FanInputViewTest, ATypedValueIsCheckedByTheCatalogueAndStoredWithoutAnUnd
   EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), changes);
 }
 
-// Mended fault: "Off" typed into Fan Status and Return left "On" (read as a number, the text the
-// cell shows for a fan switched off switched it on; the list took the "O" as its first entry and
-// dropped the rest). An entry of the list typed by its name is that entry; any other text is
-// stored as an integer, its leading number or 0 (other texts were refused with a message). No
-// typed value keeps an undo step.
-TEST_F(FanInputViewTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
+// The status is an edit cell (it was a list of its two texts) whose typed text is stored as an
+// integer, its leading number or 0. Mended fault: "off" typed over a fan switched off switched it
+// on (read as a number); a text the cell shows for a status, whatever its capitals, is that
+// status. No typed value keeps an undo step.
+TEST_F(FanInputViewTest, AFanStatusIsTypedIntoAnEditCellAndStoredAsAnInteger) {
   const std::int32_t fan = model_.AddFan(branches_[2], 0.0);
   OpenView();
-  EXPECT_TRUE(view().GetStyleRowCol(1, Col("Fan Status")).IsTypedChoice());
+  const GridCellStyle cell = view().GetStyleRowCol(1, Col("Fan Status"));
+  EXPECT_EQ(cell.Control(), GridControl::kEdit);
+  EXPECT_FALSE(cell.choices);
+  EXPECT_FALSE(cell.IsTypedChoice());
   const std::string on = LoadResString(IDS_FAN_ON);
   const std::string off = LoadResString(IDS_FAN_OFF);
   struct Case {

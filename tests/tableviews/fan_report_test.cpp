@@ -373,10 +373,9 @@ TEST_F(FanReportTest, ATallBlockGetsAPageOfItsOwnAndThePageTextsCountThePages) {
   EXPECT_TRUE(PrintPage(report, 4).texts.empty());
 }
 
-// Used to: on a narrow page (A5 portrait) the header's file path and the file's time printed over
-// each other. The path gives way from its start and ends two letters before the time begins; on
-// a page with room for both it prints whole.
-TEST(ReportPageFrameTest, TheHeadersPathEndsBeforeTheFileTime) {
+// The header's second line: the file's path whole at the left and the file's time at the right,
+// whatever the page's width (on a narrow page the path gave way from its start to the time).
+TEST(ReportPageFrameTest, TheHeadersPathPrintsWholeBesideTheFileTime) {
   ReportPageFrame frame;
   frame.applicationTitle = "Galvwin";
   frame.reportTitle = "Fan Report";
@@ -389,18 +388,11 @@ TEST(ReportPageFrameTest, TheHeadersPathEndsBeforeTheFileTime) {
     const RecordingCanvas::Text* time = canvas.Find(frame.fileTime);
     ASSERT_NE(time, nullptr);
     EXPECT_EQ(time->x, 100 + width);
-    const RecordingCanvas::Text* path = nullptr;
-    for (const RecordingCanvas::Text& text : canvas.texts)
-      if (text.align == 'L' && text.y == time->y) path = &text;
+    const RecordingCanvas::Text* path = canvas.Find(frame.documentName);
     ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->align, 'L');
     EXPECT_EQ(path->x, 100);
-    EXPECT_TRUE(path->text.ends_with("/mine.gmd")) << path->text;
-    EXPECT_LE(path->x + canvas.TextWidth(path->text) + 2 * kW,
-              time->x - canvas.TextWidth(time->text))
-        << path->text;
-    if (width == 1000) {
-      EXPECT_EQ(path->text, frame.documentName);
-    }
+    EXPECT_EQ(path->y, time->y);
   }
 }
 

@@ -10,13 +10,16 @@
 #include "document/update_batch.h"
 #include "fantables/fan_curve_dialog_ids.h"
 #include "fantables/fan_placement_dialog_data.h"
+#include "modeldb/column_data_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/fixed_q_dialog_data.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "platform/resources/command_ids.h"
 #include "tableviews/fixed_q_view.h"
+#include "gridkit/column_chooser_dialog_data.h"
 #include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tests/support/sql_query.h"
 #include "tests/tableviews/branch_view_fixture.h"
 
@@ -83,6 +86,35 @@ TEST_F(FixedQViewTest, ColumnsAndTheLookOfBoosterAndRegulatorRows) {
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Operating Cost")).IsStatic());
   EXPECT_TRUE(view().GetStyleRowCol(1, Col("Branch ID")).IsReadOnly());
   EXPECT_EQ(view().GetStyleRowCol(1, Col("Description")).alignment, GridAlignment::kLeft);
+}
+
+// The Columns command with Shift and Ctrl held leaves this table as it is (it used to show every
+// column, as the branch, junction and branch results tables do).
+TEST_F(FixedQViewTest, ColumnsWithShiftAndCtrlHeldChangesNothing) {
+  OpenView();
+  host_.ExpectDialog<ColumnsDialogData>(IDD_COLUMNS, [](ColumnsDialogData& data) {
+    const auto description =
+        std::find(data.shownNames.begin(), data.shownNames.end(), "Description");
+    data.hiddenNames.push_back(*description);
+    data.shownNames.erase(description);
+    return IDOK;
+  });
+  ASSERT_TRUE(view().OnCommand(grid_commands::kColumns));
+  const int description = Col("Description");
+  ASSERT_TRUE(view().IsColumnHidden(description));
+  const auto storedWidths = [&] {
+    std::vector<std::string> names;
+    std::vector<int> orders, widths;
+    doc().Tables().GetColumnDataSet()->GetViewColumns(CFixedQView::kViewName, names, orders,
+                                                      widths);
+    return widths;
+  };
+  const std::vector<int> stored = storedWidths();
+  kit().SetShiftAndCtrlDown(true);
+  ASSERT_TRUE(view().OnCommand(grid_commands::kColumns));
+  EXPECT_TRUE(view().IsColumnHidden(description));
+  EXPECT_EQ(storedWidths(), stored);
+  EXPECT_EQ(host_.UnusedDialogs(), 0u);
 }
 
 TEST_F(FixedQViewTest, TheQuantityIsCheckedAndStoredInItsForm) {

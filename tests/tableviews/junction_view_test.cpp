@@ -130,12 +130,16 @@ TEST_F(JunctionViewTest, AnAppendedJunctionLandsInItsSortedPlace) {
   std::vector<std::int32_t> sorted = view().m_rowRecordIDs;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(view().m_rowRecordIDs, sorted);
-  // The new junction (the number none of the others has) is current, before junction 9.
-  int row = 0, col = 0;
-  ASSERT_TRUE(kit().GetCurrentCell(row, col));
-  const std::int32_t added = view().m_rowRecordIDs[row - 1];
+  // The new junction (the number none of the others has) stands before junction 9; the last
+  // row's first cell stays current, as the append left it (the new junction's row was made
+  // current).
+  const std::int32_t added = view().m_rowRecordIDs[6];
   EXPECT_TRUE(added == 7 || added == 8) << added;
   EXPECT_EQ(view().m_rowRecordIDs.back(), 9);
+  int row = 0, col = 0;
+  ASSERT_TRUE(kit().GetCurrentCell(row, col));
+  EXPECT_EQ(row, 8);
+  EXPECT_EQ(col, 1);
   for (int r = 1; r <= 8; ++r) EXPECT_EQ(view().GetRowHeaderText(r), std::to_string(r));
   ASSERT_TRUE(doc().UndoLast());
   EXPECT_EQ(view().GetRowCount(), 7);

@@ -2,7 +2,6 @@
 // shows.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -135,42 +134,6 @@ TEST(ModelReport, TheCommentBoxSplitsIntoLines) {
   EXPECT_EQ(SplitCommentLines("one"), std::vector<std::string>{"one"});
   EXPECT_EQ(SplitCommentLines("one\r\ntwo\n\nfour\n"),
             (std::vector<std::string>{"one", "two", "", "four"}));
-}
-
-// Mended fault: a comment line wider than the page printed as one line that ran off the page's
-// right edge (lines were split only where the user broke them).
-TEST(ModelReport, ALineWiderThanThePageBreaksBetweenWords) {
-  // Ten units a character (a byte of UTF-8 past the first counts nothing), a width of 10 letters.
-  const auto measure = [](std::string_view text) {
-    int width = 0;
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 10;
-    return width;
-  };
-  struct Case {
-    const char* name;
-    std::vector<std::string> lines;
-    std::vector<std::string> printed;
-  } cases[] = {
-      {"lines that fit stay", {"short", "", "ten letter"}, {"short", "", "ten letter"}},
-      {"a line breaks after its last word that fits",
-       {"belt drive fire near the shaft"},
-       {"belt drive", "fire near", "the shaft"}},
-      {"the spaces at a break go", {"alpha    beta   gamma"}, {"alpha", "beta", "gamma"}},
-      {"a space just past the width breaks there", {"abcdefghij klm"}, {"abcdefghij", "klm"}},
-      {"a word wider than the line breaks where it runs out",
-       {"abcdefghijklmnopqrstuvwxyz end"},
-       {"abcdefghij", "klmnopqrst", "uvwxyz end"}},
-      {"an indented long word breaks in place", {"   abcdefghijkl"}, {"   abcdefg", "hijkl"}},
-      {"a character's bytes stay together",
-       {"\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0"},
-       {"\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0\u00b0", "\u00b0\u00b0"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(WrapLinesToWidth(c.lines, 100, measure), c.printed);
-  }
-  // A page narrower than one character still prints every character, one a line.
-  EXPECT_EQ(WrapLinesToWidth({"ab c"}, 5, measure), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

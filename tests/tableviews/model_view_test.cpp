@@ -301,11 +301,13 @@ TEST_F(ModelViewTest, NegativeFlowsAreReversedFromTheForm) {
   EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");
 }
 
+// An imported model takes the untitled name, also over a numbered one the shell gave it (which it
+// used to keep).
 TEST_F(ModelViewTest, AnImportedModelIsUntitledAtItsFirstUpdate) {
   struct Case {
     std::string title;
     std::string shown;
-  } cases[] = {{"legacy.glw", "Untitled"}, {"Untitled3", "Untitled3"}};
+  } cases[] = {{"legacy.glw", "Untitled"}, {"Untitled3", "Untitled"}};
   for (const Case& c : cases) {
     doc().SetPathName(model_.path());
     doc().SetTitle(c.title);

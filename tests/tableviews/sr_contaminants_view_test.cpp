@@ -66,7 +66,10 @@ TEST_F(SRContaminantsViewTest, AModelWithoutSourcesShowsTheThirteenColumns) {
   EXPECT_EQ(view().GetColumnHeader(Col("Concentration")), "Concentration\n(%)");
   EXPECT_EQ(view().GetColumnHeader(Col("O2 Concentration")), "O2\nConcentration\n(%)");
   EXPECT_EQ(view().GetColumnHeader(Col("Lead Time")), "Lead\nTime\n(min)");
-  EXPECT_EQ(view().GetColumnHeader(Col("Branch Number")), "Branch\nNumber");
+  // The two keys have no entry in the column catalogue: their headers are their names (they read
+  // "Branch\nNumber" and "Source\nNumber").
+  EXPECT_EQ(view().GetColumnHeader(Col("Branch Number")), "Branch Number");
+  EXPECT_EQ(view().GetColumnHeader(Col("RecordID")), "RecordID");
   EXPECT_TRUE(Enabled(ID_SORVA_CONTAMINANT_ADD));
   EXPECT_FALSE(Enabled(ID_SORVA_CONTAMINANT_EDIT));
   EXPECT_FALSE(Enabled(ID_SORVA_CONTAMINANT_DELETE));

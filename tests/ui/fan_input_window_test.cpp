@@ -4,6 +4,7 @@
 // preview of the report of the selected rows.
 #include <string>
 
+#include <wx/grid.h>
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -114,11 +115,10 @@ TEST_F(FanInputWindowTest, AMinesFansAreListedAndEditedAndAnEditKeepsNoUndoStep)
   Pump();
 }
 
-// Mended fault: "Off" typed into a fan's status and Return left "On" (the list took the "O" as its
-// first entry and dropped the rest), "1" left "On" too, with no message: only the drop-down set
-// Off. The status's number is taken as it stands, and any other text as an integer, its leading
-// number or 0 (it was refused with a message); none keeps an undo step.
-TEST_F(FanInputWindowTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) {
+// A fan's status is typed into a text editor (it was a drop-down list of its two texts): the
+// status's number is taken as it stands, a text the cell shows for a status is that status, and
+// any other text is stored as an integer, its leading number or 0; none keeps an undo step.
+TEST_F(FanInputWindowTest, AFanStatusIsTypedIntoATextEditorAndStoredAsAnInteger) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -133,6 +133,10 @@ TEST_F(FanInputWindowTest, AFanStatusTypedIsTheEntryItNamesOrStoredAsAnInteger) 
                      "SELECT [Fan Status] FROM FanData WHERE FanID = " + FormatInt(fans_[0]));
   };
   ASSERT_EQ(stored(), "0");
+  wxGridCellEditor* editor = window->GetCellEditor(1, status);
+  EXPECT_NE(dynamic_cast<wxGridCellTextEditor*>(editor), nullptr);
+  EXPECT_EQ(dynamic_cast<wxGridCellChoiceEditor*>(editor), nullptr);
+  editor->DecRef();
   const struct {
     const char* typed;
     const char* stored;

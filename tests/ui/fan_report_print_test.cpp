@@ -178,11 +178,10 @@ std::pair<int, int> InkColumns(const wxImage& picture) {
   return {first, last};
 }
 
-// Used to: on an A5 page the fan report's and the catalogue's headings "Fan Pressure" and "Input
-// Power", wider than their columns of twelve average letters, ran over the column rules. A
-// heading is centred between its rules, set smaller where it is wider than the room between
-// them, and clear of both; one with no room is left out.
-TEST_F(FanReportPrintTest, AHeadingWiderThanItsColumnIsSetSmallerBetweenItsRules) {
+// A heading of the fan report's and the catalogue's point tables is centred over its column at
+// the print font's size, also where it is wider than the column and runs over its rules (it was
+// set smaller between them, and one without room was left out).
+TEST_F(FanReportPrintTest, AHeadingIsCentredOverItsColumnAtThePrintFontsSize) {
   const wxFont font(wxFontInfo(10).FaceName("Arial").Family(wxFONTFAMILY_SWISS));
   int headingWidth = 0;
   {
@@ -194,16 +193,14 @@ TEST_F(FanReportPrintTest, AHeadingWiderThanItsColumnIsSetSmallerBetweenItsRules
   ASSERT_GT(headingWidth, 20);
   const struct {
     const char* what;
-    int room;     // between the rules
-    bool shrunk;  // drawn narrower than at the print font's size
-  } cases[] = {{"room to spare", headingWidth + 40, false},
-               {"two thirds of the room it takes", headingWidth * 2 / 3, true},
-               {"a third of it", headingWidth / 3, true},
-               {"no room", 0, false}};
+    int room;  // between the rules
+  } cases[] = {{"room to spare", headingWidth + 40},
+               {"two thirds of the room it takes", headingWidth * 2 / 3},
+               {"no room", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    wxBitmap picture(headingWidth + 100, 40);
-    const int from = 20, to = from + c.room;
+    wxBitmap picture(headingWidth + 200, 40);
+    const int from = 100, to = from + c.room;
     {
       wxMemoryDC dc(picture);
       dc.SetBackground(*wxWHITE_BRUSH);
@@ -212,24 +209,13 @@ TEST_F(FanReportPrintTest, AHeadingWiderThanItsColumnIsSetSmallerBetweenItsRules
       ui::SetReportPens(dc);
       ui::DcReportCanvas canvas(dc);
       canvas.TextCentred("Fan Pressure", from, to, 10);
-      EXPECT_EQ(dc.GetFont().GetFractionalPointSize(), font.GetFractionalPointSize())
-          << "the canvas kept the smaller font";
     }
     const auto [first, last] = InkColumns(picture.ConvertToImage());
-    if (c.room == 0) {
-      EXPECT_EQ(first, -1) << "a heading without room was drawn";
-      continue;
-    }
     ASSERT_GE(first, 0) << "the heading was not drawn";
-    EXPECT_GT(first, from) << "the heading runs over the left rule";
-    EXPECT_LT(last, to) << "the heading runs over the right rule";
-    // Centred: as much room left at either side, within what the letters' own sides leave.
+    // At its size, centred: as much room left at either side, within what the letters' own
+    // sides leave.
+    EXPECT_NEAR(last - first + 1, headingWidth, 3);
     EXPECT_NEAR(first - from, to - last, 6);
-    if (c.shrunk) {
-      EXPECT_LT(last - first + 1, headingWidth - 2);
-    } else {
-      EXPECT_NEAR(last - first + 1, headingWidth, 3);
-    }
   }
 }
 
