@@ -160,7 +160,8 @@ class CVisualView : public CModelViewBase,
   void RemoveJunction(int number);
   void RenumberJunction(int oldNumber, int newNumber);
   void RefreshJunction(int number);
-  // Group modes 0 to 2 (others are taken as the nearest).
+  // The group mode, kept as a byte: 0 all branches, 1 those of switched-off groups ghosted, 2
+  // those outside the active group ghosted; any other value ghosts none.
   void SetGroupMode(int mode) override;
 
   // ==== Pointer and keys (view3d_view_mouse.cpp) =============================================
