@@ -134,7 +134,7 @@ class CVisualView : public CModelViewBase,
   bool WantsFrames() const { return FrameAsked() || Animates(); }
   // Whether the view animates: the animation runs (it moves the flow arrows, the fans, the
   // fire's particles and the playback's steps, which turn it on, at every frame). The window
-  // ticks only then.
+  // ticks while it does, and once after each picture asked for.
   bool Animates() const { return settings_.animation; }
   // The 100 ms tick: renders (through the window) while the view has frames to draw.
   void OnTimer();

@@ -31,6 +31,7 @@
 #include <wx/uiaction.h>
 
 #include "document/branch_area.h"
+#include "document/change_records.h"
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "app/result_bar.h"
@@ -1102,6 +1103,42 @@ class VisualLabelsWindowTest : public VisualWindowTest {
   }
 };
 
+// A view on a page behind another ticks once after a change of the model made there and is
+// steady when its page comes forward: the paint that shows it draws no labels, as the tick that
+// found the view steady leaves it. It used to wait for its page, and showed its labels.
+TEST_F(VisualLabelsWindowTest, AViewBehindAnotherPageIsSteadyWhenItComesForward) {
+  CVisualWindow* window = OpenTheView();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  auto* visualFrame = dynamic_cast<wxMDIChildFrame*>(window->GetParent());
+  ASSERT_NE(visualFrame, nullptr);
+  Command(ID_VISUAL_SHOW_QUANTITY);
+  MiddleClick(*window);
+  ExpectLabelled(view, Picture(*window, "view3d-labels-before-page-behind"));
+  // The schematic in front; a change of the model there (an undone edit's plain repaint).
+  Command(ID_VIEW_SCHEMATIC);
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsShownOnScreen(); }));
+  Settle();
+  ASSERT_TRUE(view.State().steady);
+  OnlyDocument()->UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  EXPECT_FALSE(view.State().steady);
+  EXPECT_TRUE(PumpUntil([&] { return view.State().steady; }, 30000));
+  // Brought forward: its picture without labels.
+  const int drawn = view.RenderCount();
+  visualFrame->Activate();
+  ASSERT_TRUE(
+      PumpUntil([&] { return window->IsShownOnScreen() && view.RenderCount() > drawn; }, 30000));
+  Settle();
+  EXPECT_TRUE(view.Frame().labels.empty());
+  // The frame shown, drawn again and read back.
+  const wxImage shown = window->ReadPicture(false);
+  ASSERT_TRUE(shown.IsOk());
+  shown.SaveFile(
+      (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-labels-page-forward.png").string(),
+      wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(LabelPixels(view, shown), std::vector<int>(3, 0));
+}
+
 // Display > Quantity chosen from the menu, the pointer never over the newly opened view: the frame
 // it draws has no labels. The pointer moving over the view without a button asks for no picture:
 // once the view's tick has found it steady, the paint the window system asks for draws none
@@ -1375,6 +1412,31 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(play->GetValue());
+  play->ProcessWindowEvent(toggle);
+  EXPECT_FALSE(view.FirePlayback());
+
+  // Played with the view on a page behind the schematic: the steps go on, up to the last.
+  Command(ID_TIME_INDEX_FIRST);
+  ASSERT_EQ(view.Fire().State().timeIndex, 0);
+  ASSERT_NE(OpenSchematic(), nullptr);
+  wxMDIChildFrame* schematicFrame = Frame().GetActiveChild();
+  auto* visualFrame = dynamic_cast<wxMDIChildFrame*>(window->GetParent());
+  ASSERT_NE(visualFrame, nullptr);
+  visualFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
+  Settle();
+  play->ProcessWindowEvent(toggle);
+  ASSERT_TRUE(view.FirePlayback());
+  schematicFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsShownOnScreen(); }));
+  const int behindFrom = view.Fire().State().timeIndex;
+  EXPECT_LT(behindFrom, last);
+  PumpUntil([&] { return view.Fire().State().timeIndex >= last; }, 60000);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
+  EXPECT_FALSE(window->IsShownOnScreen());
+  // Back in front, stopped from its bar.
+  visualFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
   play->ProcessWindowEvent(toggle);
   EXPECT_FALSE(view.FirePlayback());
 }
