@@ -1,7 +1,7 @@
 // The three-dimensional view over the largest model (10,000 branches between 7,000 junctions),
 // drawn by OpenGL in a window of 1200 x 800 pixels of the X display (Mesa's software renderer
 // under the virtual display): a frame of box tubes and of round tubes as the view opens, the
-// same with every tube drawn in full whatever its size on the screen, a click's pick, and beside
+// same with every chunk drawn, also those outside the view, a click's pick, and beside
 // them a plain loop drawing 10,000 lines in the same context, the machine's reference. Each
 // frame ends as the program's window ends it: drawn and finished, its buffers swapped, and the
 // X server done with what it was sent, so that the frame is on the screen.
@@ -134,7 +134,7 @@ struct Scene {
       record.data.m_dDiameter = 4.0;
     });
   }
-  // One frame drawn, finished and shown; with allTubes, no tube is drawn as a line.
+  // One frame drawn, finished and shown; with allTubes, the chunks outside the view too.
   void Frame(bool allTubes) {
     clock += 0.1;
     const VisualFrame& prepared = view->PrepareFrame(clock);
@@ -161,20 +161,21 @@ bool Ready(benchmark::State& state) {
   return false;
 }
 
-// What the frames drew: the branches, and the chunks in each detail.
+// What the frames drew: the branches, the chunks drawn, and those of them seen from outside
+// (their faces turned away left out).
 void Counters(benchmark::State& state, bool allTubes) {
   Scene& s = *TheScene();
-  int tubes = 0, coarse = 0, lines = 0;
-  for (ChunkDetail detail : s.view->Frame().detail) {
-    if (allTubes) detail = ChunkDetail::Tubes;
-    tubes += detail == ChunkDetail::Tubes;
-    coarse += detail == ChunkDetail::CoarseTubes;
-    lines += detail == ChunkDetail::Lines;
+  const VisualFrame& frame = s.view->Frame();
+  int drawn = 0, outside = 0;
+  for (std::size_t i = 0; i < frame.detail.size(); ++i) {
+    if (!allTubes && frame.detail[i] == ChunkDetail::Hidden) continue;
+    ++drawn;
+    outside += i < frame.seenFromOutside.size() && frame.seenFromOutside[i] != 0;
   }
   state.counters["branches"] = static_cast<double>(s.view->Scene().size());
-  state.counters["chunks_as_tubes"] = tubes;
-  state.counters["chunks_as_coarse_tubes"] = coarse;
-  state.counters["chunks_as_lines"] = lines;
+  state.counters["chunks_drawn"] = drawn;
+  state.counters["chunks_seen_from_outside"] = outside;
+  if (drawn == 0) state.SkipWithError("the frame drew no chunk");
 }
 
 void FrameBenchmark(benchmark::State& state, int profile, bool allTubes) {

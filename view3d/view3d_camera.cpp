@@ -205,15 +205,20 @@ void VisualCamera::Wheel(int delta, int x, int y) {
     ZoomOrthoAt(2.0f * delta, x, y);
     return;
   }
-  // One notch at a time: a turn of many notches in one message (a fast wheel) takes as many
-  // steps, each of which keeps the eye away from the target.
+  // A turn of 2000 or more in one message (a fast wheel) would make the factor 0 or not a number:
+  // it takes as many steps of one notch (120), each of which keeps the eye away from the target.
+  // A smaller turn is one step.
   constexpr int kNotch = 120;
+  if (delta < 2000) {
+    WheelNotch(delta, x, y);
+    return;
+  }
   int left = delta;
-  do {
-    const int step = std::clamp(left, -kNotch, kNotch);
+  while (left > 0) {
+    const int step = std::min(left, kNotch);
     WheelNotch(step, x, y);
     left -= step;
-  } while (left != 0);
+  }
 }
 
 void VisualCamera::WheelNotch(int delta, int, int) {

@@ -110,8 +110,8 @@ class VisualCamera {
   // Middle drag: the parallel window, or the target along the last frame's side and up.
   void Pan(int dx, int dy);
   // A wheel turn without Ctrl (delta as a signed 16-bit value, + away from the user) at a client
-  // point. A turn of more than one notch acts as that many turns of one notch (120), so that no
-  // turn, however large, brings the eye onto the target or past it.
+  // point. A turn of 2000 or more acts as that many turns of one notch (120), so that no turn,
+  // however large, brings the eye onto the target or past it.
   void Wheel(int delta, int x, int y);
   // Shrinks (amount > 0) or widens the parallel window about a client point (Algorithms of the
   // orthographic zoom); the window is never inverted.

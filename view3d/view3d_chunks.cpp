@@ -14,10 +14,7 @@ bool SamePlace(const SceneBranch& a, const SceneBranch& b) {
          a.halfHeight == b.halfHeight;
 }
 
-bool Rounded(const SceneBranch& b) { return b.profile == 1 || b.profile == 2; }
-
-// Whether a branch draws the same tube, centre line and ghost (view3d_mesh.h: AppendTube,
-// AppendCoarseTube, AppendCentreLine, AppendGhost).
+// Whether a branch draws the same tube and ghost (view3d_mesh.h: AppendTube, AppendGhost).
 bool SameTube(const SceneBranch& a, const SceneBranch& b) {
   return a.branchId == b.branchId && a.ghost == b.ghost && a.selected == b.selected &&
          a.from == b.from && a.frame == b.frame && a.length == b.length &&
@@ -36,12 +33,31 @@ bool SameDecorations(const SceneBranch& a, const SceneBranch& b) {
          a.firePosition == b.firePosition;
 }
 
+// The chunk's sphere about its centre made large enough for every member's.
+void Enclose(SceneChunk& chunk, const std::vector<SceneBranch>& scene) {
+  float radius = 0;
+  for (std::size_t place : chunk.members) {
+    C3DVector centre;
+    float reach;
+    BranchBounds(scene[place], centre, reach);
+    radius = std::max(radius, (centre - chunk.centre).Length() + reach);
+  }
+  chunk.radius = radius;
+}
+
 }  // namespace
 
 void BranchBounds(const SceneBranch& b, C3DVector& centre, float& radius) {
   centre = b.At(b.length / 2, 0, 0);
+  const float w = std::fabs(b.halfWidth), h = std::fabs(b.halfHeight);
   // Symbols reach 3.33 half sizes (and a little more) from the axis.
-  radius = b.length / 2 + 4.0f * std::max(b.halfWidth, b.halfHeight);
+  radius = b.length / 2 + 4.0f * std::max(w, h);
+  if (b.fire) {
+    // The fire's particles (view3d_particles.h): flames rise to about 20 half heights, and
+    // flames and smoke spread to w h and a little more about the fire's position.
+    const float spread = w * h + std::sqrt(w) + w + h;
+    radius = std::max(radius, b.length / 2 + 3 * spread + 21 * h);
+  }
 }
 
 bool SceneChunks::SamePlaces(const std::vector<SceneBranch>& scene) const {
@@ -67,11 +83,12 @@ void SceneChunks::Update(const std::vector<SceneBranch>& scene) {
       tubes = tubes || !sameTube;
       decorations = decorations || !sameDecorations;
     }
-    if (decorations) chunk.decorationsRevision = nextRevision_++;
-    if (!tubes) continue;
-    chunk.revision = nextRevision_++;
-    chunk.rounded = std::any_of(chunk.members.begin(), chunk.members.end(),
-                                [&](std::size_t place) { return Rounded(scene[place]); });
+    if (decorations) {
+      chunk.decorationsRevision = nextRevision_++;
+      // A branch's fire reaches beyond its tube.
+      Enclose(chunk, scene);
+    }
+    if (tubes) chunk.revision = nextRevision_++;
   }
 }
 
@@ -103,47 +120,41 @@ void SceneChunks::Divide(const std::vector<SceneBranch>& scene) {
     C3DVector low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   std::numeric_limits<float>::max());
     C3DVector high = -low;
-    float margin = 0;
     for (std::size_t place : members) {
       const SceneBranch& b = scene[place];
       for (const C3DVector& p : {b.from, b.At(b.length, 0, 0)}) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
       }
-      margin = std::max(margin, 4.0f * std::max(b.halfWidth, b.halfHeight));
-      chunk.thickest = std::max(chunk.thickest, 2.0f * std::max(b.halfWidth, b.halfHeight));
-      chunk.rounded = chunk.rounded || Rounded(b);
     }
     chunk.centre = (low + high) * 0.5f;
-    chunk.radius = (high - low).Length() / 2 + margin;
     chunk.members = std::move(members);
+    Enclose(chunk, scene);
     chunk.revision = nextRevision_++;
     chunk.decorationsRevision = nextRevision_++;
   }
 }
 
-ChunkDetail SceneChunks::DetailOf(const SceneChunk& chunk, const VisualCamera& camera,
+ChunkDetail SceneChunks::DetailOf(const SceneChunk& chunk, const VisualCamera&,
                                   const Frustum& frustum) {
-  if (!SphereInFrustum(frustum, chunk.centre, chunk.radius)) return ChunkDetail::Hidden;
-  const double distance =
-      std::max(0.0, double((chunk.centre - camera.eye).Length()) - chunk.radius);
-  return DetailOfThickness(chunk.thickest * camera.PixelsPerUnitAt(distance), chunk.rounded);
+  return SphereInFrustum(frustum, chunk.centre, chunk.radius) ? ChunkDetail::Tubes
+                                                              : ChunkDetail::Hidden;
 }
 
 bool SceneChunks::SeenFromOutside(const SceneChunk& chunk, const VisualCamera& camera) {
-  if (chunk.rounded || camera.orthographic) return false;
+  if (camera.orthographic) {
+    // The near plane lies orthoNear along the line of sight from the eye (behind it when
+    // negative); every point of the sphere beyond it.
+    const C3DVector forward = (camera.target - camera.eye).Normalised();
+    const double depth = forward.Dot(chunk.centre - camera.eye);
+    return depth - chunk.radius > camera.orthoNear;
+  }
   // The farthest the near plane reaches from the eye: its corners.
   const double halfHeight = std::tan(camera.fieldOfView * (VisualCamera::kPi / 180.0) / 2);
   const double halfWidth = halfHeight * camera.aspect;
   const double reach =
       camera.nearPlane * std::sqrt(1.0 + halfHeight * halfHeight + halfWidth * halfWidth);
   return double((chunk.centre - camera.eye).Length()) - chunk.radius > reach;
-}
-
-ChunkDetail DetailOfThickness(double pixels, bool rounded) {
-  if (pixels < kTubePixels) return ChunkDetail::Lines;
-  if (rounded && pixels < kFullTubePixels) return ChunkDetail::CoarseTubes;
-  return ChunkDetail::Tubes;
 }
 
 }  // namespace galv

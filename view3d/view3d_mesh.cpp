@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "view3d/view3d_particles.h"
 #include "view3d/view3d_vector.h"
@@ -169,46 +170,6 @@ std::vector<C3DVector> RoundProfile(float w, float h, int count) {
   return points;
 }
 
-// A side of a profile with the normals at its two ends (both the side's own normal when the
-// side is flat).
-struct ProfileSide {
-  C3DVector p, q, np, nq;
-};
-
-// The sides of a profile drawn from x = 0 to length, without caps, each a quad shaded from the
-// normals at its ends.
-void ExtrudeSides(std::vector<MeshVertex>& out, const Placer& at, float length,
-                  const std::vector<ProfileSide>& sides, const Rgba& colour) {
-  const C3DVector along{length, 0, 0};
-  for (const ProfileSide& side : sides) {
-    const C3DVector np = at.Normal(side.np), nq = at.Normal(side.nq);
-    const C3DVector p0 = at.Point(side.p), p1 = at.Point(side.p + along);
-    const C3DVector q0 = at.Point(side.q), q1 = at.Point(side.q + along);
-    Emit(out, p0, np, colour), Emit(out, p1, np, colour), Emit(out, q1, nq, colour);
-    Emit(out, p0, np, colour), Emit(out, q1, nq, colour), Emit(out, q0, nq, colour);
-  }
-}
-
-// The arc of the ellipse of half sizes w and h from the angle of first to that of last (in
-// steps of count points to the circle), each point with the ellipse's normal there.
-void EllipseArc(std::vector<ProfileSide>& sides, float w, float h, int count, int first, int last) {
-  auto point = [&](int i) {
-    const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(count);
-    return C3DVector(0, w * std::cos(angle), h * std::sin(angle));
-  };
-  auto normal = [&](int i) {
-    const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(count);
-    return C3DVector(0, std::cos(angle) / w, std::sin(angle) / h).Normalised();
-  };
-  for (int i = first; i < last; ++i)
-    sides.push_back({point(i), point(i + 1), normal(i), normal(i + 1)});
-}
-
-void FlatSide(std::vector<ProfileSide>& sides, const C3DVector& p, const C3DVector& q,
-              const C3DVector& normal) {
-  sides.push_back({p, q, normal, normal});
-}
-
 std::vector<C3DVector> ArchedProfile(float w, float h) {
   std::vector<C3DVector> points = RoundProfile(w, h, 32);
   points.emplace_back(0, -w, -h);
@@ -270,33 +231,19 @@ void AppendTubeShape(MeshBatch& batch, const SceneBranch& b, int profile, float 
 }
 
 void AppendTube(MeshBatch& lit, const SceneBranch& b) {
+  const std::size_t first = lit.triangles.size();
   AppendTubeShape(lit, b, b.profile, b.length, b.halfWidth, b.halfHeight, RgbaOf(b.colour));
-}
-
-void AppendCoarseTube(MeshBatch& lit, const SceneBranch& b) {
-  if (b.profile != 1 && b.profile != 2) {
-    AppendTube(lit, b);
-    return;
+  // Each triangle turned to face away from the tube's middle, a point inside it: the tube is
+  // convex, so that is its outside.
+  const C3DVector middle = b.At(b.length / 2, 0, 0);
+  auto position = [](const MeshVertex& v) { return C3DVector(v.x, v.y, v.z); };
+  for (std::size_t i = first; i + 2 < lit.triangles.size(); i += 3) {
+    const C3DVector a = position(lit.triangles[i]), p = position(lit.triangles[i + 1]),
+                    q = position(lit.triangles[i + 2]);
+    const C3DVector centroid = (a + p + q) * (1.0f / 3.0f);
+    if ((p - a).Cross(q - a).Dot(centroid - middle) < 0)
+      std::swap(lit.triangles[i + 1], lit.triangles[i + 2]);
   }
-  const float w = b.halfWidth, h = b.halfHeight;
-  std::vector<ProfileSide> sides;
-  if (b.profile == 1) {
-    EllipseArc(sides, w, h, kCoarseProfilePoints, 0, kCoarseProfilePoints);
-  } else {
-    // The arch from the +y wall over the top to the -y wall, then the walls and the floor.
-    EllipseArc(sides, w, h, kCoarseProfilePoints, 0, kCoarseProfilePoints / 2);
-    FlatSide(sides, {0, -w, 0}, {0, -w, -h}, {0, -1, 0});
-    FlatSide(sides, {0, -w, -h}, {0, w, -h}, {0, 0, -1});
-    FlatSide(sides, {0, w, -h}, {0, w, 0}, {0, 1, 0});
-  }
-  ExtrudeSides(lit.triangles, Placer{b}, b.length, sides, RgbaOf(b.colour));
-}
-
-void AppendCentreLine(MeshBatch& unlit, const SceneBranch& b) {
-  // A selected branch shows white, as its outline would.
-  const Rgba colour = b.selected ? kWhite : RgbaOf(b.colour);
-  Emit(unlit.lines, b.At(0, 0, 0), {}, colour);
-  Emit(unlit.lines, b.At(b.length, 0, 0), {}, colour);
 }
 
 void AppendGhost(MeshBatch& ghost, const SceneBranch& b) {

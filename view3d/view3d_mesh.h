@@ -55,21 +55,16 @@ struct DecorationStyle {
 const float* ProfileSines();
 const float* ProfileCosines();
 
-// The tube of a branch by its profile, in its colour (opaque), into lit.
+// The tube of a branch by its profile, in its colour (opaque), into lit: a rectangular box, or
+// the round profile of 64 points or the arched one of 34 extruded with both end caps. Every
+// triangle is wound counter-clockwise seen from outside the tube (its normals are the profile's
+// faces', whatever way the sizes run), so that the faces turned away from an eye outside the
+// tube can be left out without changing the picture.
 void AppendTube(MeshBatch& lit, const SceneBranch& branch);
-// The same tube for a few pixels on the screen: a round profile of kCoarseProfilePoints points,
-// an arch of kCoarseProfilePoints / 2 sides over its flat floor and walls, both without end
-// caps and shaded smoothly (each point keeps the normal of the true curve there); a rectangular
-// tube as AppendTube draws it.
-inline constexpr int kCoarseProfilePoints = 8;
-void AppendCoarseTube(MeshBatch& lit, const SceneBranch& branch);
 // The same shape of any profile over 0..length with other half sizes and colour (the fume
 // envelope is one).
 void AppendTubeShape(MeshBatch& batch, const SceneBranch& branch, int profile, float length,
                      float halfWidth, float halfHeight, const Rgba& colour);
-// The branch's centre line in its colour (white when it is selected), into unlit lines (a tube
-// too thin to see).
-void AppendCentreLine(MeshBatch& unlit, const SceneBranch& branch);
 // A ghost: the rectangular tube in white at alpha 0.05 (drawn unlit without depth test).
 void AppendGhost(MeshBatch& ghost, const SceneBranch& branch);
 // The decorations of a branch that is not a ghost: the selection outline, the symbol (when

@@ -70,7 +70,7 @@ std::string FormatVisualBranchValue(int parameter, const BranchRecord& record,
       return std::fabs(record.gasConcentration) < 0.005
                  ? ""
                  : fixed(std::fabs(record.gasConcentration), "Gas Concentration");
-    case 14: return number(b.fireAirway_);
+    case 14: return number(b.m_nSequence);
     case 16: return fixed(fire.airflow, "Airflow");
     case 17: return fixed(fire.headloss, "Headloss");
     case 18: return fixed(b.m_dRockTemperature, "RockTemp");

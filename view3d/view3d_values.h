@@ -45,7 +45,9 @@ class ColumnDecimals {
 
 // The label text of a branch for a parameter ("%.*f" with the column's decimals unless the
 // table of the scene says otherwise); empty when the parameter shows nothing for the branch.
-// The gas values and the fire values of the time step loaded (none: all 0) are the record's.
+// The gas values and the fire values of the time step loaded (none: all 0) are the record's;
+// the airway (14) is the branch's place in [Row] order as the records were read (none for a
+// branch added since).
 std::string FormatVisualBranchValue(int parameter, const BranchRecord& record,
                                     ColumnDecimals& decimals);
 

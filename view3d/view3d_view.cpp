@@ -91,7 +91,7 @@ void CVisualView::OnInitialUpdate() {
   const int axis = stored.axisView;
   stored.axisView = settings_.axisView;
   stored.colorMode = 2;
-  stored.groupMode = ClampGroupMode(stored.groupMode);
+  stored.groupMode = static_cast<std::uint8_t>(stored.groupMode);
   state_.parameterShown = stored.currentParam;
   if (stored.currentParam < kVisualNone) stored.currentParam = kVisualNone;
   settings_ = stored;

@@ -134,7 +134,7 @@ class CVisualView : public CModelViewBase,
   bool WantsFrames() const { return FrameAsked() || Animates(); }
   // Whether the view animates: the animation runs (it moves the flow arrows, the fans, the
   // fire's particles and the playback's steps, which turn it on, at every frame). The window
-  // ticks only then.
+  // ticks while it does, and once after each picture asked for.
   bool Animates() const { return settings_.animation; }
   // The 100 ms tick: renders (through the window) while the view has frames to draw.
   void OnTimer();
@@ -160,7 +160,8 @@ class CVisualView : public CModelViewBase,
   void RemoveJunction(int number);
   void RenumberJunction(int oldNumber, int newNumber);
   void RefreshJunction(int number);
-  // Group modes 0 to 2 (others are taken as the nearest).
+  // The group mode, kept as a byte: 0 all branches, 1 those of switched-off groups ghosted, 2
+  // those outside the active group ghosted; any other value ghosts none.
   void SetGroupMode(int mode) override;
 
   // ==== Pointer and keys (view3d_view_mouse.cpp) =============================================

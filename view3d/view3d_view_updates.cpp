@@ -1,4 +1,6 @@
 // The three-dimensional view: the document's updates and the record operations they use.
+#include <cstdint>
+
 #include "document/model_document.h"
 #include "document/update_batch.h"
 #include "platform/dao/fault_reports.h"
@@ -31,8 +33,8 @@ void CVisualView::ApplyUpdate(CViewBase* sender, long hint, CObject* hintObject)
     fire_.RecordsReloaded();
     Invalidate();
   } else if (sender == nullptr && hint == HINT_GROUP_MODE) {
-    // 2. The stored mode; a missing one is the view's own, one out of range the nearest mode.
-    int mode = settings_.groupMode;
+    // 2. The stored mode (-1 added when missing).
+    int mode = -1;
     doc_.GetMiscInt(visual_settings::kGroupMode, mode, true);
     SetGroupMode(mode);
   } else if (hint == HINT_LEVEL_FILTER && sender != this) {
@@ -204,9 +206,10 @@ void CVisualView::RefreshJunction(int number) {
 }
 
 void CVisualView::SetGroupMode(int mode) {
-  const int clamped = ClampGroupMode(mode);
-  if (clamped == settings_.groupMode) return;
-  settings_.groupMode = clamped;
+  // A byte: -1 is 255. Only modes 1 and 2 ghost branches.
+  const int stored = static_cast<std::uint8_t>(mode);
+  if (stored == settings_.groupMode) return;
+  settings_.groupMode = stored;
   Invalidate();
 }
 

@@ -2,9 +2,9 @@
 // schematic, the 3-D view, the 3-D view on a page behind another), once the window has settled,
 // the program goes through no idle pass, its 3-D view does not tick and the model is asked
 // nothing; an idle pass, when something brings one, asks neither the model nor the display.
-// The 3-D view's animation ticks while it is on the screen; the frame its wheel, keys and
-// pointer ask for comes with a paint at once, and one tick after it (which draws nothing) makes
-// the view steady. While a fire run's results are
+// The 3-D view's animation ticks on the screen or on a page behind another (where its frames
+// do their work and are not drawn); the frame its wheel, keys and pointer ask for comes with a
+// paint at once, and one tick after it (which draws nothing) makes the view steady. While a fire run's results are
 // browsed by time step, the run's last step the bar's buttons follow is kept between the idle
 // passes and follows every change of the model: a fire run, an edit, an undo, the model opened
 // again.
@@ -157,8 +157,8 @@ class IdleProgramTest : public TableWindowTest {
           if (Frame().GetActiveChild() != front || !front->IsShownOnScreen()) return false;
           for (CVisualWindow* visual : visuals) {
             const CVisualView& view = visual->GetVisualView();
-            if (!visual->IsShownOnScreen()) continue;
             animated = animated || view.Settings().animation;
+            if (!visual->IsShownOnScreen()) continue;
             if (!view.Settings().animation && (view.RenderCount() == 0 || view.WantsFrames() ||
                                                !view.State().steady || visual->IsTicking()))
               return false;
@@ -272,7 +272,7 @@ TEST_F(IdleProgramTest, WithoutA3DViewTheIdleProgramDoesNothing) {
   }
 }
 
-TEST_F(IdleProgramTest, A3DViewInFrontOrBehindTicksOnlyWhileItsAnimationIsShown) {
+TEST_F(IdleProgramTest, A3DViewInFrontOrBehindTicksWhileItAnimates) {
   CGalvwinDoc* doc = OpenModel();
   ASSERT_NE(doc, nullptr);
   Command(ID_VIEW_3D);
@@ -296,14 +296,21 @@ TEST_F(IdleProgramTest, A3DViewInFrontOrBehindTicksOnlyWhileItsAnimationIsShown)
   ASSERT_TRUE(view.WantsFrames());
   ExpectIdle(*doc->GetDatabase(), "the 3-D view behind the schematic");
 
-  // Animated, behind the schematic: it ticks only once it comes forward, and draws its frames.
+  // Animated, behind the schematic: it ticks on, each tick doing its frame's work (the clock,
+  // the playback's steps) with nothing to draw it on; the model is asked nothing.
   visualFrame->Activate();
   ASSERT_TRUE(Settle(visualFrame, {visual}));
   Command(ID_TOGGLE_ANIMATION);
   ASSERT_TRUE(view.Settings().animation);
   schematicFrame->Activate();
   ASSERT_TRUE(Settle(schematicFrame, {visual}));
-  ExpectIdle(*doc->GetDatabase(), "the animated 3-D view behind the schematic");
+  ASSERT_FALSE(visual->IsShownOnScreen());
+  const int framesBehind = view.RenderCount();
+  const IdleCounts behind = RunIdle(*doc->GetDatabase(), 2000);
+  EXPECT_GE(behind.ticks, 3);
+  EXPECT_GE(view.RenderCount() - framesBehind, 3);
+  EXPECT_EQ(behind.statements, 0);
+  EXPECT_TRUE(visual->IsTicking());
 
   // The control: the animated view in front ticks and draws a frame at each tick.
   visualFrame->Activate();

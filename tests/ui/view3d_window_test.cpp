@@ -31,6 +31,7 @@
 #include <wx/uiaction.h>
 
 #include "document/branch_area.h"
+#include "document/change_records.h"
 #include "windowkit/child_frame.h"
 #include "app/main_frame.h"
 #include "app/result_bar.h"
@@ -556,14 +557,6 @@ wxImage DrawnByOwnRenderer(CVisualWindow& window, const VisualFrame& frame, More
   return image;
 }
 
-// The view's last frame drawn again by a renderer of its own in the window's context, every
-// chunk in the detail given, read back (rows top first).
-wxImage DrawnAs(CVisualWindow& window, ChunkDetail detail) {
-  VisualFrame frame = window.GetVisualView().Frame();
-  std::fill(frame.detail.begin(), frame.detail.end(), detail);
-  return DrawnByOwnRenderer(window, frame, [] {});
-}
-
 // A frame without its labels, and then its labels drawn as OpenGL's own bitmaps draw them: each
 // label's raster position set in white at its alpha, its glyphs' bitmaps one after another.
 wxImage DrawnWithBitmapLabels(CVisualWindow& window, const VisualFrame& frame) {
@@ -595,12 +588,129 @@ wxImage DrawnWithBitmapLabels(CVisualWindow& window, const VisualFrame& frame) {
   });
 }
 
-// Round tubes a few pixels thick on the screen are drawn with few sides and no caps: in their
-// colours where the camera puts them, and differing from the full profile at a few pixels of
-// their edges only; close up they are drawn in full.
-TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
+// The view's last frame as the branches' tubes are drawn one by one in immediate mode: a box of
+// six quads, or the round profile of 64 points (the arched of 34) as quads with their faces'
+// normals and two polygons for the caps, then the flow arrows, under the window's lights.
+// Branches without symbols, fans, fire or labels.
+wxImage DrawnTubeByTube(CVisualWindow& window) {
+  const VisualFrame& frame = window.GetVisualView().Frame();
+  EXPECT_TRUE(frame.labels.empty());
+  GLfloat lights[2][4];
+  glGetLightfv(GL_LIGHT0, GL_POSITION, lights[0]);
+  glGetLightfv(GL_LIGHT1, GL_POSITION, lights[1]);
+  VisualRenderer renderer;
+  renderer.InitState();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glLightfv(GL_LIGHT0, GL_POSITION, lights[0]);
+  glLightfv(GL_LIGHT1, GL_POSITION, lights[1]);
+  const wxSize size = window.GetClientSize();
+  renderer.SetViewport(size.GetWidth(), size.GetHeight());
+  glEnable(GL_BLEND);
+  glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(frame.projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixd(frame.modelView.data());
+  auto extrude = [](float length, const std::vector<C3DVector>& points) {
+    const C3DVector end{length, 0, 0};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const C3DVector& p = points[i];
+      const C3DVector& q = points[(i + 1) % points.size()];
+      const C3DVector n = (q - p).Cross(p.Cross(q)).Normalised();
+      glNormal3f(n.x, n.y, n.z);
+      glBegin(GL_QUADS);
+      for (const C3DVector& v : {p, end + p, end + q, q}) glVertex3f(v.x, v.y, v.z);
+      glEnd();
+    }
+    for (const float x : {0.0f, length}) {
+      glNormal3f(x == 0 ? -1.0f : 1.0f, 0, 0);
+      glBegin(GL_POLYGON);
+      for (const C3DVector& p : points) glVertex3f(x, p.y, p.z);
+      glEnd();
+    }
+  };
+  for (const SceneBranch& b : *frame.scene) {
+    EXPECT_FALSE(b.ghost || b.selected || b.symbol != 0 || b.flags != 0 || b.fire) << b.branchId;
+    const float length = b.length, w = b.halfWidth, h = b.halfHeight;
+    glPushMatrix();
+    glTranslatef(b.from.x, b.from.y, b.from.z);
+    glRotatef(b.frame.yaw * 180 / 3.1415927f, 0, 0, 1);
+    glRotatef(-b.frame.pitch * 180 / 3.1415927f, 0, 1, 0);
+    const Rgba colour = RgbaOf(b.colour);
+    glColor4f(colour.r, colour.g, colour.b, 1);
+    if (b.profile == 1 || b.profile == 2) {
+      glShadeModel(GL_SMOOTH);
+      std::vector<C3DVector> points;
+      for (int i = 0; i < (b.profile == 1 ? 64 : 32); ++i) {
+        const float angle = static_cast<float>(i) / 64 * 2 * 3.1415927f;
+        points.emplace_back(0, w * std::cos(angle), h * std::sin(angle));
+      }
+      if (b.profile == 2) points.insert(points.end(), {{0, -w, -h}, {0, w, -h}});
+      extrude(length, points);
+    } else {
+      glShadeModel(GL_FLAT);
+      const float faces[6][4][3] = {
+          {{0, -w, h}, {length, -w, h}, {length, w, h}, {0, w, h}},
+          {{0, -w, -h}, {length, -w, -h}, {length, -w, h}, {0, -w, h}},
+          {{0, -w, -h}, {0, w, -h}, {length, w, -h}, {length, -w, -h}},
+          {{0, w, -h}, {0, w, h}, {length, w, h}, {length, w, -h}},
+          {{0, -w, -h}, {0, -w, h}, {0, w, h}, {0, w, -h}},
+          {{length, -w, -h}, {length, w, -h}, {length, w, h}, {length, -w, h}}};
+      const float normals[6][3] = {{0, 0, 1}, {0, -1, 0}, {0, 0, -1},
+                                   {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+      for (int f = 0; f < 6; ++f) {
+        glNormal3fv(normals[f]);
+        glBegin(GL_QUADS);
+        for (const auto& v : faces[f]) glVertex3fv(v);
+        glEnd();
+      }
+    }
+    // The flow arrows, standing still: four chevrons at L / 1.667, just outside the tube.
+    const float x = length / 1.667f, l = w * 1.001f, t = h * 1.001f;
+    const float m = b.arrowSpeed >= 0 ? x + l : x - l;
+    glDisable(GL_LIGHTING);
+    glShadeModel(GL_SMOOTH);
+    glBegin(GL_TRIANGLES);
+    const float arrows[4][3][3] = {{{m, l, 0}, {x, l, t}, {x, l, -t}},
+                                   {{m, 0, t}, {x, -l, t}, {x, l, t}},
+                                   {{m, -l, 0}, {x, -l, t}, {x, -l, -t}},
+                                   {{m, 0, -t}, {x, -l, -t}, {x, l, -t}}};
+    for (const auto& arrow : arrows)
+      for (int k = 0; k < 3; ++k) {
+        if (k == 0)
+          glColor4f(0, 1, 0, 0.75f);
+        else
+          glColor4f(0, 0, 1, 0.75f);
+        glVertex3fv(arrow[k]);
+      }
+    glEnd();
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
+  }
+  glShadeModel(GL_SMOOTH);
+  glFinish();
+  const wxImage image = BackBuffer(window, renderer);
+  renderer.Release();
+  return image;
+}
+
+// Pixels a user can tell apart: a channel more than 2 levels of 255 away.
+constexpr int kSeenDifference = 2;
+
+// Every tube is drawn with its profile in full (64 points and both caps round, 34 arched), seen
+// from afar or close up, from any side: the picture is the one of the tubes drawn one by one in
+// immediate mode (the view draws them from display lists compiled per chunk, and leaves out the
+// faces turned away from the eye). The tubes 1.5, 8 and 60 pixels thick, in plan, aslant and from
+// below. A tube a few pixels thick was drawn with 8 sides and no caps, and one under 2 pixels as a
+// line: a tenth of the pixels differed.
+class VisualTubesTest : public VisualWindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(VisualTubesTest, EveryTubeIsDrawnInFullAtEverySizeOnTheScreen) {
+  const int profile = GetParam();
   Start();
-  ASSERT_NE(OpenThreeBranches(1), nullptr);
+  ASSERT_NE(OpenThreeBranches(profile), nullptr);
   const std::size_t before = VisualRenderer::LiveListCount();
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
@@ -610,53 +720,68 @@ TEST_F(VisualWindowTest, RoundTubesFewPixelsThickAreCoarseAndLookAsInFull) {
                               App().GetColorTable().GetColorRef(kLime),
                               App().GetColorTable().GetColorRef(kBlue)};
   const double norths[] = {0, 100, -100};
-
-  // Tubes of 20 drawn 8 pixels thick.
-  LookFrom(view, DistanceFor(view, 20, 8), 100, 0, 0);
-  const wxImage coarse = Picture(*window, "view3d-round-coarse");
-  ASSERT_TRUE(coarse.IsOk());
-  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::CoarseTubes);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(HasHue(coarse, Shown(view, 100, norths[i], 0), palette[i])) << i;
-    EXPECT_EQ(
-        coarse.GetRed(Shown(view, 100, norths[i] + 20, 0).x, Shown(view, 100, norths[i] + 20, 0).y),
-        128)
-        << i;
-  }
-  // The same frame with the full profile: about as many pixels covered, and few of them of
-  // another colour.
-  const wxImage coarseAgain = DrawnAs(*window, ChunkDetail::CoarseTubes);
-  EXPECT_EQ(Differing(coarseAgain, coarse, 0), 0);
-  const wxImage full = DrawnAs(*window, ChunkDetail::Tubes);
-  if (full.IsOk())
-    full.SaveFile(
-        (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-round-coarse-as-full.png").string(),
-        wxBITMAP_TYPE_PNG);
-  const int covered = Covered(full);
-  // Three tubes 80 pixels long.
-  EXPECT_GT(covered, 3 * 8 * 70);
-  EXPECT_NEAR(Covered(coarseAgain), covered, covered / 20);
-  EXPECT_LT(Differing(coarseAgain, full, 32), covered / 10)
-      << Differing(coarseAgain, full, 32) << " of " << covered << " differ";
-
-  // Close up, 60 pixels thick: in full.
-  LookFrom(view, DistanceFor(view, 20, 60), 100, 0, 0);
-  const wxImage close = Picture(*window, "view3d-round-close");
-  ASSERT_TRUE(close.IsOk());
-  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Tubes);
-  EXPECT_TRUE(HasHue(close, Shown(view, 100, 0, 0), palette[0]));
-  EXPECT_EQ(Differing(DrawnAs(*window, ChunkDetail::Tubes), close, 0), 0);
-
-  // Both detailed lists are kept, and given back with the view.
-  EXPECT_GE(window->Renderer().SceneListCount(), 3u);
+  struct Look {
+    const char* name;
+    float pitch, yaw;
+  };
+  const Look looks[] = {{"plan", VisualCamera::kHalfPi, VisualCamera::kPi},
+                        {"aslant", 0.6f, 2.2f},
+                        {"from-below", -0.4f, -1.3f}};
+  for (const double pixels : {1.5, 8.0, 60.0})
+    for (const Look& look : looks) {
+      const std::string name = "view3d-tubes-" + FormatInt(profile) + "-" +
+                               FormatInt(static_cast<int>(pixels * 10)) + "-" + look.name;
+      SCOPED_TRACE(name);
+      view.Camera().pitch = look.pitch;
+      view.Camera().yaw = look.yaw;
+      // Near the middle of the branches, the nearest tube that many pixels thick.
+      LookFrom(view, DistanceFor(view, 20, pixels), 100, 0, 0);
+      const wxImage shown = Picture(*window, name);
+      ASSERT_TRUE(shown.IsOk());
+      for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Tubes);
+      const wxImage drawn = DrawnTubeByTube(*window);
+      ASSERT_TRUE(drawn.IsOk());
+      drawn.SaveFile(
+          (std::filesystem::path(GALV_SCREENSHOT_DIR) / (name + "-tube-by-tube.png")).string(),
+          wxBITMAP_TYPE_PNG);
+      const int covered = Covered(drawn);
+      EXPECT_GT(covered, 20);
+      // The same pixels covered, in the same colours but for single pixels where two surfaces
+      // meet within a rounding of their depths (a face and the next at an edge, a tube and its
+      // flow arrow a thousandth outside it): which one takes such a pixel depends on how the
+      // depths are rounded, which OpenGL leaves to the implementation (it splits a quad into
+      // triangles as it likes). Looking straight down, none.
+      EXPECT_EQ(Covered(shown), covered);
+      const int differing = Differing(shown, drawn, kSeenDifference);
+      if (look.pitch == VisualCamera::kHalfPi)
+        EXPECT_EQ(differing, 0);
+      else
+        EXPECT_LE(differing, 3 + covered / 250) << "of " << covered << " covered pixels";
+      // In plan, each tube in its colour where the camera puts it, the grey beside it.
+      if (look.pitch == VisualCamera::kHalfPi && pixels > 2)
+        for (int i = 0; i < 3; ++i) {
+          const wxPoint middle = Shown(view, 100, norths[i], 0);
+          if (!wxRect(shown.GetSize()).Contains(middle)) continue;
+          EXPECT_TRUE(HasHue(shown, middle, palette[i])) << i;
+        }
+    }
+  // The tubes' lists are given back with the view.
+  EXPECT_GE(window->Renderer().SceneListCount(), 1u);
   window->GetParent()->Close(true);
   Settle();
   EXPECT_EQ(VisualRenderer::LiveListCount(), before);
 }
 
+std::string ProfileName(const testing::TestParamInfo<int>& info) {
+  static const char* const kNames[] = {"Box", "Round", "Arched"};
+  return kNames[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Profiles, VisualTubesTest, testing::Values(0, 1, 2), ProfileName);
+
 // Fault guarded: a chunk whose tubes were too thin to see was drawn as lines alone, without the
 // symbols, arrows and fans that every branch has and that reach several times a tube's size (a
-// door 66 across vanished with its tube 20 thick).
+// door 66 across vanished with its tube 20 thick). Tubes of any size are drawn in full now, with
+// their symbols.
 TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
   Start();
   CGalvwinDoc* doc = OpenThreeBranches();
@@ -672,7 +797,7 @@ TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
   LookFrom(view, DistanceFor(view, 20, 1.5), 75, 0, 0);
   const wxImage far = Picture(*window, "view3d-thin-tubes-door");
   ASSERT_TRUE(far.IsOk());
-  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Lines);
+  for (ChunkDetail detail : view.Frame().detail) EXPECT_EQ(detail, ChunkDetail::Tubes);
   // The door's white (shaded grey by the lights) around the point looked at, where the tube is
   // only a red dot.
   const wxPoint door = Shown(view, 75, 0, 0);
@@ -685,18 +810,16 @@ TEST_F(VisualWindowTest, TubesTooThinToSeeKeepTheirSymbols) {
       }
     return count;
   };
-  const int shown = doorPixels(far);
-  EXPECT_GE(shown, 9);
-  // As the same frame with its tubes in full draws it.
-  EXPECT_NEAR(shown, doorPixels(DrawnAs(*window, ChunkDetail::Tubes)), 4 + shown / 5);
+  EXPECT_GE(doorPixels(far), 9);
 }
 
-// Boxes the camera sees from outside are drawn without the faces turned away from the eye: the
-// picture is the one with every face drawn, from any side, near and far; with the eye among the
-// tubes every face is drawn.
-TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
+// Tubes the camera sees from outside are drawn without the faces turned away from the eye: the
+// picture is the one with every face drawn, from any side, near and far, in perspective and in
+// parallel projection; with the eye among the tubes every face is drawn.
+TEST_P(VisualTubesTest, TubesSeenFromOutsideLookAsWithEveryFaceDrawn) {
+  const int profile = GetParam();
   Start();
-  ASSERT_NE(OpenThreeBranches(0), nullptr);
+  ASSERT_NE(OpenThreeBranches(profile), nullptr);
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
@@ -705,21 +828,28 @@ TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
     const char* name;
     float pitch, yaw;
     double distance;
+    bool parallel;
     bool outside;
   };
   const Look looks[] = {
-      {"view3d-boxes-from-above", VisualCamera::kHalfPi, VisualCamera::kPi, 600, true},
-      {"view3d-boxes-aslant", 0.6f, 2.2f, 500, true},
-      {"view3d-boxes-from-below-along", -0.4f, -1.3f, 350, true},
-      {"view3d-boxes-low-across", 0.1f, 0.3f, 420, true},
-      {"view3d-boxes-among-them", 0.3f, 1.0f, 60, false},
+      {"from-above", VisualCamera::kHalfPi, VisualCamera::kPi, 600, false, true},
+      {"aslant", 0.6f, 2.2f, 500, false, true},
+      {"from-below-along", -0.4f, -1.3f, 350, false, true},
+      {"low-across", 0.1f, 0.3f, 420, false, true},
+      {"among-them", 0.3f, 1.0f, 60, false, false},
+      {"parallel-aslant", 0.6f, 2.2f, 500, true, true},
   };
   for (const Look& look : looks) {
-    SCOPED_TRACE(look.name);
+    const std::string name = "view3d-seen-from-outside-" + FormatInt(profile) + "-" + look.name;
+    SCOPED_TRACE(name);
     view.Camera().pitch = look.pitch;
     view.Camera().yaw = look.yaw;
+    view.Camera().orthographic = look.parallel;
+    // The parallel window 600 wide.
+    view.Camera().orthoLeft = view.Camera().orthoBottom = -300;
+    view.Camera().orthoRight = view.Camera().orthoTop = 300;
     LookFrom(view, look.distance, 100, 0, 0);
-    const wxImage shown = Picture(*window, look.name);
+    const wxImage shown = Picture(*window, name);
     ASSERT_TRUE(shown.IsOk());
     VisualFrame frame = view.Frame();
     ASSERT_FALSE(frame.seenFromOutside.empty());
@@ -729,7 +859,7 @@ TEST_F(VisualWindowTest, BoxesSeenFromOutsideLookAsWithEveryFaceDrawn) {
     // Every face drawn.
     std::fill(frame.seenFromOutside.begin(), frame.seenFromOutside.end(), std::uint8_t{0});
     const wxImage all = DrawnByOwnRenderer(*window, frame, [] {});
-    // The same pixels covered; where two faces of a box meet at its outline the one turned away,
+    // The same pixels covered; where two faces of a tube meet at its outline the one turned away,
     // drawn after, could take a pixel of the edge (a tie of depths): at most such pixels differ.
     const int covered = Covered(shown);
     EXPECT_EQ(Covered(all), covered);
@@ -972,6 +1102,42 @@ class VisualLabelsWindowTest : public VisualWindowTest {
     EXPECT_EQ(LabelPixels(view, picture), std::vector<int>(3, 0));
   }
 };
+
+// A view on a page behind another ticks once after a change of the model made there and is
+// steady when its page comes forward: the paint that shows it draws no labels, as the tick that
+// found the view steady leaves it. It used to wait for its page, and showed its labels.
+TEST_F(VisualLabelsWindowTest, AViewBehindAnotherPageIsSteadyWhenItComesForward) {
+  CVisualWindow* window = OpenTheView();
+  ASSERT_NE(window, nullptr);
+  CVisualView& view = window->GetVisualView();
+  auto* visualFrame = dynamic_cast<wxMDIChildFrame*>(window->GetParent());
+  ASSERT_NE(visualFrame, nullptr);
+  Command(ID_VISUAL_SHOW_QUANTITY);
+  MiddleClick(*window);
+  ExpectLabelled(view, Picture(*window, "view3d-labels-before-page-behind"));
+  // The schematic in front; a change of the model there (an undone edit's plain repaint).
+  Command(ID_VIEW_SCHEMATIC);
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsShownOnScreen(); }));
+  Settle();
+  ASSERT_TRUE(view.State().steady);
+  OnlyDocument()->UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
+  EXPECT_FALSE(view.State().steady);
+  EXPECT_TRUE(PumpUntil([&] { return view.State().steady; }, 30000));
+  // Brought forward: its picture without labels.
+  const int drawn = view.RenderCount();
+  visualFrame->Activate();
+  ASSERT_TRUE(
+      PumpUntil([&] { return window->IsShownOnScreen() && view.RenderCount() > drawn; }, 30000));
+  Settle();
+  EXPECT_TRUE(view.Frame().labels.empty());
+  // The frame shown, drawn again and read back.
+  const wxImage shown = window->ReadPicture(false);
+  ASSERT_TRUE(shown.IsOk());
+  shown.SaveFile(
+      (std::filesystem::path(GALV_SCREENSHOT_DIR) / "view3d-labels-page-forward.png").string(),
+      wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(LabelPixels(view, shown), std::vector<int>(3, 0));
+}
 
 // Display > Quantity chosen from the menu, the pointer never over the newly opened view: the frame
 // it draws has no labels. The pointer moving over the view without a button asks for no picture:
@@ -1246,6 +1412,31 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_EQ(Frame().GetVisualResultTime(), last);
   Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(play->GetValue());
+  play->ProcessWindowEvent(toggle);
+  EXPECT_FALSE(view.FirePlayback());
+
+  // Played with the view on a page behind the schematic: the steps go on, up to the last.
+  Command(ID_TIME_INDEX_FIRST);
+  ASSERT_EQ(view.Fire().State().timeIndex, 0);
+  ASSERT_NE(OpenSchematic(), nullptr);
+  wxMDIChildFrame* schematicFrame = Frame().GetActiveChild();
+  auto* visualFrame = dynamic_cast<wxMDIChildFrame*>(window->GetParent());
+  ASSERT_NE(visualFrame, nullptr);
+  visualFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
+  Settle();
+  play->ProcessWindowEvent(toggle);
+  ASSERT_TRUE(view.FirePlayback());
+  schematicFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsShownOnScreen(); }));
+  const int behindFrom = view.Fire().State().timeIndex;
+  EXPECT_LT(behindFrom, last);
+  PumpUntil([&] { return view.Fire().State().timeIndex >= last; }, 60000);
+  EXPECT_EQ(view.Fire().State().timeIndex, last);
+  EXPECT_FALSE(window->IsShownOnScreen());
+  // Back in front, stopped from its bar.
+  visualFrame->Activate();
+  ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
   play->ProcessWindowEvent(toggle);
   EXPECT_FALSE(view.FirePlayback());
 }

@@ -100,6 +100,13 @@ TEST(VisualCamera, TheWheelBringsTheEyeAStepCloserOrFlysThroughWhenClose) {
   camera.Wheel(-120, 400, 300);
   EXPECT_NEAR(camera.eyeOffsetBase.Length(),
               1000 * std::sqrt(1 - 120 / 2000.0f) * std::sqrt(1 + 120 / 2000.0f), 0.01);
+  // A turn of several notches in one message below 2000 is one step of its size.
+  for (int delta : {240, 1999, -480, -5000}) {
+    VisualCamera turned = NewCamera();
+    turned.Wheel(delta, 400, 300);
+    EXPECT_NEAR(turned.eyeOffsetBase.Length(), 1000 * std::sqrt(1 - delta / 2000.0f), 0.05)
+        << delta;
+  }
   // Close to the target, forward moves the target through the scene (down, in a plan).
   camera.eyeOffsetBase = {0, 20, 0};
   camera.Compose();

@@ -1,6 +1,6 @@
 // The scene in chunks: neighbours together, a chunk's revisions changed only by a change of what
-// its own branches draw, and each chunk hidden, drawn as lines, as coarse tubes or as tubes in full as the
-// camera sees it.
+// its own branches draw, each chunk hidden outside the view, and seen from outside (its tubes'
+// faces turned away left out) only where no tube can show its inside.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "view3d/view3d_chunks.h"
+#include "view3d/view3d_mesh.h"
+#include "view3d/view3d_particles.h"
 
 namespace galv::test {
 namespace {
@@ -43,7 +45,6 @@ TEST(SceneChunks, EveryBranchLiesInOneChunkOfNeighbours) {
       // Inside the chunk's sphere.
       EXPECT_LE((scene[place].At(5, 0, 0) - chunk.centre).Length(), chunk.radius);
     }
-    EXPECT_FLOAT_EQ(chunk.thickest, 1);
   }
   EXPECT_EQ(seen.size(), scene.size());
   EXPECT_GE(chunks.Chunks().size(), scene.size() / SceneChunks::kTargetSize);
@@ -141,108 +142,113 @@ TEST(SceneChunks, EachChangeOfWhatABranchDrawsRenewsWhatItDrawsInItsChunkAlone) 
   }
 }
 
-TEST(SceneChunks, TheDetailFollowsTheThicknessOnTheScreen) {
-  struct Case {
-    double pixels;
-    bool rounded;
-    ChunkDetail detail;
-  };
-  const Case cases[] = {
-      {0.0, false, ChunkDetail::Lines},        {0.0, true, ChunkDetail::Lines},
-      {1.99, false, ChunkDetail::Lines},       {1.99, true, ChunkDetail::Lines},
-      {2.0, false, ChunkDetail::Tubes},        {2.0, true, ChunkDetail::CoarseTubes},
-      {8.0, false, ChunkDetail::Tubes},        {8.0, true, ChunkDetail::CoarseTubes},
-      {15.99, true, ChunkDetail::CoarseTubes}, {16.0, true, ChunkDetail::Tubes},
-      {16.0, false, ChunkDetail::Tubes},       {400.0, true, ChunkDetail::Tubes},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(DetailOfThickness(c.pixels, c.rounded), c.detail)
-        << c.pixels << " pixels" << (c.rounded ? ", rounded" : "");
-}
-
-TEST(SceneChunks, AChunkIsRoundedWhileAMemberIsRoundOrArched) {
+// Fault guarded: a chunk's sphere held its tubes and symbols but not the flames and smoke of a
+// branch on fire, which rise to some twenty half heights: a chunk just outside the view was left
+// out with the flames that reached into it.
+TEST(SceneChunks, AChunksSphereHoldsTheFireOfItsBranches) {
   std::vector<SceneBranch> scene = Grid(2);
+  for (SceneBranch& b : scene) b.halfWidth = b.halfHeight = 3;
   SceneChunks chunks;
   chunks.Update(scene);
   ASSERT_EQ(chunks.Chunks().size(), 1u);
-  EXPECT_FALSE(chunks.Chunks()[0].rounded);
-  // The same places with one tube made arched, then round, then rectangular again.
-  for (const auto& [profile, rounded] : {std::pair{2, true}, {1, true}, {0, false}}) {
-    scene[1].profile = profile;
-    chunks.Update(scene);
-    EXPECT_EQ(chunks.Chunks()[0].rounded, rounded) << profile;
+  const float cold = chunks.Chunks()[0].radius;
+  // The same places, one branch on fire: a heat source with the fume front in it.
+  SceneBranch& burning = scene[3];
+  burning.fire = burning.heatSource = burning.fumeFront = true;
+  burning.firePosition = 4;
+  chunks.Update(scene);
+  const SceneChunk& chunk = chunks.Chunks()[0];
+  EXPECT_GT(chunk.radius, cold);
+  // Every flame and smoke triangle of many frames inside it.
+  ParticlePool particles;
+  int outside = 0, drawn = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    MeshBatch lit, unlit;
+    AppendDecorations(lit, unlit, burning, DecorationStyle{}, SceneMotion{}, &particles);
+    for (const MeshVertex& v : unlit.triangles) {
+      ++drawn;
+      outside += (C3DVector(v.x, v.y, v.z) - chunk.centre).Length() > chunk.radius;
+    }
   }
-  chunks.Update(Grid(3, 1));
-  for (const SceneChunk& chunk : chunks.Chunks()) EXPECT_TRUE(chunk.rounded);
+  EXPECT_GT(drawn, 100000);
+  EXPECT_EQ(outside, 0);
 }
 
-TEST(SceneChunks, AChunkIsHiddenOutOfViewLinesWhenItsTubesAreThinAndCoarseWhenRoundAndSmall) {
+TEST(SceneChunks, AChunkIsDrawnWhenItsSphereReachesTheView) {
   VisualCamera camera;
   camera.Resize(800, 600);
   camera.InitDefaults();
   struct Case {
     const char* what;
-    int profile;
     float distance;
     C3DVector target;
     ChunkDetail detail;
   };
-  // 800 x 600 at 45 degrees: a tube of 1 is 724 / d pixels thick at d from the chunk's sphere
-  // (of radius about 20).
+  // Whatever its tubes' size on the screen: the tubes are drawn as the model has them.
   const Case cases[] = {
-      {"close: boxes of 1 are many pixels", 0, 100, {15, 15, 0}, ChunkDetail::Tubes},
-      {"close: round tubes of 1 are about 9 pixels", 1, 100, {15, 15, 0}, ChunkDetail::CoarseTubes},
-      {"closer: round tubes of 1 are about 60 pixels", 1, 32, {15, 15, 0}, ChunkDetail::Tubes},
-      {"far: less than two pixels", 0, 5000, {15, 15, 0}, ChunkDetail::Lines},
-      {"far: round ones too", 1, 5000, {15, 15, 0}, ChunkDetail::Lines},
-      {"looking elsewhere", 1, 100, {5000, 5000, 0}, ChunkDetail::Hidden},
+      {"close", 32, {15, 15, 0}, ChunkDetail::Tubes},
+      {"far, less than a pixel thick", 50000, {15, 15, 0}, ChunkDetail::Tubes},
+      {"looking elsewhere", 100, {5000, 5000, 0}, ChunkDetail::Hidden},
+      {"its sphere reaching over the view's edge", 100, {15, 55, 0}, ChunkDetail::Tubes},
+      {"its sphere just beyond the view's edge", 100, {15, 80, 0}, ChunkDetail::Hidden},
   };
-  for (const Case& c : cases) {
-    SceneChunks chunks;
-    chunks.Update(Grid(2, c.profile));
-    ASSERT_EQ(chunks.Chunks().size(), 1u);
-    camera.target = c.target;
-    camera.eyeOffsetBase = {0, c.distance, 0};
-    camera.Compose();
-    EXPECT_EQ(SceneChunks::DetailOf(chunks.Chunks()[0], camera, camera.ViewFrustum()), c.detail)
-        << c.what;
-  }
+  for (int profile : {0, 1, 2})
+    for (const Case& c : cases) {
+      SceneChunks chunks;
+      chunks.Update(Grid(2, profile));
+      ASSERT_EQ(chunks.Chunks().size(), 1u);
+      camera.target = c.target;
+      camera.eyeOffsetBase = {0, c.distance, 0};
+      camera.Compose();
+      EXPECT_EQ(SceneChunks::DetailOf(chunks.Chunks()[0], camera, camera.ViewFrustum()), c.detail)
+          << c.what << ", profile " << profile;
+    }
 }
 
 // The faces of a chunk's tubes turned away from the eye are left out only where they cannot
-// show: boxes, in perspective, the eye beyond the chunk's sphere by more than the near plane
-// reaches (5 at 45 degrees and 4:3 reaches about 6.1 from the eye).
-TEST(SceneChunks, OnlyBoxesSeenFromBeyondThemAndTheNearPlaneAreSeenFromOutside) {
+// show: in perspective, the eye beyond the chunk's sphere by more than the near plane reaches (5
+// at 45 degrees and 4:3 reaches about 6.1 from the eye); in parallel projection, the sphere
+// beyond the near plane (25000 behind the eye). Tubes of every profile are closed.
+TEST(SceneChunks, TubesSeenFromBeyondThemAndTheNearPlaneAreSeenFromOutside) {
   struct Case {
     const char* what;
-    int profile;
-    float beyond;  // the eye this much farther than 6.3 past the sphere (nearer below 0)
     bool orthographic;
+    // Perspective: the eye this much farther than 6.3 past the sphere (nearer below 0), looking
+    // at the chunk's centre. Parallel: the eye 1000 above the point looked at, which lies this
+    // much below the chunk's centre.
+    float distance;
     bool outside;
   };
   const Case cases[] = {
-      {"boxes from afar", 0, 500, false, true},
-      {"boxes, the eye just beyond the near plane's reach", 0, 0, false, true},
-      {"boxes, the near plane reaching into the sphere", 0, -2, false, false},
-      {"boxes, the eye inside the sphere", 0, -30, false, false},
-      {"round tubes from afar", 1, 500, false, false},
-      {"arched tubes from afar", 2, 500, false, false},
-      {"boxes in a parallel projection", 0, 500, true, false},
+      {"from afar", false, 500, true},
+      {"the eye just beyond the near plane's reach", false, 0, true},
+      {"the near plane reaching into the sphere", false, -2, false},
+      {"the eye inside the sphere", false, -30, false},
+      {"parallel, the chunk looked at", true, 0, true},
+      {"parallel, the chunk behind the eye", true, 5000, true},
+      {"parallel, the chunk across the near plane", true, 26000, false},
+      {"parallel, the chunk behind the near plane", true, 27000, false},
   };
-  for (const Case& c : cases) {
-    SceneChunks chunks;
-    chunks.Update(Grid(2, c.profile));
-    ASSERT_EQ(chunks.Chunks().size(), 1u);
-    const SceneChunk& chunk = chunks.Chunks()[0];
-    VisualCamera camera;
-    camera.Resize(800, 600);
-    camera.InitDefaults();
-    camera.orthographic = c.orthographic;
-    camera.target = chunk.centre;
-    camera.eyeOffsetBase = {0, chunk.radius + 6.3f + c.beyond, 0};
-    camera.Compose();
-    EXPECT_EQ(SceneChunks::SeenFromOutside(chunk, camera), c.outside) << c.what;
-  }
+  for (int profile : {0, 1, 2})
+    for (const Case& c : cases) {
+      SceneChunks chunks;
+      chunks.Update(Grid(2, profile));
+      ASSERT_EQ(chunks.Chunks().size(), 1u);
+      const SceneChunk& chunk = chunks.Chunks()[0];
+      VisualCamera camera;
+      camera.Resize(800, 600);
+      camera.InitDefaults();  // the plan: looking straight down
+      camera.orthographic = c.orthographic;
+      if (c.orthographic) {
+        camera.target = chunk.centre - C3DVector(0, 0, c.distance);
+      } else {
+        camera.target = chunk.centre;
+        camera.eyeOffsetBase = {0, chunk.radius + 6.3f + c.distance, 0};
+      }
+      camera.Compose();
+      EXPECT_EQ(SceneChunks::SeenFromOutside(chunk, camera), c.outside)
+          << c.what << ", profile " << profile;
+    }
 }
 
 }  // namespace

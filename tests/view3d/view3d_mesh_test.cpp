@@ -1,5 +1,5 @@
-// The geometry of the three-dimensional scene: tubes by profile, the ghost, the line of a thin
-// tube, the flow arrows, the symbols, fans and regulators, and the fire's particles.
+// The geometry of the three-dimensional scene: tubes by profile, the ghost, the selection's
+// outline, the flow arrows, the symbols, fans and regulators, and the fire's particles.
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -76,39 +76,59 @@ TEST(VisualMesh, TubesByProfileSpanTheBranchWithOutwardNormals) {
   }
 }
 
-// A box tube is closed and its faces are wound counter-clockwise seen from outside (the faces
-// the view leaves out when it sees boxes from outside are those turned away from the eye),
-// whichever way the branch runs.
-TEST(VisualMesh, ABoxTubeIsClosedWithItsFacesWoundOutwards) {
-  for (const C3DVector& direction :
-       {C3DVector(1, 0, 0), C3DVector(0, -1, 0), C3DVector(0, 0, 1), C3DVector(0, 0, -1),
-        C3DVector(0.6f, -0.48f, 0.64f), C3DVector(-0.36f, 0.48f, -0.8f)}) {
-    SceneBranch b = Branch(0);
-    b.frame = BranchFrameOf(direction);
-    MeshBatch lit;
-    AppendTube(lit, b);
-    ASSERT_EQ(lit.triangles.size() % 3, 0u);
-    const C3DVector middle = b.At(b.length / 2, 0, 0);
-    // Each edge is walked once each way: the surface is closed and consistently wound.
-    std::multiset<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>>
-        edges;
-    for (std::size_t i = 0; i < lit.triangles.size(); i += 3) {
-      const MeshVertex* t = &lit.triangles[i];
-      const C3DVector a{t[0].x, t[0].y, t[0].z}, p{t[1].x, t[1].y, t[1].z},
-          q{t[2].x, t[2].y, t[2].z};
-      // Counter-clockwise from outside: the winding's normal points away from the middle.
-      const C3DVector winding = (p - a).Cross(q - a);
-      const C3DVector centroid = (a + p + q) * (1.0f / 3.0f);
-      EXPECT_GT(winding.Dot(centroid - middle), 0.0f) << i / 3;
-      for (int k = 0; k < 3; ++k) {
-        const MeshVertex& u = t[k];
-        const MeshVertex& v = t[(k + 1) % 3];
-        edges.insert({{u.x, u.y, u.z}, {v.x, v.y, v.z}});
+// Every tube is closed and its faces are wound counter-clockwise seen from outside (the faces
+// the view leaves out when it sees tubes from outside are those turned away from the eye),
+// whichever way the branch runs and whichever way its sizes run; where the sizes run the usual
+// way, the winding agrees with the profile's normals.
+TEST(VisualMesh, EveryTubeIsClosedWithItsFacesWoundOutwards) {
+  struct Case {
+    int profile;
+    float halfWidth, halfHeight;
+  };
+  const Case cases[] = {{0, 2, 1},  {1, 2, 1},  {2, 2, 1},  {9, 2, 1},
+                        {0, -2, 1}, {1, -2, 1}, {2, 2, -1}, {2, -2, -1}};
+  for (const Case& c : cases)
+    for (const C3DVector& direction :
+         {C3DVector(1, 0, 0), C3DVector(0, -1, 0), C3DVector(0, 0, 1), C3DVector(0, 0, -1),
+          C3DVector(0.6f, -0.48f, 0.64f), C3DVector(-0.36f, 0.48f, -0.8f)}) {
+      SCOPED_TRACE(testing::Message()
+                   << "profile " << c.profile << ", sizes " << c.halfWidth << " x " << c.halfHeight
+                   << ", along " << direction.x << "," << direction.y << "," << direction.z);
+      SceneBranch b = Branch(c.profile);
+      b.frame = BranchFrameOf(direction);
+      b.halfWidth = c.halfWidth;
+      b.halfHeight = c.halfHeight;
+      MeshBatch lit;
+      AppendTube(lit, b);
+      ASSERT_EQ(lit.triangles.size() % 3, 0u);
+      const C3DVector middle = b.At(b.length / 2, 0, 0);
+      const bool usual = c.halfWidth > 0 && c.halfHeight > 0;
+      // Each edge is walked once each way: the surface is closed and consistently wound.
+      std::multiset<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>>
+          edges;
+      int wrong = 0, againstNormal = 0;
+      for (std::size_t i = 0; i < lit.triangles.size(); i += 3) {
+        const MeshVertex* t = &lit.triangles[i];
+        const C3DVector a{t[0].x, t[0].y, t[0].z}, p{t[1].x, t[1].y, t[1].z},
+            q{t[2].x, t[2].y, t[2].z};
+        // Counter-clockwise from outside: the winding's normal points away from the middle.
+        const C3DVector winding = (p - a).Cross(q - a);
+        const C3DVector centroid = (a + p + q) * (1.0f / 3.0f);
+        wrong += !(winding.Dot(centroid - middle) > 0.0f);
+        againstNormal += usual && !(winding.Dot({t[0].nx, t[0].ny, t[0].nz}) > 0.0f);
+        for (int k = 0; k < 3; ++k) {
+          const MeshVertex& u = t[k];
+          const MeshVertex& v = t[(k + 1) % 3];
+          edges.insert({{u.x, u.y, u.z}, {v.x, v.y, v.z}});
+        }
       }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(againstNormal, 0);
+      int open = 0;
+      for (const auto& [from, to] : edges)
+        open += edges.count({to, from}) != edges.count({from, to});
+      EXPECT_EQ(open, 0);
     }
-    for (const auto& [from, to] : edges)
-      EXPECT_EQ(edges.count({to, from}), edges.count({from, to}));
-  }
 }
 
 TEST(VisualMesh, TheArchedProfileIsFlatBelowAndRoundAbove) {
@@ -121,80 +141,20 @@ TEST(VisualMesh, TheArchedProfileIsFlatBelowAndRoundAbove) {
   EXPECT_EQ(lowHeights, std::set<float>{29});
 }
 
-TEST(VisualMesh, CoarseTubesHaveFewSidesOnTheTrueSurfaceAndNoCaps) {
-  struct Case {
-    int profile;
-    std::size_t vertices;
-  };
-  const Case cases[] = {
-      {1, kCoarseProfilePoints * 6u},            // the sides alone
-      {2, (kCoarseProfilePoints / 2 + 3) * 6u},  // the arch's sides, two walls and the floor
-  };
-  for (const Case& c : cases) {
-    const SceneBranch b = Branch(c.profile);
-    MeshBatch lit;
-    AppendCoarseTube(lit, b);
-    ASSERT_EQ(lit.triangles.size(), c.vertices) << c.profile;
-    // As long, wide and high as the full tube.
-    MeshBatch full;
-    AppendTube(full, b);
-    const Bounds box(lit.triangles), fullBox(full.triangles);
-    EXPECT_NEAR((box.low - fullBox.low).Length(), 0, 1e-4) << c.profile;
-    EXPECT_NEAR((box.high - fullBox.high).Length(), 0, 1e-4) << c.profile;
-    for (const MeshVertex& v : lit.triangles) {
-      // Only at the two ends (no caps between them), every side running the whole length.
-      EXPECT_TRUE(std::fabs(v.x - 10) < 1e-4 || std::fabs(v.x - 110) < 1e-4) << v.x;
-      const float y = (v.y - 20) / b.halfWidth, z = (v.z - 30) / b.halfHeight;
-      const C3DVector n = C3DVector{v.nx, v.ny, v.nz}.Normalised();
-      EXPECT_NEAR(n.x, 0, 1e-5) << c.profile;
-      if (c.profile == 1 || z > 1e-4) {
-        // On the ellipse, with the ellipse's own normal there (smooth shading).
-        EXPECT_NEAR(y * y + z * z, 1, 1e-4) << c.profile;
-        const C3DVector curve = C3DVector{0, y / b.halfWidth, z / b.halfHeight}.Normalised();
-        EXPECT_NEAR(n.Dot(curve), 1, 1e-4) << c.profile << " at " << y << "," << z;
-      } else {
-        // The walls and the floor of the arch, flat.
-        EXPECT_TRUE(std::fabs(std::fabs(y) - 1) < 1e-4 || std::fabs(z + 1) < 1e-4) << y << "," << z;
-        EXPECT_GE(n.Dot({0, y, z}), 0.7f) << y << "," << z;
-      }
-      EXPECT_EQ(v.r, 255);
-      EXPECT_EQ(v.b, 0);
-    }
-  }
-  // A rectangular tube has nothing coarser than its box.
-  MeshBatch coarse, full;
-  AppendCoarseTube(coarse, Branch(0));
-  AppendTube(full, Branch(0));
-  ASSERT_EQ(coarse.triangles.size(), full.triangles.size());
-  for (std::size_t i = 0; i < full.triangles.size(); ++i) {
-    EXPECT_EQ(coarse.triangles[i].x, full.triangles[i].x);
-    EXPECT_EQ(coarse.triangles[i].z, full.triangles[i].z);
-    EXPECT_EQ(coarse.triangles[i].ny, full.triangles[i].ny);
-  }
-}
-
-TEST(VisualMesh, GhostsLinesAndOutlines) {
+TEST(VisualMesh, GhostsAndOutlines) {
   SceneBranch b = Branch();
   MeshBatch ghost;
   AppendGhost(ghost, b);
   ASSERT_EQ(ghost.triangles.size(), 36u);
   EXPECT_EQ(ghost.triangles[0].r, 255);
   EXPECT_EQ(ghost.triangles[0].a, 13);  // 0.05 of 255
-  MeshBatch unlit;
-  AppendCentreLine(unlit, b);
-  ASSERT_EQ(unlit.lines.size(), 2u);
-  EXPECT_FLOAT_EQ(unlit.lines[1].x, 110);
-  EXPECT_EQ(unlit.lines[0].r, 255);
-  EXPECT_EQ(unlit.lines[0].b, 0);
-  // A selected branch's line is white, and its decorations carry the box's outline.
+  // A selected branch's decorations carry the box's outline, in white.
   b.selected = true;
-  unlit.Clear();
-  AppendCentreLine(unlit, b);
-  EXPECT_EQ(unlit.lines[0].b, 255);
-  MeshBatch lit;
-  unlit.Clear();
+  MeshBatch lit, unlit;
   AppendDecorations(lit, unlit, b, DecorationStyle{}, SceneMotion{}, nullptr);
-  EXPECT_EQ(unlit.lines.size(), 6u * 4 * 2);
+  ASSERT_EQ(unlit.lines.size(), 6u * 4 * 2);
+  EXPECT_EQ(unlit.lines[0].r, 255);
+  EXPECT_EQ(unlit.lines[0].b, 255);
 }
 
 TEST(VisualMesh, FlowArrowsPointAlongTheFlowAndTravelWithTheAnimation) {

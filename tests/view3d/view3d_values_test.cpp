@@ -57,7 +57,9 @@ TEST(VisualValues, TheLabelTextOfEveryParameter) {
   Decimals decimals;
   CBranch b;
   b.m_nBranchID = 17;
-  b.fireAirway_ = 4;
+  b.m_nSequence = 4;
+  // The airway of a fire run is not the one shown: the place in [Row] order is.
+  b.fireAirway_ = 9;
   b.m_dQuantity = -12.345;
   b.m_dVelocity = -2.5;
   b.m_dArea = 4;
@@ -99,7 +101,8 @@ TEST(VisualValues, TextsThatAreEmptyForTheirBranch) {
   ColumnDecimals columns(1);
   BranchRecord r;
   r.data.m_nBranchID = 0;
-  r.data.fireAirway_ = 0;
+  r.data.m_nSequence = -1;  // added since the records were read
+  r.data.fireAirway_ = 3;
   r.data.m_dArea = 0;
   r.gasFlow = 9e-7;
   r.gasConcentration = 0.004;

@@ -3,16 +3,20 @@
 // playback, the update rules of every fire command by state, the dialogs of the picked branch,
 // and the fire effects the scene draws for a branch with fumes.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/change_records.h"
 #include "document/galvwin_doc.h"
+#include "document/model_tables.h"
 #include "fire/fire_dialog_data.h"
+#include "fire/sorva_result_sets.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "networkviews/network_view_strings.h"
 #include "view3d/view3d_mesh.h"
+#include "tests/support/sql_query.h"
 #include "tests/view3d/view3d_fixture.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
@@ -336,6 +340,38 @@ TEST_F(VisualFireTest, ABranchWithFumesIsDrawnWithItsEnvelopeSmokeAndFlamesAfter
   EXPECT_TRUE(Drawn(model_->east)->fire);
   view.OnCommand(ID_FIRE_RESULT_MODE0);
   EXPECT_FALSE(Drawn(model_->east)->fire);
+}
+
+// The Airway labels are the branches' places in [Row] order, whatever numbers the fire run the
+// model keeps gave their airways, and also once the run no longer fits the branches.
+TEST_F(VisualFireTest, TheAirwayLabelsAreTheBranchesPlacesInRowOrder) {
+  CDaoDatabase& db = *Doc().GetDatabase();
+  const std::vector<std::string> ids =
+      QueryColumn(db, "SELECT [BranchID] FROM [BranchData] ORDER BY [Row]");
+  ASSERT_GE(ids.size(), 3u);
+  // The run numbered the airways backwards.
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    db.Execute("INSERT INTO [SorvaCommonData] ([AirwayID], [From], [To]) SELECT " +
+               FormatInt(static_cast<int>(ids.size() - i)) +
+               ", [From], [To] FROM [BranchData] WHERE [BranchID] = " + ids[i]);
+  Doc().Tables().GetSorvaCommonDataSet()->Requery();
+  CVisualView& view = OpenVisual();
+  ASSERT_TRUE(view.OnCommand(ID_SHOW_AIRWAY));
+  ASSERT_EQ(view.Settings().currentParam, kVisualAirway);
+  auto expectPlaces = [&](const char* when) {
+    Frame();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const BranchRecord* record = view.Branches().Find(std::stoi(ids[i]));
+      ASSERT_NE(record, nullptr) << when;
+      EXPECT_EQ(record->view.valueText, FormatInt(static_cast<int>(i + 1)))
+          << when << ", branch " << ids[i];
+    }
+  };
+  expectPlaces("numbered by the run");
+  // A branch turned round: the run no longer fits the branches.
+  db.Execute("UPDATE [BranchData] SET [From] = [To], [To] = [From] WHERE [BranchID] = " + ids[0]);
+  view.ReloadBranches();
+  expectPlaces("the run not fitting");
 }
 
 TEST(VisualFirePosition, TheFrontIsLaidOntoTheDrawnTubeAndKeptOnIt) {

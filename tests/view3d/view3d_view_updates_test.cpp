@@ -171,16 +171,15 @@ TEST_F(VisualUpdatesTest, TheViewsOwnBatchIsSkippedAndHintsWithoutABatchAreFollo
   EXPECT_EQ(host_.waitCursorCount - waits, 3);
 }
 
-// Fault guarded: an update hint of the group mode took a missing "VV_GroupMode" as -1 (255 as
-// a byte) and hid every branch; a missing item keeps the view's mode and a stored one outside
-// 0..2 is taken as the nearest mode.
-TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredModeWithinItsRange) {
+// An update hint of the group mode applies the stored "VV_GroupMode" as a byte, -1 added when
+// the item is missing; a mode other than 1 and 2 ghosts no branch.
+TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredMode) {
   CVisualView& view = OpenVisual();
   struct Case {
-    const char* stored;  // null: the item is missing
+    const char* stored;
     int mode;
   };
-  const Case cases[] = {{"2", 2}, {"7", 2}, {"-1", 0}, {"1", 1}};
+  const Case cases[] = {{"2", 2}, {"7", 7}, {"-1", 255}, {"1", 1}};
   for (const Case& c : cases) {
     Doc().SetMiscString("VV_GroupMode", c.stored, true);
     Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
@@ -189,12 +188,17 @@ TEST_F(VisualUpdatesTest, TheGroupModeHintAppliesTheStoredModeWithinItsRange) {
   Doc().GetDatabase()->Execute("DELETE FROM MiscData WHERE [Item Name] = 'VV_GroupMode'");
   Doc().Tables().GetMiscDataSet()->Requery();
   Doc().UpdateAllViews(nullptr, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.Settings().groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 255);
+  EXPECT_EQ(Stored("VV_GroupMode"), "-1");
+  // Every branch drawn, none ghosted, in that mode.
+  Frame();
+  ASSERT_FALSE(view.Scene().empty());
+  for (const SceneBranch& b : view.Scene()) EXPECT_FALSE(b.ghost) << b.branchId;
   // A group-mode hint another view sends (naming itself) is a repaint only.
   Doc().SetMiscString("VV_GroupMode", "0", true);
   CVisualView other(Doc());
   Doc().UpdateAllViews(&other, HINT_GROUP_MODE, nullptr);
-  EXPECT_EQ(view.Settings().groupMode, 1);
+  EXPECT_EQ(view.Settings().groupMode, 255);
 }
 
 // Fault guarded: reloading the branches (new results, a reload hint) dropped every branch's

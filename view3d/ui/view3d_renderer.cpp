@@ -201,18 +201,13 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
     }
     chunks_.resize(frame.chunks->Chunks().size());
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
-      if (frame.detail[i] == ChunkDetail::Tubes || frame.detail[i] == ChunkDetail::CoarseTubes) {
-        // Boxes seen from outside: the faces turned away lie behind their own box's.
-        const bool outside = i < frame.seenFromOutside.size() && frame.seenFromOutside[i] != 0;
-        if (outside) glEnable(GL_CULL_FACE);
-        DrawChunkTubes(frame, i, frame.detail[i] == ChunkDetail::CoarseTubes);
-        if (outside) glDisable(GL_CULL_FACE);
-        DrawChunkDecorations(frame, i);
-      } else if (frame.detail[i] == ChunkDetail::Lines) {
-        // Tubes too thin to see, but their symbols, arrows, fans and fire as every branch has.
-        DrawChunkLines(frame, i);
-        DrawChunkDecorations(frame, i);
-      }
+      if (frame.detail[i] == ChunkDetail::Hidden) continue;
+      // Tubes seen from outside: the faces turned away lie behind their own tube's.
+      const bool outside = i < frame.seenFromOutside.size() && frame.seenFromOutside[i] != 0;
+      if (outside) glEnable(GL_CULL_FACE);
+      DrawChunkTubes(frame, i);
+      if (outside) glDisable(GL_CULL_FACE);
+      DrawChunkDecorations(frame, i);
     }
     glDisable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < chunks_.size(); ++i)
@@ -225,44 +220,22 @@ void VisualRenderer::Draw(const VisualFrame& frame) {
   glFinish();
 }
 
-void VisualRenderer::DrawChunkTubes(const VisualFrame& frame, std::size_t index, bool coarse) {
+void VisualRenderer::DrawChunkTubes(const VisualFrame& frame, std::size_t index) {
   const SceneChunk& chunk = frame.chunks->Chunks()[index];
   ChunkLists& lists = chunks_[index];
-  unsigned& list = coarse ? lists.coarseTubes : lists.tubes;
-  std::uint64_t& revision = coarse ? lists.coarseTubesRevision : lists.tubesRevision;
-  if (list == 0 || revision != chunk.revision) {
+  if (lists.tubes == 0 || lists.tubesRevision != chunk.revision) {
     MeshBatch lit;
     for (std::size_t place : chunk.members) {
       const SceneBranch& branch = (*frame.scene)[place];
-      if (branch.ghost) continue;
-      if (coarse)
-        AppendCoarseTube(lit, branch);
-      else
-        AppendTube(lit, branch);
+      if (!branch.ghost) AppendTube(lit, branch);
     }
-    Compile(list, [&] {
+    Compile(lists.tubes, [&] {
       DrawBatch(lit, Lighting::On);
       return true;
     });
-    revision = chunk.revision;
+    lists.tubesRevision = chunk.revision;
   }
-  glCallList(list);
-}
-
-void VisualRenderer::DrawChunkLines(const VisualFrame& frame, std::size_t index) {
-  const SceneChunk& chunk = frame.chunks->Chunks()[index];
-  ChunkLists& lists = chunks_[index];
-  if (lists.lines == 0 || lists.linesRevision != chunk.revision) {
-    MeshBatch unlit;
-    for (std::size_t place : chunk.members)
-      if (!(*frame.scene)[place].ghost) AppendCentreLine(unlit, (*frame.scene)[place]);
-    Compile(lists.lines, [&] {
-      DrawBatch(unlit, Lighting::Off);
-      return true;
-    });
-    lists.linesRevision = chunk.revision;
-  }
-  glCallList(lists.lines);
+  glCallList(lists.tubes);
 }
 
 void VisualRenderer::DrawChunkDecorations(const VisualFrame& frame, std::size_t index) {
@@ -478,15 +451,13 @@ std::size_t VisualRenderer::LiveTextureCount() { return liveTextures; }
 std::size_t VisualRenderer::SceneListCount() const {
   std::size_t count = 0;
   for (const ChunkLists& lists : chunks_)
-    count += (lists.tubes != 0) + (lists.coarseTubes != 0) + (lists.lines != 0) +
-             (lists.decorations != 0) + (lists.ghosts != 0);
+    count += (lists.tubes != 0) + (lists.decorations != 0) + (lists.ghosts != 0);
   return count;
 }
 
 void VisualRenderer::ReleaseChunks() {
   for (const ChunkLists& lists : chunks_)
-    for (unsigned list :
-         {lists.tubes, lists.coarseTubes, lists.lines, lists.decorations, lists.ghosts})
+    for (unsigned list : {lists.tubes, lists.decorations, lists.ghosts})
       if (list != 0) DeleteLists(list, 1);
   chunks_.clear();
 }

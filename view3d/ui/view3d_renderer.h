@@ -1,10 +1,10 @@
 #pragma once
 // The OpenGL side of the three-dimensional view, without a window: the fixed state and the two
 // lights, the label glyphs in one texture, a frame drawn from what the view prepared (view3d/view3d_view.h), the selection passes of picking, and the pixels read
-// back. The geometry of each chunk of the scene is compiled once into display lists (its tubes in
-// full, its coarse tubes, its lines, its decorations, its ghosts), each when the chunk's detail
-// first needs it, and drawn again until the chunk's revision of it changes (its decorations',
-// or its tubes' for the others);
+// back. The geometry of each chunk of the scene is compiled once into display lists (its tubes,
+// its decorations, its ghosts), each when the chunk is first drawn, and drawn again until the
+// chunk's revision of it changes (its decorations', or its tubes' for the others); the faces of
+// the tubes turned away from the eye are left out where the chunk is seen from outside;
 // decorations that move with the animation are drawn from arrays every frame. The labels of a
 // frame are drawn together, each glyph a square of the glyphs' texture on the pixels where
 // OpenGL's own bitmap of the glyph would fall (at the label's raster position, moved on by each
@@ -68,16 +68,14 @@ class VisualRenderer {
 
  private:
   struct ChunkLists {
-    unsigned tubes = 0, coarseTubes = 0, lines = 0, decorations = 0, ghosts = 0;
-    std::uint64_t tubesRevision = 0, coarseTubesRevision = 0, linesRevision = 0,
-                  decorationsRevision = 0, ghostsRevision = 0;
+    unsigned tubes = 0, decorations = 0, ghosts = 0;
+    std::uint64_t tubesRevision = 0, decorationsRevision = 0, ghostsRevision = 0;
     SceneMotion decorationsMotion;
     DecorationStyle decorationsStyle{};
     bool hasGhosts = false;
   };
   void ReleaseChunks();
-  void DrawChunkTubes(const VisualFrame& frame, std::size_t index, bool coarse);
-  void DrawChunkLines(const VisualFrame& frame, std::size_t index);
+  void DrawChunkTubes(const VisualFrame& frame, std::size_t index);
   void DrawChunkDecorations(const VisualFrame& frame, std::size_t index);
   void DrawChunkGhosts(const VisualFrame& frame, std::size_t index);
   void DrawLabels(const VisualFrame& frame);

@@ -139,7 +139,13 @@ void CVisualWindow::DrawFrame() {
 }
 
 void CVisualWindow::Render() {
-  if (!MakeCurrent()) return;
+  if (!MakeCurrent()) {
+    // Off the screen (on a page behind another) a frame does its work all the same: the clock,
+    // the playback's next step, the scene pass; there is nothing to draw it on.
+    if (contextOk_ && !IsShownOnScreen())
+      RunQuietly([&] { visualView->PrepareFrame(SteadySeconds()); });
+    return;
+  }
   DrawFrame();
   SwapBuffers();
   ++framesDrawn_;
@@ -218,11 +224,11 @@ void CVisualWindow::FollowView() {
 }
 
 void CVisualWindow::WakeTick() {
-  // Only a window on the screen whose view animates, or is not steady yet, ticks: the ticks of a
-  // window with nothing to draw, or on a page behind another, kept the program's idle pass
-  // running. A view that does not animate ticks once after the picture it was asked for.
-  if (!timer_.IsRunning() && IsShownOnScreen() &&
-      (visualView->Animates() || !visualView->State().steady)) {
+  // A window whose view animates, or is not steady yet, ticks, on the screen or on a page behind
+  // another: a view that does not animate ticks once after the picture it was asked for, and is
+  // steady from then on, also when its page comes forward again; a window with nothing to draw
+  // does not tick, and the program's idle pass stays quiet.
+  if (!timer_.IsRunning() && (visualView->Animates() || !visualView->State().steady)) {
     ++ticksStarted_;
     timer_.StartOnce(kTickMilliseconds);
   }
@@ -233,14 +239,19 @@ void CVisualWindow::OnTimer(wxTimerEvent&) {
   // animates or is not steady yet. A frame that paints asked for and that is not drawn yet
   // answers the tick too: a tick that drew one between the paints of a page brought forward left
   // the later paints a frame of their own; and a tick that came before the paint asked for made
-  // the view steady before its picture was drawn.
-  if (!framePending_ && !paintAsked_) RunQuietly([&] { visualView->OnTimer(); });
+  // the view steady before its picture was drawn. A window off the screen gets no paint.
+  if ((!framePending_ && !paintAsked_) || !IsShownOnScreen())
+    RunQuietly([&] { visualView->OnTimer(); });
   WakeTick();
 }
 
 // ---- what the view asks -------------------------------------------------------------------------
 
-void CVisualWindow::Invalidate() { AskPaint(); }
+void CVisualWindow::Invalidate() {
+  AskPaint();
+  // The view is no longer steady: its tick makes it so again, on the screen or not.
+  WakeTick();
+}
 
 void CVisualWindow::AskPaint() {
   paintAsked_ = true;

@@ -5,9 +5,10 @@
 // at the 100 ms ticks of its animation, the pointer, wheel and keys handed to the view, the
 // view's commands and the branch menu, the level bar's group list, and the copy of the picture
 // to the clipboard. The frame an event asks for comes with a paint once the event is handled;
-// the window ticks only while it is on the screen and its view animates: an idle program does
-// nothing. The window owns the view and registers it as its document view; closing it releases
-// its display lists and its context.
+// the window ticks while its view animates, and once after a picture it was asked for, on the
+// screen or on a page behind another (where a tick's frame does its work but is not drawn): an
+// idle program does nothing. The window owns the view and registers it as its document view;
+// closing it releases its display lists and its context.
 //
 // A display without a suitable pixel format, or a context that cannot be made, is said in a
 // message, and the frame shows that text instead of the view (view3d_unavailable.h).
@@ -64,8 +65,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   std::array<float, 4> LightPosition(int light);
   // Draws one frame and shows it.
   void Render();
-  // Whether the 100 ms tick is waiting to come: only while the window is on the screen and its
-  // view animates (CVisualView::Animates).
+  // Whether the 100 ms tick is waiting to come: while the view animates (CVisualView::Animates)
+  // or is not steady yet.
   bool IsTicking() const;
   // How many times the tick was started (the tests count them).
   int TicksStarted() const { return ticksStarted_; }
@@ -112,8 +113,8 @@ class CVisualWindow : private detail::VisualViewHolder,
   void FollowView();
   // A repaint of the whole window (the tick waits for its paint).
   void AskPaint();
-  // Starts the tick unless it waits already, when the window is on the screen and its view
-  // animates or is not steady; each event the window hands the view, each paint and the tick itself ask.
+  // Starts the tick unless it waits already, when the view animates or is not steady; each event
+  // the window hands the view, each paint, each frame the view asks for and the tick itself ask.
   void WakeTick();
   void DrawFrame();
   void OnCopy();
