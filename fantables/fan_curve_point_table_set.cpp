@@ -40,7 +40,7 @@ CFanCurvePointTableSet::CFanCurvePointTableSet(CDaoDatabase* pDatabase)
 }
 
 std::string CFanCurvePointTableSet::GetDefaultSQL() {
-  if (!IsFanCurvePointTableName(m_strTableName)) return std::string();
+  if (!IsUsablePointTableName(m_strTableName)) return std::string();
   return "[" + m_strTableName + "]";
 }
 
