@@ -28,6 +28,9 @@ class CTemplateDataGrid : public CDialogGrid {
 
  protected:
   bool ClearSelectionOnNavigation() const override { return true; }
+  // Tab and Enter count the columns up to 4, one past the template id: from the description
+  // they go on into the id's zero-wide column, and no further (there is no column 4).
+  int LastMovableColumn() const override { return 4; }
 };
 
 class CKFactorDataGrid : public CDialogGrid {

@@ -94,13 +94,25 @@ TEST(TemplateGrid, TheChosenTemplateIsReadFromTheHiddenIdColumn) {
   EXPECT_EQ(grid.ChosenTemplateId(), 4);
   // Nothing can be typed into the chooser.
   EXPECT_FALSE(kit.Type("x"));
-  // The cursor stays in the visible columns.
-  kit.ClearSelection();
-  kit.SetCurrentCell(1, 2);
-  grid.ProcessKeys(GridKey::kTab, 0);
-  int row = 0, col = 0;
-  kit.GetCurrentCell(row, col);
-  EXPECT_EQ(std::make_pair(row, col), std::make_pair(2, 1));
+  // Tab counts the columns up to 4: from the description it goes into the id's zero-wide column,
+  // and there it stops, as there is no column 4 to go to (it used to wrap to the next row). Shift+Tab
+  // from the first column aims at column 4 of the row above and stays too.
+  struct Case {
+    int row, col;
+    bool shift;
+    int toRow, toCol;
+  };
+  for (const Case& c : {Case{1, 1, false, 1, 2}, Case{1, 2, false, 1, 3}, Case{1, 3, false, 1, 3},
+                        Case{2, 1, true, 2, 1}, Case{2, 3, true, 2, 2}}) {
+    kit.ClearSelection();
+    kit.SetCurrentCell(c.row, c.col);
+    grid.ProcessKeys(GridKey::kTab, c.shift ? static_cast<unsigned>(kKeyShift) : 0u);
+    int row = 0, col = 0;
+    kit.GetCurrentCell(row, col);
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(c.toRow, c.toCol))
+        << c.row << "," << c.col << (c.shift ? " Shift+Tab" : " Tab");
+  }
+  EXPECT_TRUE(kit.focusMoves.empty());
 }
 
 // Lost data: entries beyond the fortieth used to be dropped, since the document writes the whole
