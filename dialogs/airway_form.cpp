@@ -262,6 +262,9 @@ int CAirwayForm<Data>::CalcAreaAndPerimeter() {
     SetNumber(aid::kRibHeight, m_.ribHeight, 2);
   }
   if (result.zeroAreaTexts) {
+    // An arch whose ribs reach its height has no cross-section.
+    m_.area = 0.0;
+    m_.perimeter = 0.0;
     SetFixedText(aid::kArea, "0.0");
     SetFixedText(aid::kPerimeter, "0.0");
   }

@@ -57,7 +57,7 @@ CBranchCodeGrid::CBranchCodeGrid(TextGrid& data, std::vector<std::string> colorN
                                  std::uint8_t defaultCode)
     : CDialogGrid(data, 0), colorOf_(std::move(colorOf)), defaultCode_(defaultCode) {
   SetColumns({{"Order", LoadResString(IDS_CODE_HEADER_ORDER), 6, {}},
-              {"Code Name", LoadResString(IDS_COL_CODE_NAME), 16, {}},
+              {"Code Name", LoadResString(IDS_COL_CODE_NAME), 11, {}},
               {"Color", LoadResString(IDS_CODE_HEADER_COLOR), 15, ChoiceOf(std::move(colorNames))},
               {"Sample", LoadResString(IDS_CODE_HEADER_SAMPLE), 16, StaticText()},
               {"CodeID", "", 0, {}}},
@@ -81,7 +81,7 @@ bool CBranchCodeGrid::MakeSelectedDefault() {
   if (!CommitCurrentCell()) return false;
   int row = 0;
   if (!GetSelectedRow(row, false)) {
-    AfxMessageBox(IDS_SELECT_ONE_CODE, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(IDS_SELECT_ONE_CODE, MB_OK);
     return true;
   }
   const auto code = static_cast<std::uint8_t>(Atol(Data().GetValue(row, kCodeColumn)));
@@ -148,7 +148,7 @@ bool CGroupDataGrid::ProcessOwnKey(GridKey key, bool shift, int row, int col) {
 
 bool CGroupDataGrid::SelectedGroupRow(int& row) {
   if (GetSelectedRow(row, false)) return true;
-  AfxMessageBox(IDS_SELECT_ONE_GROUP, MB_OK | MB_ICONINFORMATION);
+  AfxMessageBox(IDS_SELECT_ONE_GROUP, MB_OK);
   return false;
 }
 
@@ -175,14 +175,14 @@ void CGroupDataGrid::AddGroup() {
 void CGroupDataGrid::DeleteSelectedGroup() {
   if (!CommitCurrentCell()) return;
   if (GetRowCount() <= 1) {
-    AfxMessageBox(IDS_LAST_GROUP, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(IDS_LAST_GROUP, MB_OK);
     return;
   }
   int row = 0;
   if (!SelectedGroupRow(row)) return;
   const std::int32_t id = RowGroupId(row);
   if (std::find(used_.begin(), used_.end(), id) != used_.end()) {
-    AfxMessageBox(IDS_GROUP_IN_USE, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(IDS_GROUP_IN_USE, MB_OK);
     return;
   }
   if (id == defaultGroup_) defaultGroup_ = 0;
@@ -219,7 +219,7 @@ void CGroupDataGrid::SortByNumber() {
 bool CGroupDataGrid::CanClose() {
   if (!CommitCurrentCell()) return false;
   if (defaultGroup_ != 0) return true;
-  AfxMessageBox(IDS_NO_DEFAULT_GROUP, MB_OK | MB_ICONINFORMATION);
+  AfxMessageBox(IDS_NO_DEFAULT_GROUP, MB_OK);
   return false;
 }
 

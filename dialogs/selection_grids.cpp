@@ -53,11 +53,11 @@ CKFactorDataGrid::CKFactorDataGrid(TextGrid& data, int units, bool rPerL)
               {value, galv::GetColumnCaption(value, units), 14, number},
               {"Description", galv::GetColumnCaption("Description", units), 50, {}}},
              rPerL ? 3 : 4);
-  // Room for every entry and for new ones.
+  // A row for every entry.
   int entries = 0;
   for (int row = 1; row <= data.GetRowCount(); ++row)
     if (!data.GetValue(row, kValueColumn).empty() || !data.GetValue(row, 2).empty()) entries = row;
-  data.SetRowCount(std::max(kMinRows, entries + kSpareRows));
+  data.SetRowCount(std::max(kMinRows, entries));
 }
 
 std::string CKFactorDataGrid::ChosenValue() {

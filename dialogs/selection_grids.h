@@ -4,9 +4,8 @@
 // chosen) and the library of K factors or resistances per
 // length (the user may edit it in place; the dialog answers the value text of the row chosen).
 //
-// The library grid shows every entry of the library from row 1 and ten empty rows after them
-// (at least 40 rows in all), so that the document, which writes the whole grid back as the new
-// library, loses no entry and the user has rows to add to.
+// The library grid has 40 rows, or one row per entry of a library that holds more: the document
+// writes the whole grid back as the new library, so no entry may be left out of it.
 //
 // Cases: tests/dialogs/dialog_grids_test.cpp.
 #include <cstdint>
@@ -29,12 +28,14 @@ class CTemplateDataGrid : public CDialogGrid {
 
  protected:
   bool ClearSelectionOnNavigation() const override { return true; }
+  // Tab and Enter count the columns up to 4, one past the template id: from the description
+  // they go on into the id's zero-wide column, and no further (there is no column 4).
+  int LastMovableColumn() const override { return 4; }
 };
 
 class CKFactorDataGrid : public CDialogGrid {
  public:
   static constexpr int kMinRows = 40;
-  static constexpr int kSpareRows = 10;
 
   // rPerL: the library of resistances per length.
   CKFactorDataGrid(TextGrid& data, int units, bool rPerL);

@@ -142,9 +142,9 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
   const bool metric = dialog.units == 1;
   const auto& rows = dialog.points.rows;
 
-  // 1. The series: rows 1..pointCount, up to the first empty one (no quantity and no pressure).
-  //    A point at Q = 0, where makers give the shut-off pressure, is on the curve, as is one at
-  //    P = 0 (free delivery); the solver takes both.
+  // 1. The series: rows 1..pointCount, up to the first row whose quantity or pressure is 0 or
+  //    below. A first row at Q = 0 with a pressure, the shut-off point makers give a curve from,
+  //    is a point of the curve: otherwise such a curve would plot nothing.
   for (int r = 0; r < pointCount; ++r) {
     FanCurvePlot::SeriesPoint point;
     if (r < static_cast<int>(rows.size())) {
@@ -152,7 +152,8 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
       point.pressure = Atof(rows[r][FanCurvePointGrid::kPressure]);
       point.efficiency = Atof(rows[r][FanCurvePointGrid::kEfficiency]);
     }
-    if (point.pressure <= 0.0 && point.quantity <= 0.0) break;
+    const bool shutOff = r == 0 && point.quantity == 0.0 && point.pressure > 0.0;
+    if (!shutOff && (point.pressure <= 0.0 || point.quantity <= 0.0)) break;
     if (point.efficiency > 0.0) {
       point.inputPower =
           FanInputPower(point.quantity, point.pressure, point.efficiency, dialog.units);
@@ -204,10 +205,14 @@ FanCurvePlot PlanFanCurvePlot(const FanCurveDialogData& dialog, int pointCount) 
       plot.curveMarks.push_back(from);
     plot.curveMarks.push_back(to);
   }
-  // A point without an efficiency (or at Q = 0) has no power to mark; the others keep theirs.
-  for (const FanCurvePlot::SeriesPoint& p : plot.series)
-    if (p.inputPower > 0.0) plot.powerMarkers.push_back(p.onPower);
-  plot.showPowerMarkers = !plot.powerMarkers.empty();
+  // The power markers are drawn when the first point of the curve (past a shut-off point) has
+  // an input power; a point without an efficiency has no power to mark.
+  const std::size_t first = !plot.series.empty() && plot.series.front().quantity == 0.0 ? 1 : 0;
+  plot.showPowerMarkers =
+      plot.hasPower && first < plot.series.size() && plot.series[first].inputPower > 0.0;
+  if (plot.showPowerMarkers)
+    for (const FanCurvePlot::SeriesPoint& p : plot.series)
+      if (p.inputPower > 0.0) plot.powerMarkers.push_back(p.onPower);
 
   // 4. The operating point of one fan.
   if (dialog.hasOperatingPoint) {

@@ -65,7 +65,8 @@ struct FanCurvePlot {
   std::vector<std::pair<PlotPoint, PlotPoint>> curveLines;
   std::vector<PlotPoint> curveMarks;
   // Input-power markers (magenta circles, radius 4) of the points with an input power, and
-  // whether the markers and the power legend marker are drawn: when any point has one.
+  // whether the markers and the power legend marker are drawn: when the first point of the curve
+  // (the first with a quantity) has an input power.
   std::vector<PlotPoint> powerMarkers;
   bool showPowerMarkers = false;
 
@@ -80,8 +81,8 @@ struct FanCurvePlot {
 };
 
 // The plot of the editor's points: the first pointCount grid rows are read (empty cells read
-// 0) and the series ends at the first row with neither a quantity nor a pressure above 0 (a
-// point at Q = 0 or at P = 0 is a point of the curve). The
+// 0) and the series ends at the first row whose quantity or pressure is 0 or below; only a
+// first row at Q = 0 with a pressure above 0 (the shut-off point) is a point of the curve. The
 // operating point, given by the fan's results for all its fans, is plotted for one fan: its
 // quantity divided by the fans in parallel, its pressure by the fans in series, its input power
 // by both (counts below 1 count as 1).

@@ -88,7 +88,7 @@ void CFanfileDoc::UpgradeFanCurveTable() {
 }
 
 bool CFanfileDoc::CreatePointTable(std::string_view tableName) {
-  if (!m_pDatabase || !CheckFanCurvePointTableName(tableName) ||
+  if (!m_pDatabase || !CheckPointTableName(tableName) ||
       !CreateFanCurvePointTable(*m_pDatabase, tableName))
     return false;
   SetModifiedFlag(true);

@@ -33,10 +33,14 @@ bool CFanfileDoc::DeleteCurve(std::int32_t curveId) {
   CFanCurveSet* curves = GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
   const bool deleted = RunDatabaseStep(*m_pDatabase, [&] {
-    // Only a point table of the program's own naming is dropped: the name comes from the file.
+    // The curve's point table goes with it. The name comes from the file: a table that is no
+    // point table (the curves' own, the settings) or that another curve names as well would
+    // lose what it holds, and stays.
     const std::string table = curves->GetPointTableName(curveId);
-    if (IsFanCurvePointTableName(table) && m_pDatabase->TableExists(table) && !DropTable(table))
-      return false;
+    const bool drop = IsUsablePointTableName(table) && m_pDatabase->TableExists(table) &&
+                      HasPointTableColumns(*m_pDatabase, table) &&
+                      !curves->IsNamedByAnotherCurve(curveId, table);
+    if (drop && !DropTable(table)) return false;
     return curves->DeleteCurve(curveId);
   });
   if (deleted) SetModifiedFlag(true);

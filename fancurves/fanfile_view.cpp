@@ -59,10 +59,9 @@ CFanFileView::CFanFileView(CFanfileDoc& doc)
     : CEditTableView(std::make_unique<CFanFileTableDocument>(doc)), fanDoc_(doc) {}
 
 void CFanFileView::OnInitialUpdate() {
-  // 1. A file made from a legacy archive: its first save asks for a name. The shell has named
-  //    it already when it opened it; that name stays.
-  const bool named = fanDoc_.GetPathName().empty() && !fanDoc_.GetTitle().empty();
-  fanDoc_.MakeUntitledIfImported(named ? fanDoc_.GetTitle() : LoadResString(IDS_UNTITLED));
+  // 1. A file made from a legacy archive: its first save asks for a name, and its title is the
+  //    untitled document's.
+  fanDoc_.MakeUntitledIfImported(LoadResString(IDS_UNTITLED));
   // 2. - 3. The curve set, then the framework's layout and rows.
   FetchRecordsets();
   CEditTableView::OnInitialUpdate();
@@ -199,11 +198,11 @@ bool CFanFileView::OnCommand(unsigned id) {
 
 bool CFanFileView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_FAN_CURVE_ADD: state.enabled = curves_ != nullptr; return true;
+    // The three are on while the file is open, an empty list included: Edit acts on one
+    // selected row, Delete on the selected rows, and without them they do nothing.
+    case ID_FAN_CURVE_ADD:
     case ID_FAN_CURVE_EDIT:
-    case ID_FAN_CURVE_DELETE:
-      state.enabled = curves_ != nullptr && CanChangeSelectedRows();
-      return true;
+    case ID_FAN_CURVE_DELETE: state.enabled = curves_ != nullptr; return true;
     default: return CEditTableView::OnUpdateCommand(id, state);
   }
 }

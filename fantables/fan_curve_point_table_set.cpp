@@ -40,7 +40,7 @@ CFanCurvePointTableSet::CFanCurvePointTableSet(CDaoDatabase* pDatabase)
 }
 
 std::string CFanCurvePointTableSet::GetDefaultSQL() {
-  if (!IsFanCurvePointTableName(m_strTableName)) return std::string();
+  if (!IsUsablePointTableName(m_strTableName)) return std::string();
   return "[" + m_strTableName + "]";
 }
 
@@ -63,6 +63,8 @@ bool CFanCurvePointTableSet::LoadCombinedCurve(CFan& fan) {
 }
 
 bool CFanCurvePointTableSet::LoadIntoFan(CFan& fan) {
+  // An empty table leaves the fan as it was.
+  if (IsEmptySet()) return true;
   fan.m_points.clear();
   ForEachPoint([&] {
     CFanCurvePoint& point = fan.m_points.emplace_back();
@@ -126,6 +128,8 @@ bool CFanCurvePointTableSet::GetPointStrings(std::vector<std::string>& pressures
                                              std::vector<std::string>& quantities,
                                              std::vector<std::string>& efficiencies,
                                              std::vector<std::string>& descriptions) {
+  // An empty table leaves the lists as they were.
+  if (IsEmptySet()) return true;
   pressures.clear();
   quantities.clear();
   efficiencies.clear();

@@ -1,42 +1,49 @@
 #include "fantables/fan_curve_point_tables.h"
 
+#include <optional>
+
 #include "platform/text/format_string.h"
 #include "platform/dao/recordset_open.h"
 #include "fantables/fan_curve_point_table.h"
 #include "platform/dao/table_helpers.h"
 #include "fantables/fan_curve_strings.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/sql_names.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
 
 namespace galv {
 
-namespace {
-
-constexpr std::string_view kPrefix = "FanCurvePointTable";
-// A 32-bit curve id has at most 10 digits.
-constexpr size_t kMaxDigits = 10;
-
-}  // namespace
-
-bool IsFanCurvePointTableName(std::string_view name) {
-  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + kMaxDigits ||
-      name.substr(0, kPrefix.size()) != kPrefix)
-    return false;
-  for (char c : name.substr(kPrefix.size()))
-    if (c < '0' || c > '9') return false;
-  return true;
+bool IsUsablePointTableName(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  // The database layer reads "[name]" as name without blanks at its ends and without one pair
+  // of enclosing brackets: the name must come back unchanged.
+  return StripBrackets(name) == name;
 }
 
-bool CheckFanCurvePointTableName(std::string_view name) {
-  if (IsFanCurvePointTableName(name)) return true;
+bool CheckPointTableName(std::string_view name) {
+  if (IsUsablePointTableName(name)) return true;
   const unsigned id = IDS_POINT_TABLE_NAME_REFUSED;
   Host().MessageBox(FormatString1(LoadResString(id), name), MB_OK | MB_ICONEXCLAMATION, id);
   return false;
 }
 
+bool HasPointTableColumns(CDaoDatabase& db, std::string_view name) {
+  std::optional<TableSchema> schema;
+  try {
+    schema = db.FindTableSchema(name);
+  } catch (const CDaoException&) {
+    return false;
+  }
+  if (!schema) return false;
+  for (std::string_view column : {"FanPointID", "Quantity", "Pressure", "Description"})
+    if (schema->FindColumn(column) < 0) return false;
+  return true;
+}
+
 bool UpgradeFanCurvePointTable(CDaoDatabase& db, std::string_view name) {
-  if (!CheckFanCurvePointTableName(name) || !TableExists(db, name)) return false;
+  if (!CheckPointTableName(name) || !TableExists(db, name) || !HasPointTableColumns(db, name))
+    return false;
   CDaoTableDef def(&db);
   def.Open(name);
   try {
@@ -54,7 +61,7 @@ bool UpgradeFanCurvePointTable(CDaoDatabase& db, std::string_view name) {
 
 std::unique_ptr<CFanCurvePointTableSet> OpenFanCurvePointSet(CDaoDatabase& db,
                                                              std::string_view name) {
-  if (name.empty() || !CheckFanCurvePointTableName(name)) return nullptr;
+  if (name.empty() || !CheckPointTableName(name)) return nullptr;
   const bool added = UpgradeFanCurvePointTable(db, name);
   auto set = std::make_unique<CFanCurvePointTableSet>(&db);
   set->m_strTableName = std::string(name);

@@ -8,6 +8,7 @@
 #include "fantables/fan_curve_units.h"
 #include "modeldb/logged_field.h"
 #include "modeldb/record_snapshot.h"
+#include "platform/dao/sql_names.h"
 #include "platform/text/number_text.h"
 
 namespace galv {
@@ -109,6 +110,14 @@ std::vector<std::pair<std::int32_t, std::string>> CFanCurveSet::CurvesNamingOthe
 
 std::string CFanCurveSet::GetPointTableName(std::int32_t curveId) {
   return FindCurve(curveId) ? m_strFanCurvePointTableName : std::string();
+}
+
+bool CFanCurveSet::IsNamedByAnotherCurve(std::int32_t curveId, std::string_view table) {
+  bool named = false;
+  ForEachRecord([&] {
+    if (m_nFanCurveID != curveId && SameName(m_strFanCurvePointTableName, table)) named = true;
+  });
+  return named;
 }
 
 bool CFanCurveSet::GetCurveNames(std::int32_t curveId, std::string& name, std::string& setting,

@@ -64,6 +64,9 @@ class CFanCurveSet : public CModelRecordset {
   std::vector<std::pair<std::int32_t, std::string>> CurvesNamingOtherTables();
   // The curve's point-table name; empty when there is no such curve.
   std::string GetPointTableName(std::int32_t curveId);
+  // Whether a curve other than curveId names that table (names compared as the engine compares
+  // them); the current record may move.
+  bool IsNamedByAnotherCurve(std::int32_t curveId, std::string_view table);
   bool GetCurveNames(std::int32_t curveId, std::string& name, std::string& setting,
                      std::string& comments);
   bool GetCurveHeader(std::int32_t curveId, std::string& name, std::string& setting,

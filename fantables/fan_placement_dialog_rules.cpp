@@ -48,7 +48,7 @@ bool EditFanDataCurve(FanDataDialogSession& session) {
 
 bool AcceptFanData(const FanDataDialogSession& session) {
   if (session.curve.hasCurve) return true;
-  AfxMessageBox(IDS_FAN_NEEDS_CURVE, MB_OK | MB_ICONEXCLAMATION);
+  AfxMessageBox(IDS_FAN_NEEDS_CURVE, MB_OK);
   return false;
 }
 

@@ -102,7 +102,9 @@ int CDialogGrid::LastMovableColumn() const {
 }
 
 bool CDialogGrid::MoveTo(int row, int col) {
-  if (StoreCurrentCell()) Kit().SetCurrentCell(row, col);
+  // A cell outside the grid is never current: the cursor then stays where it was.
+  if (StoreCurrentCell() && row >= 1 && row <= GetRowCount() && col >= 1 && col <= GetColCount())
+    Kit().SetCurrentCell(row, col);
   return true;
 }
 

@@ -76,8 +76,8 @@ class CDialogGrid : public CGridModel {
   virtual bool ClearSelectionOnNavigation() const { return false; }
   // A key the grid handles before the common rules (true: handled).
   virtual bool ProcessOwnKey(GridKey key, bool shift, int row, int col) { return false; }
-  // Stores the cell being left, then makes (row, col) current; true (a refused value keeps the
-  // cursor where it was).
+  // Stores the cell being left, then makes (row, col) current; true (a refused value, or a cell
+  // outside the grid, keeps the cursor where it was).
   bool MoveTo(int row, int col);
 
  private:

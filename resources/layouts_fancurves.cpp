@@ -61,11 +61,7 @@ const ComposedLayout kFanCurve(
                    "wxLEFT|wxRIGHT|wxTOP|wxEXPAND", 10),
               Item(Canvas(1928, -1, 30), "wxLEFT|wxRIGHT|wxTOP|wxEXPAND", 10),
               Item(Canvas(1033, 600, 340), "wxLEFT|wxRIGHT|wxEXPAND", 10, 1),
-              Item(Label(1213,
-                         "Points in order of quantity; a row without a quantity is no point. "
-                         "The input power follows from the quantity, pressure and "
-                         "efficiency."),
-                   "wxLEFT|wxRIGHT|wxTOP|wxEXPAND", 10),
+              Item(Label(1213, ""), "wxLEFT|wxRIGHT|wxTOP|wxEXPAND", 10),
               Item(Canvas(1585, 340, 380), "wxLEFT|wxRIGHT|wxALIGN_CENTER_HORIZONTAL", 10, 1),
               Item(ButtonRow({Button(1064, "Load from File..."), Button(1065, "Save to File..."),
                               Button(1010, "Remove Curve")}),

@@ -8,8 +8,8 @@ namespace {
 using namespace galv;
 const galvres::StringEntry kEntries[] = {
     {IDS_POINT_TABLE_NAME_REFUSED,
-     "A fan curve names its point table \"%1\", which is not a point table of this program. "
-     "The curve is not read."},
+     "A fan curve names its point table \"%1\", a name that cannot be given to the database as "
+     "it stands. The curve is not read."},
     {IDS_CURVE_NAMES_OTHER_TABLE,
      "Fan curve %1 names \"%2\", the point table of another curve, as its own: the file is "
      "damaged. Check the curve's points; deleting the curve leaves that table alone."},

@@ -24,7 +24,7 @@ namespace galv {
 
 bool FanCurveArea::CreateFanCurvePointTable(std::string_view tableName) {
   CDaoDatabase* db = doc_.GetDatabase();
-  if (db == nullptr || !CheckFanCurvePointTableName(tableName)) return false;
+  if (db == nullptr || !CheckPointTableName(tableName)) return false;
   if (!galv::CreateFanCurvePointTable(*db, tableName)) return false;
   doc_.SetModifiedFlag(true);
   return true;

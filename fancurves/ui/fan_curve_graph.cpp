@@ -97,7 +97,8 @@ FanCurvePlot CFanCurveGraph::Plan() const {
 
 void CFanCurveGraph::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
-  dc.SetBackground(*wxWHITE_BRUSH);
+  // The plot has no background of its own: the dialog's shows under it.
+  dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
   dc.Clear();
   if (shown_ && !shown_()) return;
   DrawFanCurvePlot(dc, Plan());

@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include <wx/arrstr.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/textentry.h>
@@ -62,11 +61,8 @@ CFanCurveGrid::CFanCurveGrid(wxWindow* parent, FanCurvePointGrid& points, int un
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
       points_(points),
       units_(units) {
+  // The cells show what the caller filled in, the input power as it was written there.
   PadToEditorRows(points_);
-  // The input power of every point shows from the start.
-  for (std::size_t row = 0; row < points_.rows.size(); ++row)
-    if (!points_.rows[row][FanCurvePointGrid::kQuantity].empty())
-      galv::RecalcInputPower(points_, row, units_);
   SetTable(new PointTable(points_, FanCurveGridHeaders(units_), *this), true, wxGridSelectCells);
   DisableDragGridSize();
   DisableDragRowSize();
@@ -114,11 +110,8 @@ void CFanCurveGrid::Initialize() {
   dc.SetFont(GetLabelFont());
   const int lineHeight = dc.GetCharHeight();
   SetColLabelSize(3 * lineHeight + 6);
-  // Five characters, or the row header's caption where it is wider.
-  int rowLabelWidth = 5 * charWidth;
-  for (const wxString& line : wxSplit(GetCornerLabelValue(), '\n'))
-    rowLabelWidth = std::max(rowLabelWidth, dc.GetTextExtent(line).GetWidth());
-  SetRowLabelSize(rowLabelWidth + 8);
+  // The row numbers five characters wide, the columns 9, 9, 9, 11 and 20.
+  SetRowLabelSize(5 * charWidth + 4);
   constexpr int kWidths[FanCurvePointGrid::kColumns] = {9, 9, 9, 11, 20};
   int width = GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4;
   for (int col = 0; col < FanCurvePointGrid::kColumns; ++col) {
@@ -321,7 +314,11 @@ void CFanCurveGrid::OnKeyDown(wxKeyEvent& event) {
       SetGridCursor(move.row - 1, move.column - 1);
       MakeCellVisible(move.row - 1, move.column - 1);
       return;
-    case FanCurveGridMove::kStay: CommitCurrentCell(); return;
+    case FanCurveGridMove::kStay:
+      // Enter in the efficiency leaves it for the input power, which the current cell cannot
+      // enter: the row's input power is computed as for any cell left.
+      if (CommitCurrentCell() && col - 1 < kInputPowerCol) RecalcInputPower(row - 1);
+      return;
     case FanCurveGridMove::kLeaveForward:
       if (CommitCurrentCell()) MoveFocusOut(true);
       return;

@@ -151,7 +151,8 @@ void CFanDataDlg::OnDeleteFan(wxCommandEvent&) {
 }
 
 void CFanDataDlg::OnOK(wxCommandEvent&) {
-  if (!TransferDataFromWindow() || !AcceptFanData(working_)) return;
+  // A fan without a curve is refused before its fields are read.
+  if (!AcceptFanData(working_) || !TransferDataFromWindow()) return;
   session_ = working_;
   EndDialog(wxID_OK);
 }

@@ -199,6 +199,26 @@ TEST_F(BranchFormTest, AnArchFactorBelowTheSmallestShowsItsConflict) {
             "minimum possible value is: 85.69.");
 }
 
+// With auto area, an arch whose rib height reaches its height has area and perimeter 0: the
+// edits show "0.0", the arch factor edit "90.0", and a template made from the branch takes 0.
+TEST_F(BranchFormTest, AnArchWhoseRibsReachItsHeightHasNoArea) {
+  CBranchDataDlgData data = BranchData();
+  data.airwayProfile = AIRWAY_PROFILE_ARCHED;
+  data.autoRibHeight = 0;
+  data.ribHeight = 1;
+  Open(data);
+  EXPECT_EQ(TextOf(aid::kArea), "10.28");  // 2 pi + 4, a half circle over ribs of 1
+  Form().UserText(aid::kRibHeight, "3");
+  EXPECT_EQ(TextOf(aid::kArea), "0.0");
+  EXPECT_EQ(TextOf(aid::kPerimeter), "0.0");
+  EXPECT_EQ(TextOf(aid::kArchFactor), "90.0");
+  EXPECT_EQ(Form().GetData().area, 0.0);
+  EXPECT_EQ(Form().GetData().perimeter, 0.0);
+  Form().UserClick(aid::kMakeTemplate);
+  EXPECT_EQ(document_.addedTemplate.m_dArea, 0.0);
+  EXPECT_EQ(document_.addedTemplate.m_dPerimeter, 0.0);
+}
+
 // An arch factor that no arch can reach used to start a search that never ended; it is refused
 // with its range message, and nothing is searched.
 TEST_F(BranchFormTest, AnArchFactorOfAHundredIsRefusedAndNotSearched) {

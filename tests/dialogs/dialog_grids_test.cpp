@@ -94,25 +94,45 @@ TEST(TemplateGrid, TheChosenTemplateIsReadFromTheHiddenIdColumn) {
   EXPECT_EQ(grid.ChosenTemplateId(), 4);
   // Nothing can be typed into the chooser.
   EXPECT_FALSE(kit.Type("x"));
-  // The cursor stays in the visible columns.
-  kit.ClearSelection();
-  kit.SetCurrentCell(1, 2);
-  grid.ProcessKeys(GridKey::kTab, 0);
-  int row = 0, col = 0;
-  kit.GetCurrentCell(row, col);
-  EXPECT_EQ(std::make_pair(row, col), std::make_pair(2, 1));
+  // Tab counts the columns up to 4: from the description it goes into the id's zero-wide column,
+  // and there it stops, as there is no column 4 to go to (it used to wrap to the next row). Shift+Tab
+  // from the first column aims at column 4 of the row above and stays too.
+  struct Case {
+    int row, col;
+    bool shift;
+    int toRow, toCol;
+  };
+  for (const Case& c : {Case{1, 1, false, 1, 2}, Case{1, 2, false, 1, 3}, Case{1, 3, false, 1, 3},
+                        Case{2, 1, true, 2, 1}, Case{2, 3, true, 2, 2}}) {
+    kit.ClearSelection();
+    kit.SetCurrentCell(c.row, c.col);
+    grid.ProcessKeys(GridKey::kTab, c.shift ? static_cast<unsigned>(kKeyShift) : 0u);
+    int row = 0, col = 0;
+    kit.GetCurrentCell(row, col);
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(c.toRow, c.toCol))
+        << c.row << "," << c.col << (c.shift ? " Shift+Tab" : " Tab");
+  }
+  EXPECT_TRUE(kit.focusMoves.empty());
 }
 
-// Entries beyond the fortieth used to be dropped: the document writes the whole grid back as
-// the library, and the grid held forty rows.
-TEST(LibraryGrid, EveryEntryHasItsRowAndThereAreRowsToAddTo) {
-  TextGrid data;
-  for (int row = 1; row <= 41; ++row) data.SetValue(row, 1, "0.0" + std::to_string(row % 10));
-  CKFactorDataGrid grid(data, 1, false);
-  EXPECT_EQ(data.GetRowCount(), 51);
-  TextGrid few = Rows({{"1", "0.0100", "smooth"}});
-  CKFactorDataGrid small(few, 1, false);
-  EXPECT_EQ(few.GetRowCount(), CKFactorDataGrid::kMinRows);
+// Lost data: entries beyond the fortieth used to be dropped, since the document writes the whole
+// grid back as the library and the grid held forty rows. A library of more entries has exactly
+// as many rows; a smaller one the grid's forty.
+TEST(LibraryGrid, EveryEntryHasItsRowAndASmallLibraryHasForty) {
+  struct Case {
+    int entries;
+    int rows;
+  };
+  for (const Case& c : {Case{0, 40}, Case{1, 40}, Case{40, 40}, Case{41, 41}, Case{75, 75}}) {
+    TextGrid data;
+    for (int row = 1; row <= c.entries; ++row)
+      data.SetValue(row, 1, "0.0" + std::to_string(row % 10));
+    CKFactorDataGrid grid(data, 1, false);
+    EXPECT_EQ(data.GetRowCount(), c.rows) << c.entries;
+    if (c.entries > 0) {
+      EXPECT_EQ(data.GetValue(c.entries, 1), "0.0" + std::to_string(c.entries % 10));
+    }
+  }
 }
 
 TEST(LibraryGrid, TheChosenValueIsTheCurrentRowsValue) {
@@ -165,6 +185,11 @@ TEST_F(CodeGridTest, TheSampleIsWrittenInItsRowsColourAndTheDefaultIsBold) {
   EXPECT_TRUE(grid_.GetStyleRowCol(2, 1).IsBold());
   EXPECT_FALSE(grid_.GetStyleRowCol(1, 1).IsBold());
   EXPECT_TRUE(grid_.IsColumnHidden(CBranchCodeGrid::kCodeColumn));
+  // Order, name, colour and sample are 6, 11, 15 and 16 characters wide (a long name is shown
+  // cut; the cell holds it whole).
+  const int character = kit_.CharWidth();
+  for (const auto& [col, chars] : {std::pair{0, 6}, {1, 11}, {2, 15}, {3, 16}})
+    EXPECT_EQ(grid_.GetColumnWidth(col), chars * character) << col;
   // Another colour chosen: the sample follows as soon as the cell is stored.
   kit_.SetCurrentCell(2, 2);
   ASSERT_TRUE(kit_.Type("Red"));
@@ -181,6 +206,7 @@ TEST_F(CodeGridTest, MakeDefaultNeedsExactlyOneSelectedRow) {
   kit_.SelectRows(1, 2);
   EXPECT_TRUE(grid_.MakeSelectedDefault());
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_SELECT_ONE_CODE}));
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK));  // an OK box, no icon
   EXPECT_EQ(grid_.DefaultCode(), 1);
   kit_.ClearSelection();
   kit_.SelectRows(3, 3);
@@ -295,6 +321,9 @@ TEST_F(GroupGridTest, DeletingFollowsItsRules) {
   grid_->DeleteSelectedGroup();
   EXPECT_EQ(host_.MessageIds().back(), IDS_LAST_GROUP);
   EXPECT_EQ(data_.GetRowCount(), 1);
+  // Every one of them is a plain OK box, without an icon.
+  for (const RecordedMessage& message : host_.messages)
+    EXPECT_EQ(message.type, static_cast<unsigned>(MB_OK)) << message.stringId;
 }
 
 TEST_F(GroupGridTest, ANumberAnotherRowHasIsRefused) {

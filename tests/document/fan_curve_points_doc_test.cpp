@@ -5,6 +5,7 @@
 
 #include "document/fan_curve_area.h"
 #include "document/model_tables.h"
+#include "fantables/fan_curve_point_table.h"
 #include "fantables/fan_curve_point_table_set.h"
 #include "fantables/fan_curve_point_tables.h"
 #include "fantables/fan_curve_set.h"
@@ -31,15 +32,20 @@ class CurvePointsDocTest : public FanDocumentTest {
   }
 };
 
-TEST_F(CurvePointsDocTest, PointTablesAreCreatedOnlyUnderTheProgramsOwnNames) {
+TEST_F(CurvePointsDocTest, PointTablesAreCreatedUnderTheNameGivenQuoted) {
   doc_.SetModifiedFlag(false);
   EXPECT_TRUE(doc_.FanCurves().CreateFanCurvePointTable("FanCurvePointTable5"));
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_FALSE(doc_.FanCurves().CreateFanCurvePointTable("FanCurvePointTable5"));  // exists: shown
   EXPECT_EQ(host_.messages.size(), 1u);
-  EXPECT_FALSE(doc_.FanCurves().CreateFanCurvePointTable("Points; DROP TABLE BranchData"));
-  EXPECT_TRUE(host_.Showed(IDS_POINT_TABLE_NAME_REFUSED));
+  // A name written as SQL is a name: the table is made under it, nothing else happens.
+  EXPECT_TRUE(doc_.FanCurves().CreateFanCurvePointTable("Points; DROP TABLE BranchData"));
+  EXPECT_TRUE(doc_.GetDatabase()->TableExists("Points; DROP TABLE BranchData"));
   EXPECT_TRUE(doc_.GetDatabase()->TableExists("BranchData"));
+  // One the database would read as another name is refused.
+  EXPECT_FALSE(doc_.FanCurves().CreateFanCurvePointTable(" Points"));
+  EXPECT_TRUE(host_.Showed(IDS_POINT_TABLE_NAME_REFUSED));
+  EXPECT_FALSE(doc_.GetDatabase()->TableExists("Points"));
 }
 
 TEST_F(CurvePointsDocTest, TheReadersByCurveIdAnswerForMissingEmptyAndFilledCurves) {
@@ -88,12 +94,36 @@ TEST_F(CurvePointsDocTest, AnOlderPointTableIsUpgradedTheFirstTimeItIsOpened) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
-TEST_F(CurvePointsDocTest, AModelNamingAForeignPointTableIsRefusedWithAMessage) {
+// A model whose curve names its point table otherwise than this program does ("Points A") used to
+// give the curve no points, with a refusal: the table is read whatever its name.
+TEST_F(CurvePointsDocTest, AModelsPointTableIsReadWhateverItsName) {
+  doc_.GetDatabase()->Execute("UPDATE ModelInfo SET Units = 1");
+  doc_.Tables().GetModelInfoSet()->Requery();
+  const std::int32_t curve = CurveNaming("Points A");
+  ASSERT_TRUE(galv::CreateFanCurvePointTable(*doc_.GetDatabase(), "Points A"));
+  doc_.GetDatabase()->Execute(
+      "INSERT INTO [Points A] (Quantity, Pressure, Efficiency, Description) VALUES "
+      "(4, 2, 80, 'duty'), (2, 3, 70, '')");
+  EXPECT_EQ(doc_.FanCurves().GetFanCurvePointCount(curve), 2);
+  EXPECT_EQ(CurvePoints(curve), "2@3/70 4@2/80");
+  FanCurveDialogData dialog;
+  EXPECT_TRUE(doc_.FanCurves().LoadFanCurveIntoDlg(curve, dialog));
+  ASSERT_EQ(dialog.points.rows.size(), 2u);
+  EXPECT_EQ(dialog.points.rows[1], (FanCurvePointGrid::Row{"4.00", "2.000", "80", "10", "duty"}));
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+// A curve naming another table of the model is read as the engine reads it: the table is no
+// point table and the open fails with the engine's description. The table is not given an
+// Efficiency column (the model's branch table used to get one), and removing the curve never
+// drops it.
+TEST_F(CurvePointsDocTest, AModelNamingAnotherTableReadsNoPointsAndLeavesThatTableAlone) {
   const std::int32_t curve = CurveNaming("BranchData");
+  const std::string columns = Scalar("SELECT COUNT(*) FROM pragma_table_info('BranchData')");
   EXPECT_EQ(doc_.FanCurves().GetFanCurvePointCount(curve), 0);
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].stringId, IDS_POINT_TABLE_NAME_REFUSED);
-  EXPECT_NE(host_.messages[0].text.find("BranchData"), std::string::npos);
+  EXPECT_NE(host_.messages[0].stringId, IDS_POINT_TABLE_NAME_REFUSED);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pragma_table_info('BranchData')"), columns);
   EXPECT_FALSE(UpgradeFanCurvePointTable(*doc_.GetDatabase(), "BranchData"));
   // Removing the curve never drops the table it names.
   EXPECT_TRUE(doc_.FanCurves().DropFanCurve(curve, -1, nullptr));

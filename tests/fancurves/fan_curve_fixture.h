@@ -10,6 +10,7 @@
 #include "fantables/fan_curve_point_table.h"
 #include "document/schema/model_tables.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/sql_names.h"
 #include "platform/text/number_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/sql_query.h"
@@ -30,8 +31,8 @@ class FanCurveTablesTest : public ::testing::Test {
                       std::initializer_list<std::array<double, 3>> points) {
     ASSERT_TRUE(CreateFanCurvePointTable(db_, name));
     for (const std::array<double, 3>& point : points)
-      db_.Execute("INSERT INTO [" + name +
-                  "] (Quantity, Pressure, Efficiency, Description) "
+      db_.Execute("INSERT INTO " + QuoteIdentifier(name) +
+                  " (Quantity, Pressure, Efficiency, Description) "
                   "VALUES (" +
                   FormatRoundTrip(point[0]) + ", " + FormatRoundTrip(point[1]) + ", " +
                   FormatRoundTrip(point[2]) + ", 'q" + FormatRoundTrip(point[0]) + "')");

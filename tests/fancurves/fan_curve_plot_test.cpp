@@ -95,14 +95,15 @@ TEST(FanCurvePlot, LadderRowsAtTheirBounds) {
   }
 }
 
-TEST(FanCurvePlot, TheSeriesEndsAtTheFirstEmptyRow) {
+TEST(FanCurvePlot, TheSeriesEndsAtTheFirstRowWithoutAQuantityOrAPressure) {
   const FanCurveDialogData dialog = Curve(1, {{"1", "0.4", "70", "", ""},
                                               {"2", "0.3", "0", "", ""},
                                               {"3", "0.2", "70", "", ""},
                                               {"3.5", "0.1", "", "", ""},
-                                              {"", "", "", "", ""},
+                                              {"0", "0.05", "70", "", ""},
                                               {"4", "0.01", "70", "", ""}});
   const FanCurvePlot plot = PlanFanCurvePlot(dialog, 20);
+  // The fifth row has Q 0: four points, though a later row holds values.
   ASSERT_EQ(plot.series.size(), 4u);
   // Row 0 of the quantity ladder (0.02 m³/s a pixel), row 2 of the pressure ladder (500 pixels
   // a kPa).
@@ -117,40 +118,72 @@ TEST(FanCurvePlot, TheSeriesEndsAtTheFirstEmptyRow) {
   EXPECT_EQ(plot.legend.size(), 2u);
   // Only as many rows as the stored curve has points are read.
   EXPECT_EQ(PlanFanCurvePlot(dialog, 2).series.size(), 2u);
+
+  // A row at P 0 ends the series as well; so do rows below 0.
+  struct Case {
+    FanCurvePointGrid::Row end;
+  };
+  for (const Case& c : {Case{{"30", "0", "", "", ""}}, Case{{"30", "-1", "", "", ""}},
+                        Case{{"-2", "1", "", "", ""}}, Case{{"", "1", "", "", ""}}}) {
+    const FanCurvePlot cut = PlanFanCurvePlot(
+        Curve(1, {{"10", "2.5", "70", "", ""}, c.end, {"40", "1", "", "", ""}}), 20);
+    EXPECT_EQ(cut.series.size(), 1u) << c.end[0] << "@" << c.end[1];
+    EXPECT_TRUE(cut.curveLines.empty());
+  }
 }
 
 // A curve given from its shut-off point used to draw nothing, on the axes of an empty curve: the
-// series ended at the first point with Q = 0.
+// series ended at the first point with Q = 0. Only a first row at Q 0 with a pressure is taken.
 TEST(FanCurvePlot, ACurveFromItsShutOffPointIsPlottedFromQZero) {
   const FanCurvePlot plot = PlanFanCurvePlot(Curve(1, {{"0", "2.4", "0", "", ""},
                                                        {"20", "2.1", "60", "", ""},
                                                        {"40", "1.5", "75", "", ""},
                                                        {"60", "0", "", "", ""}}),
                                              20);
-  ASSERT_EQ(plot.series.size(), 4u);
-  // The ladders follow the whole curve: 0..60 m³/s (0.3 a pixel) and 0..3 kPa (83.4 a kPa).
-  EXPECT_EQ(plot.quantityAxis.ladderRow, 6);
+  // Free delivery, P = 0, ends the series as any row at P 0 does.
+  ASSERT_EQ(plot.series.size(), 3u);
+  // The ladders follow the plotted points: 0..40 m³/s (0.2 a pixel) and 0..3 kPa (83.4 a kPa).
+  EXPECT_EQ(plot.quantityAxis.ladderRow, 5);
   EXPECT_EQ(plot.pressureAxis.ladderRow, 6);
   EXPECT_EQ(plot.series[0].onCurve, (PlotPoint{75, 300 - 200}));
-  // Free delivery, P = 0, lies on the quantity axis.
-  EXPECT_EQ(plot.series[3].onCurve, (PlotPoint{275, 300}));
-  EXPECT_EQ(plot.curveLines.size(), 3u);
-  // Power markers of the points with an efficiency, though the shut-off point has none.
+  EXPECT_EQ(plot.series[2].onCurve, (PlotPoint{275, 300 - 125}));
+  EXPECT_EQ(plot.curveLines.size(), 2u);
+  // The first point past the shut-off point has a power: the markers of the points with one.
   EXPECT_TRUE(plot.showPowerMarkers);
   EXPECT_EQ(plot.powerMarkers.size(), 2u);
+
+  // Without an efficiency at that point no marker is drawn; a shut-off row past the first ends
+  // the series.
+  const FanCurvePlot noPower = PlanFanCurvePlot(
+      Curve(1,
+            {{"0", "2.4", "50", "", ""}, {"20", "2.1", "", "", ""}, {"40", "1.5", "75", "", ""}}),
+      20);
+  EXPECT_EQ(noPower.series.size(), 3u);
+  EXPECT_TRUE(noPower.hasPower);
+  EXPECT_FALSE(noPower.showPowerMarkers);
+  EXPECT_TRUE(noPower.powerMarkers.empty());
+  const FanCurvePlot second =
+      PlanFanCurvePlot(Curve(1, {{"10", "2.4", "", "", ""}, {"0", "2.5", "", "", ""}}), 20);
+  EXPECT_EQ(second.series.size(), 1u);
 }
 
-// A first point without an efficiency used to hide every power marker under a legend that
-// still named them.
-TEST(FanCurvePlot, APointWithoutEfficiencyHasNoMarkerAndTheOthersKeepTheirs) {
+// The markers follow the first point: when it has no efficiency no power marker is drawn at all,
+// while the power legend text still is.
+TEST(FanCurvePlot, WhenTheFirstPointHasNoEfficiencyNoPowerMarkerIsDrawn) {
   const FanCurvePlot plot =
       PlanFanCurvePlot(Curve(1, {{"1", "0.4", "", "", ""}, {"2", "0.3", "70", "", ""}}), 20);
   EXPECT_TRUE(plot.hasPower);
-  EXPECT_TRUE(plot.showPowerMarkers);
-  ASSERT_EQ(plot.powerMarkers.size(), 1u);
-  EXPECT_EQ(plot.powerMarkers[0], plot.series[1].onPower);
+  EXPECT_FALSE(plot.showPowerMarkers);
+  EXPECT_TRUE(plot.powerMarkers.empty());
   ASSERT_EQ(plot.legend.size(), 2u);
   EXPECT_EQ(plot.legend[1].text, "Input Fan Power - Data Points");
+  // A first point with a power: every point with a power has its marker.
+  const FanCurvePlot marked = PlanFanCurvePlot(
+      Curve(1, {{"1", "0.4", "70", "", ""}, {"2", "0.3", "", "", ""}, {"3", "0.2", "70", "", ""}}),
+      20);
+  EXPECT_TRUE(marked.showPowerMarkers);
+  ASSERT_EQ(marked.powerMarkers.size(), 2u);
+  EXPECT_EQ(marked.powerMarkers[1], marked.series[2].onPower);
   // Without any efficiency there is neither a marker nor its legend.
   const FanCurvePlot none =
       PlanFanCurvePlot(Curve(1, {{"1", "0.4", "", "", ""}, {"2", "0.3", "", "", ""}}), 20);

@@ -52,7 +52,9 @@ TEST_F(PointTableTest, TheCombinedCurveMultipliesQuantitiesByFansInParallelAndPr
   }
 }
 
-TEST_F(PointTableTest, AnEmptyTableGivesAFanNoPoints) {
+// An empty table gives the solver's fan no points; the loaders of a fan's points and of their
+// texts return at once and leave what they were given as it was.
+TEST_F(PointTableTest, AnEmptyTableGivesACombinedCurveNoPointsAndLeavesTheOthersAsTheyWere) {
   MakePointTable(kName, {});
   auto set = Open();
   CFan fan;
@@ -61,7 +63,11 @@ TEST_F(PointTableTest, AnEmptyTableGivesAFanNoPoints) {
   EXPECT_TRUE(fan.m_points.empty());
   fan.m_points.resize(2);
   EXPECT_TRUE(set->LoadIntoFan(fan));
-  EXPECT_TRUE(fan.m_points.empty());
+  EXPECT_EQ(fan.m_points.size(), 2u);
+  Strings pressures{"p"}, quantities{"q"}, efficiencies{"e"}, descriptions{"d"};
+  EXPECT_TRUE(set->GetPointStrings(pressures, quantities, efficiencies, descriptions));
+  EXPECT_EQ(pressures, Strings{"p"});
+  EXPECT_EQ(descriptions, Strings{"d"});
 }
 
 TEST_F(PointTableTest, LoadingIntoAFanCopiesThePointsUnchanged) {

@@ -74,6 +74,7 @@ TEST_F(FanDataDialogTest, ANewFanIsStoredOnlyOnceItsCurveWasAccepted) {
   session.fan.units = 1;
   EXPECT_FALSE(AcceptFanData(session));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FAN_NEEDS_CURVE});
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK));  // a plain box, no icon
 
   ExpectEditor(IDCANCEL, "5");
   EXPECT_FALSE(EditFanDataCurve(session));

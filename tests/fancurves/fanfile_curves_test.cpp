@@ -52,6 +52,43 @@ TEST_F(FanFileCurvesTest, AddedCurvesComeFirstUntilListedAndDeletingTakesTheirPo
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// A curve's point table is its header's, whatever its name: deleting the curve drops it ("Points
+// A" used to stay behind). A name that reaches a table that is no point table, or one another
+// curve names too, drops nothing: that table's data would be lost.
+TEST_F(FanFileCurvesTest, DeletingACurveDropsThePointTableItsHeaderNames) {
+  const auto curveNaming = [&](const std::string& table) {
+    const std::int32_t id = AddStoredCurve(doc_, table, {{"10", "1", "70", ""}});
+    const std::string own = "FanCurvePointTable" + std::to_string(id);
+    doc_.GetDatabase()->Execute("ALTER TABLE " + own + " RENAME TO [" + table + "]");
+    doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + table +
+                                "' WHERE FanCurveID = " + std::to_string(id));
+    return id;
+  };
+  const std::int32_t named = curveNaming("Points A");
+  const std::int32_t kept = AddStoredCurve(doc_, "kept", {{"5", "2", "60", ""}});
+  const std::string keptTable = "FanCurvePointTable" + std::to_string(kept);
+  const std::int32_t sharing = AddStoredCurve(doc_, "sharing", {});
+  doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + keptTable +
+                              "' WHERE FanCurveID = " + std::to_string(sharing));
+  const std::int32_t curves = AddStoredCurve(doc_, "curves", {});
+  doc_.GetDatabase()->Execute(
+      "UPDATE FanCurveData SET FanCurvePointTableName = 'FanCurveData' WHERE FanCurveID = " +
+      std::to_string(curves));
+  ASSERT_EQ(doc_.GetPointCount(named), 1);
+
+  EXPECT_TRUE(doc_.DeleteCurve(named));
+  Strings tables = Tables();
+  EXPECT_EQ(std::count(tables.begin(), tables.end(), "Points A"), 0);
+  EXPECT_TRUE(doc_.DeleteCurve(sharing));
+  EXPECT_TRUE(doc_.DeleteCurve(curves));
+  tables = Tables();
+  EXPECT_EQ(std::count(tables.begin(), tables.end(), keptTable), 1);
+  EXPECT_EQ(std::count(tables.begin(), tables.end(), "FanCurveData"), 1);
+  EXPECT_EQ(Listed(), (Ids{kept}));
+  EXPECT_EQ(doc_.GetPointCount(kept), 1);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(FanFileCurvesTest, ACurveWhosePointTableCannotBeMadeLeavesNoHeader) {
   // A table of the name the next curve would take is in the way.
   doc_.GetDatabase()->Execute("CREATE TABLE FanCurvePointTable1 (X INTEGER)");

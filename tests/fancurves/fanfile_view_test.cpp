@@ -206,6 +206,27 @@ TEST_F(FanFileViewTest, EditingTheSelectedCurveStoresTheEditorsCurve) {
   EXPECT_EQ(host_.dialogsShown.size(), dialogs);
 }
 
+// Edit and Delete are not greyed on an empty list; chosen there, they open no editor, ask
+// nothing and change nothing.
+TEST_F(FanFileViewTest, EditAndDeleteStayOnOverAnEmptyListAndDoNothingThere) {
+  for (std::int32_t curve : {a_, b_, c_}) ASSERT_TRUE(doc_.DeleteCurve(curve));
+  Open();
+  ASSERT_EQ(view_->GetRowCount(), 0);
+  doc_.SetModifiedFlag(false);
+  const std::size_t dialogs = host_.dialogsShown.size();
+  for (unsigned id : {ID_FAN_CURVE_ADD, ID_FAN_CURVE_EDIT, ID_FAN_CURVE_DELETE}) {
+    CommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(id, state));
+    EXPECT_TRUE(state.enabled) << id;
+  }
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_EDIT));
+  EXPECT_TRUE(view_->OnCommand(ID_FAN_CURVE_DELETE));
+  EXPECT_EQ(host_.dialogsShown.size(), dialogs);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(view_->GetRowCount(), 0);
+}
+
 TEST_F(FanFileViewTest, DeletingSelectedRowsDeletesTheirCurves) {
   Open();
   kit_->SelectRows(1, 2);
@@ -270,8 +291,8 @@ TEST_F(FanFileViewTest, WhileTheSaveHasTheDatabaseClosedNoCellIsRead) {
 }
 
 TEST_F(FanFileViewTest, AFileMadeFromAnArchiveIsUntitledWhenFirstShown) {
-  // A document opened from a legacy archive is new and marked imported; the shell names it
-  // ("Untitled2" here), and the view keeps that name but drops any path.
+  // A document opened from a legacy archive is new and marked imported; whatever name the shell
+  // gave it ("Untitled2" here), the view drops its path and titles it as an untitled document.
   CFanfileDoc imported;
   const std::filesystem::path archive = dir_ / "old.fan";
   {
@@ -289,11 +310,12 @@ TEST_F(FanFileViewTest, AFileMadeFromAnArchiveIsUntitledWhenFirstShown) {
   view.OnInitialUpdate();
   EXPECT_FALSE(imported.IsImported());
   EXPECT_TRUE(imported.GetPathName().empty());
-  EXPECT_EQ(imported.GetTitle(), "Untitled2");
+  EXPECT_EQ(imported.GetTitle(), LoadResString(IDS_UNTITLED));
   EXPECT_EQ(view.GetRowCount(), 2);
-  EXPECT_EQ(view.captions.back(), "Untitled2" + LoadResString(IDS_FANFILE_VIEW_CAPTION));
+  EXPECT_EQ(view.captions.back(),
+            LoadResString(IDS_UNTITLED) + LoadResString(IDS_FANFILE_VIEW_CAPTION));
 
-  // Without a name from the shell it takes the untitled name.
+  // Without a name from the shell it takes the untitled name too.
   CFanfileDoc second;
   AnswerUnits(1);
   ASSERT_TRUE(second.OnOpenDocument(archive));

@@ -47,8 +47,10 @@ FanCurveDialogData ModelCurve() {
   data.setting = "30 deg";
   data.originalDensity = data.actualDensity = 1.2;
   data.originalFrequency = data.actualFrequency = 60;
-  data.points.rows = {Row{"20.00", "3.000", "70", "", "shut"}, Row{"30.00", "2.500", "75", "", ""},
-                      Row{"40.00", "1.500", "68", "", ""}};
+  // The input power as the point table fills it in ("%.0f").
+  data.points.rows = {Row{"20.00", "3.000", "70", "86", "shut"},
+                      Row{"30.00", "2.500", "75", "100", ""},
+                      Row{"40.00", "1.500", "68", "88", ""}};
   data.fansInParallel = 2;
   data.hasOperatingPoint = true;
   data.operatingPoint.fanQuantity = 70.0;  // 35 m³/s each
@@ -139,12 +141,13 @@ TEST_F(FanCurveEditorTest, PointsTypedWithTheKeyboardAreCheckedAndGiveTheirInput
   EXPECT_EQ(Cursor(), std::make_pair(1, 0));
   Type("20", WXK_RETURN);
   Type("1.25", WXK_RETURN);
+  EXPECT_EQ(Cell(1, 3), "   0.0");  // as the pressure was left, before the efficiency came
   // Enter in the efficiency stores it and stays: the cell to its right, the input power, is
-  // never current. The input power follows once the cell is left.
+  // never current. The efficiency is left for it all the same: the input power follows.
   Type("80", WXK_RETURN);
   EXPECT_EQ(Cursor(), std::make_pair(1, 2));
   EXPECT_EQ(Cell(1, 2), "80");
-  EXPECT_EQ(Cell(1, 3), "   0.0");  // as the pressure was left, before the efficiency came
+  EXPECT_EQ(Cell(1, 3), "  31.2");  // 20 x 1.25 / 0.80
   Type("", WXK_TAB);
   EXPECT_EQ(Cursor(), std::make_pair(1, 4));
   // The catalogue's forms of the numbers are what the grid keeps.
@@ -220,6 +223,22 @@ TEST_F(FanCurveEditorTest, DeleteEmptiesACellAndATypedEmptyNumberIsRefused) {
   EXPECT_EQ(data_.points.rows[2][FanCurvePointGrid::kQuantity], "");
   EXPECT_EQ(data_.points.rows[2][FanCurvePointGrid::kPressure], "1.500");
   EXPECT_EQ(data_.points.rows[1][FanCurvePointGrid::kPressure], "2.500");
+}
+
+// The grid shows the points as the caller filled them in, the input power in its "%.0f"; a row's
+// input power is computed again ("%6.1f") once one of its numbers is left. (Every row's used to
+// be computed as the grid opened.)
+TEST_F(FanCurveEditorTest, TheInputPowerShowsAsFilledInUntilItsRowIsLeft) {
+  Open(ModelCurve());
+  EXPECT_EQ(Cell(0, 3), "86");
+  EXPECT_EQ(Cell(1, 3), "100");
+  EXPECT_EQ(Cell(2, 3), "88");
+  EXPECT_EQ(Cell(3, 3), "");
+  GoTo(0, 0);
+  Type("", WXK_TAB);
+  EXPECT_EQ(Cursor(), std::make_pair(0, 1));
+  EXPECT_EQ(Cell(0, 3), "  85.7");  // 20 x 3 / 0.70
+  EXPECT_EQ(Cell(1, 3), "100");
 }
 
 TEST_F(FanCurveEditorTest, TheKeysLeaveTheGridAtItsEnds) {
@@ -380,7 +399,8 @@ TEST_F(FanCurveEditorTest, TheGraphPageShowsTheCurveAndTheOperatingPointAtItsPix
 }
 
 // A maker's curve from its shut-off point (Q = 0) used to draw an empty graph: the series ended
-// at the first point with Q = 0, and the axes were those of an empty curve.
+// at the first point with Q = 0, and the axes were those of an empty curve. The free-delivery
+// point (P = 0) ends the series as any point at P 0 does.
 TEST_F(FanCurveEditorTest, ACurveFromItsShutOffPointIsDrawnFromTheAxis) {
   FanCurveDialogData data = ModelCurve();
   data.hasOperatingPoint = false;
@@ -389,15 +409,16 @@ TEST_F(FanCurveEditorTest, ACurveFromItsShutOffPointIsDrawnFromTheAxis) {
                       Row{"60.00", "0.000", "", "", ""}};
   Open(data);
   dialog_->Tabs()->SetCurSel(1);
-  Pump(200);
+  EXPECT_TRUE(PumpUntil([&] { return dialog_->Graph()->IsShownOnScreen(); }));
+  Settle();
   const std::string file = SaveSnapshot(dialog_->Graph(), "fan_curve_graph_from_shut_off");
   SaveSnapshot(dialog_, "fan_curve_editor_graph_from_shut_off");
   wxImage image(file, wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(image.IsOk());
   const FanCurvePlot plot = dialog_->Graph()->Plan();
-  ASSERT_EQ(plot.series.size(), 4u);
-  // The quantity axis runs to 60 m³/s, the pressure axis to 3 kPa.
-  EXPECT_EQ(plot.quantityAxis.labels.back().text, "60");
+  ASSERT_EQ(plot.series.size(), 3u);
+  // The quantity axis runs to 40 m³/s, the pressure axis to 3 kPa.
+  EXPECT_EQ(plot.quantityAxis.labels.back().text, "40");
   EXPECT_EQ(plot.pressureAxis.labels.back().text, "3.0");
   // The curve starts on the pressure axis and is drawn in blue from there: the middle of its
   // first segment, from (0, 2.4 kPa) to (20 m³/s, 2.1 kPa).

@@ -150,26 +150,29 @@ TEST_F(GridDialogTest, BranchCodesAreRenamedRecolouredAndGetANewDefault) {
   EXPECT_EQ(std::to_string(defaultCode), grid.GetValue(3, CBranchCodeGrid::kCodeColumn));
 }
 
-// Mended fault: the Branch Codes dialog showed "From end ope" for the code "From end open": its
-// names' column was narrower than the names the model starts with.
-TEST_F(GridDialogTest, BranchCodesShowTheirNamesWhole) {
+// The names' column is 11 characters wide: a longer name ("From end open", a name the model
+// starts with) shows cut, and its cell holds the whole name. (The column used to be widened to
+// 16 so that no name showed cut.)
+TEST_F(GridDialogTest, BranchCodesHoldTheirWholeNamesInAnElevenCharacterColumn) {
   OpenModel(1);
-  std::vector<std::string> cut;
+  std::vector<std::string> names;
+  int width = 0, character = 0;
   HandleNextDialog(
-      [&cut](wxDialog& dialog) {
+      [&](wxDialog& dialog) {
         auto& codes = static_cast<CBranchCodesDlg&>(dialog);
         ui::CKTRGridWindow& cells = *codes.Grid();
-        std::vector<std::string> names;
         for (int row = 0; row < cells.GetNumberRows(); ++row)
           names.push_back(cells.GetCellValue(row, CBranchCodeGrid::kNameColumn - 1).utf8_string());
-        EXPECT_NE(std::find(names.begin(), names.end(), "From end open"), names.end());
-        cut = CellsCutShort(cells);
+        width = cells.GetColSize(CBranchCodeGrid::kNameColumn - 1);
+        character = cells.CharWidth();
         Picture(dialog, "branch-codes-opened");
         Click(dialog, 2);
       },
       "");
   Command(ID_BRANCH_CODES);
-  for (const std::string& cell : cut) ADD_FAILURE() << cell;
+  EXPECT_NE(std::find(names.begin(), names.end(), "From end open"), names.end());
+  ASSERT_GT(character, 0);
+  EXPECT_EQ(width, 11 * character);
 }
 
 TEST_F(GridDialogTest, GroupsAreAddedDeletedAndNeedADefault) {
