@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>  // after msgdlg.h, which it builds on
 #include <wx/xrc/xmlres.h>
 
 #include "app/app_strings.h"
@@ -153,7 +154,10 @@ bool CGalvwinApp::LoadResources() {
 
 void CGalvwinApp::ReportStartupFailure(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
-  wxMessageBox(wxString::FromUTF8(text), "Galvwin", wxOK | wxICON_ERROR);
+  // A box with an OK button and no icon (the module that holds the program's texts is not
+  // there to give its title).
+  wxGenericMessageDialog box(nullptr, wxString::FromUTF8(text), "Galvwin", wxOK);
+  box.ShowModal();
 }
 
 void CGalvwinApp::OpenConfiguration() {

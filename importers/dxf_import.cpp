@@ -52,6 +52,16 @@ CLabel MakeLabel(const DxfLabelPlan& text) {
   return label;
 }
 
+// Message 867 and the information dialog, when the frame changed.
+void ShowNewFrame(const DxfImportPlan& plan) {
+  if (!plan.FrameChanged()) return;
+  AfxMessageBox(IDS_DXF_FRAME_CHANGED, MB_OK);
+  DxfLoadInformationData information;
+  information.factor = plan.frame.factor;
+  for (int axis = 0; axis < 3; ++axis) information.slides[axis] = plan.frame.slide[axis];
+  DoModalDialog(IDD_DXF_LOAD_INFORMATION, information);
+}
+
 class DxfModelWriter {
  public:
   DxfModelWriter(CGalvwinDoc& doc, const DxfImportPlan& plan, bool newModel)
@@ -66,33 +76,40 @@ class DxfModelWriter {
   //     again (the new branches take their junctions' group from them);
   //  6. the branches with their lengths and groups, then the groups of the model's branches
   //     that have none;
-  //  7. the labels; the frame and "DXFImported"; the import's change record.
+  //  7. the labels, under the wait cursor with the steps before;
+  //  8. message 867 and the information dialog when the frame changed, then the frame and
+  //     "DXFImported"; the import's change record. The batch closes after them (WritePlan),
+  //     and only then do the views hear of the import.
   // Junctions, branches and labels go in many rows to a statement: what is stored is what
   // adding each row and then counting, typing, measuring and grouping it store.
   // False when a table could not be opened (its getter said why); database failures pass as
   // CDaoException.
   bool Write() {
-    groups_ = doc_.Tables().GetGroupDataSet();
-    junctions_ = doc_.Tables().GetJunctionDataSet();
-    branches_ = doc_.Tables().GetBranchInputDataSet();
-    labels_ = doc_.Tables().GetLabelSet();
-    if (!groups_ || !junctions_ || !branches_ || !labels_) return false;
+    {
+      CWaitCursor wait;
+      groups_ = doc_.Tables().GetGroupDataSet();
+      junctions_ = doc_.Tables().GetJunctionDataSet();
+      branches_ = doc_.Tables().GetBranchInputDataSet();
+      labels_ = doc_.Tables().GetLabelSet();
+      if (!groups_ || !junctions_ || !branches_ || !labels_) return false;
 
-    // The layer's group, which every new junction joins.
-    groupId_ = groups_->AddGroup(plan_.groupName, groups_->NextFreeGroupNumber());
-    if (!newModel_) doc_.ChoiceLists().UpdateChoiceLists();
-    plan_.settings.AddMissing(doc_);
-    if (plan_.moveJunctions) MoveJunctions();
-    if (plan_.groupZ) {
-      groups_->SetDefaultZ(groupId_, *plan_.groupZ);
+      // The layer's group, which every new junction joins.
+      groupId_ = groups_->AddGroup(plan_.groupName, groups_->NextFreeGroupNumber());
+      if (!newModel_) doc_.ChoiceLists().UpdateChoiceLists();
+      plan_.settings.AddMissing(doc_);
+      if (plan_.moveJunctions) MoveJunctions();
+      if (plan_.groupZ) {
+        groups_->SetDefaultZ(groupId_, *plan_.groupZ);
+        doc_.ChoiceLists().UpdateChoiceLists();
+      }
+      AddJunctions();
+      // The grids' junction lists gain the new junctions, whose group the new branches take.
       doc_.ChoiceLists().UpdateChoiceLists();
+      AddBranches();
+      branches_->AssignMissingGroups();
+      AddLabels();
     }
-    AddJunctions();
-    // The grids' junction lists gain the new junctions, whose group the new branches take.
-    doc_.ChoiceLists().UpdateChoiceLists();
-    AddBranches();
-    branches_->AssignMissingGroups();
-    AddLabels();
+    ShowNewFrame(plan_);
     plan_.settings.StoreAfterImport(doc_, plan_.frame);
     // The one record of the import: every view reloads.
     if (!newModel_) doc_.AddChange(CHANGE_IMPORT, -1, -1, kImportChangeLevel, true);
@@ -205,16 +222,6 @@ void ShowPlanRefusal(const DxfImportPlan& plan) {
                     MB_OK | MB_ICONEXCLAMATION, plan.refusalId);
 }
 
-// Message 867 and the information dialog, when the frame changed.
-void ShowNewFrame(const DxfImportPlan& plan) {
-  if (!plan.FrameChanged()) return;
-  AfxMessageBox(IDS_DXF_FRAME_CHANGED, MB_OK);
-  DxfLoadInformationData information;
-  information.factor = plan.frame.factor;
-  for (int axis = 0; axis < 3; ++axis) information.slides[axis] = plan.frame.slide[axis];
-  DoModalDialog(IDD_DXF_LOAD_INFORMATION, information);
-}
-
 // The texts left out for lying beyond the model's coordinates, when any.
 void ShowLeftOut(const DxfImportPlan& plan) {
   if (plan.textsOutside == 0) return;
@@ -282,14 +289,10 @@ bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool 
     return false;
   }
 
-  // 5. The model.
-  {
-    CWaitCursor wait;
-    if (!WritePlan(doc, plan, newModel)) return false;
-  }
+  // 5. The model, with message 867 and the information dialog before its batch closes.
+  if (!WritePlan(doc, plan, newModel)) return false;
 
-  // 6. What the user should know.
-  ShowNewFrame(plan);
+  // 6. The texts left out.
   ShowLeftOut(plan);
   return true;
 }

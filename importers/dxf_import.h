@@ -27,13 +27,14 @@ class CGalvwinDoc;
 // 3. The layer dialog; Cancel: false, nothing changed.
 // 4. Reads the chosen layer and plans the import (dxf_import_plan.h): a refused layer or a plan
 //    beyond the model's limits gets its message, false, nothing changed.
-// 5. Writes the plan in one change batch (one transaction), behind the wait cursor: the group,
+// 5. Writes the plan in one change batch (one transaction): behind the wait cursor the group,
 //    the settings the import reads (added when missing), the model's junctions moved into a
-//    widened frame, the group's height, the junctions, the branches, the labels, the frame
-//    when it changed and "DXFImported" = 1; on the open model's road the change record. A
-//    database failure takes all of it back, is shown, and answers false.
-// 6. When the frame changed: message 867, then the information dialog with the factor and
-//    slides; when texts lay beyond the model's coordinates, a message that counts them. True.
+//    widened frame, the group's height, the junctions, the branches and the labels; then, when
+//    the frame changed, message 867 and the information dialog with the factor and slides,
+//    the frame and "DXFImported" = 1; on the open model's road the change record. The views
+//    hear of the import when the batch closes. A database failure takes all of it back, is
+//    shown, and answers false.
+// 6. When texts lay beyond the model's coordinates, a message that counts them. True.
 bool ImportDxfDrawing(CGalvwinDoc& doc, const std::filesystem::path& path, bool newModel,
                       const NewModelRoad& makeNewModel, const DxfLimits& limits = {});
 

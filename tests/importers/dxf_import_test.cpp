@@ -489,6 +489,35 @@ TEST_F(DxfImportTest, IntoTheOpenModelOneBatchCarriesOneImportRecordForEveryView
   EXPECT_FALSE(doc_->GetUndoRedo()->CanUndo());
 }
 
+// Message 867 and the information dialog come inside the import's batch, before the frame is
+// stored and before the views hear of the import, with the wait cursor off. They used to come
+// after the batch had closed and the views had reloaded.
+TEST_F(DxfImportTest, TheNewFrameIsToldBeforeTheImportsBatchCloses) {
+  BatchView view;
+  doc_->AddView(&view);
+  std::vector<std::string> seen;
+  const auto look = [&](const std::string& what) {
+    seen.push_back(what + ": batch " + FormatInt(doc_->GetChangeSet().BatchDepth()) + ", views " +
+                   FormatInt(static_cast<long long>(view.batches.size())) + ", wait " +
+                   FormatInt(host_.waitDepth) + ", slide " + Setting("DXFSlideX"));
+  };
+  host_.onMessage = [&](const RecordedMessage&) { look("867"); };
+  ExpectLayerDialog({});
+  host_.ExpectDialog<DxfLoadInformationData>(IDD_DXF_LOAD_INFORMATION,
+                                             [&](DxfLoadInformationData&) {
+                                               look("information");
+                                               return static_cast<int>(IDOK);
+                                             });
+  ASSERT_TRUE(ImportInto(Write(Builder().Line("Mine", {1.5e9, 0, 0}, {1.6e9, 0, 0}).Bytes())));
+  doc_->RemoveView(&view);
+  EXPECT_EQ(seen, (std::vector<std::string>{"867: batch 1, views 0, wait 0, slide 0.000000",
+                                            "information: batch 1, views 0, wait 0, slide "
+                                            "0.000000"}));
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_FRAME_CHANGED});
+  EXPECT_EQ(Setting("DXFSlideX"), "1550000000.000000");
+  EXPECT_EQ(view.batches.size(), 1u);
+}
+
 // A drawing without lines used to be refused with a message before the dialog: the dialog
 // offers no layer, and Cancel leaves the model as it was, without a word.
 TEST_F(DxfImportTest, ADrawingWithoutLinesOffersNoLayerToChoose) {

@@ -1,14 +1,17 @@
 // The program's start: without a model, with a model path, with SETDEFAULTS, without its resource
 // module; and what a start leaves for the next one.
 #include <algorithm>
+#include <functional>
 
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
 
 #include "app/main_frame.h"
 #include "app/printer_device.h"
@@ -161,6 +164,31 @@ TEST_F(ApplicationTest, WithoutItsResourceModuleTheStartEndsWithTheLoadersCode) 
   const std::filesystem::path missing = dir_ / "libgalvwinressr.so";
   const std::string failure = StartFailing({}, missing);
   EXPECT_EQ(failure, "Failed to load " + missing.string() + ", ErrorCode = 7E");
+}
+
+TEST_F(ApplicationTest, WithoutItsResourceModuleTheBoxHasAnOkButtonAndNoIcon) {
+  const std::filesystem::path missing = dir_ / "libgalvwinressr.so";
+  std::vector<int> buttons;
+  int icons = 0;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        std::function<void(wxWindow&)> look = [&](wxWindow& window) {
+          if (dynamic_cast<wxStaticBitmap*>(&window)) ++icons;
+          if (auto* button = dynamic_cast<wxButton*>(&window); button && button->IsShown())
+            buttons.push_back(button->GetId());
+          for (wxWindow* child : window.GetChildren()) look(*child);
+        };
+        look(dialog);
+        PressButton(dialog, wxID_OK);
+      },
+      "start-without-resource-module");
+  const std::string failure = StartFailing({}, missing, true);
+  EXPECT_EQ(failure, "Failed to load " + missing.string() + ", ErrorCode = 7E");
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0].title, "Galvwin");
+  EXPECT_EQ(shownDialogs[0].message, failure);
+  EXPECT_EQ(buttons, std::vector<int>{wxID_OK});
+  EXPECT_EQ(icons, 0);
 }
 
 TEST_F(ApplicationTest, TimerIdsCountFromOneAndTheConfigurationHasTheEditionsKey) {

@@ -188,13 +188,17 @@ void ShellTest::TearDown() {
 }
 
 namespace {
-// An application whose start-up failures are recorded instead of shown.
+// An application whose start-up failures are recorded, and shown only when asked.
 class RecordingApp : public CGalvwinApp {
  public:
   std::string failure;
+  bool show = false;
 
  protected:
-  void ReportStartupFailure(const std::string& text) override { failure = text; }
+  void ReportStartupFailure(const std::string& text) override {
+    failure = text;
+    if (show) CGalvwinApp::ReportStartupFailure(text);
+  }
 };
 
 }  // namespace
@@ -234,11 +238,12 @@ CGalvwinApp& ShellTest::Start(const std::vector<std::string>& parameters) {
 }
 
 std::string ShellTest::StartFailing(const std::vector<std::string>& parameters,
-                                    const std::filesystem::path& modulePath) {
+                                    const std::filesystem::path& modulePath, bool showFailure) {
   EndPlainApp();
   arguments_ = std::make_unique<Arguments>(parameters);
   Arguments& arguments = *arguments_;
   auto* app = new RecordingApp;
+  app->show = showFailure;
   app->SetResourceModulePath(modulePath);
   EXPECT_FALSE(StartApp(app, arguments));
   const std::string failure = app->failure;

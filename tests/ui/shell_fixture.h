@@ -74,9 +74,10 @@ class ShellTest : public ::testing::Test {
   // Starts the application with these command-line parameters; fails the test when it does not
   // start.
   CGalvwinApp& Start(const std::vector<std::string>& parameters = {});
-  // Starts it expecting the start-up to fail; answers what it reported.
+  // Starts it expecting the start-up to fail; answers what it reported (shown as the program
+  // shows it when `showFailure`, else only recorded).
   std::string StartFailing(const std::vector<std::string>& parameters,
-                           const std::filesystem::path& modulePath);
+                           const std::filesystem::path& modulePath, bool showFailure = false);
   // Closes the main frame (the scripted answers answer its questions) and ends the application.
   void Stop();
   // Lets the windows settle (Settle in wx_test_support.h): the window system draws what waits and
