@@ -382,10 +382,8 @@ void FireArea::ShowSorvaListing(const std::filesystem::path& listing) {
   RegularFile file(listing, kMaxListingBytes, false);
   std::string text;
   if (!file.IsOpen() || !file.ReadAll(text)) {
-    // The window that shows it says which listing it could not read.
-    Host().MessageBox(
-        LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + listing.string() + ": " + file.ReasonText(),
-        MB_OK, IDS_FILE_OPEN_FAILED);
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + file.ReasonText(), MB_OK,
+                      IDS_FILE_OPEN_FAILED);
     return;
   }
   Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);

@@ -46,9 +46,7 @@ class FireRunFilesSavedTest : public FireRunTest {
     doc.Fire().OnViewSorvaOutput();
     EXPECT_TRUE(host_.shownTexts.empty());
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-    EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
-                                 (path.parent_path() / kListingName).string() +
-                                 ": No such file or directory");
+    EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
   }
 };
 

@@ -12,6 +12,7 @@
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
 #include "document/document_strings.h"
+#include "platform/resources/resource_strings.h"
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_checks.h"
 
@@ -68,7 +69,7 @@ TEST_F(FireRunFilesTest, EachRunWritesItsFilesOverThePreviousRunsWhateverItsEnd)
   host_.messages.clear();
   doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_NE(LastMessage().find((folder_ / kListingName).string()), std::string::npos);
+  EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
 
   // A run that ends well writes them all.
   host_.messages.clear();

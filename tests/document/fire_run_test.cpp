@@ -559,8 +559,9 @@ TEST_F(FireRunTest, AKernelFolderWithoutATemplateIsGivenTheDefaultOne) {
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
   doc_.Fire().OnViewSorvaOutput();
+  // No listing yet: message 875, a line feed and the system's text.
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_NE(LastMessage().find((folder_ / kListingName).string()), std::string::npos);
+  EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(ENOENT));
   EXPECT_TRUE(host_.shownTexts.empty());
   Run("full");
   doc_.Fire().OnViewSorvaOutput();
@@ -577,8 +578,8 @@ TEST_F(FireRunTest, ViewOutputRefusesAListingThatIsNoFileOrTooLarge) {
   ASSERT_EQ(::mkfifo(listing.c_str(), 0600), 0);
   doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_NE(LastMessage().find(listing.string()), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find("not a regular file"), std::string::npos) << LastMessage();
+  EXPECT_EQ(LastMessage(),
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + LoadResString(IDS_FILE_NOT_REGULAR));
   std::filesystem::remove(listing);
   std::ofstream(listing).close();
   std::filesystem::resize_file(listing, kMaxListingBytes + 1);  // sparse: nothing written

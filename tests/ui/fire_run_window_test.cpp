@@ -290,9 +290,8 @@ TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedHasNoListingBesideItOnceOpene
   AnswerNextDialog(wxID_OK, "fire-no-listing-after-save-as");
   Command(ID_SORVA_VIEW_OUTPUT);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(shownDialogs.back().message, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
-                                             (saved.parent_path() / kListingName).string() +
-                                             ": No such file or directory");
+  EXPECT_EQ(shownDialogs.back().message,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
   EXPECT_EQ(ListingWindow(), nullptr);
 }
 
