@@ -48,12 +48,9 @@ class BenchHost final : public IHost {
   void EndWaitCursor() override { program_.EndWaitCursor(); }
   ModifierKeys GetModifierKeys() override { return program_.GetModifierKeys(); }
   void Pause(unsigned milliseconds) override { program_.Pause(milliseconds); }
-  bool WaitWithProgress(const ProgressWait& wait) override {
-    return program_.WaitWithProgress(wait);
-  }
-  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                           const std::string& message) override {
-    return program_.BeginProgress(title, message);
+  void WaitForWorkOutside(const std::function<bool()>& finished,
+                          unsigned pollMilliseconds) override {
+    program_.WaitForWorkOutside(finished, pollMilliseconds);
   }
   void ShowText(const std::string& title, const std::string& text) override {
     program_.ShowText(title, text);

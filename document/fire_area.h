@@ -26,6 +26,7 @@
 #include "fire/fire_step_keep.h"
 #include "network/junction_record.h"
 #include "platform/dao/table_writes.h"
+#include "platform/host/host.h"
 
 namespace galv {
 
@@ -107,29 +108,25 @@ class FireArea {
   // ---- The fire run (areas/fire_area_run.cpp) ---------------------------------------------------
   // A fire run gathers the network and the fire input, joins the mine's openings to an
   // atmosphere junction (in the deck only), writes the kernel's deck into the run's folder, runs
-  // the kernel in a folder of its own there (kernel_files.h) behind a progress window with
-  // Cancel, cleans its listing and reads the timing back, then hands the listing to the parser.
-  // A run that stops before its listing was read whole (declined, refused, cancelled, timed out,
-  // a kernel that fails or writes no listing, a listing refused) leaves the fire results, and
-  // the previous run's listing, cleaned copy and console output, as they were, and says why. A
-  // run whose kernel stopped early, as it said in its listing, says so in place of completion.
+  // the kernel there while the user waits (the windows drawn, the wait cursor and the status bar
+  // saying what runs), cleans its listing and reads the timing back, shows a listing that
+  // reports errors, then hands the listing to the parser. The kernel's stages run to their end
+  // whatever their exit status; one past the run's time limit is ended, which the run says
+  // before it goes on with the listing there is. A run that stops before its listing was read
+  // whole (declined, refused, a kernel that cannot start or writes no listing anew, a listing
+  // that cannot be read or is refused) leaves the fire results as they were, and says why. A run
+  // whose kernel stopped early, as its listing says without reporting an error, says so in place
+  // of completion.
   //
   // Command 33020, Fire > Run. Whatever the run's outcome, the views are told afterwards
   // (HINT_FIRE_RUN): they show the fire input again and take the run's time steps.
   void OnRunSorva();
-  // Command 33060, Fire > View Output: the kernel's last listing in a window. A listing that is
-  // not beside the model is said to be missing, with which run's it is (the run whose results
-  // the model holds, or none) and why it is not there.
+  // Command 33060, Fire > View Output: the kernel's listing beside the model, in a window
+  // (message 875 when it cannot be read).
   void OnViewSorvaOutput();
   // The folder a fire run works in: the model file's, or the working folder for a model never
   // saved.
   std::filesystem::path GetFireRunFolder() const;
-  // The model has just been saved as savedAs (its path still the one before): into another
-  // folder than the run's, a model that holds a fire run's results takes the run's files along
-  // (fire/kernel_files.h, CopyRunFiles), so that Fire > View Output finds the listing beside it
-  // once it is opened again; what cannot go is said, naming the files and why. The model stays
-  // saved either way.
-  void TakeRunFilesAlong(const std::filesystem::path& savedAs);
   // The time a kernel run may take (30 minutes unless set otherwise).
   void SetSorvaTimeout(std::chrono::milliseconds timeout) { run_.timeout = timeout; }
 
@@ -188,13 +185,9 @@ class FireArea {
   std::uint64_t ResultsTie();
 
   // The views' look-ups: whether the results hold critical conditions of the junction at the
-  // time index; whether the model holds a fire run's results at all; whether they hold a fume
-  // front of the airway at the time index; whether they hold heat and contaminant parameters of
-  // the airway.
+  // time index; whether the model holds a fire run's results at all.
   bool HasSorvaJunctionCondition(std::int32_t junction, std::int32_t timeIndex);
   bool HasSorvaResults();
-  bool HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex);
-  bool HasSorvaHeatContamData(std::int32_t airway);
   // The junction values and then the critical conditions of a time index into the junctions
   // (the model's units); 2.
   int LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex);
@@ -249,16 +242,16 @@ class FireArea {
   int PrepareSorvaData(KernelDeckInput& input, const JunctionMap& junctions);
   bool WriteSorvaInput(const KernelDeckInput& input, const std::filesystem::path& kernelFolder,
                        std::filesystem::path& deckPath);
-  // The kernel run in its own folder inside the run's folder (work, kernel_files.h).
-  bool RunSorvaKernel(const std::filesystem::path& kernelFolder, std::filesystem::path& work);
+  // The kernel's stages run in the run's folder, their programs found as they start; false after
+  // saying that one is missing or cannot be started (the busy cursor ended first). timedOut: the
+  // kernel was ended at the run's time limit.
+  bool RunSorvaKernel(const std::filesystem::path& kernelFolder, std::optional<CWaitCursor>& busy,
+                      bool& timedOut);
   // The timing the deck holds; nothing when it cannot be read back (message 875 said) or holds
   // no control card.
   std::optional<DeckTiming> ReadSorvaInputTiming(const std::filesystem::path& deckPath);
-  // A listing in its window; message 875 when it cannot be read (with explainMissing, a listing
-  // that is not there is said to be missing, and why: MissingListingReason).
-  void ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing = false);
-  // Whose the listing missing from the model's folder is, and why it is not there.
-  std::string MissingListingReason(const std::filesystem::path& folder);
+  // A listing in its window; message 875 when it cannot be read.
+  void ShowSorvaListing(const std::filesystem::path& listing);
   // Step 6 of the run: the listing into the results, in the run's transaction; how the parse
   // ended into parsed when given and read.
   bool ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,

@@ -29,10 +29,6 @@ inline constexpr unsigned IDS_FIRE_LISTING_HOUR = 39818;
 // A statement that the kernel left the later steps out with a time step after it: "%1" the
 // line's number, "%2" the step, "%3" the line.
 inline constexpr unsigned IDS_FIRE_LISTING_STEP_AFTER_OMITTED = 39861;
-// The progress window's text while the listing is read: "%1" the listing's path.
-inline constexpr unsigned IDS_FIRE_LISTING_READING = 39789;
-// The user stopped the reading of the listing.
-inline constexpr unsigned IDS_FIRE_LISTING_CANCELLED = 39790;
 // The listing's reader failed on the database: "%1" the engine's description.
 inline constexpr unsigned IDS_FIRE_RESULTS_NOT_STORED = 39776;
 

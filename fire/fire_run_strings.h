@@ -8,15 +8,9 @@ namespace galv {
 inline constexpr unsigned IDS_FIRE_KERNEL_MISSING = 39750;
 // "%1" the system's reason, naming the file or folder.
 inline constexpr unsigned IDS_FIRE_KERNEL_START_FAILED = 39751;
-// "%1" the stage's program, "%2" its exit status, "%3" the console output file.
-inline constexpr unsigned IDS_FIRE_KERNEL_EXIT_FAILED = 39752;
-// "%1" the stage's program, "%2" the signal's number, "%3" the console output file.
-inline constexpr unsigned IDS_FIRE_KERNEL_KILLED = 39753;
-// "%1" the listing expected, "%2" the console output file.
+// The listing the kernel was to write anew is an earlier run's: "%1" the listing, "%2" the
+// console output file.
 inline constexpr unsigned IDS_FIRE_KERNEL_NO_LISTING = 39754;
-inline constexpr unsigned IDS_FIRE_RUN_CANCELLED = 39755;
-// After the fixed text of the timeout: "%1" the minutes allowed.
-inline constexpr unsigned IDS_FIRE_KERNEL_STOPPED = 39756;
 // The deck refused: "%1" one line per record below.
 inline constexpr unsigned IDS_FIRE_DECK_REFUSED = 39757;
 // "%1" the event's time.
@@ -27,29 +21,12 @@ inline constexpr unsigned IDS_FIRE_MODEL_TOO_LARGE = 39765;
 inline constexpr unsigned IDS_FIRE_TOO_MANY_AIRWAYS = 39766;
 // "%1" the junction's number, "%2" the largest the kernel numbers.
 inline constexpr unsigned IDS_FIRE_JUNCTION_NUMBER_TOO_LARGE = 39767;
-// The progress window while the kernel runs: its title, and "%1" the folder it works in.
-inline constexpr unsigned IDS_FIRE_RUN_TITLE = 39761;
-inline constexpr unsigned IDS_FIRE_KERNEL_RUNNING = 39762;
 // The listing's window: "%1" the listing's path.
 inline constexpr unsigned IDS_FIRE_LISTING_TITLE = 39763;
-// The kernel's folder of the run cannot be made ready: "%1" the system's reason.
-inline constexpr unsigned IDS_FIRE_WORK_FOLDER_FAILED = 39764;
-// A stage removed the run's folder or the model's file: "%1" what is gone, "%2" the stage's
-// program.
-inline constexpr unsigned IDS_FIRE_RUN_FILES_GONE = 39791;
 // The run's end in place of the fixed text of completion when the kernel stopped early, as it
 // said in its listing: "%1" the last time step the results hold, "%2" its time, "%3" the last
 // step the run asked for.
 inline constexpr unsigned IDS_FIRE_RUN_STOPPED_EARLY = 39816;
-// None of the run's files could take the places of the previous run's: "%1" the files, "%2" the
-// kernel's folder that holds them, "%3" the system's reason.
-inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_KEPT = 39819;
-// Some took them and the others could not: "%1" those that did, "%2" those that did not, "%3" the
-// kernel's folder that holds them (the system's reason follows on a line of its own).
-inline constexpr unsigned IDS_FIRE_RUN_FILES_PARTLY_KEPT = 39862;
-// All took them, but the kernel's folder could not be removed: "%1" the files, "%2" the folder,
-// "%3" the system's reason.
-inline constexpr unsigned IDS_FIRE_RUN_FOLDER_NOT_REMOVED = 39863;
 // The average values confirmed in their dialog could not be written (the engine's reason follows
 // on a line of its own); the dialog shows them again.
 inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_STORED = 39942;
@@ -61,14 +38,6 @@ inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_STORED = 39946;
 inline constexpr unsigned IDS_FIRE_AVERAGES_NOT_READ = 39947;
 inline constexpr unsigned IDS_FIRE_CONTROL_CARDS_NOT_READ = 39948;
 inline constexpr unsigned IDS_FIRE_COMMENTS_NOT_READ = 39949;
-// A model saved into another folder whose run's files could not go with it: "%1" the model's new
-// path, "%2" the files left behind, "%3" the system's reason.
-inline constexpr unsigned IDS_FIRE_RUN_FILES_NOT_TAKEN = 39955;
-// Fire > View Output finds no listing beside the model, after the system's reason: the model
-// holds a run's results ("%1" the results' line of Fire > Status, "%2" the model's folder), or
-// none.
-inline constexpr unsigned IDS_FIRE_LISTING_OF_RESULTS_MISSING = 39956;
-inline constexpr unsigned IDS_FIRE_LISTING_WITHOUT_RUN = 39957;
 // The fire run could not read the model (its network, its fire input): it did not run, and the
 // previous results are kept (the engine's reason follows on a line of its own).
 inline constexpr unsigned IDS_FIRE_RUN_NOT_READ = 39986;

@@ -7,11 +7,10 @@
 namespace galv {
 
 bool KernelRun::Start(const KernelRunSetup& setup) {
-  Cancel();
+  if (state_ == KernelRunState::kRunning) child_.Cancel();
   setup_ = setup;
   stage_ = 0;
   error_.clear();
-  missing_.clear();
   deadline_ = std::chrono::steady_clock::now() + setup.timeout;
   return StartStage();
 }
@@ -40,49 +39,14 @@ bool KernelRun::StartStage() {
 bool KernelRun::Poll() {
   if (state_ != KernelRunState::kRunning) return true;
   if (!child_.Poll()) return false;
-  // A stage that took the run's folder or the model's file with it stops the run, however it
-  // ended: what follows would only fail for want of them.
-  if (child_.State() != ChildState::kCancelled && !FilesAreThere()) {
-    state_ = KernelRunState::kFilesGone;
+  if (child_.State() == ChildState::kTimedOut) {
+    state_ = KernelRunState::kTimedOut;
     return true;
   }
-  if (child_.State() == ChildState::kExited && child_.ExitCode() == 0) {
-    if (++stage_ < KernelStages().size()) return !StartStage();  // over when it cannot start
-    state_ = KernelRunState::kFinished;
-    return true;
-  }
-  switch (child_.State()) {
-    case ChildState::kTimedOut: state_ = KernelRunState::kTimedOut; break;
-    case ChildState::kCancelled: state_ = KernelRunState::kCancelled; break;
-    default: state_ = KernelRunState::kStageFailed; break;
-  }
+  // The next stage follows whatever the end of this one, as in a batch.
+  if (++stage_ < KernelStages().size()) return !StartStage();  // over when it cannot start
+  state_ = KernelRunState::kFinished;
   return true;
-}
-
-bool KernelRun::FilesAreThere() {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(setup_.runFolder, ec)) {
-    // The outermost of the folders that went (the model's folder that held the run's).
-    missing_ = setup_.runFolder;
-    while (missing_.has_relative_path() && !std::filesystem::exists(missing_.parent_path(), ec))
-      missing_ = missing_.parent_path();
-    return false;
-  }
-  for (const std::filesystem::path& file : setup_.keptFiles) {
-    // The file itself, not what a link there leads to.
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-      // A file whose folder went with it: the folder is what the user must hear of.
-      missing_ = std::filesystem::is_directory(file.parent_path(), ec) ? file : file.parent_path();
-      return false;
-    }
-  }
-  return true;
-}
-
-void KernelRun::Cancel() {
-  if (state_ != KernelRunState::kRunning) return;
-  child_.Cancel();
-  state_ = KernelRunState::kCancelled;
 }
 
 std::string KernelRun::StageProgram() const {

@@ -1,6 +1,7 @@
 #include "fire/listing_fixup.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "fire/kernel_files.h"
 #include "platform/fs/regular_file.h"
@@ -12,9 +13,8 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 constexpr std::string_view kMarkers[] = {"* ERROR *", "TERMINATED"};
-// A marker may straddle two pieces: this many bytes of the last piece are searched again.
+// A marker may straddle two reads: this many bytes of the last read are searched again.
 constexpr std::size_t kMarkerOverlap = 9;
-constexpr std::size_t kPiece = 1024 * 1024;
 
 bool HoldsMarker(std::string_view bytes) {
   return std::any_of(std::begin(kMarkers), std::end(kMarkers), [&](std::string_view marker) {
@@ -24,37 +24,27 @@ bool HoldsMarker(std::string_view bytes) {
 
 }  // namespace
 
-FixedListing FixListing(std::string_view listing) {
-  FixedListing fixed;
-  fixed.text.assign(listing);
-  std::replace(fixed.text.begin(), fixed.text.end(), kCtrlZ, ' ');
-  fixed.reportsErrors = HoldsMarker(listing);
-  return fixed;
-}
-
 // 1. The listing opened as a regular file of its own within the listings' limit (never through
 //    a link at its name, never a FIFO or a device).
-// 2. Copied a piece at a time: Ctrl-Z made blank, the markers looked for across the pieces.
+// 2. Copied a read at a time: the markers looked for in the bytes read and across the last two
+//    reads, the first Ctrl-Z of the bytes read made blank.
 bool FixListingFile(const std::filesystem::path& listing, const std::filesystem::path& copy,
-                    bool& reportsErrors, std::string& error, bool* writeFailed) {
+                    bool& reportsErrors, std::string& error) {
   reportsErrors = false;
-  bool readFailed = false;
-  if (writeFailed != nullptr) *writeFailed = false;
   RegularFile file(listing, kMaxListingBytes, false);
   if (!file.IsOpen()) {
     error = listing.string() + ": " + file.ReasonText();
     return false;
   }
   bool markers = false;
-  std::string tail;  // the end of the last piece, searched with the next
+  std::string tail;  // the end of the last read, searched with the next
   const bool copied = ReplaceFileFromPieces(
       copy,
       [&](std::string& piece, std::string& why) {
-        piece.resize(kPiece);
+        piece.resize(kListingFixupRead);
         const std::ptrdiff_t got = file.ReadSome(piece.data(), piece.size());
         if (got < 0) {
           why = listing.string() + ": " + file.ReasonText();
-          readFailed = true;
           return -1;
         }
         piece.resize(static_cast<std::size_t>(got));
@@ -64,14 +54,11 @@ bool FixListingFile(const std::filesystem::path& listing, const std::filesystem:
           markers = HoldsMarker(tail) || HoldsMarker(piece);
           tail = piece.substr(piece.size() - std::min(piece.size(), kMarkerOverlap));
         }
-        std::replace(piece.begin(), piece.end(), kCtrlZ, ' ');
+        if (const std::size_t at = piece.find(kCtrlZ); at != std::string::npos) piece[at] = ' ';
         return 1;
       },
       error);
-  if (!copied) {
-    if (writeFailed != nullptr) *writeFailed = !readFailed;
-    return false;
-  }
+  if (!copied) return false;
   reportsErrors = markers;
   return true;
 }

@@ -63,9 +63,8 @@ bool FireBrowsing::OnCommand(unsigned id) {
   ModelDocument& doc = view_.Doc();
   switch (command->dialog) {
     case FireDialog::kBranchData:
-      // With nothing to show, a message says why.
       if (const BranchRecord* record = view_.ChosenBranch())
-        ShowBranchFireData(doc, id, record->data, state_.fireResultMode, state_.timeIndex);
+        ShowBranchFireData(doc, id, record->data, state_.timeIndex);
       break;
     case FireDialog::kBranchCritical: {
       // The conditions of the step loaded.

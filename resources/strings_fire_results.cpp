@@ -36,10 +36,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_FIRE_LISTING_STEP_AFTER_OMITTED,
      "Line %1 says that the kernel left the later time steps out, but time step %2 follows it; "
      "the kernel says so only after its last step:\n%3"},
-    {galv::IDS_FIRE_LISTING_READING, "Reading the fire simulation kernel's listing %1."},
-    {galv::IDS_FIRE_LISTING_CANCELLED,
-     "The reading of the fire simulation kernel's listing was cancelled; the previous results "
-     "are kept."},
     {galv::IDS_FIRE_RESULTS_NOT_STORED,
      "The fire simulation's results could not be stored, and the previous results are "
      "kept:\n%1"},

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "dialogs/dialog_strings.h"
-#include "dialogs/fire_dialog_strings.h"
 #include "document/document_strings.h"
 #include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/model_tables.h"
 #include "document/update_batch.h"
 #include "fire/sr_contaminants_data_set.h"
+#include "gridkit/column_catalog.h"
 #include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "platform/resources/value_check_strings.h"
@@ -25,26 +25,17 @@
 namespace galv {
 
 namespace {
-// Shown only: the source's place and name change in its dialog; its key never.
-constexpr std::array<std::string_view, 4> kShownOnly = {"RecordID", "From", "To", "Description"};
-
-// The unit lines of the value columns, metric and imperial: those of the source's dialog.
-struct ColumnUnit {
-  std::string_view name;
-  unsigned metric;
-  unsigned imperial;
-};
-constexpr ColumnUnit kColumnUnits[] = {
-    {"Flow Rate", IDS_UNIT_SOURCE_FLOW_METRIC, IDS_UNIT_SOURCE_FLOW_IMPERIAL},
-    {"Reference Q", IDS_UNIT_SOURCE_FLOW_METRIC, IDS_UNIT_SOURCE_FLOW_IMPERIAL},
-    {"Heat Transfer", IDS_UNIT_SOURCE_HEAT_METRIC, IDS_UNIT_SOURCE_HEAT_IMPERIAL},
-    {"Contaminant Production", IDS_UNIT_CONTAMINANT_PRODUCTION_METRIC,
-     IDS_UNIT_CONTAMINANT_PRODUCTION_IMPERIAL},
-    {"Heat Production", IDS_UNIT_HEAT_PRODUCTION_METRIC, IDS_UNIT_HEAT_PRODUCTION_IMPERIAL},
-    {"Concentration", IDS_UNIT_CONCENTRATION, IDS_UNIT_CONCENTRATION},
-    {"O2 Concentration", IDS_UNIT_CONCENTRATION, IDS_UNIT_CONCENTRATION},
-    {"Lead Time", IDS_UNIT_MINUTES, IDS_UNIT_MINUTES},
-};
+// Shown only, in grey: the source's place and name change in its dialog.
+constexpr std::array<std::string_view, 3> kShownOnly = {"From", "To", "Description"};
+// The source's values, which a cell stores as a number in the model's units.
+constexpr std::array<std::string_view, 8> kValueColumns = {"Flow Rate",
+                                                           "Concentration",
+                                                           "Heat Transfer",
+                                                           "O2 Concentration",
+                                                           "Contaminant Production",
+                                                           "Heat Production",
+                                                           "Reference Q",
+                                                           "Lead Time"};
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -91,19 +82,10 @@ bool CSRContaminantsView::BuildColumnList() {
   return true;
 }
 
-std::string CSRContaminantsView::GetColumnCaption(const std::string& name, bool withUnits) {
-  if (withUnits)
-    for (const ColumnUnit& unit : kColumnUnits)
-      if (unit.name == name)
-        return CEditTableView::GetColumnCaption(name, false) + "\n" +
-               LoadResString(Units() == 1 ? unit.metric : unit.imperial);
-  return CEditTableView::GetColumnCaption(name, withUnits);
-}
-
 bool CSRContaminantsView::GetColumnStyle(const std::string& name, GridCellStyle& style) {
   const bool set = CEditTableView::GetColumnStyle(name, style);
   if (!IsOneOf(name, kShownOnly)) return set;
-  if (name != "RecordID") style.textColour = kGreyText;
+  style.textColour = kGreyText;
   style.control = GridControl::kStatic;
   if (name == "Description") style.alignment = GridAlignment::kLeft;
   return true;
@@ -113,7 +95,8 @@ bool CSRContaminantsView::GetCellStyle(int row, const std::string& name, GridCel
   if (set_ == nullptr || row < 1 || row > GetRowCount()) return false;
   const std::int32_t id = m_rowRecordIDs[row - 1];
   CellValue cell;
-  // The recordset serves neither the source's key nor its branch by these names.
+  // The recordset serves neither the source's key nor its branch by these names: the key shows
+  // as it is, and the branch heads the row.
   if (name == "RecordID") {
     style.value = FormatInt(id);
     return true;
@@ -167,6 +150,12 @@ bool CSRContaminantsView::ApplyAction(const CKTRAction& action) {
 
 bool CSRContaminantsView::ValidateCellValue(const std::string& name, std::string& text,
                                             std::string& message, int) {
+  if (!IsOneOf(name, kValueColumns)) {
+    if (ValidateColumnValue(name, text, Units())) return true;
+    message = text;
+    return false;
+  }
+  // A value is stored as a number: a text that is none would be lost.
   const std::string_view typed = Trimmed(text);
   const bool whole = name == "Lead Time";
   const bool number =
@@ -242,9 +231,10 @@ bool CSRContaminantsView::OnCommand(unsigned id) {
 
 bool CSRContaminantsView::OnUpdateCommand(unsigned id, CommandState& state) {
   switch (id) {
-    case ID_SORVA_CONTAMINANT_ADD: state.enabled = set_ != nullptr; return true;
-    case ID_SORVA_CONTAMINANT_EDIT: state.enabled = HasOneSelectedRow(); return true;
-    case ID_SORVA_CONTAMINANT_DELETE: state.enabled = CanChangeSelectedRows(); return true;
+    // Always on: Edit does nothing unless one row is selected, Delete unless rows are.
+    case ID_SORVA_CONTAMINANT_ADD:
+    case ID_SORVA_CONTAMINANT_EDIT:
+    case ID_SORVA_CONTAMINANT_DELETE: state.enabled = true; return true;
     // Sources come in on a branch the user names, never between rows.
     case grid_commands::kInsertRows: state.enabled = false; return true;
     default: return CEditTableView::OnUpdateCommand(id, state);

@@ -1,11 +1,12 @@
 #pragma once
 // The fire contaminants table: one row per contaminant or fire source of the fire run
-// ([Sorvanta Contaminants]) in the sources' row order, headed by the source's branch. The
-// source's values are typed into their cells (each one undoable change, in the model's units) or
-// edited whole in the source's dialog; its record, junctions and description are shown only (the
-// dialog changes them), the junctions and description in grey. Sources are added (the junctions
-// asked first) and deleted here. The whole table is grey while the model has changed since the
-// last simulation. Its window's caption is the view's string, then the document's title.
+// ([Sorvanta Contaminants]) in the sources' row order, headed by the source's branch, each column
+// by its caption. The source's values are typed into their cells (each one undoable change, in
+// the model's units) or edited whole in the source's dialog; its junctions and description are
+// shown only, in grey (the dialog changes them); its record's number shows in a cell that stores
+// nothing typed into it. Sources are added (the junctions asked first) and deleted here. The
+// whole table is grey while the model has changed since the last simulation. Its window's caption
+// is the view's string, then the document's title.
 //
 // Cases: tests/tableviews/sr_contaminants_view_test.cpp.
 #include <cstdint>
@@ -32,7 +33,6 @@ class CSRContaminantsView : public CEditTableView {
   void OnInitialUpdate() override;
 
   bool BuildColumnList() override;
-  std::string GetColumnCaption(const std::string& name, bool withUnits) override;
   bool GetColumnStyle(const std::string& name, GridCellStyle& style) override;
   bool GetCellStyle(int row, const std::string& name, GridCellStyle& style) override;
   // The row header: the source's branch (BranchID).

@@ -114,12 +114,11 @@ bool FireArea::ParseSorvaOutput(const std::filesystem::path& listing, bool showP
 bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool showProgress,
                                  SorvaCommonMap& common, ListingParseResult* parsed) {
   // 1. The listing: a regular file of its own within the listings' limit, read a piece at a
-  //    time behind a progress window with Cancel.
+  //    time; with showProgress, the line being read in the status bar.
   RegularFile file(listing, kMaxListingBytes, false);
   if (!file.IsOpen()) {
-    Host().MessageBox(
-        LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + listing.string() + ": " + file.ReasonText(),
-        MB_OK, IDS_FILE_OPEN_FAILED);
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + file.ReasonText(), MB_OK,
+                      IDS_FILE_OPEN_FAILED);
     return false;
   }
   ListingRun run;
@@ -132,22 +131,13 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
   ListingTables tables;
   if (!GetListingTables(tables)) return false;
   ListingParseResult result;
-  bool cancelled = false;
   bool readFailed = false;
   try {
     DeleteSorvaResults();
     ListingProgress progress;
     if (showProgress)
       progress = [](int line) { Host().SetStatusText(StringPrintf(kFireParseProgress, line)); };
-    const std::unique_ptr<IProgress> window = Host().BeginProgress(
-        LoadResString(IDS_FIRE_RUN_TITLE),
-        FormatString1(LoadResString(IDS_FIRE_LISTING_READING), listing.string()));
-    const std::uint64_t size = file.Size();
     ListingFill fill = [&](char* buffer, std::size_t bytes) -> std::ptrdiff_t {
-      if (!window->Step(file.Done(), size)) {
-        cancelled = true;
-        return -1;
-      }
       const std::ptrdiff_t got = file.ReadSome(buffer, bytes);
       readFailed = got < 0;
       return got;
@@ -161,14 +151,9 @@ bool FireArea::ParseSorvaListing(const std::filesystem::path& listing, bool show
         IDS_FIRE_RESULTS_NOT_STORED);
     return false;
   }
-  if (cancelled) {
-    Host().MessageBox(LoadResString(IDS_FIRE_LISTING_CANCELLED), MB_OK, IDS_FIRE_LISTING_CANCELLED);
-    return false;
-  }
   if (readFailed) {
-    Host().MessageBox(
-        LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + listing.string() + ": " + file.ReasonText(),
-        MB_OK, IDS_FILE_OPEN_FAILED);
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + file.ReasonText(), MB_OK,
+                      IDS_FILE_OPEN_FAILED);
     return false;
   }
   if (!result.Complete()) {
@@ -276,18 +261,6 @@ bool FireArea::HasSorvaJunctionCondition(std::int32_t junction, std::int32_t tim
 bool FireArea::HasSorvaResults() {
   CSorvaPhaseDataSet* phases = doc_.Tables().GetSorvaPhaseDataSet();
   return phases != nullptr && phases->HasRows();
-}
-
-bool FireArea::HasSorvaFumeFront(std::int32_t airway, std::int32_t timeIndex) {
-  FumeFrontDialogData front;
-  CSorvaFfdDataSet* fronts = doc_.Tables().GetSorvaFfdDataSet();
-  return fronts != nullptr && fronts->GetFumeFrontAt(airway, timeIndex, front, doc_.GetUnits());
-}
-
-bool FireArea::HasSorvaHeatContamData(std::int32_t airway) {
-  HeatContamDialogData parameters;
-  CSorvaHcpDataSet* sources = doc_.Tables().GetSorvaHcpDataSet();
-  return sources != nullptr && sources->GetHeatContamParams(airway, parameters);
 }
 
 int FireArea::LoadSorvaJunctionResults(JunctionMap& junctions, std::int32_t timeIndex) {

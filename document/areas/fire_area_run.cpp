@@ -1,6 +1,7 @@
 // The model document: the fire run and the view of its listing.
-#include <algorithm>
-#include <cerrno>
+#include <sys/stat.h>
+
+#include <initializer_list>
 #include <optional>
 
 #include "document/document_strings.h"
@@ -44,63 +45,31 @@ namespace galv {
 
 namespace {
 
-// Message 875 with the reason (the file and the system's text) on a line of its own.
-std::string FileErrorText(const std::string& reason) {
-  return LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + reason;
-}
-void ShowFileError(const std::string& reason) {
-  Host().MessageBox(FileErrorText(reason), MB_OK, IDS_FILE_OPEN_FAILED);
-}
-
-// The same for a file that could not be written: the reason names the file.
-std::string WriteErrorText(const std::string& reason) {
-  return FormatString1(LoadResString(IDS_FILE_WRITE_FAILED), reason);
-}
-void ShowWriteError(const std::string& reason) {
-  Host().MessageBox(WriteErrorText(reason), MB_OK, IDS_FILE_WRITE_FAILED);
+// Message 875 with the system's text for the file on a line of its own. error is the path of
+// the file (one of files) and the system's text, as the file roads give it; the path is no part
+// of the message.
+void ShowFileError(const std::string& error, std::initializer_list<std::filesystem::path> files) {
+  std::string text = error;
+  for (const std::filesystem::path& file : files)
+    if (const std::string named = file.string() + ": "; error.rfind(named, 0) == 0)
+      text = error.substr(named.size());
+  Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + text, MB_OK, IDS_FILE_OPEN_FAILED);
 }
 
 void ShowMessage(unsigned stringId, const std::string& text, unsigned icon = 0) {
   Host().MessageBox(text, MB_OK | icon, stringId);
 }
 
-// Which of the run's files took the places of the previous run's and which are still in the
-// kernel's folder, after a step of keeping them failed (kernel_files.h).
-void ShowRunFilesNotKept(const std::filesystem::path& work, const std::vector<std::string>& kept,
-                         const std::string& error) {
-  std::string took, left;
-  for (const char* name : {kListingName, kCleanListingName, kConsoleName}) {
-    std::string& list = std::find(kept.begin(), kept.end(), name) != kept.end() ? took : left;
-    list += (list.empty() ? "" : ", ") + std::string(name);
-  }
-  unsigned id = IDS_FIRE_RUN_FILES_PARTLY_KEPT;
-  std::string text;
-  if (took.empty()) {
-    id = IDS_FIRE_RUN_FILES_NOT_KEPT;
-    text = FormatString3(LoadResString(id), left, work.string(), error);
-  } else if (left.empty()) {
-    id = IDS_FIRE_RUN_FOLDER_NOT_REMOVED;
-    text = FormatString3(LoadResString(id), took, work.string(), error);
-  } else {
-    text = FormatString3(LoadResString(id), took, left, work.string()) + "\n" + error;
-  }
-  ShowMessage(id, text, MB_ICONEXCLAMATION);
-}
-
-// Whether the kernel's listing (or its cleaned copy) is there, a file of its own written at
-// notBefore or later; otherwise says so, naming the kernel's console output beside it.
-bool ListingIsThere(const std::filesystem::path& listing,
-                    std::filesystem::file_time_type notBefore) {
-  std::error_code ec;
-  const bool present =
-      std::filesystem::is_regular_file(std::filesystem::symlink_status(listing, ec));
-  const std::filesystem::file_time_type written = std::filesystem::last_write_time(listing, ec);
-  if (present && !ec && written >= notBefore) return true;
-  const std::string console = (listing.parent_path() / kConsoleName).string();
-  ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
-              FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(), console),
-              MB_ICONSTOP);
-  return false;
+// What the file at path is (its identity, size and times), to tell whether a program wrote it
+// anew; empty when there is none.
+std::string FileStamp(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::string();
+  return StringPrintf(
+      "%llu %llu %lld %lld.%09ld %lld.%09ld", static_cast<unsigned long long>(status.st_dev),
+      static_cast<unsigned long long>(status.st_ino), static_cast<long long>(status.st_size),
+      static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec,
+      static_cast<long long>(status.st_ctim.tv_sec), status.st_ctim.tv_nsec);
 }
 
 std::string ProblemText(const KernelDeckProblem& problem) {
@@ -139,33 +108,15 @@ void FireArea::RunSorva() {
 
   // 1. A model that cannot be read says that the run was not done.
   const std::string notRead = LoadResString(IDS_FIRE_RUN_NOT_READ);
-  if (!ReadForCommand(notRead, [&] { return doc_.Tables().GetBranchInputDataSet() != nullptr; })) {
-    busy.reset();
-    Host().SetStatusText(std::string());
+  if (!ReadForCommand(notRead, [&] { return doc_.Tables().GetBranchInputDataSet() != nullptr; }))
     return;
-  }
-
-  // The kernel must be there before anything is asked or written.
-  const std::vector<std::string> missing = MissingKernelPrograms(kernelFolder);
-  if (!missing.empty()) {
-    std::string names;
-    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-    busy.reset();
-    Host().SetStatusText(std::string());
-    ShowMessage(IDS_FIRE_KERNEL_MISSING,
-                FormatString2(LoadResString(IDS_FIRE_KERNEL_MISSING), names, kernelFolder.string()),
-                MB_ICONEXCLAMATION);
-    return;
-  }
 
   // 2. The network and the fire input; the mine's openings joined to the atmosphere.
   KernelDeckInput input;
   JunctionMap junctions;
   if (!ReadForCommand(notRead, [&] { return GatherSorvaInput(input, junctions); }) ||
-      PrepareSorvaData(input, junctions) != 0) {
-    Host().SetStatusText(std::string());
+      PrepareSorvaData(input, junctions) != 0)
     return;
-  }
 
   // 3. The deck.
   Host().SetStatusText(kFireStatusBuildingDeck);
@@ -173,31 +124,38 @@ void FireArea::RunSorva() {
   if (!WriteSorvaInput(input, kernelFolder, deckPath)) {
     busy.reset();
     ShowMessage(0, kFireDeckFailed, MB_ICONEXCLAMATION);
-    Host().SetStatusText(std::string());
     return;
   }
 
-  // 4. The kernel, in its own folder, waited for behind the progress window (no busy cursor
-  //    over its Cancel).
-  busy.reset();
-  const std::filesystem::file_time_type runStart = std::filesystem::file_time_type::clock::now();
-  std::filesystem::path work;
-  if (!RunSorvaKernel(kernelFolder, work)) {
-    Host().SetStatusText(std::string());
-    return;
+  // 4. The kernel, in the model's folder, waited for with the windows drawn. A listing there
+  //    that the kernel does not write anew is an earlier run's.
+  Host().SetStatusText(kFireStatusExecuting);
+  const std::filesystem::path listing = folder / kListingName;
+  const std::string listingBefore = FileStamp(listing);
+  bool timedOut = false;
+  if (!RunSorvaKernel(kernelFolder, busy, timedOut)) return;
+  if (timedOut) {
+    busy.reset();
+    ShowMessage(0, kFireTimedOut, MB_ICONSTOP);
+    busy.emplace();
   }
-  busy.emplace();
 
-  // 5. The listing made ready to read, beside the kernel's.
+  // 5. The listing made ready to read beside it.
   Host().SetStatusText(kFireStatusFixingListing);
-  const std::filesystem::path listing = work / kCleanListingName;
+  if (!listingBefore.empty() && FileStamp(listing) == listingBefore) {
+    busy.reset();
+    ShowMessage(IDS_FIRE_KERNEL_NO_LISTING,
+                FormatString2(LoadResString(IDS_FIRE_KERNEL_NO_LISTING), listing.string(),
+                              (folder / kConsoleName).string()),
+                MB_ICONSTOP);
+    return;
+  }
+  const std::filesystem::path cleaned = folder / kCleanListingName;
   bool reportsErrors = false;
   std::string error;
-  bool writeFailed = false;
-  if (!FixListingFile(work / kListingName, listing, reportsErrors, error, &writeFailed)) {
+  if (!FixListingFile(listing, cleaned, reportsErrors, error)) {
     busy.reset();
-    Host().SetStatusText(std::string());
-    writeFailed ? ShowWriteError(error) : ShowFileError(error);
+    ShowFileError(error, {listing, cleaned});
     return;
   }
   // The deck's timing is read back first (its step stands in the status bar while a listing
@@ -206,21 +164,14 @@ void FireArea::RunSorva() {
   Host().SetStatusText(kFireStatusReadingDeck);
   const std::optional<DeckTiming> deckTiming = ReadSorvaInputTiming(deckPath);
   if (reportsErrors) {
-    ShowSorvaListing(listing);
+    ShowSorvaListing(cleaned);
     ShowMessage(0, kFireCompletedWithErrors);
-  }
-  // File times may lag the clock by a tick of the system's coarser clock.
-  if (!ListingIsThere(listing, runStart - std::chrono::seconds(1))) {
-    busy.reset();
-    Host().SetStatusText(std::string());
-    return;
   }
 
   // 6. The timing, the listing into the results and the common data stored: one transaction,
   //    kept only when the listing was read whole and then written whole (a full disk refuses
-  //    the commit: the run has stored nothing). The listing is read behind its progress window
-  //    (no busy cursor over its Cancel).
-  busy.reset();
+  //    the commit: the run has stored nothing). The line-by-line progress of the reading shows
+  //    after a listing that reports errors.
   SorvaCommonMap common;
   ListingParseResult parsed;
   bool read = false;
@@ -236,7 +187,7 @@ void FireArea::RunSorva() {
                     true);
     doc_.SetMiscInt("Sorva Time Incr", input.card1.timeIncr, true);
     Host().SetStatusText(kFireStatusParsing);
-    read = ParseSorvaListing(listing, reportsErrors, common, &parsed);
+    read = ParseSorvaListing(cleaned, reportsErrors, common, &parsed);
     if (read) {
       SaveSorvaCommonData(common);
       batch.Commit();
@@ -245,25 +196,23 @@ void FireArea::RunSorva() {
     }
   } catch (const CDaoException& e) {
     read = false;
+    busy.reset();
     // Told once for the run: the views that then cannot read the model say nothing more.
     ReportDatabaseFault(
         FormatString1(LoadResString(IDS_FIRE_RESULTS_NOT_STORED), e.GetErrorMessage()),
         IDS_FIRE_RESULTS_NOT_STORED);
   }
   busy.reset();
-  Host().SetStatusText(std::string());
   if (!read) return;
   commonMap_ = std::move(common);
   runBranches_.TakeRun(run_.airways);
   fitRead_.reset();
   run_.atmosphereJunction = -1;
 
-  // 7. The results stored, the run's listing, cleaned copy and console output take the places
-  //    of the previous run's. A kernel that stopped early, as it said in its listing, has not
-  //    completed the run.
-  if (std::vector<std::string> kept; !KeepKernelRunFiles(work, folder, kept, error))
-    ShowRunFilesNotKept(work, kept, error);
-  if (!parsed.stoppedEarly) {
+  // 7. The end. A kernel that stopped early, as its listing says without reporting an error,
+  //    has not completed the run.
+  Host().SetStatusText(std::string());
+  if (!parsed.stoppedEarly || reportsErrors) {
     ShowMessage(0, kFireComplete);
     return;
   }
@@ -361,7 +310,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
   std::string templateText;
   std::string error;
   if (!ReadDeckTemplate(kernelFolder, templateText, error)) {
-    ShowFileError(error);
+    ShowFileError(error, {kernelFolder / kDeckTemplateName});
     return false;
   }
 
@@ -377,7 +326,7 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
     return false;
   }
   if (!ReplaceFileContents(deckPath, deck.text, error)) {
-    ShowFileError(error);
+    ShowFileError(error, {deckPath});
     return false;
   }
   // The listing will name airways by the numbers of this deck.
@@ -387,87 +336,39 @@ bool FireArea::WriteSorvaInput(const KernelDeckInput& input,
 }
 
 bool FireArea::RunSorvaKernel(const std::filesystem::path& kernelFolder,
-                              std::filesystem::path& work) {
-  const std::filesystem::path folder = GetFireRunFolder();
-  // The kernel works in a new folder of its own, with a copy of the deck: the previous run's
-  // files stay as they are, and no listing of an earlier run can pass for this run's.
-  std::string error;
-  const bool ready = [&] {
-    std::string deck;
-    return MakeKernelWorkFolder(folder, work, error) &&
-           ReadFileNoFollow(folder / kDeckName, deck, error) &&
-           ReplaceFileContents(work / kDeckName, deck, error);
-  }();
-  if (!ready) {
-    ShowMessage(IDS_FIRE_WORK_FOLDER_FAILED,
-                FormatString1(LoadResString(IDS_FIRE_WORK_FOLDER_FAILED), error),
+                              std::optional<CWaitCursor>& busy, bool& timedOut) {
+  // The kernel's programs, found as the run starts them.
+  const std::vector<std::string> missing = MissingKernelPrograms(kernelFolder);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    busy.reset();
+    ShowMessage(IDS_FIRE_KERNEL_MISSING,
+                FormatString2(LoadResString(IDS_FIRE_KERNEL_MISSING), names, kernelFolder.string()),
                 MB_ICONEXCLAMATION);
     return false;
   }
-  const std::filesystem::path listing = work / kListingName;
-
-  Host().SetStatusText(kFireStatusExecuting);
   KernelRun run;
   KernelRunSetup setup;
   setup.kernelFolder = kernelFolder;
-  setup.runFolder = work;
+  setup.runFolder = GetFireRunFolder();
   setup.timeout = run_.timeout;
-  if (!doc_.GetPathName().empty()) setup.keptFiles.push_back(doc_.GetPathName());
-  if (run.Start(setup)) {
-    ProgressWait wait;
-    wait.title = LoadResString(IDS_FIRE_RUN_TITLE);
-    wait.message = FormatString1(LoadResString(IDS_FIRE_KERNEL_RUNNING), folder.string());
-    wait.finished = [&run] { return run.Poll(); };
-    if (!Host().WaitWithProgress(wait)) run.Cancel();
+  if (run.Start(setup)) Host().WaitForWorkOutside([&run] { return run.Poll(); }, 100);
+  if (run.State() == KernelRunState::kStartFailed) {
+    busy.reset();
+    ShowMessage(IDS_FIRE_KERNEL_START_FAILED,
+                FormatString1(LoadResString(IDS_FIRE_KERNEL_START_FAILED), run.Error()),
+                MB_ICONSTOP);
+    return false;
   }
-
-  const std::string console = run.ConsoleFile().string();
-  // What the kernel wrote to its console is kept within its limit, its head and its tail.
-  std::string consoleError;
-  BoundConsoleOutput(run.ConsoleFile(), kMaxConsoleBytes, consoleError);
-  switch (run.State()) {
-    case KernelRunState::kFinished: break;
-    case KernelRunState::kStartFailed:
-      ShowMessage(IDS_FIRE_KERNEL_START_FAILED,
-                  FormatString1(LoadResString(IDS_FIRE_KERNEL_START_FAILED), run.Error()),
-                  MB_ICONSTOP);
-      return false;
-    case KernelRunState::kCancelled:
-      ShowMessage(IDS_FIRE_RUN_CANCELLED, LoadResString(IDS_FIRE_RUN_CANCELLED));
-      return false;
-    case KernelRunState::kFilesGone:
-      // The working copy lives elsewhere and stays open: only the saved file went.
-      ShowMessage(IDS_FIRE_RUN_FILES_GONE,
-                  FormatString2(LoadResString(IDS_FIRE_RUN_FILES_GONE), run.MissingPath().string(),
-                                run.StageProgram()),
-                  MB_ICONSTOP);
-      return false;
-    case KernelRunState::kTimedOut: {
-      const double minutes = static_cast<double>(setup.timeout.count()) / 60000.0;
-      ShowMessage(IDS_FIRE_KERNEL_STOPPED,
-                  std::string(kFireTimedOut) + "\n" +
-                      FormatString1(LoadResString(IDS_FIRE_KERNEL_STOPPED), FormatG(minutes, 3)),
-                  MB_ICONSTOP);
-      return false;
-    }
-    default: {
-      const ChildProcess& stage = run.Stage();
-      const bool exited = stage.State() == ChildState::kExited;
-      const unsigned id = exited ? IDS_FIRE_KERNEL_EXIT_FAILED : IDS_FIRE_KERNEL_KILLED;
-      ShowMessage(id,
-                  FormatString3(LoadResString(id), run.StageProgram(),
-                                FormatInt(exited ? stage.ExitCode() : stage.Signal()), console),
-                  MB_ICONSTOP);
-      return false;
-    }
-  }
-  return ListingIsThere(listing, std::filesystem::file_time_type::min());
+  timedOut = run.State() == KernelRunState::kTimedOut;
+  return true;
 }
 
 std::optional<DeckTiming> FireArea::ReadSorvaInputTiming(const std::filesystem::path& deckPath) {
   std::string deck, error;
   if (!ReadFileNoFollow(deckPath, deck, error)) {
-    ShowFileError(error);
+    ShowFileError(error, {deckPath});
     return std::nullopt;
   }
   DeckTiming timing;
@@ -475,58 +376,19 @@ std::optional<DeckTiming> FireArea::ReadSorvaInputTiming(const std::filesystem::
   return timing;
 }
 
-void FireArea::ShowSorvaListing(const std::filesystem::path& listing, bool explainMissing) {
+void FireArea::ShowSorvaListing(const std::filesystem::path& listing) {
   // The regular-file check of every file road: a FIFO or a device at the name is refused unopened
   // (it would block or never end), and so is a listing above the listings' limit or a link.
   RegularFile file(listing, kMaxListingBytes, false);
   std::string text;
   if (!file.IsOpen() || !file.ReadAll(text)) {
-    std::string message = FileErrorText(listing.string() + ": " + file.ReasonText());
-    if (explainMissing && file.Refusal() == FileRefusal::kCannotOpen && file.Error() == ENOENT)
-      message += "\n\n" + MissingListingReason(listing.parent_path());
-    Host().MessageBox(message, MB_OK, IDS_FILE_OPEN_FAILED);
+    Host().MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + file.ReasonText(), MB_OK,
+                      IDS_FILE_OPEN_FAILED);
     return;
   }
   Host().ShowText(FormatString1(LoadResString(IDS_FIRE_LISTING_TITLE), listing.string()), text);
 }
 
-std::string FireArea::MissingListingReason(const std::filesystem::path& folder) {
-  if (!HasSorvaResults()) return LoadResString(IDS_FIRE_LISTING_WITHOUT_RUN);
-  const std::vector<std::string> status = SorvaStatusLines();
-  return FormatString2(LoadResString(IDS_FIRE_LISTING_OF_RESULTS_MISSING),
-                       status.empty() ? std::string() : status.back(), folder.string());
-}
-
-void FireArea::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName, true); }
-
-void FireArea::TakeRunFilesAlong(const std::filesystem::path& savedAs) {
-  const std::filesystem::path from = GetFireRunFolder();
-  const std::filesystem::path to = savedAs.parent_path();
-  std::error_code ec;
-  // A folder that is gone (a kernel's stage removed it) has nothing to take along.
-  if (from.empty() || to.empty() || !std::filesystem::is_directory(from, ec) ||
-      std::filesystem::equivalent(from, to, ec))
-    return;
-  // The files of another model's run in the folder the model came from stay there.
-  bool results = false;
-  try {
-    QuietFaultReports quiet;
-    results = HasSorvaResults();
-  } catch (const CDaoException&) {
-    results = false;
-  }
-  if (!results) return;
-  std::vector<std::string> taken;
-  std::string error;
-  if (CopyRunFiles(from, to, taken, error)) return;
-  std::string left;
-  for (const char* name : RunFileNames())
-    if (std::find(taken.begin(), taken.end(), name) == taken.end())
-      left += (left.empty() ? "" : ", ") + std::string(name);
-  ShowMessage(
-      IDS_FIRE_RUN_FILES_NOT_TAKEN,
-      FormatString3(LoadResString(IDS_FIRE_RUN_FILES_NOT_TAKEN), savedAs.string(), left, error),
-      MB_ICONEXCLAMATION);
-}
+void FireArea::OnViewSorvaOutput() { ShowSorvaListing(GetFireRunFolder() / kListingName); }
 
 }  // namespace galv

@@ -1,7 +1,6 @@
 // The model document: save, save as, and closing a model.
 #include <utility>
 
-#include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_file/model_file_messages.h"
@@ -15,12 +14,8 @@ bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A printer item still pending is recorded first: the file holds what the open would have
   // stored.
   RecordGridPrinter();
-  const bool saved = SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
-                                     [this] { recordsets_.Clear(); });
-  // Fire > View Output reads the run's listing beside the model: saved into another folder, the
-  // model takes it along (a model never saved had it in its private folder, which goes at exit).
-  if (saved) Fire().TakeRunFilesAlong(path);
-  return saved;
+  return SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
+                         [this] { recordsets_.Clear(); });
 }
 
 bool CGalvwinDoc::DoSave(std::filesystem::path target) {

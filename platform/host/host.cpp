@@ -34,6 +34,10 @@ bool IHost::WaitWithProgress(const ProgressWait& wait) {
   return true;
 }
 
+void IHost::WaitForWorkOutside(const std::function<bool()>& finished, unsigned pollMilliseconds) {
+  while (!finished()) std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
+}
+
 std::unique_ptr<IProgress> IHost::BeginProgress(const std::string&, const std::string&) {
   class GoesOn final : public IProgress {
    public:

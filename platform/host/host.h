@@ -1,9 +1,9 @@
 #pragma once
 // What the model side shows to the user and asks of the desktop: message boxes, the status bar
 // text, the wait cursor, the state of the modifier keys, a pause that keeps a status text in
-// view, the wait for work outside the program behind a progress window with Cancel, and a text
-// to read in a window of its own. The UI installs its implementation at start-up; tests install a scripted host that
-// records every message and answers as the test says.
+// view, the wait for work outside the program, and a text to read in a window of its own. The UI
+// installs its implementation at start-up; tests install a scripted host that records every
+// message and answers as the test says.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +85,11 @@ class IHost {
   // with a Cancel button. True when the work is over; false when the user pressed Cancel (the
   // work may go on: the caller ends it). Without a window nobody can cancel: it polls.
   virtual bool WaitWithProgress(const ProgressWait& wait);
+
+  // Waits until finished answers true (asked every pollMilliseconds at most): work outside the
+  // program (a child process) that the user waits for, as the wait cursor and the status bar
+  // say. The windows are kept drawn meanwhile and take no input. Without a window it polls.
+  virtual void WaitForWorkOutside(const std::function<bool()>& finished, unsigned pollMilliseconds);
 
   // Opens the progress window of work the program does itself; it closes when the answer is
   // destroyed. Without a window nobody can cancel: every step goes on.

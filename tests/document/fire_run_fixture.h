@@ -81,8 +81,6 @@ class FireRunTest : public SimulationTest {
   }
   // The rows of the tables a listing fills and of the phase rows' flags, as the model holds them.
   std::map<std::string, long> Stored() { return StoredListingCounts(*doc_.GetDatabase()); }
-  // The folder in which the kernel works, where a run that did not end well leaves its files.
-  std::filesystem::path WorkFolder() const { return folder_ / kKernelWorkFolderName; }
   std::filesystem::path folder_;
 };
 

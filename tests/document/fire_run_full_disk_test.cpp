@@ -1,7 +1,6 @@
 // A fire run whose results cannot be written into the working copy (its folder full, here a
 // file-size limit the copy cannot grow past on the model's first run) says so, stores nothing,
-// keeps the previous run's files, and leaves a model that answers, runs and saves once there is
-// room again.
+// and leaves a model that answers, runs and saves once there is room again.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,32 +21,13 @@
 namespace galv::test {
 namespace {
 
-class FireRunFullDiskTest : public FireRunTest {
- protected:
-  // Files of an earlier run beside the model, which a run that stores nothing leaves as they are.
-  std::map<std::string, std::string> EarlierRunFiles() {
-    std::map<std::string, std::string> files;
-    for (const char* name : {kListingName, kCleanListingName, kConsoleName}) {
-      files[name] = std::string("EARLIER RUN'S ") + name + "\n";
-      std::ofstream(folder_ / name, std::ios::binary) << files[name];
-    }
-    return files;
-  }
-  std::map<std::string, std::string> RunFiles() {
-    std::map<std::string, std::string> files;
-    for (const char* name : {kListingName, kCleanListingName, kConsoleName})
-      files[name] = std::filesystem::exists(folder_ / name) ? ReadBytes(folder_ / name) : "";
-    return files;
-  }
-};
+using FireRunFullDiskTest = FireRunTest;
 
 // Used to: the failed commit at the end of the run's batch was shown and swallowed, so the run
-// said "Sorva execution complete" with nothing stored and moved its listing files over the
-// previous run's.
+// said "Sorva execution complete" with nothing stored.
 TEST_F(FireRunFullDiskTest, ARunWhoseResultsCouldNotBeStoredUsedToSayItWasComplete) {
   EarlierResults();
   const bool modified = doc_.IsModified();
-  const std::map<std::string, std::string> earlierFiles = EarlierRunFiles();
   const std::map<std::string, long> stored = Stored();
   const std::filesystem::path workingCopy = doc_.GetWorkingCopyPath();
   const auto size = std::filesystem::file_size(workingCopy);
@@ -58,11 +38,10 @@ TEST_F(FireRunFullDiskTest, ARunWhoseResultsCouldNotBeStoredUsedToSayItWasComple
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RESULTS_NOT_STORED})
         << LastMessage();
     EXPECT_NE(LastMessage(), kFireComplete);
-    EXPECT_EQ(RunFiles(), earlierFiles);
     EXPECT_EQ(Stored(), stored);
     ExpectEarlierResultsKept();
-    // The run's own files wait in the kernel's folder.
-    EXPECT_NE(ReadBytes(WorkFolder() / kListingName).find("STAND-IN FIRE KERNEL LISTING"),
+    // The kernel's files are this run's.
+    EXPECT_NE(ReadBytes(folder_ / kListingName).find("STAND-IN FIRE KERNEL LISTING"),
               std::string::npos);
     // The model still answers, with the limit still there.
     EXPECT_EQ(doc_.Branches().GetBranchCount(), 3);
@@ -71,11 +50,10 @@ TEST_F(FireRunFullDiskTest, ARunWhoseResultsCouldNotBeStoredUsedToSayItWasComple
   EXPECT_EQ(doc_.IsModified(), modified);
   EXPECT_LE(std::filesystem::file_size(workingCopy), size);
 
-  // With room again the run stores its results and takes the files' places, and the model saves.
+  // With room again the run stores its results, and the model saves.
   host_.messages.clear();
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
-  EXPECT_NE(RunFiles(), earlierFiles);
   EXPECT_GT(Stored().at("SorvaPhaseData"), 0);
   ASSERT_TRUE(doc_.OnSaveDocument(model_)) << LastMessage();
   EXPECT_FALSE(doc_.IsModified());

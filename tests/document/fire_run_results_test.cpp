@@ -2,6 +2,8 @@
 // kernel wrote, the branches the views fetch carry the run's values, and a listing the parser
 // refuses leaves the results of the run before as they were; a step both drawing views load is
 // read from the tables once while the results stand.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -243,11 +245,10 @@ TEST_F(FireRunResultsTest, AListingThatStopsPartWayLeavesTheRunBeforeAsItWas) {
   host_.messages.clear();
   Run("cut");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_REFUSED});
-  EXPECT_NE(LastMessage().find((WorkFolder() / kCleanListingName).string()), std::string::npos)
+  EXPECT_NE(LastMessage().find((folder_ / kCleanListingName).string()), std::string::npos)
       << LastMessage();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);
-  EXPECT_EQ(host_.statusTexts.back(), "");
   // The views still show the first run's values.
   const std::vector<CBranch> records = FireInputRecords();
   ASSERT_EQ(records.size(), 3u);
@@ -322,35 +323,57 @@ TEST_F(FireRunResultsTest, AListingCutAtABlocksEndIsRefusedNamingTheStepItLacks)
   EXPECT_EQ(Stored(), before);
 }
 
-// Mended fault: a listing was read whole into memory with no way to stop it (a 2 GB one took
-// 4.1 GB and froze the window for a minute and a half).
-TEST_F(FireRunResultsTest, TheListingIsReadBehindAProgressWindowWhoseCancelKeepsTheRunBefore) {
+// The listing is read a piece at a time, its progress shown in the status bar after a listing
+// that reports errors: the line being read. Mended fault: a listing was read whole into memory (a
+// 2 GB one took 4.1 GB); one above the limit is refused before a byte of it is read.
+TEST_F(FireRunResultsTest, TheListingsReadingShowsItsLinesInTheStatusBarAfterErrors) {
   FireSource();
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
-  EXPECT_EQ(host_.progressWindows.size(), 1u);
-  EXPECT_GT(host_.progressSteps, 0);
+  const std::filesystem::path listing = folder_ / kCleanListingName;
+  const auto lines = [](const std::string& bytes) {
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  };
+  const int listingLines = lines(ReadBytes(listing));
+  const auto progressTexts = [this] {
+    std::vector<std::string> texts;
+    for (const std::string& text : host_.statusTexts)
+      if (text.rfind("Parsing Sorva output file line # ", 0) == 0) texts.push_back(text);
+    return texts;
+  };
+  for (const bool showProgress : {false, true}) {
+    SCOPED_TRACE(showProgress);
+    host_.statusTexts.clear();
+    ASSERT_TRUE(doc_.Fire().ParseSorvaOutput(listing, showProgress));
+    const std::vector<std::string> texts = progressTexts();
+    if (!showProgress) {
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    ASSERT_FALSE(texts.empty());
+    // The lines in order, up to a row near the listing's end.
+    int line = 0;
+    for (const std::string& text : texts) {
+      const int next = std::atoi(text.c_str() + text.rfind(' ') + 1);
+      EXPECT_GT(next, line) << text;
+      line = next;
+    }
+    EXPECT_GT(line, listingLines / 2);
+    EXPECT_LE(line, listingLines);
+  }
   const std::map<std::string, long> before = Stored();
-  const int maxTimeIndex = Setting("Max Time Index");
-  host_.messages.clear();
-  host_.cancelAtStep = host_.progressSteps + 1;
-  Run("full");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_LISTING_CANCELLED});
-  EXPECT_EQ(Stored(), before);
-  EXPECT_EQ(Setting("Max Time Index"), maxTimeIndex);
 
   // A listing above the limit is refused before a byte of it is read.
-  host_.cancelAtStep = 0;
   const std::filesystem::path huge = dir_ / "huge.tmp";
   std::ofstream(huge).close();
   std::filesystem::resize_file(huge, kMaxListingBytes + 1);  // sparse: nothing written
   host_.messages.clear();
-  const int steps = host_.progressSteps;
-  EXPECT_FALSE(doc_.Fire().ParseSorvaOutput(huge, false));
+  host_.statusTexts.clear();
+  EXPECT_FALSE(doc_.Fire().ParseSorvaOutput(huge, true));
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(LastMessage().find(std::to_string(kMaxListingBytes)), std::string::npos)
       << LastMessage();
-  EXPECT_EQ(host_.progressSteps, steps);
+  EXPECT_TRUE(progressTexts().empty());
   EXPECT_EQ(Stored(), before);
 }
 

@@ -1,7 +1,8 @@
 // The fire run of the model document against the stand-in kernel (tests/fire_kernel): the deck
-// written into the model's folder from the model's tables, the kernel found in its folder and run
-// behind the progress wait, the listing cleaned and the timing read back; and every way a run
-// stops before its results are read, each told to the user with the previous results kept.
+// written into the model's folder from the model's tables, the kernel found in its folder as the
+// run starts it and waited for in the model's folder, the listing cleaned and the timing read
+// back; and every way a run stops before its results are read, each told to the user with the
+// previous results kept.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include "document/junction_area.h"
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
+#include "fire/fire_result_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/fire_status_strings.h"
 #include "fire/kernel_deck.h"
@@ -33,6 +35,7 @@
 #include "tests/document/fire_run_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/finished_process.h"
+#include "tests/support/script_kernel.h"
 #include "tests/support/standin_kernel.h"
 
 namespace galv::test {
@@ -57,9 +60,11 @@ TEST_F(FireRunTest, ARunWritesTheDeckRunsTheKernelAndReadsTheTimingBack) {
   const std::string deck = ReadBytes(folder_ / kDeckName);
   EXPECT_NE(deck.find(" 4,1,5,0,"), std::string::npos) << deck;
   EXPECT_NE(deck.find(" 5,4,5,0,"), std::string::npos) << deck;
-  // Waited for behind the progress window, the steps shown in the status bar.
-  ASSERT_EQ(host_.progressWaits.size(), 1u);
-  EXPECT_NE(host_.progressWaits[0].find(folder_.string()), std::string::npos);
+  // Waited for once, under the wait cursor, with the status bar saying that the kernel runs; the
+  // steps shown in the status bar.
+  ASSERT_EQ(host_.outsideWaits.size(), 1u);
+  EXPECT_EQ(host_.outsideWaits[0].status, kFireStatusExecuting);
+  EXPECT_GT(host_.outsideWaits[0].waitDepth, 0);
   const std::vector<std::string> steps = {kFireStatusGathering,
                                           kFireStatusBuildingDeck,
                                           kFireStatusExecuting,
@@ -97,6 +102,7 @@ class ScopedCurrentFolder {
   std::filesystem::path before_;
 };
 
+// The kernel's programs are looked for as the run starts them, after the deck is written.
 TEST_F(FireRunTest, TheKernelIsLookedForInItsFolderNeverInTheCurrentFolder) {
   // The current folder holds a kernel and a deck template; the kernel's folder holds nothing.
   const std::filesystem::path current = MakeStandinKernelFolder(dir_ / "current");
@@ -109,7 +115,11 @@ TEST_F(FireRunTest, TheKernelIsLookedForInItsFolderNeverInTheCurrentFolder) {
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_MISSING});
   EXPECT_NE(LastMessage().find("sorva0, sorva1, sorva2"), std::string::npos) << LastMessage();
   EXPECT_NE(LastMessage().find(frame_.fireKernelFolder.string()), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_EQ(host_.messages.back().type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_TRUE(host_.outsideWaits.empty());
+  EXPECT_EQ(host_.statusTexts.back(), kFireStatusExecuting);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / kDeckName));
+  EXPECT_EQ(ReadBytes(folder_ / kDeckName).find("NOT A CARD"), std::string::npos);
   // With the kernel in its folder, the current folder's template is not read either.
   frame_.fireKernelFolder = kernel;
   host_.messages.clear();
@@ -125,12 +135,11 @@ TEST_F(FireRunTest, TheKernelsFolderGivesTheDeckTemplate) {
   Run("full");
   EXPECT_NE(ReadBytes(folder_ / kDeckName).find("\nA LINE THE KERNEL DOES NOT KNOW\n"),
             std::string::npos);
-  // The stand-in refuses the deck loudly; the run says so and keeps the earlier results.
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
-  EXPECT_NE(LastMessage().find("sorva1"), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find("exit status 2"), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos);
-  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("malformed deck"), std::string::npos);
+  // The stand-in refuses the deck loudly and writes no listing; the run goes on to the listing,
+  // says that it cannot be opened, and keeps the earlier results.
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
+  EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("malformed deck"), std::string::npos);
   ExpectEarlierResultsKept();
 }
 
@@ -141,7 +150,7 @@ TEST_F(FireRunTest, NoToASharedOpeningStopsBeforeAnythingIsWritten) {
   Run("full");
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_JOIN_SHARED_OPENING});
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
-  EXPECT_TRUE(host_.progressWaits.empty());
+  EXPECT_TRUE(host_.outsideWaits.empty());
   EXPECT_EQ(Count("JunctionData"), 4);
   // Yes joins it, once.
   host_.Answer(IDYES);
@@ -241,14 +250,18 @@ TEST_F(FireRunTest, AListingThatReportsErrorsIsShownAndTheRunGoesOn) {
       steps);
   EXPECT_EQ(host_.statusTexts.back(), "");
   ASSERT_EQ(host_.shownTexts.size(), 1u);
-  EXPECT_NE(host_.shownTexts[0].first.find((WorkFolder() / kCleanListingName).string()),
+  EXPECT_NE(host_.shownTexts[0].first.find((folder_ / kCleanListingName).string()),
             std::string::npos);
   EXPECT_EQ(host_.shownTexts[0].second, ReadBytes(folder_ / kCleanListingName));
   EXPECT_NE(host_.shownTexts[0].second.find("TERMINATED"), std::string::npos);
+  // The errors said, the run ends as any run that read its listing (which ends after its second
+  // step).
   ASSERT_EQ(host_.messages.size(), 2u);
   EXPECT_EQ(host_.messages[0].text, kFireCompletedWithErrors);
-  // The kernel ended the run after its second step: not a completion.
-  EXPECT_EQ(host_.messages[1].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(host_.messages[1].text, kFireComplete);
+  EXPECT_EQ(host_.messages[1].type, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(doc_.Fire().ResultSteps().last, 2);
 }
 
 TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
@@ -267,34 +280,35 @@ TEST_F(FireRunTest, TheDecksTimingIsReadBackBeforeTheListingsErrorsAreShown) {
   ASSERT_TRUE(std::filesystem::is_directory(folder_ / kDeckName));
   ASSERT_EQ(host_.messages.size(), 3u) << ::testing::PrintToString(host_.MessageIds());
   EXPECT_EQ(host_.messages[0].stringId, IDS_FILE_OPEN_FAILED);
-  EXPECT_NE(host_.messages[0].text.find((folder_ / kDeckName).string()), std::string::npos)
-      << host_.messages[0].text;
+  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\nIs a directory");
   EXPECT_EQ(seen[0].status, kFireStatusReadingDeck);
   EXPECT_EQ(seen[0].listingsShown, 0u);
   EXPECT_EQ(host_.messages[1].text, kFireCompletedWithErrors);
   EXPECT_EQ(seen[1].status, kFireStatusReadingDeck);
   EXPECT_EQ(seen[1].listingsShown, 1u);
   // The run goes on: the control card's timing and the results are stored.
-  EXPECT_EQ(host_.messages[2].stringId, IDS_FIRE_RUN_STOPPED_EARLY);
+  EXPECT_EQ(host_.messages[2].text, kFireComplete);
   EXPECT_EQ(Setting("Max Time Index"), 10);
   EXPECT_EQ(Setting("Sorva Time Incr"), 30);
   EXPECT_GT(Count("SorvaCommonData"), 0);
 }
 
-// Mended fault: a run whose kernel stopped early (its error report, or its statement that it left
-// the later steps out) said "Sorva execution complete", and the fire status named every step the
-// run asked for, though the results held 3 or 5 of its 11.
+// Mended fault: a run whose kernel stopped early without reporting an error (its statement that
+// it left the later steps out) said "Sorva execution complete", and the fire status named every
+// step the run asked for, though the results held 5 of its 11. A kernel that reported its error
+// has said so ("Sorva execution completed with errors."), and its run ends as complete.
 TEST_F(FireRunTest, AKernelThatStoppedEarlyIsReportedAsStoppingEarlyNamingTheLastTimeRead) {
   struct Case {
     const char* mode;
     const char* lastStep;
     const char* lastTime;
+    bool stoppedEarlySaid;
   };
   const Case cases[] = {
-      {"error", "2", "60 MIN"},
+      {"error", "2", "60 MIN", false},
       // Three steps, then the statement that the steps from the hour 2.00 were left out: the
       // third step's rows stand for the fourth.
-      {"quasi", "4", "120 MIN"},
+      {"quasi", "4", "120 MIN", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -302,9 +316,13 @@ TEST_F(FireRunTest, AKernelThatStoppedEarlyIsReportedAsStoppingEarlyNamingTheLas
     Run(c.mode);
     ASSERT_EQ(Setting("Max Time Index"), 10);
     ASSERT_FALSE(host_.messages.empty());
-    EXPECT_EQ(LastMessage(), FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), c.lastStep,
-                                           c.lastTime, "10"));
-    EXPECT_EQ(LastMessage().rfind("Sorva execution stopped early", 0), 0u) << LastMessage();
+    if (c.stoppedEarlySaid) {
+      EXPECT_EQ(LastMessage(), FormatString3(LoadResString(IDS_FIRE_RUN_STOPPED_EARLY), c.lastStep,
+                                             c.lastTime, "10"));
+      EXPECT_EQ(LastMessage().rfind("Sorva execution stopped early", 0), 0u) << LastMessage();
+    } else {
+      EXPECT_EQ(LastMessage(), kFireComplete);
+    }
     EXPECT_EQ(
         doc_.Fire().SorvaStatusLines().back(),
         FormatString3(LoadResString(IDS_SORVA_STATUS_STOPPED_EARLY), c.lastStep, c.lastTime, "10"));
@@ -332,71 +350,66 @@ TEST_F(FireRunTest, TheCleanedListingHasNoCtrlZ) {
   EXPECT_EQ(cleaned.find('\x1A'), std::string::npos);
 }
 
-// Mended fault: after 30 minutes the run went on with whatever listing there was and left the
-// kernel running.
-TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheEarlierResultsKept) {
+// Mended fault: after 30 minutes the kernel was left running. It is ended with everything it
+// started; the run says that it timed out and goes on with the listing the kernel wrote.
+TEST_F(FireRunTest, AKernelPastItsTimeIsEndedAndTheRunGoesOnWithItsListing) {
   EarlierResults();
   // Long enough for the stand-in to have started its helper on a busy machine (a sanitizer's
   // build among other tests): a stage ended before that leaves no helper to look for.
   const milliseconds timeout(3000);
   doc_.Fire().SetSorvaTimeout(timeout);
+  // The stand-in writes the start of its listing, then hangs.
   const auto took = Run("hang");
-  // Ended by its time limit, not by its own end: the fault ran on for half an hour. How soon
-  // after the limit a busy machine lets it end is no part of the test.
+  // Ended by its time limit, not by its own end. How soon after the limit a busy machine lets
+  // it end is no part of the test.
   EXPECT_GE(took, timeout);
   EXPECT_LT(took, timeout + std::chrono::seconds(60));
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_STOPPED});
-  EXPECT_EQ(LastMessage().rfind(kFireTimedOut, 0), 0u) << LastMessage();
-  EXPECT_EQ(host_.messages.back().type & 0xF0, unsigned{MB_ICONSTOP});
+  ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{0, IDS_FIRE_LISTING_REFUSED}));
+  EXPECT_EQ(host_.messages[0].text, kFireTimedOut);
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK | MB_ICONSTOP));
+  // The listing, read as the kernel left it, stops part-way: the earlier results stay.
+  EXPECT_NE(LastMessage().find("stops part-way"), std::string::npos) << LastMessage();
   const long helper = StandinHelperProcess(folder_);
   ASSERT_GT(helper, 0);
   EXPECT_TRUE(EndsSoon(helper));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / kCleanListingName));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / kCleanListingName));
   ExpectEarlierResultsKept();
 }
 
-TEST_F(FireRunTest, CancelEndsTheKernelAndKeepsTheEarlierResults) {
-  EarlierResults();
-  host_.cancelAfterPolls = 10;
-  Run("hang");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_RUN_CANCELLED});
-  const long helper = StandinHelperProcess(folder_);
-  ASSERT_GT(helper, 0);
-  EXPECT_TRUE(EndsSoon(helper));
-  ExpectEarlierResultsKept();
-  EXPECT_EQ(host_.statusTexts.back(), "");
-}
-
-// Mended faults: a kernel that failed, or wrote no listing, was taken for a run that succeeded,
-// and a listing left by an earlier run was read as this run's. The kernel's listing is looked
-// for in its own folder; the earlier run's beside the model stays as it was.
-TEST_F(FireRunTest, AKernelThatFailsOrWritesNoListingIsReportedAndNothingRead) {
+// A kernel whose stage fails goes on to the listing, read as the kernel left it: a listing cut
+// short is refused, a listing the kernel did not write cannot be opened, and the previous
+// results stay. Mended fault: a listing left by an earlier run was read as this run's.
+TEST_F(FireRunTest, AKernelThatFailsGoesOnToTheListingItLeft) {
   struct Case {
-    const char* mode;
+    const char* name;
+    const char* mode;  // the stand-in's, or nullptr: a kernel of three stages that do nothing
     unsigned message;
-    const char* text;
+    std::string text;  // in the message
   };
   const Case cases[] = {
-      {"crash", IDS_FIRE_KERNEL_EXIT_FAILED, "exit status 3"},
-      {"nolisting", IDS_FIRE_KERNEL_NO_LISTING, kListingName},
+      {"a stage that fails after a cut listing", "crash", IDS_FIRE_LISTING_REFUSED,
+       "stops part-way"},
+      {"no listing (the earlier one removed by the first stage)", "nolisting", IDS_FILE_OPEN_FAILED,
+       LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory"},
+      {"the earlier run's listing left as it was", nullptr, IDS_FIRE_KERNEL_NO_LISTING,
+       (folder_ / kListingName).string()},
   };
+  const std::filesystem::path kernel = frame_.fireKernelFolder;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(c.name);
     EarlierResults();
     std::ofstream(folder_ / kListingName) << "AN EARLIER RUN'S LISTING\n";
-    std::ofstream(folder_ / kCleanListingName) << "AN EARLIER RUN'S LISTING\n";
+    frame_.fireKernelFolder =
+        c.mode != nullptr ? kernel : MakeScriptKernelFolder(dir_ / "idle", "");
     host_.messages.clear();
-    Run(c.mode);
+    Run(c.mode != nullptr ? c.mode : "full");
     ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message});
     EXPECT_NE(LastMessage().find(c.text), std::string::npos) << LastMessage();
-    EXPECT_NE(LastMessage().find((WorkFolder() / kConsoleName).string()), std::string::npos)
-        << LastMessage();
-    EXPECT_EQ(ReadBytes(folder_ / kListingName), "AN EARLIER RUN'S LISTING\n");
-    EXPECT_EQ(ReadBytes(folder_ / kCleanListingName), "AN EARLIER RUN'S LISTING\n");
     ExpectEarlierResultsKept();
   }
-  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("stand-in kernel sorva1"),
-            std::string::npos);
+  EXPECT_NE(LastMessage().find((folder_ / kConsoleName).string()), std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(ReadBytes(folder_ / kListingName), "AN EARLIER RUN'S LISTING\n");
 }
 
 // Mended fault: a kernel that could not be started ended the run without a word.
@@ -408,7 +421,8 @@ TEST_F(FireRunTest, AKernelThatCannotStartIsReported) {
   Run("full");
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_START_FAILED});
   EXPECT_NE(LastMessage().find(stage.string()), std::string::npos) << LastMessage();
-  EXPECT_EQ(host_.statusTexts.back(), "");
+  EXPECT_TRUE(host_.outsideWaits.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder_ / kDeckName));
 }
 
 TEST_F(FireRunTest, TheModelsCommentsGoInAsCommentLines) {
@@ -431,10 +445,9 @@ TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksGoesOutOnAirwayZeroOrRefuses
   sources.m_nTo = 8;
   sources.Update();
   Run("full");
-  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_KERNEL_EXIT_FAILED});
+  ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
   EXPECT_NE(ReadBytes(folder_ / kDeckName).find("\n0,3,0,"), std::string::npos);
-  EXPECT_NE(ReadBytes(WorkFolder() / kConsoleName).find("an event on no airway: 0"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(folder_ / kConsoleName).find("an event on no airway: 0"), std::string::npos);
 
   std::int32_t branch = 0;
   FieldValueLists lists;
@@ -442,14 +455,14 @@ TEST_F(FireRunTest, FireInputOnBranchesTheModelLacksGoesOutOnAirwayZeroOrRefuses
   std::filesystem::remove(folder_ / kDeckName);
   doc_.Tables().GetSorvaTimeTableDataSet()->AddNew(99);
   host_.messages.clear();
-  host_.progressWaits.clear();
+  host_.outsideWaits.clear();
   Run("full");
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FIRE_DECK_REFUSED, 0}));
   EXPECT_NE(host_.messages[0].text.find("event at 0 minutes"), std::string::npos)
       << host_.messages[0].text;
   EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
-  EXPECT_TRUE(host_.progressWaits.empty());
+  EXPECT_TRUE(host_.outsideWaits.empty());
 }
 
 // Mended fault: a junction numbered 10000 (the model allows it) ran the kernel to the end, and
@@ -465,7 +478,7 @@ TEST_F(FireRunTest, AJunctionNumberTheKernelCannotListRefusesTheRunBeforeItStart
       << host_.messages[0].text;
   EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
-  EXPECT_TRUE(host_.progressWaits.empty());
+  EXPECT_TRUE(host_.outsideWaits.empty());
 }
 
 TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
@@ -480,8 +493,8 @@ TEST_F(FireRunTest, LinksPlacedAtTheRunsFileNamesAreNotWrittenThrough) {
     EXPECT_FALSE(std::filesystem::is_symlink(folder_ / name)) << name;
 }
 
-// A deck that cannot be made is said as a file that cannot be opened, with the file and the
-// system's reason on a line of their own, and then "Failed to create input file".
+// A deck that cannot be made is said as a file that cannot be opened, with the system's text on a
+// line of its own, and then "Failed to create input file".
 TEST_F(FireRunTest, ADeckThatCouldNotBeMadeIsToldAndThenTheRunSaysTheDeckFailed) {
   Run("full");
   ASSERT_EQ(LastMessage(), kFireComplete);
@@ -492,9 +505,8 @@ TEST_F(FireRunTest, ADeckThatCouldNotBeMadeIsToldAndThenTheRunSaysTheDeckFailed)
     Run("full");
   }
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
-  EXPECT_EQ(host_.messages[0].text, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
-                                        (folder_ / kDeckName).string() + ": " +
-                                        std::strerror(EFBIG));
+  EXPECT_EQ(host_.messages[0].text,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(EFBIG));
   EXPECT_EQ(host_.messages[1].text, kFireDeckFailed);
   EXPECT_EQ(host_.messages[1].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
 
@@ -505,9 +517,9 @@ TEST_F(FireRunTest, ADeckThatCouldNotBeMadeIsToldAndThenTheRunSaysTheDeckFailed)
   host_.messages.clear();
   Run("full");
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
-  EXPECT_EQ(host_.messages[0].text.rfind(
-                LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string() + ": ", 0),
-            0u)
+  EXPECT_EQ(host_.messages[0].text.rfind(LoadResString(IDS_FILE_OPEN_FAILED) + "\n", 0), 0u)
+      << host_.messages[0].text;
+  EXPECT_EQ(host_.messages[0].text.find(deckTemplate.string()), std::string::npos)
       << host_.messages[0].text;
   EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(folder_ / kDeckName));
@@ -536,10 +548,8 @@ TEST_F(FireRunTest, AKernelFolderWithoutATemplateIsGivenTheDefaultOne) {
     Run("full");
   }
   ASSERT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_FILE_OPEN_FAILED, 0}));
-  EXPECT_EQ(host_.messages[0].text.rfind(
-                LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + deckTemplate.string() + ": ", 0),
-            0u)
-      << host_.messages[0].text;
+  EXPECT_EQ(host_.messages[0].text,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(EFBIG));
   EXPECT_EQ(LastMessage(), kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(deckTemplate));
   // The deck of the run before is left as it was.
@@ -549,8 +559,9 @@ TEST_F(FireRunTest, AKernelFolderWithoutATemplateIsGivenTheDefaultOne) {
 
 TEST_F(FireRunTest, ViewOutputShowsTheKernelsListing) {
   doc_.Fire().OnViewSorvaOutput();
+  // No listing yet: message 875, a line feed and the system's text.
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_NE(LastMessage().find((folder_ / kListingName).string()), std::string::npos);
+  EXPECT_EQ(LastMessage(), LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(ENOENT));
   EXPECT_TRUE(host_.shownTexts.empty());
   Run("full");
   doc_.Fire().OnViewSorvaOutput();
@@ -567,8 +578,8 @@ TEST_F(FireRunTest, ViewOutputRefusesAListingThatIsNoFileOrTooLarge) {
   ASSERT_EQ(::mkfifo(listing.c_str(), 0600), 0);
   doc_.Fire().OnViewSorvaOutput();
   ASSERT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FILE_OPEN_FAILED});
-  EXPECT_NE(LastMessage().find(listing.string()), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find("not a regular file"), std::string::npos) << LastMessage();
+  EXPECT_EQ(LastMessage(),
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + LoadResString(IDS_FILE_NOT_REGULAR));
   std::filesystem::remove(listing);
   std::ofstream(listing).close();
   std::filesystem::resize_file(listing, kMaxListingBytes + 1);  // sparse: nothing written

@@ -1,6 +1,7 @@
 // A run of the fire kernel (the stand-in of tests/fire_kernel in its place): the three stages in
-// order in the run's folder, their console output gathered, a stage that fails or cannot start
-// ending the run with its reason, and a run past its time or cancelled ended whole.
+// order in the run's folder, their console output gathered, a stage that fails followed by the
+// next as in a batch, a stage that cannot start ending the run with its reason, and a run past
+// its time ended whole.
 #include "fire/kernel_run.h"
 
 #include <gtest/gtest.h>
@@ -30,26 +31,34 @@ TEST_F(KernelRunTest, TheStagesRunInOrderInTheRunsFolder) {
   EXPECT_FALSE(std::filesystem::exists(runFolder_ / "injected"));
 }
 
-TEST_F(KernelRunTest, AStageThatFailsEndsTheRunWithItsStatus) {
+TEST_F(KernelRunTest, AStageThatFailsIsFollowedByTheNextAsInABatch) {
   struct Case {
     const char* mode;
-    int exitCode;
-    const char* console;
+    const char* console;  // what a failing stage says
+    int failures;         // how many stages say it
   };
   const Case cases[] = {
-      {"crash", 3, "crashing as asked"},
-      {"nonsense", 2, "unknown mode \"nonsense\""},
+      // sorva1 writes a listing of its basic data alone and ends with status 3.
+      {"crash", "crashing as asked", 1},
+      // Every stage ends with status 2, each after the one before.
+      {"nonsense", "unknown mode \"nonsense\"", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     SetStandinKernelMode(runFolder_, c.mode);
     RunToItsEnd();
-    EXPECT_EQ(run_.State(), KernelRunState::kStageFailed);
-    EXPECT_EQ(run_.Stage().State(), ChildState::kExited);
-    EXPECT_EQ(run_.Stage().ExitCode(), c.exitCode);
-    EXPECT_NE(Console().find(c.console), std::string::npos) << Console();
+    EXPECT_EQ(run_.State(), KernelRunState::kFinished);
+    EXPECT_EQ(run_.StageProgram(), "sorva2");
+    const std::string console = Console();
+    int said = 0;
+    for (std::size_t at = console.find(c.console); at != std::string::npos;
+         at = console.find(c.console, at + 1))
+      ++said;
+    EXPECT_EQ(said, c.failures) << console;
+    if (c.failures == 1) {
+      EXPECT_NE(console.find("stand-in kernel sorva2: in"), std::string::npos) << console;
+    }
   }
-  EXPECT_EQ(run_.StageProgram(), "sorva0");
 }
 
 TEST_F(KernelRunTest, AMalformedDeckFailsTheKernelLoudly) {
@@ -57,12 +66,11 @@ TEST_F(KernelRunTest, AMalformedDeckFailsTheKernelLoudly) {
   deck.replace(deck.find(kGoldenDeckLines[3]), kGoldenDeckLines[3].size(), " 1,1,2");
   std::ofstream(runFolder_ / kDeckName, std::ios::binary) << deck;
   RunToItsEnd();
-  EXPECT_EQ(run_.State(), KernelRunState::kStageFailed);
-  EXPECT_EQ(run_.StageProgram(), "sorva1");
-  EXPECT_EQ(run_.Stage().ExitCode(), 2);
+  EXPECT_EQ(run_.State(), KernelRunState::kFinished);
   EXPECT_NE(Console().find("malformed deck: line 4: an airway card has 3 fields"),
             std::string::npos)
       << Console();
+  EXPECT_NE(Console().find("stand-in kernel sorva2: "), std::string::npos) << Console();
   EXPECT_FALSE(std::filesystem::exists(runFolder_ / kListingName));
 }
 
@@ -109,18 +117,6 @@ TEST_F(KernelRunTest, AKernelPastItsTimeIsEndedWithItsHelpers) {
   EXPECT_EQ(run_.StageProgram(), "sorva1");
   EXPECT_GE(took, timeout) << "the run was ended before its time";
   EXPECT_TRUE(EndsSoon(helper)) << "the kernel's helper " << helper << " outlived the run";
-}
-
-TEST_F(KernelRunTest, ACancelledRunIsEndedWithItsHelpers) {
-  SetStandinKernelMode(runFolder_, "hang");
-  ASSERT_TRUE(run_.Start(setup_)) << run_.Error();
-  const long helper = HelperOf(run_, runFolder_);
-  ASSERT_GT(helper, 0);
-  EXPECT_FALSE(run_.Poll());
-  run_.Cancel();
-  EXPECT_EQ(run_.State(), KernelRunState::kCancelled);
-  EXPECT_TRUE(run_.Poll());
-  EXPECT_TRUE(EndsSoon(helper));
 }
 
 }  // namespace

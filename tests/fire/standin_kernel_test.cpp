@@ -203,7 +203,8 @@ TEST_F(StandinKernelTest, EachModeTakesItsOwnCourse) {
   EXPECT_EQ(walk.rowNumbers.at("fume fronts")[0], (std::vector<int>{2, 3}));
 
   walk = RunMode("crash");
-  EXPECT_EQ(run_.State(), KernelRunState::kStageFailed);
+  EXPECT_EQ(run_.State(), KernelRunState::kFinished);
+  EXPECT_NE(Console().find("crashing as asked"), std::string::npos) << Console();
   EXPECT_EQ(walk.Count("basic data"), 1);
   EXPECT_TRUE(walk.times.empty());
 

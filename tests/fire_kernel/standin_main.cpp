@@ -7,17 +7,14 @@
 //                     (standin_listing.h); a malformed deck is reported on standard error with
 //                     exit status 2, and no listing is written;
 //   sorva2            ends the listing with a Ctrl-Z (mode ctrlz).
-// The mode is the first word of the file standin-kernel-mode in the working folder or the
-// folder above it (the model's folder, where the program runs the kernel in a folder of its
-// own), else the environment's GALV_STANDIN_KERNEL_MODE, else "full" (standin_listing.h lists
-// them). A second word of the file, or GALV_STANDIN_KERNEL_DELAY_MS, is a pause in milliseconds
+// The mode is the first word of the file standin-kernel-mode in the working folder (the model's
+// folder, where the program runs the kernel), else the environment's GALV_STANDIN_KERNEL_MODE,
+// else "full" (standin_listing.h lists them). A second word of the file, or GALV_STANDIN_KERNEL_DELAY_MS, is a pause in milliseconds
 // before sorva1 writes its listing. In the mode hang, sorva1 starts a helper that ignores the
 // request to end, writes its own id and the helper's to standin-kernel-pids, and sleeps for an
-// hour. sorva.counts and standin-kernel-pids go into the folder of the mode's file (the working
-// folder when there is none), where a test finds them whatever became of the working folder.
-// A mode word ending in "+deckgone" (as "error+deckgone") also has sorva1, once it has read its
-// deck, put a folder in the place of the deck sorva.dat of the mode file's folder, so that the
-// program cannot read that deck back after the run.
+// hour. sorva.counts and standin-kernel-pids go into the working folder. A mode word ending in
+// "+deckgone" (as "error+deckgone") also has sorva1, once it has read its deck, put a folder in
+// the place of the deck sorva.dat, so that the program cannot read that deck back after the run.
 #include <signal.h>
 #include <unistd.h>
 
@@ -62,9 +59,6 @@ Settings ReadSettings() {
     settings.modeWord = mode;
   if (const char* delay = std::getenv("GALV_STANDIN_KERNEL_DELAY_MS"); delay && *delay)
     settings.delayMs = std::atol(delay);
-  if (!std::filesystem::exists("standin-kernel-mode") &&
-      std::filesystem::exists("../standin-kernel-mode"))
-    settings.folder = "..";
   std::ifstream file(settings.folder / "standin-kernel-mode");
   std::string word;
   if (file >> word) {

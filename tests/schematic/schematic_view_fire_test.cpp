@@ -12,7 +12,6 @@
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "networkviews/branch_values.h"
-#include "networkviews/network_view_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {
@@ -207,8 +206,9 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   EXPECT_EQ(host_.dialogsShown.size(), 2u);
 }
 
-// The fume-front and heat items did nothing and said nothing when there was nothing to show.
-TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow) {
+// The fume-front and heat items open their dialog only where the run holds a row of the branch
+// (the fume front at the view's time step), and otherwise do nothing, without a word.
+TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHoldsARowOfTheBranch) {
   Doc().GetDatabase()->Execute(
       "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position], [Temp])"
       " VALUES (2, 2, 2, 100, 212)");
@@ -222,21 +222,17 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
     int steps;      // next steps taken
     std::int32_t branch;
     unsigned command;
-    unsigned message;  // 0: the dialog opens
-    unsigned dialog;
+    unsigned dialog;  // 0: nothing opens
   };
   const Case cases[] = {
-      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT,
-       IDS_FIRE_DATA_FIRE_INPUT, 0},
-      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM, 0,
+      {"fire input at step 0", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM,
        IDD_HEAT_CONTAM_DATA},
-      {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT,
-       IDS_FIRE_DATA_NO_FUME_FRONT, 0},
-      {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, 0, IDD_FUME_FRONT_DATA},
-      {"final: the last step's front", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT, 0,
+      {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, IDD_FUME_FRONT_DATA},
+      {"final: the last step's front", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT,
        IDD_FUME_FRONT_DATA},
-      {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM,
-       IDS_FIRE_DATA_NO_HEAT_SOURCE, 0},
+      {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM, 0},
   };
   for (const Case& c : cases) {
     view.OnCommand(ID_FIRE_RESULT_MODE0);
@@ -261,16 +257,9 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
       });
     ASSERT_TRUE(view.OnCommand(c.command));
     EXPECT_EQ(host_.UnusedDialogs(), 0u) << c.state;
-    if (c.message != 0)
-      EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message}) << c.state;
-    else
-      EXPECT_TRUE(host_.messages.empty()) << c.state;
+    EXPECT_EQ(host_.dialogsShown.size(), c.dialog != 0 ? 1u : 0u) << c.state;
+    EXPECT_TRUE(host_.messages.empty()) << c.state;
   }
-  // A model without a fire run says so.
-  ASSERT_EQ(Doc().Tables().GetSorvaPhaseDataSet()->DeleteAll(), 1);
-  host_.messages.clear();
-  view.OnCommand(ID_SHOW_HEAT_CONTAM);
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_NO_RESULTS});
 }
 
 // A fire run ended (from any window): the view shows the fire input from step 0 and the bar lists

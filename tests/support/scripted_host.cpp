@@ -47,30 +47,10 @@ int ScriptedHost::MessageBox(const std::string& text, unsigned type, unsigned st
   return answer;
 }
 
-bool ScriptedHost::WaitWithProgress(const ProgressWait& wait) {
-  progressWaits.push_back(wait.message);
-  for (int polls = 1; !wait.finished(); ++polls) {
-    if (cancelAfterPolls > 0 && polls >= cancelAfterPolls) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait.pollMilliseconds));
-  }
-  return true;
-}
-
-std::unique_ptr<IProgress> ScriptedHost::BeginProgress(const std::string&,
-                                                       const std::string& message) {
-  class Steps final : public IProgress {
-   public:
-    explicit Steps(ScriptedHost& host) : host_(host) {}
-    bool Step(std::uint64_t, std::uint64_t) override {
-      ++host_.progressSteps;
-      return host_.cancelAtStep <= 0 || host_.progressSteps < host_.cancelAtStep;
-    }
-
-   private:
-    ScriptedHost& host_;
-  };
-  progressWindows.push_back(message);
-  return std::make_unique<Steps>(*this);
+void ScriptedHost::WaitForWorkOutside(const std::function<bool()>& finished,
+                                      unsigned pollMilliseconds) {
+  outsideWaits.push_back({GetStatusText(), waitDepth});
+  while (!finished()) std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
 }
 
 std::vector<unsigned> ScriptedHost::MessageIds() const {

@@ -58,16 +58,13 @@ class ScriptedHost : public IHost, public IDialogHost {
   void EndWaitCursor() override { --waitDepth; }
   ModifierKeys GetModifierKeys() override { return heldKeys; }
   void Pause(unsigned milliseconds) override { pauses.push_back(milliseconds); }
-  // Polls as a window would (in real time: the work goes on outside); presses Cancel after
-  // cancelAfterPolls polls when that is above 0.
-  bool WaitWithProgress(const ProgressWait& wait) override;
+  // Polls as a window would (in real time: the work goes on outside), noting what the status
+  // bar and the cursor showed.
+  void WaitForWorkOutside(const std::function<bool()>& finished,
+                          unsigned pollMilliseconds) override;
   void ShowText(const std::string& title, const std::string& text) override {
     shownTexts.push_back({title, text});
   }
-  // Records the window's message and its steps; presses Cancel at step cancelAtStep when that
-  // is above 0.
-  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                           const std::string& message) override;
 
   // The string ids of the messages shown, in order (0 for texts of their own).
   std::vector<unsigned> MessageIds() const;
@@ -87,14 +84,13 @@ class ScriptedHost : public IHost, public IDialogHost {
   ModifierKeys heldKeys;
   // The pauses asked for, in milliseconds (the scripted host does not wait).
   std::vector<unsigned> pauses;
-  // The messages of the progress waits, and when the next waits press Cancel.
-  std::vector<std::string> progressWaits;
-  int cancelAfterPolls = 0;
-  // The messages of the progress windows of the program's own work, the steps they were given
-  // (over all of them), and the step at which Cancel is pressed.
-  std::vector<std::string> progressWindows;
-  int progressSteps = 0;
-  int cancelAtStep = 0;
+  // The waits for work outside the program: the status text and the wait cursor's depth as
+  // each began.
+  struct OutsideWait {
+    std::string status;
+    int waitDepth = 0;
+  };
+  std::vector<OutsideWait> outsideWaits;
   // The texts shown to read: title and text.
   std::vector<std::pair<std::string, std::string>> shownTexts;
 

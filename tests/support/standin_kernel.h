@@ -16,8 +16,8 @@ std::filesystem::path StandinKernelProgram();
 // stand-in. Answers folder.
 std::filesystem::path MakeStandinKernelFolder(const std::filesystem::path& folder);
 
-// The mode of the stand-in's runs in runFolder, or in a folder of their own inside it (as a
-// model's fire run has it), with a pause in milliseconds before it writes its listing.
+// The mode of the stand-in's runs in runFolder (a model's folder), with a pause in milliseconds
+// before it writes its listing.
 void SetStandinKernelMode(const std::filesystem::path& runFolder, const std::string& mode,
                           long delayMs = 0);
 

@@ -58,21 +58,29 @@ TEST_F(SRContaminantsViewTest, AModelWithoutSourcesShowsTheThirteenColumns) {
   EXPECT_EQ(view().GetRowCount(), 0);
   // The view's string first, then the document's title.
   EXPECT_EQ(kit().caption, "Contaminants - " + doc().GetTitle());
-  // The model is metric: the values' unit lines say so.
-  EXPECT_EQ(view().GetColumnHeader(Col("Heat Production")), "Heat\nProduction\n(kW)");
-  EXPECT_EQ(view().GetColumnHeader(Col("Flow Rate")), "Flow\nRate\n(m\u00b3/s)");
-  // The concentrations and the lead time were headed without a unit: the source dialog's per
-  // cent and minutes, in either unit system.
-  EXPECT_EQ(view().GetColumnHeader(Col("Concentration")), "Concentration\n(%)");
-  EXPECT_EQ(view().GetColumnHeader(Col("O2 Concentration")), "O2\nConcentration\n(%)");
-  EXPECT_EQ(view().GetColumnHeader(Col("Lead Time")), "Lead\nTime\n(min)");
-  // The two keys have no entry in the column catalogue: their headers are their names (they read
-  // "Branch\nNumber" and "Source\nNumber").
-  EXPECT_EQ(view().GetColumnHeader(Col("Branch Number")), "Branch Number");
-  EXPECT_EQ(view().GetColumnHeader(Col("RecordID")), "RecordID");
-  EXPECT_TRUE(Enabled(ID_SORVA_CONTAMINANT_ADD));
-  EXPECT_FALSE(Enabled(ID_SORVA_CONTAMINANT_EDIT));
-  EXPECT_FALSE(Enabled(ID_SORVA_CONTAMINANT_DELETE));
+  // Each column is headed by its caption alone, without a unit line (the model is metric).
+  struct Header {
+    const char* column;
+    const char* caption;
+  };
+  const Header headers[] = {{"Heat Production", "Heat\nProduction"},
+                            {"Flow Rate", "Flow\nRate"},
+                            {"Concentration", "Concentration"},
+                            {"O2 Concentration", "O2\nConcentration"},
+                            {"Lead Time", "Lead\nTime"},
+                            // The two keys have no entry in the column catalogue: a column
+                            // without a caption is headed by its name.
+                            {"RecordID", "RecordID"},
+                            {"Branch Number", "Branch Number"}};
+  for (const Header& h : headers) EXPECT_EQ(view().GetColumnHeader(Col(h.column)), h.caption);
+  // The commands are on without sources, as with them: Edit and Delete then do nothing.
+  for (const unsigned command :
+       {ID_SORVA_CONTAMINANT_ADD, ID_SORVA_CONTAMINANT_EDIT, ID_SORVA_CONTAMINANT_DELETE})
+    EXPECT_TRUE(Enabled(command)) << command;
+  EXPECT_TRUE(view().OnCommand(ID_SORVA_CONTAMINANT_EDIT));
+  EXPECT_TRUE(view().OnCommand(ID_SORVA_CONTAMINANT_DELETE));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
 TEST_F(SRContaminantsViewTest, SourcesShowTheirBranchAndOnlyTheirValuesAreTyped) {
@@ -86,10 +94,17 @@ TEST_F(SRContaminantsViewTest, SourcesShowTheirBranchAndOnlyTheirValuesAreTyped)
   EXPECT_EQ(Text(1, "From"), "2");
   EXPECT_EQ(Text(1, "To"), "3");
   EXPECT_EQ(Text(2, "Description"), "diesel");
-  for (const char* shown : {"RecordID", "From", "To", "Description"})
+  for (const char* shown : {"From", "To", "Description"})
     EXPECT_FALSE(view().IsEditableCell(1, Col(shown))) << shown;
-  for (const char* typed : {"Flow Rate", "Heat Production", "Lead Time"})
+  for (const char* typed : {"RecordID", "Flow Rate", "Heat Production", "Lead Time"})
     EXPECT_TRUE(view().IsEditableCell(1, Col(typed))) << typed;
+  // The source's number takes what is typed into it and stores nothing.
+  GoTo(1, "RecordID");
+  ASSERT_TRUE(kit().Type("77"));
+  view().StoreCurrentCell();
+  EXPECT_EQ(Text(1, "RecordID"), FormatInt(first));
+  EXPECT_EQ(Stored("RecordID", first), FormatInt(first));
+  EXPECT_EQ(Stored("RecordID", 77), "");
 }
 
 // The whole table is grey while the model has changed since its last simulation (as it has from

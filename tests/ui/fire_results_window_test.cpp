@@ -82,15 +82,15 @@ TEST_F(FireResultsWindowTest, TheFireContaminantsTableTakesATypedValueAndUndoesI
   EXPECT_EQ(StoredHeat(*doc), "2500.0");
 }
 
-// The fire sources' concentration, O2 concentration and lead time were headed without a unit,
-// though the source's dialog shows them in per cent and minutes: every value column names its
-// unit, whole in its header.
-TEST_F(FireResultsWindowTest, EveryValueColumnOfTheFireContaminantsNamesItsUnit) {
+// Each column of the fire sources is headed by its caption alone, whole in its header: no unit
+// line is added to it.
+TEST_F(FireResultsWindowTest, EachColumnOfTheFireContaminantsIsHeadedByItsCaptionAlone) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   PlaceFireSource(*doc);
   Command(ID_SORVA_CONTAMINANTS_VIEW);
-  galv::test::Pump(200);
+  ASSERT_TRUE(PumpUntil([this] { return ActiveTable() != nullptr; }));
+  Pump();
   ui::CTableViewWindow* table = ActiveTable();
   ASSERT_NE(table, nullptr);
   auto* view = dynamic_cast<CSRContaminantsView*>(&table->GetTableView());
@@ -98,9 +98,12 @@ TEST_F(FireResultsWindowTest, EveryValueColumnOfTheFireContaminantsNamesItsUnit)
   const struct {
     const char* column;
     const char* label;
-  } columns[] = {{"Concentration", "Concentration\n(%)"},
-                 {"O2 Concentration", "O2\nConcentration\n(%)"},
-                 {"Lead Time", "Lead\nTime\n(min)"}};
+  } columns[] = {{"Flow Rate", "Flow\nRate"},
+                 {"Concentration", "Concentration"},
+                 {"O2 Concentration", "O2\nConcentration"},
+                 {"Heat Production", "Heat\nProduction"},
+                 {"Lead Time", "Lead\nTime"},
+                 {"RecordID", "Source\nNumber"}};
   for (const auto& column : columns) {
     SCOPED_TRACE(column.column);
     const int col = view->FindColumnByName(column.column);
@@ -110,8 +113,8 @@ TEST_F(FireResultsWindowTest, EveryValueColumnOfTheFireContaminantsNamesItsUnit)
   for (const std::string& cut : ColumnLabelsCutShort(*table)) ADD_FAILURE() << cut;
   // The picture shows the table's last columns.
   table->MakeCellVisible(0, table->GetNumberCols() - 1);
-  galv::test::Pump(100);
-  SaveSnapshot(&Frame(), "fire-contaminants-units");
+  Pump();
+  SaveSnapshot(&Frame(), "fire-contaminants-captions");
 }
 
 TEST_F(FireResultsWindowTest, SteppingATimeStepMarksTheBranchWhoseAirRunsBackwards) {

@@ -1,11 +1,11 @@
 // The fire run in the program's windows, on the model of a real mine with three local fans
 // (tests/data/mine-networks/C_data_mine) opened by File Open, against the stand-in kernel of
 // tests/fire_kernel, which the program finds through its settings as a user who keeps the kernel
-// apart points it there: Fire > Run shows its progress window while the kernel runs and tells how
-// the run ended; Fire > View Output shows the kernel's listing in its window; a listing that
-// reports errors is shown at once; Cancel in the progress window stops the kernel; the listing's
-// results arrive in the model's result tables and in the branches the views fetch, and a listing
-// that stops part-way is refused with the results before kept.
+// apart points it there: while the kernel runs the status bar says so and the windows are drawn
+// and take no input, and the run tells how it ended; Fire > View Output shows the kernel's
+// listing in its window; a listing that reports errors is shown at once; the listing's results
+// arrive in the model's result tables and in the branches the views fetch, and a listing that
+// stops part-way is refused with the results before kept.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,13 +18,16 @@
 #include <wx/progdlg.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
+#include "app/main_frame.h"
 #include "document/fire_area.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/simulation_strings.h"
 #include "fire/fire_run_strings.h"
 #include "fire/kernel_files.h"
+#include "document/document_strings.h"
 #include "modeldb/branch_input_data_set.h"
 #include "dialogs/ui/listing_viewer.h"
 #include "platform/host/host.h"
@@ -43,35 +46,34 @@
 namespace galv::test {
 namespace {
 
-// Looks for the progress window while a command runs: saves its picture once it has been up for
-// a moment, then does what the test asks of it (press Cancel, say).
-class ProgressWatch : public wxTimer {
+// Looks at the windows while a command runs: once the status bar has said for a few looks that
+// the kernel runs, notes what the user sees (whether a progress window is up, whether the main
+// frame takes input) and saves its picture.
+class KernelWatch : public wxTimer {
  public:
-  ProgressWatch(std::string pictureName, std::function<void(wxDialog&)> then = {})
-      : pictureName_(std::move(pictureName)), then_(std::move(then)) {
+  KernelWatch(CMainFrame& frame, std::string pictureName)
+      : frame_(frame), pictureName_(std::move(pictureName)) {
     Start(100);
   }
   void Notify() override {
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
-      if (progress == nullptr || !progress->IsShown()) continue;
-      if (++looks_ < 5 || done_) return;
-      done_ = true;
-      title = progress->GetTitle().utf8_string();
-      message = progress->GetMessage().utf8_string();
-      hasCancel = progress->FindWindow(wxID_CANCEL) != nullptr;
-      SaveSnapshot(progress, pictureName_);
-      if (then_) then_(*progress);
-      return;
-    }
+    if (done_ || frame_.GetStatusPaneText(0).utf8_string() != kFireStatusExecuting) return;
+    if (++looks_ < 3) return;
+    done_ = true;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (dynamic_cast<wxGenericProgressDialog*>(window) != nullptr && window->IsShown())
+        progressWindow = true;
+    frameTakesInput = frame_.IsEnabled();
+    busy = wxIsBusy();
+    SaveSnapshot(&frame_, pictureName_);
   }
   bool seen() const { return done_; }
-  std::string title, message;
-  bool hasCancel = false;
+  bool progressWindow = false;
+  bool frameTakesInput = true;
+  bool busy = false;
 
  private:
+  CMainFrame& frame_;
   std::string pictureName_;
-  std::function<void(wxDialog&)> then_;
   int looks_ = 0;
   bool done_ = false;
 };
@@ -85,21 +87,22 @@ ui::CListingViewer* ListingWindow() {
 
 using FireRunWindowTest = FireMineTest<TableWindowTest>;
 
-TEST_F(FireRunWindowTest, FireRunShowsItsProgressAndViewOutputShowsTheListing) {
+TEST_F(FireRunWindowTest, FireRunSaysInTheStatusBarThatTheKernelRunsAndViewOutputShowsTheListing) {
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(MenuEnabled(ID_SORVA_RUN));
   EXPECT_TRUE(MenuEnabled(ID_SORVA_VIEW_OUTPUT));
-  // The kernel takes a moment and a half, so that its progress can be seen.
+  // The kernel takes a moment and a half, so that the wait can be seen.
   SetStandinKernelMode(modelFolder_, "full", 1500);
   AnswerNextDialog(wxID_OK, "fire-run-complete");
-  ProgressWatch watch("fire-run-progress");
+  KernelWatch watch(Frame(), "fire-run-kernel-running");
   Command(ID_SORVA_RUN);
   watch.Stop();
-  EXPECT_TRUE(watch.seen()) << "no progress window while the kernel ran";
-  EXPECT_EQ(watch.title, "Fire Simulation");
-  EXPECT_NE(watch.message.find(modelFolder_.string()), std::string::npos) << watch.message;
-  EXPECT_TRUE(watch.hasCancel);
+  EXPECT_TRUE(watch.seen()) << "the status bar did not say that the kernel runs";
+  EXPECT_FALSE(watch.progressWindow);
+  EXPECT_FALSE(watch.frameTakesInput);
+  EXPECT_TRUE(watch.busy);
+  EXPECT_TRUE(Frame().IsEnabled());
   ASSERT_FALSE(shownDialogs.empty());
   EXPECT_EQ(shownDialogs.back().message, kFireComplete);
   EXPECT_TRUE(std::filesystem::is_regular_file(modelFolder_ / kCleanListingName));
@@ -109,7 +112,8 @@ TEST_F(FireRunWindowTest, FireRunShowsItsProgressAndViewOutputShowsTheListing) {
   EXPECT_EQ(steps, 10);
 
   Command(ID_SORVA_VIEW_OUTPUT);
-  galv::test::Pump(200);
+  ASSERT_TRUE(PumpUntil([] { return ListingWindow() != nullptr; })) << "no listing shown";
+  Pump();
   ui::CListingViewer* viewer = ListingWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_NE(viewer->GetTitle().utf8_string().find((modelFolder_ / kListingName).string()),
@@ -127,14 +131,13 @@ TEST_F(FireRunWindowTest, AListingThatReportsErrorsIsShownAtOnce) {
   ASSERT_NE(OpenMine(), nullptr);
   SetStandinKernelMode(modelFolder_, "error");
   AnswerNextDialog(wxID_OK, "fire-run-errors");
-  AnswerNextDialog(wxID_OK, "fire-run-stopped-early");
+  AnswerNextDialog(wxID_OK, "fire-run-complete-after-errors");
   Command(ID_SORVA_RUN);
-  galv::test::Pump(200);
   ASSERT_GE(shownDialogs.size(), 2u);
   EXPECT_EQ(shownDialogs[shownDialogs.size() - 2].message, kFireCompletedWithErrors);
-  // The kernel ended the run after its second step.
-  EXPECT_EQ(shownDialogs.back().message.rfind("Sorva execution stopped early", 0), 0u)
-      << shownDialogs.back().message;
+  // The run read the listing, which ends after its second step, and ends as any run.
+  EXPECT_EQ(shownDialogs.back().message, kFireComplete);
+  ASSERT_TRUE(PumpUntil([] { return ListingWindow() != nullptr; })) << "no listing shown";
   ui::CListingViewer* viewer = ListingWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_NE(viewer->GetTitle().utf8_string().find(kCleanListingName), std::string::npos);
@@ -145,7 +148,7 @@ TEST_F(FireRunWindowTest, AListingThatReportsErrorsIsShownAtOnce) {
   EXPECT_NE(text.GetValue().Find("TERMINATED"), wxNOT_FOUND);
   text.ShowPosition(text.GetLastPosition());
   text.SetSelection(error, error + 9);
-  galv::test::Pump(200);
+  Pump();
   SaveSnapshot(viewer, "fire-listing-with-errors");
   viewer->Close();
   Pump();
@@ -180,23 +183,9 @@ TEST_F(FireRunWindowTest, TheStatusOfARunThatStoppedEarlyShowsEveryLineWhole) {
   for (const std::string& text : cut) ADD_FAILURE() << text;
 }
 
-TEST_F(FireRunWindowTest, CancelInTheProgressWindowStopsTheKernel) {
-  ASSERT_NE(OpenMine(), nullptr);
-  SetStandinKernelMode(modelFolder_, "hang");
-  AnswerNextDialog(wxID_OK, "fire-run-cancelled");
-  ProgressWatch watch("fire-run-cancelling",
-                      [](wxDialog& progress) { PressButton(progress, wxID_CANCEL); });
-  Command(ID_SORVA_RUN);
-  watch.Stop();
-  EXPECT_TRUE(watch.seen());
-  ASSERT_FALSE(shownDialogs.empty());
-  EXPECT_EQ(shownDialogs.back().message.rfind("The fire simulation was cancelled", 0), 0u)
-      << shownDialogs.back().message;
-  EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kCleanListingName));
-}
-
-// A model without branches is run as any other: its deck goes to the kernel, and what the kernel
-// makes of it is told. F5 says that there is nothing to simulate.
+// A model without branches is run as any other: its deck goes to the kernel, and the run goes on
+// to the listing the kernel left (the stand-in refuses the deck and writes none). F5 says that
+// there is nothing to simulate.
 TEST_F(FireRunWindowTest, AModelWithoutBranchesGoesToTheKernelWhereF5SaysThereIsNothingToSimulate) {
   CGalvwinDoc* doc = OpenModel("no branches.gmd", [](const std::filesystem::path& path) {
     CGalvwinDoc maker;
@@ -211,14 +200,10 @@ TEST_F(FireRunWindowTest, AModelWithoutBranchesGoesToTheKernelWhereF5SaysThereIs
   ASSERT_EQ(shownDialogs.size(), before + 1);
   const std::string said = shownDialogs.back().message;
   // The deck was written and the kernel started on it; the stand-in refuses a deck without
-  // airways, and the run says so.
-  EXPECT_NE(said.find("sorva1"), std::string::npos) << said;
-  EXPECT_NE(said.find((modelFolder_ / kKernelWorkFolderName / kConsoleName).string()),
-            std::string::npos)
-      << said;
+  // airways, and the listing it did not write cannot be opened.
+  EXPECT_EQ(said, LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
   EXPECT_TRUE(std::filesystem::is_regular_file(modelFolder_ / kDeckName));
-  EXPECT_NE(ReadBytes(modelFolder_ / kKernelWorkFolderName / kConsoleName)
-                .find("stand-in kernel sorva1: "),
+  EXPECT_NE(ReadBytes(modelFolder_ / kConsoleName).find("stand-in kernel sorva1: "),
             std::string::npos);
   AnswerNextDialog(wxID_OK);
   Command(ID_EXECUTE_SIMULATION);
@@ -269,35 +254,10 @@ TEST_F(FireRunWindowTest, TheListingsResultsArriveInTheModelAndAListingCutShortI
   EXPECT_EQ(StoredListingCounts(*doc->GetDatabase()), stored);
 }
 
-// The listing is read a piece at a time behind a progress window with a gauge and Cancel: the
-// window the program's host shows for its own work, stepped as the reading goes; Cancel there
-// stops the reading at its next step.
-TEST_F(FireRunWindowTest, TheListingsReadingShowsAProgressWindowWhoseCancelStopsIt) {
-  ASSERT_NE(OpenMine(), nullptr);
-  ProgressWatch watch("fire-listing-reading",
-                      [](wxDialog& progress) { PressButton(progress, wxID_CANCEL); });
-  bool stopped = false;
-  {
-    const std::unique_ptr<IProgress> window =
-        Host().BeginProgress("Fire Simulation", "Reading the fire simulation kernel's listing.");
-    const std::uint64_t total = 1000;
-    for (std::uint64_t done = 0; done < total && !stopped; ++done) {
-      stopped = !window->Step(done, total);
-      galv::test::Pump(10);
-    }
-  }
-  watch.Stop();
-  EXPECT_TRUE(watch.seen()) << "no progress window while the listing was read";
-  EXPECT_EQ(watch.title, "Fire Simulation");
-  EXPECT_TRUE(watch.hasCancel);
-  EXPECT_TRUE(stopped) << "Cancel did not stop the reading";
-}
-
-// Mended fault: a text model imported (a model never saved), run, saved with File > Save As,
-// closed and opened again showed its fire results, but Fire > View Output said "The file could not
-// be opened. .../sorva.out: No such file or directory": the listing had stayed in the private
-// folder of the model never saved, which went with it.
-TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedShowsItsListingOnceOpenedAgain) {
+// A text model imported (a model never saved), run, saved with File > Save As, closed and opened
+// again shows its fire results; its listing stayed in the private folder of the model never
+// saved, and Fire > View Output says that the listing beside the model cannot be opened.
+TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedHasNoListingBesideItOnceOpenedAgain) {
   CGalvwinDoc* doc = OpenModel("v1001.glw", [](const std::filesystem::path& path) {
     std::filesystem::copy_file(FixturesDir() / "textmodels" / "v1001.glw", path);
   });
@@ -309,8 +269,7 @@ TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedShowsItsListingOnceOpenedAgai
   Command(ID_SORVA_RUN);
   ASSERT_FALSE(shownDialogs.empty());
   ASSERT_EQ(shownDialogs.back().message, kFireComplete);
-  const std::string listing = ReadBytes(work / kListingName);
-  ASSERT_FALSE(listing.empty());
+  ASSERT_TRUE(std::filesystem::is_regular_file(work / kListingName));
 
   const std::filesystem::path saved = dir_ / "saved" / "imported mine.gmd";
   std::filesystem::create_directories(saved.parent_path());
@@ -319,26 +278,21 @@ TEST_F(FireRunWindowTest, AModelRunBeforeItWasSavedShowsItsListingOnceOpenedAgai
   Command(ID_FILE_SAVE_AS);
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
   ASSERT_EQ(doc->GetPathName(), saved);
+  EXPECT_FALSE(std::filesystem::exists(saved.parent_path() / kListingName));
   Command(ID_FILE_CLOSE);
   ASSERT_TRUE(App().GetDocuments().empty());
-  EXPECT_FALSE(std::filesystem::exists(work));
 
   files_.openAnswers.push_back(saved);
   Command(ID_FILE_OPEN);
   auto* reopened = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
   ASSERT_NE(reopened, nullptr);
   EXPECT_TRUE(reopened->Fire().HasSorvaResults());
+  AnswerNextDialog(wxID_OK, "fire-no-listing-after-save-as");
   Command(ID_SORVA_VIEW_OUTPUT);
-  ASSERT_TRUE(PumpUntil([] { return ListingWindow() != nullptr; })) << "no listing shown";
-  ui::CListingViewer* viewer = ListingWindow();
-  EXPECT_NE(viewer->GetTitle().utf8_string().find((saved.parent_path() / kListingName).string()),
-            std::string::npos)
-      << viewer->GetTitle().utf8_string();
-  EXPECT_EQ(viewer->GetTextCtrl()->GetValue().utf8_string(), listing);
-  EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-  SaveSnapshot(viewer, "fire-listing-after-save-as");
-  viewer->Close();
-  Pump();
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs.back().message,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\nNo such file or directory");
+  EXPECT_EQ(ListingWindow(), nullptr);
 }
 
 }  // namespace

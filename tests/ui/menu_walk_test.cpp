@@ -132,9 +132,12 @@ bool AsksFirst(int id) { return IsOneOf(id, {ID_SHOW_DUAL_PARAMETERS}); }
 
 // Items that do nothing by their own rules: in the 3-D view, Two Parameters (no mode of that
 // view: it is on, never ticked and changes nothing) and Delete Branches while nothing is selected
-// or picked there.
+// or picked there; in the fire contaminants table, Edit Fire Contaminant and Delete Fire
+// Contaminants while no row is selected (both are always on).
 bool DoesNothingThere(int id, unsigned kind) {
-  return kind == IDR_VISUAL && IsOneOf(id, {ID_VISUAL_SHOW_PARAM11, 33159, ID_DELETE_BRANCHES});
+  return (kind == IDR_VISUAL && IsOneOf(id, {ID_VISUAL_SHOW_PARAM11, 33159, ID_DELETE_BRANCHES})) ||
+         (kind == IDR_SORVACONTAMINANTS &&
+          IsOneOf(id, {ID_SORVA_CONTAMINANT_EDIT, ID_SORVA_CONTAMINANT_DELETE}));
 }
 
 // The items that end what the walk looks at; chosen last, in this order.

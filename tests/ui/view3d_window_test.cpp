@@ -1579,7 +1579,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   EXPECT_EQ(plan.Marks().timeIndex, last);
   ExpectTheStep(plan.Branches(), last, "schematic, final results");
   SaveSnapshot(&Frame(), "fire-schematic-stopped-early-final-results");
-  // A branch without a fume front in that step: the message names the step's time.
+  // A branch without a fume front in that step: Fume Front Data does nothing.
   const int airway =
       std::stoi(QueryText(db, "SELECT min(AirwayID)" + where + " AND NOT [Is Fume Front]"));
   std::int32_t branch = 0;
@@ -1588,12 +1588,11 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   });
   ASSERT_GT(branch, 0);
   plan.SetCurrentItemsForTest(branch, -1);
-  AnswerNextDialog(wxID_OK);
+  Pump();
   const std::size_t shown = shownDialogs.size();
   Command(ID_SHOW_FUME_FRONT);
-  ASSERT_EQ(shownDialogs.size(), shown + 1);
-  EXPECT_EQ(shownDialogs.back().message,
-            "There is no fume front in branch " + FormatInt(branch) + " at " + lastTime + ".");
+  Pump();
+  EXPECT_EQ(shownDialogs.size(), shown);
 
   CResultBar& plansBar = Frame().GetSchematicResultBar();
   Command(ID_FIRE_RESULT_MODE1);

@@ -81,9 +81,8 @@ TEST_F(FireFaultTest, ARunWhoseDeckCannotBeWrittenSaysWhyAndThatTheDeckFailed) {
     Pump();
   }
   ASSERT_EQ(shownDialogs.size(), 2u) << shownDialogs.back().message;
-  EXPECT_EQ(shownDialogs[0].message, LoadResString(IDS_FILE_OPEN_FAILED) + "\n" +
-                                         (modelFolder_ / kDeckName).string() + ": " +
-                                         std::strerror(EFBIG));
+  EXPECT_EQ(shownDialogs[0].message,
+            LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + std::strerror(EFBIG));
   EXPECT_EQ(shownDialogs[1].message, kFireDeckFailed);
   EXPECT_FALSE(std::filesystem::exists(modelFolder_ / kDeckName));
   // With room again the model saves as it was, and the run goes to its end.

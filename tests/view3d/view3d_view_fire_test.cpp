@@ -14,7 +14,6 @@
 #include "fire/sorva_result_sets.h"
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
-#include "networkviews/network_view_strings.h"
 #include "view3d/view3d_mesh.h"
 #include "tests/support/sql_query.h"
 #include "tests/view3d/view3d_fixture.h"
@@ -240,20 +239,17 @@ TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   EXPECT_EQ(shown, 1);
 }
 
-// The picked branch's fume-front and heat items used to do nothing and say nothing when the run
-// had no row of it.
-TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemSayWhy) {
+// The picked branch's fume-front and heat items do nothing, without a word, when the run has no
+// row of it.
+TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemDoNothing) {
   CVisualView& view = OpenVisual();
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   view.OnCommand(ID_SHOW_FUME_FRONT);
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_FIRE_INPUT});
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   view.OnCommand(ID_TIME_INDEX_NEXT);
-  host_.messages.clear();
   view.OnCommand(ID_SHOW_FUME_FRONT);
   view.OnCommand(ID_SHOW_HEAT_CONTAM);
-  EXPECT_EQ(host_.MessageIds(),
-            (std::vector<unsigned>{IDS_FIRE_DATA_NO_FUME_FRONT, IDS_FIRE_DATA_NO_HEAT_SOURCE}));
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
   EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
