@@ -42,10 +42,27 @@ constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DEL
 
 // ---- left press --------------------------------------------------------------------------------
 
+bool SchematicEditor::PressActsOnTheModel(int mode) {
+  switch (mode) {
+    case EditModeAddJunction:
+    case EditModeAddBranch:
+    case EditModeFanFixedQ:
+    case EditModeContaminant:
+    case EditModeDelete:
+    case EditModeEdit:
+    case EditModeAddLabel:
+    case EditModeMergeJunctions: return true;
+    default: return false;
+  }
+}
+
+bool SchematicEditor::StoreTypedEdits() { return window_ == nullptr || window_->StoreTypedEdits(); }
+
 void SchematicEditor::OnLeftDown(const PointerEvent& event) {
   const bool mode3d = view_.Geometry().Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;  // the second end of a new branch is taken on its release
+  if (PressActsOnTheModel(view_.Modes().editMode) && !StoreTypedEdits()) return;
   const DevicePoint& point = event.point;
   switch (view_.Modes().editMode) {
     case EditModeSelect: OnClickSelect(event); return;
@@ -426,11 +443,8 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
   const int junction = Doc().Junctions().FirstJunctionWithoutXY();
   if (junction == -1) return;
   const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
-  bool changed = false;
-  {
-    CUpdateBatch batch(Doc());
-    changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
-  }
+  // The dialog's change is written in a batch of its own before the dialog is left.
+  const bool changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
   if (!changed) return;
   view_.Records().UpdateModelExtents();
   Repaint();
@@ -445,7 +459,7 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   switch (view_.Modes().editMode) {
     case EditModeMergeJunctions:
-      if (!mode3d) PlaceUnplacedJunction(point);
+      if (!mode3d && StoreTypedEdits()) PlaceUnplacedJunction(point);
       return;
     case EditModeZoomWindow: rightPress_ = point; return;
     case EditModeRotate: {
