@@ -450,14 +450,14 @@ TEST_P(TwoWindowsWaitingTest, TheNoticeNamesEachValueWaitingOnce) {
   auto& view = dynamic_cast<CGridModel&>(table->View());
   const int x = view.FindColumnByName("X Coord");
   ASSERT_GT(x, 0);
-  FileFaultOn on(GetParam(), workingCopy_);
-  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
   ClickViewTab(Frame(), *other_);
   ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == other_; }));
   BackToTheTable(*other_, *table);
   table->SetCurrentCell(1, x);
   wxUIActionSimulator().Text("515.5");
   ASSERT_TRUE(PumpUntil([&] { return table->IsEditing() && table->GetEditText() == "515.5"; }));
+  FileFaultOn on(GetParam(), workingCopy_);
+  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
   AnswerNextDialog(wxID_OK);
   ClickViewTab(Frame(), *frame_);
   ASSERT_TRUE(
@@ -476,9 +476,15 @@ TEST_P(TwoWindowsWaitingTest, TheNoticeNamesEachValueWaitingOnce) {
       PumpUntil([&] { return shownDialogs.size() == 2u && ActiveFrame() == other_; }, 20000))
       << Messages();
   Settle();
+  // Back to the form, the table's value said not stored again as its tab is left.
+  AnswerNextDialog(wxID_OK);
+  ClickViewTab(Frame(), *frame_);
+  ASSERT_TRUE(
+      PumpUntil([&] { return shownDialogs.size() == 3u && ActiveFrame() == frame_; }, 20000))
+      << Messages();
+  Settle();
   // Ctrl+S from the form, the model still not writable: one notice of both values, then the
   // save's own word.
-  BackToThePlace(form);
   shownDialogs.clear();
   AnswerNextDialog(wxID_OK);
   AnswerNextDialog(wxID_OK);
