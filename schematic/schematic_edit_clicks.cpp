@@ -46,10 +46,6 @@ bool SchematicEditor::PressActsOnTheModel(int mode) {
   switch (mode) {
     case EditModeAddJunction:
     case EditModeAddBranch:
-    case EditModeFanFixedQ:
-    case EditModeContaminant:
-    case EditModeDelete:
-    case EditModeEdit:
     case EditModeAddLabel:
     case EditModeMergeJunctions: return true;
     default: return false;
@@ -355,6 +351,9 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   const bool labels = junctions;
   if (junctions) {
     if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
+      // The item clicked, as the picture shows it, is the one acted on, once what was typed into
+      // the model's windows is stored (a coordinate typed for it may move it).
+      if (!StoreTypedEdits()) return;
       const bool changed = junction != view_.EditMarks().currentJunction;
       view_.EditMarks().currentJunction = junction;
       view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
@@ -364,6 +363,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
     }
   }
   if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+    if (!StoreTypedEdits()) return;
     const bool changed = branch != view_.EditMarks().currentBranch;
     view_.EditMarks().currentBranch = branch;
     view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
@@ -385,7 +385,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   if (!labels || window_ == nullptr) return;
   const int label =
       view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
-  if (label == -1) return;
+  if (label == -1 || !StoreTypedEdits()) return;
   const bool changed = label != view_.EditMarks().currentLabel;
   view_.EditMarks().currentLabel = label;
   view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;

@@ -250,12 +250,14 @@ class SchematicEditor {
   bool IsEditingBlocked() const;
 
   // ---- clicks (schematic_edit_clicks.cpp) ------------------------------------------------------
-  // Whether a left press in the mode acts on the model at once (an item's dialog, a deletion, a
-  // new junction, branch or label, a join): it is a command of the view, and what was typed into
-  // the model's windows is stored before it (StoreTypedEdits), as the Delete key's deletion and
-  // the right press that places a junction have it too. A press in select mode picks an item (a
-  // junction dragged from there is a change of its own, which a value waiting in one of its
-  // fields goes over only with the user's word).
+  // Whether a left press in the mode acts on the model at once (a new junction, branch or label,
+  // a join): it is a command of the view, and what was typed into the model's windows is stored
+  // before it (StoreTypedEdits), as the Delete key's deletion and the right press that places a
+  // junction have it too. A press in an item mode (edit, delete, fan or fixed quantity,
+  // contaminant) stores once it has found the item under the pointer, as the picture shows it,
+  // and then acts on that item. A press in select mode picks an item (a junction dragged from
+  // there is a change of its own, which a value waiting in one of its fields goes over only with
+  // the user's word).
   static bool PressActsOnTheModel(int mode);
   // What was typed into the model's windows stored; false when a value was refused.
   bool StoreTypedEdits();

@@ -488,6 +488,9 @@ TEST_P(WaitingValueEditModeTest, TheDialogAClickOpensShowsTheValueWaiting) {
   CChildFrame* schematic = ActiveFrame();
   window_ = dynamic_cast<CSchematicWindow*>(schematic->GetView());
   ASSERT_NE(window_, nullptr);
+  // Edit mode, before the value is typed: a command stores what waits, and so would the mode's.
+  Command(ID_MODE_EDIT);
+  Settle();
   int branch = -1;
   wxPoint at;
   ASSERT_TRUE(BranchToClick(branch, at));
@@ -499,7 +502,7 @@ TEST_P(WaitingValueEditModeTest, TheDialogAClickOpensShowsTheValueWaiting) {
   const int row = click.junction ? 1 : view.FindRowByRecordID(branch);
   const int col = view.FindColumnByName(click.junction ? "X Coord" : "Resistance");
   ASSERT_TRUE(row > 0 && col > 0 && view.IsEditableCell(row, col));
-  if (click.junction) at = DevicePointOf(view.m_rowRecordIDs[0]);
+  const int junction = view.m_rowRecordIDs[0];
   ASSERT_TRUE(FocusOn(*table)) << "the table did not get the keyboard";
   table->SetCurrentCell(row, col);
   wxUIActionSimulator().Text(click.typed);
@@ -515,8 +518,9 @@ TEST_P(WaitingValueEditModeTest, TheDialogAClickOpensShowsTheValueWaiting) {
   }
   ASSERT_EQ(shownDialogs.size(), 1u);
   shownDialogs.clear();
-  Command(ID_MODE_EDIT);
-  Settle();
+  // The click, where the picture shows the item (the junction where the model still has it),
+  // stores the value first.
+  if (click.junction) at = DevicePointOf(junction);
   std::string shown;
   HandleNextDialog(
       [&](wxDialog& dialog) {

@@ -23,6 +23,7 @@
 #include "fancurves/ui/fan_curve_dlg.h"
 #include "fancurves/ui/fan_curve_point_grid.h"
 #include "fancurves/ui/fan_placement_dlgs.h"
+#include "gridkit/ui/grid_window.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "schematic/ui/schematic_window.h"
@@ -71,7 +72,7 @@ const DialogCase kCases[] = {
     {"FanData", [] { return FanWords(IDS_FAN_NOT_CHANGED); }, "Main fan",
      "SELECT Description FROM FanData", "Main fan"},
     {"BranchCodes", [] { return LoadResString(IDS_BRANCH_CODES_NOT_STORED); }, "Fresh air",
-     "SELECT Name FROM BranchCodes WHERE [Order] = 1", "Fresh air"},
+     "SELECT [Code Name] FROM BranchCodes WHERE [Order] = 1", "Fresh air"},
     {"SchematicJunction",
      [] { return FormatString1(LoadResString(IDS_JUNCTION_NOT_CHANGED), "1"); }, "200",
      "SELECT [X Coord] FROM JunctionData WHERE [Junction Number] = 1", "200.0"},
@@ -145,12 +146,11 @@ class DialogShownAgainTest
     } else if (name == "FanData") {
       SetText(dialog, ui::CFanDataDlg::IDC_DESCRIPTION, c.typed);
     } else if (name == "BranchCodes") {
-      wxGrid& cells = *dynamic_cast<CBranchCodesDlg&>(dialog).Grid();
-      cells.SetGridCursor(1, 0);
+      // The code of the second row renamed, as the user types into its name's cell.
+      ui::CKTRGridWindow& cells = *static_cast<CBranchCodesDlg&>(dialog).Grid();
+      cells.SetCurrentCell(2, 1);
       cells.EnableCellEditControl();
-      auto* editor = cells.GetCellEditor(1, 0);
-      dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(wxString::FromUTF8(c.typed));
-      editor->DecRef();
+      cells.SetEditText(c.typed);
     } else {
       SetText(dialog, junction_ids::kX, c.typed);
     }
@@ -165,7 +165,7 @@ class DialogShownAgainTest
           .utf8_string();
     if (name == "FanData") return TextOf(dialog, ui::CFanDataDlg::IDC_DESCRIPTION);
     if (name == "BranchCodes")
-      return dynamic_cast<CBranchCodesDlg&>(dialog).Grid()->GetCellValue(1, 0).utf8_string();
+      return static_cast<CBranchCodesDlg&>(dialog).Grid()->GetCellValue(1, 0).utf8_string();
     return TextOf(dialog, junction_ids::kX);
   }
 };
@@ -190,18 +190,18 @@ TEST_P(DialogShownAgainTest, TheDialogConfirmedUnderTheFaultShowsAgainAndStoresO
       Settle();
     }
   }
-  if (name == "EditedFanCurve") {
-    // A curve the fan has, made without a fault.
+  if (name == "EditedFanCurve" || name == "FanData") {
+    // A curve the fan has, made without a fault (the fan's dialog takes no OK without one).
     HandleNextDialog(
         [&](wxDialog& dialog) {
           TypeCurve(dialog, "Alpha");
           PressButton(dialog, wxID_OK);
         },
         "");
-    OpenTheDialog(c);
+    Command(ID_EDIT_FAN_CURVES);
     ASSERT_TRUE(PumpUntil([&] { return shownDialogs.size() == 1u; }, 20000));
     Settle();
-    ASSERT_EQ(QueryText(*doc_->GetDatabase(), c.query), "Alpha");
+    ASSERT_EQ(QueryText(*doc_->GetDatabase(), "SELECT Name FROM FanCurveData"), "Alpha");
     shownDialogs.clear();
   }
   {
