@@ -1194,14 +1194,22 @@ TEST_F(ModelViewWindowTest, UndoAndRedoShowTheirKeysWhateverTheirTexts) {
   EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_EDIT_REDO)));
   EXPECT_TRUE(MenuEnabled(ID_EDIT_REDO));
   EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
-  // Ctrl+Z there: "Waiting" stored, then taken back as the newest step; Ctrl+Y puts it back.
+  // Ctrl+Z there: the stack has nothing to undo, so Undo is greyed and the key does nothing;
+  // "Waiting" stays as typed, not stored.
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
+  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_EDIT_UNDO)));
   PressKey('Z', wxMOD_CONTROL);
-  ASSERT_TRUE(PumpUntil([&] { return title->GetValue() == stored; }, kFormEffectWait));
   Settle();
+  EXPECT_EQ(title->GetValue(), "Waiting");
+  EXPECT_EQ(Stored(*doc, "Title"), stored.utf8_string());
+  EXPECT_EQ(doc->GetUndoRedo()->GetRedoCount(), 1);
   EXPECT_EQ(item(ID_EDIT_REDO), "Redo Change Model Information\tCtrl+Y");
+  // Ctrl+Y finds "Waiting" stored first, a step of its own that ends the redo list.
   PressKey('Y', wxMOD_CONTROL);
   ASSERT_TRUE(PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 0; }, kFormEffectWait));
   EXPECT_EQ(title->GetValue(), "Waiting");
+  EXPECT_EQ(Stored(*doc, "Title"), "Waiting");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Change Model Information\tCtrl+Z");
   EXPECT_EQ(item(ID_EDIT_REDO), "Redo\tCtrl+Y");
   // In a table: a branch's change.
   Command(ID_VIEW_BRANCH_INPUT);
