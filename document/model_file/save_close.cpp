@@ -15,8 +15,11 @@ bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A printer item still pending is recorded first: the file holds what the open would have
   // stored.
   RecordGridPrinter();
-  const bool saved = SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
-                                     [this] { recordsets_.Clear(); });
+  // The model's file holds its tables alone: the indexes the working copy keeps for its
+  // look-ups stay behind.
+  const bool saved = SaveWorkingCopy(
+      *this, *m_pDatabase, path, kModelFileMessages, [this] { recordsets_.Clear(); },
+      CompactCopy::kWithoutIndexes);
   // Fire > View Output reads the run's listing beside the model: saved into another folder, the
   // model takes it along (a model never saved had it in its private folder, which goes at exit).
   if (saved) Fire().TakeRunFilesAlong(path);

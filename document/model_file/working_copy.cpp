@@ -132,7 +132,7 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 
 bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
-                     const std::function<void()>& dropRecordsets) {
+                     const std::function<void()>& dropRecordsets, CompactCopy copy) {
   CWaitCursor wait;
   // The save is the user's action (or part of the one that asked for it): it says once why it
   // failed, and nothing after it has saved.
@@ -144,7 +144,7 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
   std::string failure;
   try {
     // A new, compacted file beside the target replaces it only once it is complete.
-    database.CompactInto(target);
+    database.CompactInto(target, copy);
   } catch (const CDaoException& e) {
     failure = e.GetErrorMessage();
   }
