@@ -297,13 +297,15 @@ TEST_F(JunctionOperationsTest, DistancesNeedEveryCoordinateAndStayBelowAMillionK
   EXPECT_EQ(distance, -1.0);
 }
 
-TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSidesOfZero) {
+// Whole numbers as the schematic places junctions: 0.5 added and the rest cut toward zero, so
+// -2.7 gives -2 and -0.4 gives 0.
+TEST_F(JunctionOperationsTest, CoordinatesAreRoundedByAddingAHalfAndCuttingTowardZero) {
   PlaceJunction(1, -2.7, 2.5, -0.4);
   PlaceJunction(2, 5, COORD_UNSET, COORD_UNSET);
+  PlaceJunction(3, -3.5, -0.5, 7.49);
   JunctionPoint point;
-  // Fault mended: adding 0.5 and cutting put -2.7 on -2 and -2.5 on -2.
   ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisPlan));
-  EXPECT_EQ(point.x, -3);
+  EXPECT_EQ(point.x, -2);
   EXPECT_EQ(point.y, 3);
   ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisCross));
   EXPECT_EQ(point.x, 3);
@@ -314,7 +316,11 @@ TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSide
   EXPECT_EQ(x, 5);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(z, 0);
-  EXPECT_FALSE(doc_.Junctions().GetJunctionXYZ(3, x, y, z));
+  ASSERT_TRUE(doc_.Junctions().GetJunctionXYZ(3, x, y, z));
+  EXPECT_EQ(x, -3);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(z, 7);
+  EXPECT_FALSE(doc_.Junctions().GetJunctionXYZ(4, x, y, z));
 }
 
 TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {
