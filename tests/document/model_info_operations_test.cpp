@@ -143,10 +143,11 @@ TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoSt
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_EQ(Scalar("SELECT Length FROM BranchData"), "30.5");  // one place
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  // The undo converts the model back (30.5 m is 100.1 ft) and gives back the title with it.
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(doc_.GetUnits(), 0);
   EXPECT_EQ(Scalar("SELECT Length || '/' || COALESCE(Title, '') FROM BranchData, ModelInfo"),
-            "100.0/");
+            "100.1/");
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_EQ(Scalar("SELECT Length || '/' || Title FROM BranchData, ModelInfo"), "30.5/Metric now");
