@@ -46,8 +46,8 @@ struct PropertyOperation {
   // undo gives back.
   bool undoable = true;
   UnrecordedTables unrecorded = kListTables;
-  // The edit cannot be undone and empties both stacks (a junction joined into another): the
-  // history starts again from the model it leaves.
+  // The edit cannot be undone and empties both stacks (a junction joined into another, a branch
+  // reversed, a unit conversion): the history starts again from the model it leaves.
   bool clearsHistory = false;
 };
 
