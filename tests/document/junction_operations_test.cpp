@@ -168,10 +168,14 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
   const int away = doc_.Branches().AddBranch(1, 3);
   ASSERT_EQ(BranchValue(at, "Length"), "13.0");
   ASSERT_EQ(BranchValue(away, "Length"), "10.0");
+  const std::string rows = "SELECT group_concat(Row) FROM (SELECT Row FROM BranchData ORDER BY 1)";
+  ASSERT_EQ(Scalar(rows), "-1,-1");
   ClearEvents();
   EXPECT_TRUE(doc_.Junctions().SetJunctionCellText("Z Coord", 2, "0"));
   EXPECT_EQ(BranchValue(at, "Length"), "5.0");
   EXPECT_EQ(BranchValue(away, "Length"), "10.0");
+  // The branches are listed in row order, their rows numbered 1 to n on the way.
+  EXPECT_EQ(Scalar(rows), "1,2");
   EXPECT_EQ(ChangeRecords(),
             (Records{{CHANGE_JUNCTION_DATA, 2, -1}, {CHANGE_BRANCH_DATA, at, -1}}));
   // The length comes back with the coordinate.

@@ -129,6 +129,20 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
   EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
 }
 
+// A new density lists the branches in row order through the renumbering, which numbers their
+// rows 1 to n (here rows 2, 4 and 6 left by deletions).
+TEST_F(ModelInfoOperationsTest, ANewDensityNumbersTheBranchRowsOneToN) {
+  for (int from = 1; from <= 3; ++from) AddShockBranch(from, from + 1, 4.0, 2.0);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Row = 2 * BranchID");
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
+  const std::string rows = "SELECT group_concat(Row) FROM (SELECT Row FROM BranchData ORDER BY 1)";
+  ASSERT_EQ(Scalar(rows), "2,4,6");
+  ModelInfoFields view = Summary();
+  view.avgAirDensity = view.avgAirDensity + 0.01;
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
+  EXPECT_EQ(Scalar(rows), "1,2,3");
+}
+
 TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoStep) {
   CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   branches.AddRecord([&] {
