@@ -196,8 +196,9 @@ bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
     doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   }
   // What a view holds and could not store is not in the file: the save says so, after the
-  // notice of what was not stored on its way.
-  if (saved && doc.IsModified())
+  // notice of what was not stored on its way. (A setting a view stored as it drew itself again
+  // marks the model modified, but is no typing left behind.)
+  if (saved && doc.ViewsHoldUnstoredEdits())
     ReportDatabaseFault(FormatString1(LoadResString(IDS_SAVED_WITHOUT_UNSTORED), doc.GetTitle()),
                         IDS_SAVED_WITHOUT_UNSTORED);
   return saved;
@@ -221,7 +222,7 @@ bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
     if (!saved) return false;
   }
   // What a view holds and could not store is not in the file: the document stays open with it.
-  if (!doc.IsModified()) return true;
+  if (!doc.ViewsHoldUnstoredEdits()) return true;
   ReportDatabaseFault(FormatString1(LoadResString(IDS_NOT_CLOSED_UNSTORED), name),
                       IDS_NOT_CLOSED_UNSTORED);
   return false;
