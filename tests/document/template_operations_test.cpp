@@ -54,7 +54,7 @@ TEST_F(TemplateOperationsTest, ChoosingATemplateWithNoneConfiguredSaysSoWithoutA
   EXPECT_EQ(doc_.Templates().SelectTemplate(&count), -1);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, "No templates configured.");
-  EXPECT_EQ(host_.messages[0].type & MB_TYPEMASK, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK)) << "a plain OK box";
   EXPECT_TRUE(host_.dialogsShown.empty());
   EXPECT_EQ(count, 4);
 }
