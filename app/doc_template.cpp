@@ -36,7 +36,11 @@ CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& docume
         view = factory_(*frame);
         frame->SetView(view);
         document.AddView(&view->GetDocumentView());
-        view->OnInitialUpdate();
+        {
+          // What the view stores of its settings as it opens is not the user's change.
+          CDocumentBase::ViewOpening opening(document);
+          view->OnInitialUpdate();
+        }
         frame->Show();
         frame->Activate();
       },

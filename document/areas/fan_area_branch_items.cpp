@@ -34,7 +34,8 @@ constexpr std::int32_t kBalancedByBooster = 8;
 constexpr std::int32_t kBalancedByRegulator = 16;
 
 void ShowWithJunctions(unsigned id, std::int32_t from, std::int32_t to) {
-  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)), MB_OK, id);
+  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)),
+                    MB_OK | MB_ICONEXCLAMATION, id);
 }
 
 std::string Bracketed(double value, int places) { return "(" + FormatFixed(value, places) + ")"; }
@@ -104,7 +105,7 @@ bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
   CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (branches == nullptr || fans == nullptr || fixedQs == nullptr) return false;
   if (!branches->IsConnected(branchId)) {
-    AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK);
+    AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   CUpdateBatch batch(doc_);

@@ -127,8 +127,7 @@ bool EditBranchCodes(PropertyRun& run) {
 
 const std::vector<PropertyOperation>& ModelPropertyOperations() {
   static const std::vector<PropertyOperation> operations = {
-      // No step to undo; the steps before hold values of the other system and go.
-      {"unit conversion", &SwitchUnits, true, kListTables, true},
+      {"unit conversion", &SwitchUnits},
       {"contaminant cell", &EditContaminantCell, true, kListTables, false, {"Contaminants"}},
       {"contaminant dialog", &EditContaminantDialog},
       {"comments", &EditComments},

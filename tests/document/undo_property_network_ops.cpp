@@ -281,8 +281,7 @@ const std::vector<PropertyOperation>& NetworkPropertyOperations() {
       {"move branch end", &MoveEnd},
       {"branch cell", &EditBranchCell},
       {"branch dialog", &EditBranchDialog},
-      // No step to undo; the steps before name the ends as they were and go.
-      {"reverse branch", &ReverseBranch, true, kListTables, true},
+      {"reverse branch", &ReverseBranch},
       {"create junction", &CreateJunction},
       {"place junction", &PlaceJunction},
       {"move junction", &MoveJunction},

@@ -187,9 +187,7 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
   EXPECT_EQ(levels->GetSel(), 1);
 }
 
-// The window fitted anew to the resized client area is a setting stored in the model, which marks
-// it modified as every stored setting does.
-TEST_F(SchematicWindowTest, ResizingTheWindowStoresTheFittedWindowAndMarksTheModelModified) {
+TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -208,7 +206,7 @@ TEST_F(SchematicWindowTest, ResizingTheWindowStoresTheFittedWindowAndMarksTheMod
     window->Update();
   }
   EXPECT_NE(window->GetClientSize(), before);
-  EXPECT_TRUE(doc->IsModified());
+  EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(window->GetPicture().GetSize(), window->GetClientSize());
   SaveSnapshot(&Frame(), "schematic-resized");
 }
