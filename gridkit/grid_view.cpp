@@ -213,7 +213,6 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     }
     SyncRows();
   }
-  NoteFieldsStoredSince();
   if (redraw) Kit().Redraw();
 }
 
