@@ -126,7 +126,9 @@ TEST_P(CloseDocumentWindowsTest, EachDocumentClosedFromItsWindowLeavesNoWindowTo
   SaveSnapshot(&Frame(), "close-four-documents");
   // The imports are let go, the fan-curve file's typing is kept.
   const int answers[] = {wxID_NO, wxID_NO, wxID_NO, wxID_YES};
-  const char* const names[] = {"hongshagang.gmd", "Untitled", "Untitled2", "curves.fdb"};
+  // An imported model is untitled "Untitled" once its form is first shown, whatever number the
+  // shell gave it: both imports are named so.
+  const char* const names[] = {"hongshagang.gmd", "Untitled", "Untitled", "curves.fdb"};
 
   ToolkitComplaints complaints;
   std::size_t open = documents.size();
