@@ -70,6 +70,21 @@ class QuestionTurnedAwayTest : public ModelFileFaultTest,
     Settle();
     return ActiveFrame();
   }
+  // The next dialog shown: `button` pressed in it, the question that asks turned away as the
+  // test's parameter says, then the dialog cancelled. Whether the dialog was still up after the
+  // question lands in `stillUp`.
+  void PressTurnAwayAndCancel(int button, bool& stillUp) {
+    HandleNextDialog(
+        [&stillUp, button](wxDialog& dialog) {
+          dialog.CallAfter([&stillUp, button, &dialog] {
+            Click(&dialog, button);
+            stillUp = dialog.IsModal();
+            PressButton(dialog, wxID_CANCEL);
+          });
+        },
+        "");
+    TurnAwayNextDialog(GetParam());
+  }
   // Waits until the program has shown as many boxes, then for the windows to settle.
   void AwaitBoxes(std::size_t count) {
     EXPECT_TRUE(PumpUntil([&] { return shownDialogs.size() >= count; }, 20000))
@@ -155,16 +170,7 @@ TEST_P(QuestionTurnedAwayTest, TheFixedQuantityIsNotDeleted) {
   const std::string fixedQ = InModel("SELECT min(FixedQID) FROM FixedQData");
   ASSERT_FALSE(fixedQ.empty());
   bool stillUp = false;
-  HandleNextDialog(
-      [&](wxDialog& dialog) {
-        dialog.CallAfter([&] {
-          Click(&dialog, record_ids::kDelete);
-          stillUp = dialog.IsModal();
-          PressButton(dialog, wxID_CANCEL);
-        });
-      },
-      "");
-  TurnAwayNextDialog(GetParam());
+  PressTurnAwayAndCancel(record_ids::kDelete, stillUp);
   doc_->Fans().EditFixedQ(std::stoi(fixedQ));
   Settle();
   ASSERT_EQ(shownDialogs.size(), 2u);
@@ -179,16 +185,7 @@ TEST_P(QuestionTurnedAwayTest, TheFanIsNotDeleted) {
   const std::int32_t fan = doc_->Fans().AddFan(26);
   ASSERT_GT(fan, 0);
   bool stillUp = false;
-  HandleNextDialog(
-      [&](wxDialog& dialog) {
-        dialog.CallAfter([&] {
-          Click(&dialog, ui::CFanDataDlg::IDC_DELETE_FAN);
-          stillUp = dialog.IsModal();
-          PressButton(dialog, wxID_CANCEL);
-        });
-      },
-      "");
-  TurnAwayNextDialog(GetParam());
+  PressTurnAwayAndCancel(ui::CFanDataDlg::IDC_DELETE_FAN, stillUp);
   doc_->Fans().EditFanData(fan);
   Settle();
   ASSERT_EQ(shownDialogs.size(), 2u);
@@ -205,16 +202,7 @@ TEST_P(QuestionTurnedAwayTest, TheFanCurveIsNotRemoved) {
   const std::int32_t curve = doc_->FanCurves().AssignFanCurve(fan);
   ASSERT_GT(curve, 0);
   bool stillUp = false;
-  HandleNextDialog(
-      [&](wxDialog& dialog) {
-        dialog.CallAfter([&] {
-          Click(&dialog, ui::CFanCurveDlg::IDC_REMOVE_CURVE);
-          stillUp = dialog.IsModal();
-          PressButton(dialog, wxID_CANCEL);
-        });
-      },
-      "");
-  TurnAwayNextDialog(GetParam());
+  PressTurnAwayAndCancel(ui::CFanCurveDlg::IDC_REMOVE_CURVE, stillUp);
   doc_->FanCurves().EditFanCurves(fan);
   Settle();
   ASSERT_EQ(shownDialogs.size(), 2u);
