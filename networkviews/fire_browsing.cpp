@@ -128,11 +128,8 @@ std::pair<int, int> FireBrowsing::ReadTimeSteps() {
 void FireBrowsing::SetFireResultMode(int mode) {
   if (mode == state_.fireResultMode || mode < 0 || mode > 2) return;
   state_.fireResultMode = mode;
-  // Results by time step go on from the index kept (within the run's steps); final results are
-  // the run's last step's.
+  // The time index stays where it is: the mode's values are those of the step it names.
   const auto [last, increment] = ReadTimeSteps();
-  if (mode == 1) state_.timeIndex = std::clamp(state_.timeIndex, 0, last);
-  if (mode == 2) state_.timeIndex = last;
   if (IFireResultBar* bar = view_.ResultBar()) {
     bar->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.

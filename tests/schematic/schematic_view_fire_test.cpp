@@ -1,5 +1,6 @@
 // The schematic view's fire results by time step: the result modes, the time-step commands kept
 // within the run's steps, the result kinds that mark branches, and the bar's lists.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -297,9 +298,11 @@ TEST_F(SchematicViewFireTest, AFireRunResetsTheViewAndFillsTheBarWithItsSteps) {
   EXPECT_EQ(window_.resultTime, 5);
 }
 
-// Mended fault: Final Results showed the step last browsed (step 0 straight after opening or a
-// run), not the run's last step.
-TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
+// Choosing another result mode, from the menu or the bar's mode list, leaves the time index where
+// it is: the final results show the values of the step it names, as results by time step do
+// there (the final results used to move the index to the run's last step, and results by time
+// step to clamp it).
+TEST_F(SchematicViewFireTest, ChoosingAResultModeLeavesTheTimeIndexWhereItIs) {
   CSchematicView& view = OpenView();
   window_.resultKindSel = 3;  // the airflow, in every mode
   struct Case {
@@ -310,30 +313,38 @@ TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
        {Case{"straight after opening", -1}, Case{"after step 1", 1}, Case{"after step 0", 0}}) {
     SCOPED_TRACE(c.road);
     view.OnCommand(ID_FIRE_RESULT_MODE0);
+    double airflow = 0.0;
     if (c.browsed >= 0) {
       view.OnCommand(ID_FIRE_RESULT_MODE1);
       view.OnCommand(ID_TIME_INDEX_FIRST);
       for (int i = 0; i < c.browsed; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+      airflow = Record(model_->east).fire.airflow;
     }
+    const int index = view.Marks().timeIndex;
+    ASSERT_EQ(index, std::max(c.browsed, 0));
     ASSERT_TRUE(State(ID_FIRE_RESULT_MODE2).enabled);
     ASSERT_TRUE(view.OnCommand(ID_FIRE_RESULT_MODE2));
-    EXPECT_EQ(view.Marks().timeIndex, 2);
-    // Step 2's values: the east drift's air recirculating at 8.0 thousand cubic feet a minute.
-    EXPECT_NEAR(Record(model_->east).fire.airflow, 8.0 * 0.472, 1e-6);
-    EXPECT_TRUE(Record(model_->east).fire.recirculation);
-    EXPECT_FALSE(Record(model_->east).fire.backflow);
-    // The status bar names no step: the final results are the run's end.
-    EXPECT_EQ(view.Display().ParameterStatus().find("TimeIndex"), std::string::npos)
+    EXPECT_EQ(view.Marks().fireResultMode, 2);
+    EXPECT_EQ(view.Marks().timeIndex, index);
+    if (c.browsed >= 0) {
+      EXPECT_DOUBLE_EQ(Record(model_->east).fire.airflow, airflow);
+    }
+    EXPECT_EQ(view.Display().ParameterStatus().find("TimeIndex") != std::string::npos, index > 0)
         << view.Display().ParameterStatus();
   }
-  // The bar's mode list leads there too.
+  // The bar's mode list alike, to the final results and back to results by time step.
   view.OnCommand(ID_FIRE_RESULT_MODE1);
-  view.OnCommand(ID_TIME_INDEX_FIRST);
+  view.OnCommand(ID_TIME_INDEX_LAST);
+  ASSERT_EQ(view.Marks().timeIndex, 2);
+  view.OnCommand(ID_TIME_INDEX_PREVIOUS);
   window_.resultModeSel = 2;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
   EXPECT_EQ(view.Marks().fireResultMode, 2);
-  EXPECT_EQ(view.Marks().timeIndex, 2);
-  EXPECT_TRUE(Record(model_->east).fire.recirculation);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
+  window_.resultModeSel = 1;
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
+  EXPECT_EQ(view.Marks().fireResultMode, 1);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
 }
 
 // The bar is shared by the schematics of every model: the view puts its own mode, kind, steps,
