@@ -73,13 +73,14 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
     int mode, parameter, timeIndex;
   };
   for (const Case& c : {Case{ID_FIRE_RESULT_MODE1, 1, 22, 0}, Case{ID_FIRE_RESULT_MODE0, 0, 15, 0},
-                        Case{ID_FIRE_RESULT_MODE2, 2, 22, 2}}) {
+                        Case{ID_FIRE_RESULT_MODE2, 2, 22, 0}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
     EXPECT_EQ(view.Fire().State().fireResultMode, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModeSel, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModes.back(), c.mode) << c.id;
     EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.id;
-    // Final results are the last step's.
+    // Another mode leaves the time index where it is (the final results used to move it to the
+    // last step).
     EXPECT_EQ(view.Fire().State().timeIndex, c.timeIndex) << c.id;
     for (unsigned other : {ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2})
       EXPECT_EQ(*State(other).checked, other == c.id) << c.id << " " << other;
@@ -87,7 +88,7 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
   // Time-step mode lists the run's three steps, 15 minutes apart.
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{3, 15}));
-  EXPECT_EQ(window3d_.resultTime, 2);
+  EXPECT_EQ(window3d_.resultTime, 0);
   // The mode already in force changes nothing.
   const std::size_t refills = window3d_.resultModes.size();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
@@ -217,6 +218,9 @@ TEST_F(VisualFireTest, ThePlaybackStepsOnAtEveryFrameUpToTheLastStep) {
 
 TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   CVisualView& view = OpenVisual();
+  // The final results at the run's last step.
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_LAST);
   view.OnCommand(ID_FIRE_RESULT_MODE2);
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   int shown = 0;
