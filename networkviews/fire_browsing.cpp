@@ -63,9 +63,9 @@ bool FireBrowsing::OnCommand(unsigned id) {
   ModelDocument& doc = view_.Doc();
   switch (command->dialog) {
     case FireDialog::kBranchData:
-      // With nothing to show, a message says why.
+      // Where the run has no row of the branch (or no branch is chosen) nothing opens.
       if (const BranchRecord* record = view_.ChosenBranch())
-        ShowBranchFireData(doc, id, record->data, state_.fireResultMode, state_.timeIndex);
+        ShowBranchFireData(doc, id, record->data, state_.timeIndex);
       break;
     case FireDialog::kBranchCritical: {
       // The conditions of the step loaded.
@@ -95,24 +95,10 @@ bool FireBrowsing::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
                             stepping ? KeptMaxTimeIndex() : 0, state);
     return true;
   }
-  const FireDialogCommand* command = FindDialogCommand(id);
-  if (command == nullptr) return false;
-  const bool fire = MainFrame().IsSorvaEnabled();
-  switch (command->dialog) {
-    case FireDialog::kBranchData: state.enabled = fire && view_.ChosenBranch() != nullptr; break;
-    case FireDialog::kBranchCritical: {
-      // Only a branch in a critical condition at the step loaded has conditions to show.
-      const BranchRecord* record = view_.ChosenBranch();
-      state.enabled = fire && record != nullptr && record->data.m_nCriticalCondition != 0;
-      break;
-    }
-    case FireDialog::kJunctionCritical: {
-      const int junction = view_.ChosenJunction();
-      state.enabled = fire && junction >= 1 &&
-                      view_.Doc().Fire().HasSorvaJunctionCondition(junction, state_.timeIndex);
-      break;
-    }
-  }
+  // The dialogs' commands are always on: each opens its dialog only where there is something to
+  // show.
+  if (FindDialogCommand(id) == nullptr) return false;
+  state.enabled = true;
   return true;
 }
 

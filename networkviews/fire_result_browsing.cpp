@@ -7,14 +7,9 @@
 #include "document/fire_area.h"
 #include "document/model_document.h"
 #include "document/main_frame_services.h"
-#include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
-#include "platform/resources/resource_strings.h"
-#include "platform/text/format_string.h"
-#include "platform/text/number_text.h"
 #include "networkviews/branch_fetch.h"
 #include "networkviews/branch_values.h"
-#include "networkviews/network_view_strings.h"
 
 namespace galv {
 
@@ -99,31 +94,17 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
 
 int MaxFireTimeIndex(ModelDocument& doc) { return doc.Fire().ResultSteps().last; }
 
-bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int mode,
+bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch,
                         int timeIndex) {
-  const auto tell = [](unsigned id, const std::string& text) {
-    Host().MessageBox(text, MB_OK | MB_ICONINFORMATION, id);
-    return false;
-  };
-  if (!doc.Fire().HasSorvaResults())
-    return tell(IDS_FIRE_DATA_NO_RESULTS, LoadResString(IDS_FIRE_DATA_NO_RESULTS));
   const int airway = branch.fireAirway_;
-  const std::string number = FormatInt(branch.m_nBranchID);
   if (command == ID_SHOW_HEAT_CONTAM) {
     // The sources' parameters are the run's, whatever the step shown.
-    if (!doc.Fire().HasSorvaHeatContamData(airway))
-      return tell(IDS_FIRE_DATA_NO_HEAT_SOURCE,
-                  FormatString1(LoadResString(IDS_FIRE_DATA_NO_HEAT_SOURCE), number));
+    if (!doc.Fire().HasSorvaHeatContamData(airway)) return false;
     doc.Fire().ShowHeatContamData(airway);
     return true;
   }
-  if (mode == 0) return tell(IDS_FIRE_DATA_FIRE_INPUT, LoadResString(IDS_FIRE_DATA_FIRE_INPUT));
-  const int step = mode == 2 ? MaxFireTimeIndex(doc) : timeIndex;
-  if (!doc.Fire().HasSorvaFumeFront(airway, step))
-    return tell(IDS_FIRE_DATA_NO_FUME_FRONT,
-                FormatString2(LoadResString(IDS_FIRE_DATA_NO_FUME_FRONT), number,
-                              FireStepTimeText(doc.Fire().ResultSteps(), step)));
-  doc.Fire().ShowFumeFrontData(airway, step);
+  if (!doc.Fire().HasSorvaFumeFront(airway, timeIndex)) return false;
+  doc.Fire().ShowFumeFrontData(airway, timeIndex);
   return true;
 }
 

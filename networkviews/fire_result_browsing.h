@@ -47,13 +47,10 @@ void UpdateFireBrowseCommand(const FireBrowseCommand& command, int mode, int tim
 // The last time step of the model's last fire run (0 without one; FireArea::ResultSteps).
 int MaxFireTimeIndex(ModelDocument& doc);
 
-// The fume-front or the heat and contaminant dialog (command ID_SHOW_FUME_FRONT or
-// ID_SHOW_HEAT_CONTAM) of a branch, as a view showing a result mode at a time index asks for it
-// (final results: the fume front of the last step). With nothing to show a message says why:
-// the model has no fire results, the fume front is asked while the fire input is shown, or the
-// run has no row of the branch. Whether the dialog was shown.
-bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int mode,
-                        int timeIndex);
+// The fume-front dialog of a branch at the view's time index (command ID_SHOW_FUME_FRONT), or its
+// heat and contaminant dialog (ID_SHOW_HEAT_CONTAM), in whatever result mode the view shows; each
+// only where the run has its row, else nothing. Whether the dialog was shown.
+bool ShowBranchFireData(ModelDocument& doc, unsigned command, const CBranch& branch, int timeIndex);
 
 // The critical conditions of a branch (command ID_BRANCH_CRITICAL_CONDITIONS) as a view that
 // loaded the time index asks for them: only a branch in a critical condition at that step has

@@ -1,6 +1,5 @@
 // Texts of the schematic.
 #include "resources/string_table.h"
-#include "networkviews/network_view_strings.h"
 #include "schematic/schematic_strings.h"
 
 namespace {
@@ -21,15 +20,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_TITLE_GAS_FLOW, "Gas Flow"},
     {galv::IDS_TITLE_GAS_CONCENTRATION, "Gas Concentration"},
     {galv::IDS_DXF_NO_BRANCHES, "The model has no branches: there is no drawing to export."},
-    {galv::IDS_FIRE_DATA_NO_RESULTS,
-     "The model has no fire results yet: run the fire simulation first (Model > Run Fire "
-     "Simulation)."},
-    {galv::IDS_FIRE_DATA_FIRE_INPUT,
-     "The fire-result bar shows the fire input. Choose Results by Time Step or Final Results "
-     "to see where the fume front is."},
-    {galv::IDS_FIRE_DATA_NO_FUME_FRONT, "There is no fume front in branch %1 at %2."},
-    {galv::IDS_FIRE_DATA_NO_HEAT_SOURCE,
-     "Branch %1 holds no heat or contaminant source in the last fire run."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

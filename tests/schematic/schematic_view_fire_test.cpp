@@ -13,7 +13,6 @@
 #include "platform/resources/command_ids.h"
 #include "platform/text/number_text.h"
 #include "networkviews/branch_values.h"
-#include "networkviews/network_view_strings.h"
 #include "tests/schematic/schematic_fixture.h"
 
 namespace galv::test {
@@ -152,8 +151,8 @@ TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   EXPECT_EQ(view.Settings().showRelPress, 0);
 }
 
-// The critical conditions of the current branch and junction: on only where the step loaded has
-// them, each opening its dialog with what the run found (the items used to be off always).
+// The critical conditions of the current branch and junction: always on, each opening its dialog
+// only where the step loaded has them, with what the run found.
 TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   Doc().GetDatabase()->Execute(
       "UPDATE [SorvaPhaseData] SET [ACC FromID] = 3, [ACC ToID] = 5, [ACC CH4 Pct] = 1.5,"
@@ -164,9 +163,9 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   CSchematicView& view = OpenView();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   view.SetCurrentItemsForTest(model_->raise, 3);
-  // Step 0: no conditions yet.
-  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
-  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  // Step 0: no conditions yet, nothing opens.
+  EXPECT_TRUE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_TRUE(host_.dialogsShown.empty());
@@ -199,17 +198,19 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   ASSERT_TRUE(view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
-  // A branch and a junction without conditions in the step: off, and nothing opens.
+  // A branch and a junction without conditions in the step: nothing opens.
   view.SetCurrentItemsForTest(model_->east, 2);
-  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
-  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_EQ(host_.dialogsShown.size(), 2u);
 }
 
-// The fume-front and heat items did nothing and said nothing when there was nothing to show.
-TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow) {
+// The fume-front and heat items: always on; each opens its dialog where the run has the branch's
+// row (the fume front at the view's time index, in whatever result mode), else nothing and no
+// message.
+TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHasTheirRow) {
   Doc().GetDatabase()->Execute(
       "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position], [Temp])"
       " VALUES (2, 2, 2, 100, 212)");
@@ -223,27 +224,26 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
     int steps;      // next steps taken
     std::int32_t branch;
     unsigned command;
-    unsigned message;  // 0: the dialog opens
-    unsigned dialog;
+    unsigned dialog;  // 0: nothing opens
   };
   const Case cases[] = {
-      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT,
-       IDS_FIRE_DATA_FIRE_INPUT, 0},
-      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM, 0,
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM,
        IDD_HEAT_CONTAM_DATA},
-      {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT,
-       IDS_FIRE_DATA_NO_FUME_FRONT, 0},
-      {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, 0, IDD_FUME_FRONT_DATA},
-      {"final: the last step's front", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT, 0,
+      {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, IDD_FUME_FRONT_DATA},
+      {"final at step 0", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"final at step 2", ID_FIRE_RESULT_MODE2, 2, model_->east, ID_SHOW_FUME_FRONT,
        IDD_FUME_FRONT_DATA},
-      {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM,
-       IDS_FIRE_DATA_NO_HEAT_SOURCE, 0},
+      {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM, 0},
   };
   for (const Case& c : cases) {
     view.OnCommand(ID_FIRE_RESULT_MODE0);
-    view.OnCommand(c.mode);
+    view.OnCommand(ID_FIRE_RESULT_MODE1);
     view.OnCommand(ID_TIME_INDEX_FIRST);
     for (int i = 0; i < c.steps; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+    view.OnCommand(c.mode);
+    ASSERT_EQ(view.Marks().timeIndex, c.steps) << c.state;
     view.SetCurrentItemsForTest(c.branch, -1);
     ASSERT_TRUE(State(c.command).enabled) << c.state;
     host_.messages.clear();
@@ -262,16 +262,17 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataSayWhyWhenThereIsNothingToShow
       });
     ASSERT_TRUE(view.OnCommand(c.command));
     EXPECT_EQ(host_.UnusedDialogs(), 0u) << c.state;
-    if (c.message != 0)
-      EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{c.message}) << c.state;
-    else
-      EXPECT_TRUE(host_.messages.empty()) << c.state;
+    EXPECT_EQ(host_.dialogsShown.size(), c.dialog != 0 ? 1u : 0u) << c.state;
+    EXPECT_TRUE(host_.messages.empty()) << c.state;
   }
-  // A model without a fire run says so.
-  ASSERT_EQ(Doc().Tables().GetSorvaPhaseDataSet()->DeleteAll(), 1);
-  host_.messages.clear();
+  // No current branch: nothing opens, nothing is said.
+  host_.dialogsShown.clear();
+  view.SetCurrentItemsForTest(-1, -1);
+  ASSERT_TRUE(State(ID_SHOW_FUME_FRONT).enabled);
   view.OnCommand(ID_SHOW_HEAT_CONTAM);
-  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_FIRE_DATA_NO_RESULTS});
+  view.OnCommand(ID_SHOW_FUME_FRONT);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
 // A fire run ended (from any window): the view shows the fire input from step 0 and the bar lists
