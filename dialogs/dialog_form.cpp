@@ -161,10 +161,18 @@ bool CDialogForm::Exchange(bool save) {
 }
 
 void CDialogForm::Refuse(unsigned id, const std::string& message) {
+  RefuseWith(id, message, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CDialogForm::RefusePlain(unsigned id, const std::string& message) {
+  RefuseWith(id, message, MB_OK);
+}
+
+void CDialogForm::RefuseWith(unsigned id, const std::string& message, unsigned boxType) {
   if (failed_) return;
   failed_ = true;
   refused_ = id;
-  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  AfxMessageBox(message, boxType);
   RequestFocus(id, true);
 }
 

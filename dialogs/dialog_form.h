@@ -129,6 +129,8 @@ class CDialogForm {
   void CheckTextLength(unsigned id, const std::string& text, int maxLength);
   // Refuses the exchange with a message of the dialog's own for a control.
   void Refuse(unsigned id, const std::string& message);
+  // The same in a plain message box (OK alone, no icon).
+  void RefusePlain(unsigned id, const std::string& message);
 
   // ---- the form's side of the controls ------------------------------------------------------
   void SetText(unsigned id, const std::string& text);
@@ -152,6 +154,7 @@ class CDialogForm {
 
  private:
   ControlState& Touch(unsigned id, ControlState::Property property);
+  void RefuseWith(unsigned id, const std::string& message, unsigned boxType);
 
   struct Entry {
     ControlState state;

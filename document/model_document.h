@@ -35,12 +35,15 @@
 // Tests: tests/document/ (one file per area, e.g. template_operations_test.cpp).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "document/change_set.h"
 #include "document/undo_element.h"
+#include "platform/dao/default_stores.h"
 #include "platform/docview/document.h"
 
 namespace galv {
@@ -148,8 +151,8 @@ class ModelDocument : public CDocumentBase {
   // item, with addIfMissing) marks the document modified (unless a view is opening: what it sets
   // up of its own settings is not the user's change, CDocumentBase::ViewOpening) and answers
   // true; it opens no batch, is not undoable and is not announced to the views. A Get with a
-  // default (addDefault: the
-  // caller's current value) adds a missing item with it without marking the document modified.
+  // default (addDefault: the caller's current value) adds a missing item with it without marking
+  // the document modified (while the stores of defaults wait, later: StoreDefaultLater).
   // An empty name answers false everywhere. A database failure is shown and answers false.
   //
   // The views keep their settings here (and their column layouts and page setups in
@@ -166,6 +169,14 @@ class ModelDocument : public CDocumentBase {
   bool GetMiscInt(std::string_view name, int& value, bool addDefault);
   bool GetMiscLong(std::string_view name, std::int32_t& value, bool addDefault);
   bool GetMiscDouble(std::string_view name, double& value, bool addDefault);
+  // A default the model lacks, read while the stores of defaults wait (a print or a preview is
+  // under way, platform/dao/default_stores.h): its store is kept, once for each key, and runs
+  // when that work is done. store adds the default where it is still missing and answers whether
+  // it stored (a fault it met is reported). Read at any other time, a Get with a default stores it
+  // at once.
+  void StoreDefaultLater(const std::string& key, std::function<bool()> store) {
+    waitingDefaults_.Keep(key, std::move(store));
+  }
 
   // ---- The model's small questions (model_document.cpp) ----------------------------------------
   // Each answers from its table; a table that cannot be opened answers the default said.
@@ -209,6 +220,7 @@ class ModelDocument : public CDocumentBase {
   template <class T, class Format, class Parse>
   bool GetMiscNumber(std::string_view name, T& value, bool addDefault, Format format, Parse parse);
 
+  WaitingDefaultStores waitingDefaults_;
   std::unique_ptr<BranchArea> branches_;
   std::unique_ptr<ChoiceListArea> choiceLists_;
   std::unique_ptr<ContaminantArea> contaminants_;

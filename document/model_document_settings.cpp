@@ -3,6 +3,7 @@
 #include "document/model_tables.h"
 #include "modeldb/misc_data_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/default_stores.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/text/number_text.h"
 
@@ -52,7 +53,17 @@ bool ModelDocument::GetMiscText(std::string_view name, std::string& text,
   CMiscDataSet* set = Tables().GetMiscDataSet();
   if (set == nullptr) return false;
   try {
-    return set->GetItem(name, text, defaultText);
+    if (defaultText == nullptr || !DefaultStoresWaiting())
+      return set->GetItem(name, text, defaultText);
+    // While the stores of defaults wait: the default is the answer, and is stored later.
+    if (set->GetItem(name, text, nullptr)) return true;
+    text = *defaultText;
+    StoreDefaultLater("MiscData " + std::string(name),
+                      [this, item = std::string(name), value = *defaultText] {
+                        std::string stored;
+                        return GetMiscText(item, stored, &value);
+                      });
+    return true;
   } catch (const CDaoException& e) {
     set->CancelUpdate();
     ReportDatabaseFault(e);

@@ -35,12 +35,15 @@ class ViewSettingsArea {
   // read.
   int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
                       const std::vector<int>& widths);
-  // The view's page settings (the table's defaults for a view without a row; nothing is
-  // written): 1, or -1 when they cannot be read.
+  // The view's page settings, its row added with the table's defaults the first time they are
+  // asked for (while a print or a preview is under way the defaults are answered and the row is
+  // added when it is done: platform/dao/default_stores.h): 1, or -1 when they can be neither read
+  // nor added.
   int GetPageSetup(std::string_view view, PageSettings& settings);
-  // The Page Setup command: dialog 148 over the view's row; on OK the row is stored and the
-  // document marked modified. The store's answer; 0 after Cancel; -1 when the row can be
-  // neither found nor added. The printer list of the dialog starts at the table printer
+  // The Page Setup command: dialog 148 over the view's row, added when missing (a row that can
+  // be neither found nor added is reported, and the dialog shows the defaults); on OK the row is
+  // stored and the document marked modified. The store's answer; 0 after Cancel; -1 when the row
+  // can be neither found nor added. The printer list of the dialog starts at the table printer
   // (m_strGridPrinterName); choosing another one stores it there and in the setting
   // "OGDefaultPrinter" and makes it the printer the tables print on (the system's own default
   // printer stays as it is).

@@ -35,11 +35,7 @@ bool CPageSetupSet::FindOrAddView(std::string_view name) {
 }
 
 int CPageSetupSet::FillDialog(std::string_view name, CPageSetupDlgData& dialog) {
-  if (name.empty()) return -1;
-  if (!FindView(name)) {
-    dialog = CPageSetupDlgData();
-    return 1;
-  }
+  if (!FindOrAddView(name)) return -1;
   dialog.horizontalLines = m_bHorizontalLines;
   dialog.verticalLines = m_bVerticalLines;
   dialog.leftMargin = m_dLeftMargin;
@@ -68,11 +64,7 @@ int CPageSetupSet::UpdateFromDialog(std::string_view name, const CPageSetupDlgDa
 }
 
 int CPageSetupSet::GetForView(std::string_view name, PageSettings& settings) {
-  if (name.empty()) return -1;
-  if (!FindView(name)) {
-    settings = PageSettings();
-    return 1;
-  }
+  if (!FindOrAddView(name)) return -1;
   settings.leftMargin = m_dLeftMargin;
   settings.rightMargin = m_dRightMargin;
   settings.topMargin = m_dTopMargin;

@@ -1,10 +1,9 @@
 #pragma once
 // The page setup table ([PageSetupData]): one row per printable view, keyed by the view's name
 // ("BranchInputView", "SchematicView", ...), with four margins, the orientation, the font size
-// of printed tables and whether grid lines are printed. A view that was never set up has no row:
-// it is answered with the table's defaults (PageSettings' own), and its row is added only when
-// the user sets up its page (UpdateFromDialog), so that reading the page setup, as every print
-// does, writes nothing. Rows are never deleted.
+// of printed tables and whether grid lines are printed. A view that was never set up gets its row,
+// with the table's defaults, the first time its page setup is asked for (its page setup dialog,
+// a print, a preview). Rows are never deleted.
 //
 // Tests: tests/modeldb/page_setup_set_test.cpp.
 #include <cstdint>
@@ -24,14 +23,13 @@ class CPageSetupSet : public CModelRecordset {
   bool FindView(std::string_view name);
   // Adds the view's row with the table's defaults. 1.
   int AddView(std::string_view name);
-  // The view's row into the dialog; the table's defaults for a view without one (nothing is
-  // added). 1; -1 for an empty name.
+  // The view's row into the dialog, the row added with the table's defaults when missing. 1; -1
+  // when the row can neither be found nor added (an empty name).
   int FillDialog(std::string_view name, CPageSetupDlgData& dialog);
   // The dialog's values into the view's row (added when missing), written also when unchanged.
   // 1; -1 when the row can neither be found nor added.
   int UpdateFromDialog(std::string_view name, const CPageSetupDlgData& dialog);
-  // The view's page settings; the table's defaults for a view without a row (nothing is added).
-  // 1 or -1 as FillDialog.
+  // The view's page settings from its row, added when missing. 1 or -1 as FillDialog.
   int GetForView(std::string_view name, PageSettings& settings);
 
   // ==== The record (exchange order) ============================================================
@@ -45,7 +43,6 @@ class CPageSetupSet : public CModelRecordset {
   bool m_bHorizontalLines = false;
   bool m_bVerticalLines = false;
 
- private:
   // Finds the view's row, adding it when missing.
   bool FindOrAddView(std::string_view name);
 };

@@ -94,7 +94,7 @@ bool FormatBranchValue(const BranchRecord& record, int parameter, const ValueFor
   // The whole numbers: "%.d".
   int whole = 0;
   if (parameter == ParamBranchNumber) whole = record.data.m_nBranchID;
-  if (parameter == ParamAirway) whole = record.data.fireAirway_;
+  if (parameter == ParamAirway) whole = record.data.m_nSequence;
   if (parameter == ParamBranchNumber || parameter == ParamAirway) {
     if (whole <= 0) return false;
     text = StringPrintf("%.d", whole);

@@ -61,8 +61,9 @@ struct ValueFormat {
 
 // The text of the parameter for one branch; false, with the text emptied, when the branch shows
 // no value of it (a velocity without an area, a gas flow below 1e-6, a concentration below the
-// threshold, an average temperature of 0, a branch or airway number below 1, and the
-// parameters that show none).
+// threshold, an average temperature of 0, a branch number or a position in [Row] order below
+// 1, and the parameters that show none). The airway (14) is the record's position in [Row]
+// order as it was loaded (its Sequence).
 bool FormatBranchValue(const BranchRecord& record, int parameter, const ValueFormat& format,
                        std::string& text);
 

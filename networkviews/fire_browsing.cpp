@@ -63,6 +63,7 @@ bool FireBrowsing::OnCommand(unsigned id) {
   ModelDocument& doc = view_.Doc();
   switch (command->dialog) {
     case FireDialog::kBranchData:
+      // Where the run has no row of the branch (or no branch is chosen) nothing opens.
       if (const BranchRecord* record = view_.ChosenBranch())
         ShowBranchFireData(doc, id, record->data, state_.timeIndex);
       break;
@@ -94,24 +95,10 @@ bool FireBrowsing::OnUpdateCommand(unsigned id, ViewCommandState& state) const {
                             stepping ? KeptMaxTimeIndex() : 0, state);
     return true;
   }
-  const FireDialogCommand* command = FindDialogCommand(id);
-  if (command == nullptr) return false;
-  const bool fire = MainFrame().IsSorvaEnabled();
-  switch (command->dialog) {
-    case FireDialog::kBranchData: state.enabled = fire && view_.ChosenBranch() != nullptr; break;
-    case FireDialog::kBranchCritical: {
-      // Only a branch in a critical condition at the step loaded has conditions to show.
-      const BranchRecord* record = view_.ChosenBranch();
-      state.enabled = fire && record != nullptr && record->data.m_nCriticalCondition != 0;
-      break;
-    }
-    case FireDialog::kJunctionCritical: {
-      const int junction = view_.ChosenJunction();
-      state.enabled = fire && junction >= 1 &&
-                      view_.Doc().Fire().HasSorvaJunctionCondition(junction, state_.timeIndex);
-      break;
-    }
-  }
+  // The dialogs' commands are always on: each opens its dialog only where there is something to
+  // show.
+  if (FindDialogCommand(id) == nullptr) return false;
+  state.enabled = true;
   return true;
 }
 
@@ -127,11 +114,8 @@ std::pair<int, int> FireBrowsing::ReadTimeSteps() {
 void FireBrowsing::SetFireResultMode(int mode) {
   if (mode == state_.fireResultMode || mode < 0 || mode > 2) return;
   state_.fireResultMode = mode;
-  // Results by time step go on from the index kept (within the run's steps); final results are
-  // the run's last step's.
+  // The time index stays where it is: the mode's values are those of the step it names.
   const auto [last, increment] = ReadTimeSteps();
-  if (mode == 1) state_.timeIndex = std::clamp(state_.timeIndex, 0, last);
-  if (mode == 2) state_.timeIndex = last;
   if (IFireResultBar* bar = view_.ResultBar()) {
     bar->SetResultModeSelection(mode);
     // The result-kind list for the mode; the time list with the run's steps.

@@ -10,9 +10,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_SPLIT_NO_DISTANCE,
      "Branch %1 cannot be split: its junctions lack coordinates, so its resistance, pressure "
      "drop and length cannot be shared between the two parts."},
-    {galv::IDS_FIND_NOT_IN_SCHEMATIC, "No branch of the schematic matches what was asked."},
-    {galv::IDS_NEW_BRANCH_PAIR_TAKEN,
-     "A branch already joins junctions %1 and %2: no new branch was added."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -95,18 +95,19 @@ void CDualParametersForm::Initialise() {
 
 bool CDualParametersForm::OnOK() {
   if (!Exchange(true)) return false;
+  // Each refusal in a plain message box.
   const int parameter1 = Selection(sid::kParameter1), parameter2 = Selection(sid::kParameter2);
   const int colour1 = Selection(sid::kColor1), colour2 = Selection(sid::kColor2);
   if (parameter1 <= 0) {
-    Refuse(sid::kParameter1, "Parameter 1 not selected !");
+    RefusePlain(sid::kParameter1, "Parameter 1 not selected !");
   } else if (parameter2 <= 0) {
-    Refuse(sid::kParameter2, "Parameter 2 not selected !");
+    RefusePlain(sid::kParameter2, "Parameter 2 not selected !");
   } else if (parameter1 == parameter2) {
-    Refuse(sid::kParameter2, "Parameter 1 is the same as Parameter 2 !");
+    RefusePlain(sid::kParameter2, "Parameter 1 is the same as Parameter 2 !");
   } else if (colour1 < 0) {
-    Refuse(sid::kColor1, "Color 1 not selected !");
+    RefusePlain(sid::kColor1, "Color 1 not selected !");
   } else if (colour2 < 0) {
-    Refuse(sid::kColor2, "Color 2 not selected !");
+    RefusePlain(sid::kColor2, "Color 2 not selected !");
   } else {
     m_.parameter1 = parameter1;
     m_.parameter2 = parameter2;

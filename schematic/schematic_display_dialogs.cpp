@@ -170,7 +170,9 @@ void SchematicDisplayDialogs::OnLineHighlight() {
   bool repaint = true;
   switch (lines.type) {
     case -1:
-      view_.ChangeBranches().ForEach([](BranchRecord& record) { record.view.selected = false; });
+      // The selection cleared, the marks with it.
+      view_.ChangeBranches().ForEach(
+          [](BranchRecord& record) { record.view.selected = record.view.marked = false; });
       break;
     case 1: view_.GroupSelection().SelectBranchesOfGroup(view_.Doc().GetActiveGroupID()); break;
     case 2: view_.GroupSelection().SelectContaminatedBranches(); break;

@@ -199,11 +199,9 @@ void SchematicDisplayOptions::SetColorMode(int mode, bool showValuesToo) {
 }
 
 std::string SchematicDisplayOptions::ParameterStatus() const {
-  // Only results by time step show a step of their own: the fire input has none, and the final
-  // results are the run's end, whatever step was browsed before.
-  const SchematicViewMarks& marks = view_.Marks();
+  // The time index follows whenever it is above 0, in every result mode.
   return ParameterStatusText(view_.Settings().currentParam, view_.Doc().GetUnits(),
-                             marks.fireResultMode == 1 ? marks.timeIndex : 0);
+                             view_.Marks().timeIndex);
 }
 
 void SchematicDisplayOptions::ShowParameterStatus() {

@@ -56,7 +56,7 @@ bool SchematicDxfExchange::OnImportDxf() {
 
 void SchematicDxfExchange::OnExportDxf() {
   if (view_.Doc().Branches().GetBranchCount() <= 0) {
-    AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_DXF_NO_BRANCHES, MB_OK);
     return;
   }
   ExportDxf();

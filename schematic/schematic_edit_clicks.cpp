@@ -13,6 +13,7 @@
 #include "document/template_area.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
+#include "dialogs/dialog_strings.h"
 #include "platform/host/host.h"
 #include "platform/resources/command_ids.h"
 #include "platform/resources/resource_strings.h"
@@ -25,20 +26,6 @@
 #include "schematic/schematic_record_updates.h"
 
 namespace galv {
-
-namespace {
-
-// The commands each item menu offers, asked for their state when the menu opens.
-constexpr unsigned kJunctionItems[] = {ID_EDIT_JUNCTION, ID_TOGGLE_JUNCTION_VISIBLE,
-                                       ID_DELETE_JUNCTIONS, ID_JUNCTION_CRITICAL_CONDITIONS};
-constexpr unsigned kBranchItems[] = {
-    ID_EDIT_BRANCH,        ID_TEMPLATE_FROM_BRANCH,      ID_CONFIRM_TEMPLATE_USE,
-    ID_TEMPLATE_TO_BRANCH, ID_EDIT_FAN_OR_FIXEDQ,        ID_BRANCH_CONTAMINANT,
-    ID_TOGGLE_BRANCH_FLAG, ID_DELETE_BRANCHES,           ID_SHOW_FUME_FRONT,
-    ID_SHOW_HEAT_CONTAM,   ID_BRANCH_CRITICAL_CONDITIONS};
-constexpr unsigned kLabelItems[] = {ID_EDIT_LABEL, ID_CURRENT_LABEL_FONT, ID_DELETE_LABEL};
-
-}  // namespace
 
 // ---- left press --------------------------------------------------------------------------------
 
@@ -261,9 +248,7 @@ bool SchematicEditor::CompleteBranch(int end, const ModifierKeys& keys) {
     view_.EditMarks().currentJunction = view_.EditMarks().currentBranch =
         view_.EditMarks().currentLabel = -1;
     EndBranch(false);
-    Host().MessageBox(
-        FormatString2(LoadResString(IDS_NEW_BRANCH_PAIR_TAKEN), FormatInt(start), FormatInt(end)),
-        MB_OK, IDS_NEW_BRANCH_PAIR_TAKEN);
+    AfxMessageBox(IDS_BRANCH_PAIR_TAKEN, MB_OK);
     return false;
   }
   int added = -1;
@@ -487,19 +472,21 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
 void SchematicEditor::ShowItemMenu(unsigned menuId, const DevicePoint& point) {
   if (window_ == nullptr) return;
   ContextMenuRequest request{menuId, point, {}, {}};
-  const auto ask = [&](unsigned id) {
-    ViewCommandState state;
-    // The view's rules: the fire items of the menus are its fire browsing's.
-    if (!view_.OnUpdateCommand(id, state)) return;
-    if (!state.enabled) request.greyed.push_back(id);
-    if (state.checked.value_or(false)) request.checked.push_back(id);
-  };
-  if (menuId == IDR_JUNCTION_POPUP)
-    for (unsigned id : kJunctionItems) ask(id);
-  if (menuId == IDR_BRANCH_POPUP)
-    for (unsigned id : kBranchItems) ask(id);
-  if (menuId == IDR_LABEL_POPUP)
-    for (unsigned id : kLabelItems) ask(id);
+  // The items are as the menu holds them, but in the branch menu: the template items greyed
+  // while the model has no template, the contaminant item while the results are out of date,
+  // and the display flag ticked as the branch has it. In rotate mode only the contaminant item
+  // is greyed.
+  if (menuId == IDR_BRANCH_POPUP) {
+    const bool rotate = view_.Modes().editMode == EditModeRotate;
+    if (!rotate && Doc().Templates().GetTemplateCount() < 1) {
+      request.greyed.push_back(ID_CONFIRM_TEMPLATE_USE);
+      request.greyed.push_back(ID_TEMPLATE_TO_BRANCH);
+    }
+    if (Doc().IsModifiedSinceSimulation() != 0) request.greyed.push_back(ID_BRANCH_CONTAMINANT);
+    const BranchRecord* record = view_.Branches().Find(view_.EditMarks().currentBranch);
+    if (!rotate && record != nullptr && record->data.m_byDisplayParameter != 0)
+      request.checked.push_back(ID_TOGGLE_BRANCH_FLAG);
+  }
   window_->ShowContextMenu(request);
 }
 

@@ -174,7 +174,10 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
     case ID_EDIT_BRANCH:
     case ID_TEMPLATE_FROM_BRANCH:
     case ID_EDIT_FAN_OR_FIXEDQ: state.enabled = branch; return true;
+    // The template's fields (32797) have no handler: with templates in the model the item is on
+    // and does nothing.
     case ID_CONFIRM_TEMPLATE_USE:
+    case ID_TEMPLATE_TO_BRANCH:
       state.enabled = branch && Doc().Templates().GetTemplateCount() >= 1;
       return true;
     case ID_BRANCH_CONTAMINANT:
@@ -186,9 +189,6 @@ bool SchematicEditor::OnUpdateCommand(unsigned id, ViewCommandState& state) cons
       state.checked = record != nullptr && record->data.m_byDisplayParameter != 0;
       return true;
     }
-    // The template's fields have no command here (the fire's critical conditions are the fire
-    // results' browsing's, schematic_fire_browsing.cpp).
-    case ID_TEMPLATE_TO_BRANCH: state.enabled = false; return true;
     default: return false;
   }
 }
@@ -331,7 +331,7 @@ void SchematicEditor::OnFindBranchInSchematic() {
   if (asked.branch > 0) {
     std::int32_t from = 0, to = 0;
     if (!Doc().Branches().GetBranchFromTo(asked.branch, &from, &to)) {
-      AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+      AfxMessageBox(IDS_FIND_NO_BRANCH_IN_SCHEMATIC, MB_OK);
       return;
     }
     a = from;
@@ -340,14 +340,14 @@ void SchematicEditor::OnFindBranchInSchematic() {
     std::swap(a, b);
   }
   if (a < 1) {
-    AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+    AfxMessageBox(IDS_FIND_NO_BRANCH_IN_SCHEMATIC, MB_OK);
     return;
   }
   view_.GroupSelection().MarkBranchesAtJunctions(a, b);
   int marked = 0;
   view_.ChangeBranches().ForEach([&](const BranchRecord& record) { marked += record.view.marked; });
   if (marked == 0) {
-    AfxMessageBox(IDS_FIND_NOT_IN_SCHEMATIC, MB_OK);
+    AfxMessageBox(IDS_FIND_NO_BRANCH_IN_SCHEMATIC, MB_OK);
     return;
   }
   // The pointer goes to the junction, or to the middle of the two.

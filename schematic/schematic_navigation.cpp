@@ -141,7 +141,7 @@ void SchematicNavigation::ThinGridlines() {
     // A spacing that is not positive cannot be spaced out (the grid dialog keeps it positive).
     if (*grid.shown == 0 || *grid.spacing <= 0 || against <= 0) return;
     if (static_cast<double>(*grid.spacing) / against >= 0.05) return;
-    if (Host().MessageBox(LoadResString(question), MB_YESNO | MB_ICONQUESTION, question) == IDYES) {
+    if (Host().MessageBox(LoadResString(question), MB_YESNO, question) == IDYES) {
       while (static_cast<double>(*grid.spacing) / against < 0.05) *grid.spacing *= 2;
       view_.Doc().SetMiscInt(grid.spacingItem, *grid.spacing, true);
     } else {

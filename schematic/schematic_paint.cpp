@@ -48,9 +48,10 @@ ValueFormat CSchematicView::ValueFormatOf(int parameter) {
   ValueFormat format;
   const std::string column = ValueColumnName(parameter);
   if (!column.empty()) format.decimals = MainFrame().GetColumnPrecision(column, modes_.units);
-  // Read as it stands: the contaminants view stores the item's default.
+  // The gas concentrations shown reach the threshold, stored with its default when missing.
   format.contaminantThreshold = 0.005;
-  doc_.GetMiscDouble(settings::kContaminantThreshold, format.contaminantThreshold, false);
+  if (parameter == ParamGasConcentration)
+    doc_.GetMiscDouble(settings::kContaminantThreshold, format.contaminantThreshold, true);
   return format;
 }
 

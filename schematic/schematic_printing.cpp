@@ -115,18 +115,17 @@ void SchematicPrinting::ReadPage(bool colour) {
   device.pixelsPerInch = kPointsPerInch;
   device.printing = true;
   device.colourCount = colour ? (1 << 24) : 2;
-  // The positions of the title block and of the legend (when the page prints one) as the model
-  // holds them, the defaults where it lacks them. Mended: a print stores no missing default (as
-  // it stores no page setup): under a working copy that could not be written, the store failed
-  // and the print was refused.
+  // The positions of the title block and of the legend (when the page prints one), each stored
+  // with its default the first time it is read (once the print is done: a model that cannot be
+  // written prints with the defaults).
   if (!view_.Branches().Empty()) {
     ModelDocument& doc = view_.Doc();
     int title = 1;
-    doc.GetMiscInt(schematic_settings::kTitlePosition, title, false);
+    doc.GetMiscInt(schematic_settings::kTitlePosition, title, true);
     view_.ChangeSettings().titlePosition = title;
     if (PrintsLegend(PrintedColourMode(device))) {
       int legend = 6;
-      doc.GetMiscInt(schematic_settings::kLegendPosition, legend, false);
+      doc.GetMiscInt(schematic_settings::kLegendPosition, legend, true);
       view_.ChangeSettings().legendPosition = legend;
     }
   }

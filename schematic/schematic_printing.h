@@ -76,8 +76,8 @@ class SchematicPrinting {
   explicit SchematicPrinting(ISchematicPrintingContext& view) : view_(view) {}
 
   const SchematicPageSetup& PageSetup() const { return pageSetup_; }
-  // Reads the view's page settings (the defaults when the view has none; nothing is written);
-  // kept as they were when they cannot be read.
+  // Reads the view's page settings (its row added with the defaults when it has none); kept as
+  // they were when they can be neither read nor added.
   void LoadPageSetup();
   // File > Page Setup: the page-setup dialog over the view's page settings and the printers,
   // the view's printer chosen; on OK the settings are stored and a printer chosen becomes the
@@ -98,7 +98,7 @@ class SchematicPrinting {
   // turned as the page setup says, on a printer with or without colours), so that every read
   // of the model a page makes is made before a printer asks for the page: a database fault
   // raises its error. The positions of the title block and of the legend (when the page prints
-  // one) are read here (their defaults where the model lacks them; nothing is written).
+  // one) are read here, each stored with its default where the model lacks it.
   void ReadPage(bool colour);
   // Whether a page in that colour mode prints the legend: the branch codes, or the colour
   // ranges of any parameter but the branch numbers and the line plot.

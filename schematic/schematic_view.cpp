@@ -23,8 +23,9 @@ void CSchematicView::SettingsStore::StoreInt(const std::string& name, int value)
 }
 
 void CSchematicView::SettingsStore::StoreFitted(const std::string& name, std::int32_t value) {
-  CDocumentBase::ViewOpening notTheUsersChange(doc_);
-  QuietFaultReports notTheUsersAction;
+  // Stored as the window is drawn: a store the model refuses goes to the one reporter as work
+  // the user did not ask for, never as a message box inside the paint.
+  QuietFaultReports storedWhileDrawing;
   doc_.SetMiscLong(name, value, true);
 }
 

@@ -16,8 +16,9 @@
 //
 // The view keeps no model data beyond its records: every change goes through the document, and
 // every setting is an item of the model's settings, written back the moment a command changes
-// it. Opening, painting and resizing the window write nothing but the settings a model that
-// never showed a schematic lacks; fitting the window to its client area stays in memory.
+// it. Opening the view stores the defaults of the settings the model lacks (which leaves the
+// model unmodified) and, the first time, the window fitted to the network (which marks it, as
+// every changed setting does); the window fitted to the client area is stored as it is drawn.
 // Applying a change batch refreshes records only: what follows from a change (an automatic
 // length after a junction moved) is the document's, inside the batch that made the change.
 //
@@ -256,7 +257,8 @@ class CSchematicView : public CModelViewBase,
     explicit SettingsStore(ModelDocument& doc) : doc_(doc) {}
     void StoreLong(const std::string& name, std::int32_t value) override;
     void StoreInt(const std::string& name, int value) override;
-    // Stored without marking the model modified: a resize is not the user's change of it.
+    // Stored as any setting (a changed value marks the model modified), as the window is drawn;
+    // its fault stays out of the paint.
     void StoreFitted(const std::string& name, std::int32_t value) override;
 
    private:

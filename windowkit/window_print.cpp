@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include "platform/dao/default_stores.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/host.h"
 #include "windowkit/document_printout.h"
@@ -87,6 +88,9 @@ class DocumentPrintPreview : public wxPrintPreview {
 
  private:
   std::function<bool(wxWindow*)> print_;
+  // Its pages read the model each time they are drawn: the defaults they read wait as long as it
+  // is open, and are stored as it goes (platform/dao/default_stores.h).
+  DefaultStoresWait defaultsWait_;
 };
 
 // The preview's frame, with the printer button in its control bar: the toolkit's frame offers it
@@ -137,6 +141,9 @@ bool WindowPrint::ReadJob(wxPrintDialogData& job, bool forPreview) {
 }
 
 bool WindowPrint::RunPrint(wxWindow* parent) {
+  // The defaults the print reads (the view's page setup row, settings the model lacks) are
+  // stored once it is done: a model that cannot be written prints with them all the same.
+  DefaultStoresWait defaultsWait;
   wxPrintDialogData job;
   if (!ReadJob(job, false)) return false;
   OfferPages(job);
@@ -150,6 +157,8 @@ bool WindowPrint::RunPrint(wxWindow* parent) {
 }
 
 void WindowPrint::ShowPreview(wxWindow* owner) {
+  // As a print's; the preview keeps them waiting while it is open.
+  DefaultStoresWait defaultsWait;
   wxPrintDialogData job;
   if (!ReadJob(job, true)) return;
   // The pages the print would offer first: the selection whenever it is offered.

@@ -23,7 +23,9 @@
 // preview was not shown; its pages are read before it shows (DocumentPrintout). It opens over the
 // window's frame, whole on the screen, with the focus (Escape closes it), the other windows
 // disabled while it is open; it takes the focus back after its own Print, whatever came of it
-// (printed, cancelled in the print dialog, or refused with a message).
+// (printed, cancelled in the print dialog, or refused with a message). The defaults a print or a
+// preview reads where the model lacks them (the view's page setup row, a setting) are stored once
+// the print is done, or as the preview goes (platform/dao/default_stores.h).
 //
 // Cases: tests/ui/preview_print_test.cpp, tests/ui/print_job_test.cpp.
 #include <memory>

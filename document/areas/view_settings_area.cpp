@@ -8,6 +8,7 @@
 #include "modeldb/column_data_set.h"
 #include "modeldb/page_setup_set.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/default_stores.h"
 #include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -61,7 +62,17 @@ int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<s
 int ViewSettingsArea::GetPageSetup(std::string_view view, PageSettings& settings) {
   CPageSetupSet* set = doc_.Tables().GetPageSetupSet();
   if (set == nullptr) return -1;
-  return Guarded(*set, -1, [&] { return set->GetForView(view, settings); });
+  return Guarded(*set, -1, [&] {
+    if (!DefaultStoresWaiting() || view.empty() || set->FindView(view))
+      return set->GetForView(view, settings);
+    // While a print is under way: the table's defaults, the row added when it is done.
+    settings = PageSettings();
+    doc_.StoreDefaultLater("PageSetupData " + std::string(view), [this, name = std::string(view)] {
+      PageSettings stored;
+      return GetPageSetup(name, stored) > 0;
+    });
+    return 1;
+  });
 }
 
 int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions,
@@ -79,7 +90,9 @@ int ViewSettingsArea::DoPageSetup(std::string_view view, bool showLineOptions, b
   PageSetupDialogData dialog;
   dialog.showLineOptions = showLineOptions;
   dialog.showFontOptions = showFontOptions;
-  if (Guarded(*set, -1, [&] { return set->FillDialog(view, dialog.layout); }) < 0) return -1;
+  // A row that can be neither found nor added has said so; the dialog shows the defaults.
+  if (Guarded(*set, -1, [&] { return set->FillDialog(view, dialog.layout); }) < 0)
+    dialog.layout = CPageSetupDlgData();
   // The printers to print on, starting at the one chosen last (the last of equal names).
   dialog.printerNames = MainFrame().GetPrinterNames();
   int start = 0;

@@ -184,7 +184,13 @@ void SchematicEditInput::ShowContextMenu(const ContextMenuRequest& request) {
     if (wxMenuItem* item = menu->FindItem(WxId(id)); item != nullptr && item->IsCheckable())
       item->Check(true);
   // The command chosen reaches the window's menu handler, and through it the view.
+  shownMenu_ = menu.get();
   window_.PopupMenu(menu.get(), request.point.x, request.point.y);
+  shownMenu_ = nullptr;
+}
+
+bool SchematicEditInput::ShowsInItemMenu(int windowId) const {
+  return shownMenu_ != nullptr && shownMenu_->FindItem(windowId) != nullptr;
 }
 
 void SchematicEditInput::MovePointer(const DevicePoint& point) {

@@ -35,6 +35,9 @@ class SchematicEditInput : public ISchematicEditWindow {
   void Close();
   // The last context menu shown (the tests read it).
   const ContextMenuRequest& LastMenu() const { return lastMenu_; }
+  // Whether an item menu is up and holds the window's id: its state is the one the editor gave
+  // it as the menu opened, not the window's update of the command.
+  bool ShowsInItemMenu(int windowId) const;
 
   // ISchematicEditWindow.
   void CapturePointer() override;
@@ -57,6 +60,8 @@ class SchematicEditInput : public ISchematicEditWindow {
   SchematicEditor* editor_;
   std::function<void(ISchematicOverlay*)> showOverlay_;
   ContextMenuRequest lastMenu_;
+  // The item menu while it is up (null: none).
+  wxMenu* shownMenu_ = nullptr;
   // The measure of label texts: a canvas on a small bitmap of the screen's kind.
   wxBitmap measureBitmap_;
   std::unique_ptr<wxMemoryDC> measureDc_;

@@ -338,6 +338,11 @@ void CSchematicWindow::OnMenu(wxCommandEvent& event) {
 }
 
 void CSchematicWindow::OnUpdateUI(wxUpdateUIEvent& event) {
+  // An item menu's items keep the state the editor gave them as it opened.
+  if (editInput_ && editInput_->ShowsInItemMenu(event.GetId())) {
+    event.Skip();
+    return;
+  }
   if (WindowCommandOf(event.GetId()) != 0) {
     event.Enable(true);
     return;

@@ -1,5 +1,5 @@
 // The model-information view's summary and edits, the Branch Codes command, the page setup's
-// choice of the table printer and the page settings read without a write.
+// choice of the table printer, and a view's page-setup row added the first time it is asked for.
 #include <gtest/gtest.h>
 
 #include "document/choice_list_area.h"
@@ -15,6 +15,7 @@
 #include "modeldb/model_info_set.h"
 #include "modeldb/model_status.h"
 #include "modeldb/modeldb_strings.h"
+#include "platform/dao/default_stores.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/number_text.h"
 #include "tests/document/fan_document_fixture.h"
@@ -222,35 +223,31 @@ TEST_F(ModelInfoOperationsTest, ThePageSetupSwitchesTheTablePrinterOnlyWhenAnoth
   EXPECT_EQ(doc_.m_strGridPrinterName, "Plotter");
 }
 
-// Used to: a view never set up got its page-setup row added as its settings were read, which
-// every print and preview does first; with a working copy that could not be written the insert
-// failed, said so, and left the model answering no read, so that the print then drew empty rows
-// or ended the program. Reading answers the table's defaults and writes nothing; only the page
-// setup's OK adds the row.
-TEST_F(ModelInfoOperationsTest, ReadingThePageSetupOfAViewWithoutARowWritesNothing) {
-  ASSERT_EQ(Scalar("SELECT count(*) FROM PageSetupData WHERE [View Name] = 'SchematicView'"), "0");
+// A view's page setup asked for the first time adds the view's row with the table's defaults (a
+// read, its page setup dialog, also cancelled), without marking the model modified; the dialog's
+// OK stores it and marks the model. They used to be answered the defaults with no row, the row
+// coming only with the dialog's OK.
+TEST_F(ModelInfoOperationsTest, APageSetupAskedForTheFirstTimeAddsTheViewsRow) {
+  const auto rows = [&](const std::string& view) {
+    return Scalar("SELECT count(*) FROM PageSetupData WHERE [View Name] = '" + view + "'");
+  };
+  ASSERT_EQ(rows("SchematicView"), "0");
   doc_.SetModifiedFlag(false);
-  const TablesText before = SnapshotModel(*doc_.GetDatabase());
   const PageSettings defaults;
-  {
-    // Nothing may be written while it reads.
-    FileSizeLimit nothing(0);
-    for (int read = 0; read < 2; ++read) {
-      PageSettings settings;
-      settings.leftMargin = 9.0;
-      settings.fontSize = 0;
-      ASSERT_EQ(doc_.ViewSettings().GetPageSetup("SchematicView", settings), 1);
-      EXPECT_EQ(settings.leftMargin, defaults.leftMargin);
-      EXPECT_EQ(settings.fontSize, defaults.fontSize);
-      EXPECT_EQ(settings.orientation, defaults.orientation);
-      EXPECT_EQ(settings.horizontalLines, defaults.horizontalLines);
-    }
-  }
-  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
-  EXPECT_EQ(DescribeDifferences(before, SnapshotModel(*doc_.GetDatabase())), "");
+  PageSettings settings;
+  settings.leftMargin = 9.0;
+  settings.fontSize = 0;
+  ASSERT_EQ(doc_.ViewSettings().GetPageSetup("SchematicView", settings), 1);
+  EXPECT_EQ(settings.leftMargin, defaults.leftMargin);
+  EXPECT_EQ(settings.fontSize, defaults.fontSize);
+  EXPECT_EQ(settings.orientation, defaults.orientation);
+  EXPECT_EQ(settings.horizontalLines, defaults.horizontalLines);
+  EXPECT_EQ(rows("SchematicView"), "1");
+  ASSERT_EQ(doc_.ViewSettings().GetPageSetup("SchematicView", settings), 1);
+  EXPECT_EQ(rows("SchematicView"), "1");
   EXPECT_FALSE(doc_.IsModified());
 
-  // The page setup shows the defaults; Cancel writes nothing, OK writes the row.
+  // The page setup shows the defaults; Cancel leaves the row it added, OK writes the values.
   for (const int answer : {IDCANCEL, IDOK}) {
     host_.ExpectDialog<PageSetupDialogData>(IDD_PAGE_SETUP, [&](PageSetupDialogData& dialog) {
       EXPECT_EQ(dialog.layout.fontSizeIndex, CPageSetupDlgData().fontSizeIndex);
@@ -258,12 +255,65 @@ TEST_F(ModelInfoOperationsTest, ReadingThePageSetupOfAViewWithoutARowWritesNothi
       dialog.layout.leftMargin = 0.5;
       return answer;
     });
-    EXPECT_EQ(doc_.ViewSettings().DoPageSetup("SchematicView", false, false),
-              answer == IDOK ? 1 : 0);
+    EXPECT_EQ(doc_.ViewSettings().DoPageSetup("JunctionView", true, true), answer == IDOK ? 1 : 0);
+    EXPECT_EQ(rows("JunctionView"), "1");
+    EXPECT_EQ(doc_.IsModified(), answer == IDOK);
   }
-  EXPECT_EQ(Scalar("SELECT [Left Margin] FROM PageSetupData WHERE [View Name] = 'SchematicView'"),
+  EXPECT_EQ(Scalar("SELECT [Left Margin] FROM PageSetupData WHERE [View Name] = 'JunctionView'"),
             "0.5");
-  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+}
+
+// While a print or a preview is under way the defaults it reads are answered and stored when it
+// is done: a model whose working copy cannot be written still answers the print's reads (a failed
+// write leaves it answering none while the fault holds, and the print was refused), and the failed
+// store is said once, the stores after it not tried.
+TEST_F(ModelInfoOperationsTest, ThePrintsDefaultsAreStoredWhenItIsDone) {
+  const auto rows = [&](const std::string& view) {
+    return Scalar("SELECT count(*) FROM PageSetupData WHERE [View Name] = '" + view + "'");
+  };
+  const auto item = [&](const std::string& name) {
+    return Scalar("SELECT count(*) FROM MiscData WHERE [Item Name] = '" + name + "'");
+  };
+  const PageSettings defaults;
+  {
+    DefaultStoresWait print;
+    PageSettings settings;
+    settings.leftMargin = 9.0;
+    ASSERT_EQ(doc_.ViewSettings().GetPageSetup("BranchInputView", settings), 1);
+    EXPECT_EQ(settings.leftMargin, defaults.leftMargin);
+    int title = 1;
+    ASSERT_TRUE(doc_.GetMiscInt("TitlePosition", title, true));
+    EXPECT_EQ(title, 1);
+    EXPECT_EQ(rows("BranchInputView"), "0");
+    EXPECT_EQ(item("TitlePosition"), "0");
+  }
+  EXPECT_EQ(rows("BranchInputView"), "1");
+  EXPECT_EQ(Scalar("SELECT [Item Value] FROM MiscData WHERE [Item Name] = 'TitlePosition'"), "1");
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+
+  {
+    FileSizeLimit nothing(0);
+    {
+      DefaultStoresWait print;
+      PageSettings settings;
+      settings.leftMargin = 9.0;
+      ASSERT_EQ(doc_.ViewSettings().GetPageSetup("FanInputView", settings), 1);
+      EXPECT_EQ(settings.leftMargin, defaults.leftMargin);
+      int legend = 6;
+      ASSERT_TRUE(doc_.GetMiscInt("LegendPosition", legend, true));
+      EXPECT_EQ(legend, 6);
+      // The rest of the print reads on.
+      EXPECT_TRUE(doc_.AnswersReads());
+      ASSERT_EQ(doc_.ViewSettings().GetPageSetup("BranchInputView", settings), 1);
+      EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+    }
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(host_.messages[0].text.find("disk I/O error"), std::string::npos)
+        << host_.messages[0].text;
+  }
+  EXPECT_EQ(rows("FanInputView"), "0");
+  EXPECT_EQ(item("LegendPosition"), "0");
 }
 
 }  // namespace

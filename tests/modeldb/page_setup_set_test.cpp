@@ -1,5 +1,5 @@
-// The page setup table: a row per view made when its page is set up, the dialog's font-size
-// position.
+// The page setup table: a row per view made the first time its page setup is asked for, the
+// dialog's font-size position.
 #include "modeldb/page_setup_set.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,10 @@ class PageSetupTest : public ModelTablesTest {
   CPageSetupSet pages_{&db_};
 };
 
-TEST_F(PageSetupTest, AViewNeverSetUpGetsTheTableDefaultsAndNoRow) {
+// A view whose page setup is asked for the first time gets its row with the table's defaults
+// (it used to be answered the defaults with no row, the row coming only with the page setup's
+// OK); a second read finds the same row. Its page setup dialog adds it alike.
+TEST_F(PageSetupTest, AViewNeverSetUpGetsItsRowWithTheTableDefaults) {
   PageSettings settings;
   settings.leftMargin = 9.0;
   settings.fontSize = 0;
@@ -30,9 +33,21 @@ TEST_F(PageSetupTest, AViewNeverSetUpGetsTheTableDefaultsAndNoRow) {
   EXPECT_EQ(settings.fontSize, 10);
   EXPECT_TRUE(settings.horizontalLines);
   EXPECT_TRUE(settings.verticalLines);
-  // Read, not written: the row comes with the page setup's OK.
-  EXPECT_EQ(Scalar("SELECT count(*) FROM PageSetupData"), "0");
+  EXPECT_EQ(Scalar("SELECT [View Name] || '|' || [Left Margin] || '|' || Orientation || '|' || "
+                   "[Font Size] || '|' || [Horizontal Lines] || '|' || [Vertical Lines] FROM "
+                   "PageSetupData"),
+            "BranchInputView|1.0|0|10|1|1");
+  ASSERT_EQ(pages_.GetForView("BranchInputView", settings), 1);
+  EXPECT_EQ(Scalar("SELECT count(*) FROM PageSetupData"), "1");
+  CPageSetupDlgData dialog;
+  ASSERT_EQ(pages_.FillDialog("JunctionView", dialog), 1);
+  EXPECT_EQ(dialog.fontSizeIndex, 4);
+  EXPECT_EQ(Scalar("SELECT group_concat([View Name]) FROM PageSetupData"),
+            "BranchInputView,JunctionView");
+  // An empty name is neither found nor added.
   EXPECT_EQ(pages_.GetForView("", settings), -1);
+  EXPECT_EQ(pages_.FillDialog("", dialog), -1);
+  EXPECT_EQ(Scalar("SELECT count(*) FROM PageSetupData"), "2");
 }
 
 TEST_F(PageSetupTest, TheDialogShowsTheFontSizeAsItsPositionFromSixPoints) {

@@ -41,8 +41,11 @@ TEST(BranchValuesTest, EachParameterFormatsItsValueOrShowsNone) {
        true, "42"},
       {"branch number 0", ParamBranchNumber, [](BranchRecord& r) { r.data.m_nBranchID = 0; }, -1,
        false, ""},
-      {"airway number", ParamAirway, [](BranchRecord& r) { r.data.fireAirway_ = 7; }, -1, true,
-       "7"},
+      // The branch's position in [Row] order, whatever airway a fire run gave it.
+      {"airway: the position in row order", ParamAirway,
+       [](BranchRecord& r) { r.data.m_nSequence = 7, r.data.fireAirway_ = 0; }, -1, true, "7"},
+      {"airway of a record not loaded in row order", ParamAirway,
+       [](BranchRecord& r) { r.data.m_nSequence = -1, r.data.fireAirway_ = 3; }, -1, false, ""},
       {"gas flow below 1e-6", ParamGasFlow, [](BranchRecord& r) { r.gasFlow = -5e-7; }, 3, false,
        ""},
       {"gas flow", ParamGasFlow, [](BranchRecord& r) { r.gasFlow = -0.25; }, 3, true, "0.250"},

@@ -274,6 +274,8 @@ TEST(SchematicDialogRanges, TwoParametersMustBeChosenApartEachWithAColour) {
     } else {
       ASSERT_EQ(host.messages.size(), 1u);
       EXPECT_EQ(host.messages[0].text, c.message);
+      // A plain box: OK alone, no icon (it used to carry the exclamation mark).
+      EXPECT_EQ(host.messages[0].type, static_cast<unsigned>(MB_OK)) << c.message;
     }
   }
 }

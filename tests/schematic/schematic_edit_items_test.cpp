@@ -11,12 +11,14 @@
 #include "document/model_tables.h"
 #include "document/network_edit_area.h"
 #include "document/schematic_edit_strings.h"
+#include "document/template_area.h"
 #include "document/find_dialog_data.h"
 #include "document/label_dialog_data.h"
 #include "document/network_edit_strings.h"
 #include "platform/resources/command_ids.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/label_set.h"
+#include "modeldb/model_info_set.h"
 #include "platform/text/number_text.h"
 #include "networkviews/view_dialog_data.h"
 #include "schematic/recording_canvas.h"
@@ -362,17 +364,67 @@ TEST_F(SchematicEditTest, ARightPressPicksTheJunctionBeforeTheBranchAndShowsItsM
   EXPECT_EQ(view_->Marks().currentBranch, b2122_);
 }
 
-TEST_F(SchematicEditTest, TheBranchMenuGreysTemplatesWithoutTemplatesAndTicksTheDisplayFlag) {
-  RightPress(1500, 0);
-  ASSERT_EQ(edit_.menus.size(), 1u);
-  const ContextMenuRequest& menu = edit_.menus.back();
-  const auto has = [](const std::vector<unsigned>& ids, unsigned id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+// The item menus show their items as the menus hold them, except in the branch menu: the
+// template items (32796, 32797) greyed while the model has no template, the contaminant item
+// (32799) while the results are out of date, and the display flag (32805) ticked as the branch
+// has it; in rotate mode only the contaminant item is greyed. Template Fields (32797) used to be
+// greyed whatever the model held, and every item took its command's own state.
+TEST_F(SchematicEditTest, TheItemMenusGreyAndTickOnlyWhatTheirRulesSay) {
+  struct Case {
+    const char* name;
+    bool rotate, templates, stale;
+    std::vector<unsigned> greyed, checked;
   };
-  EXPECT_TRUE(has(menu.greyed, ID_CONFIRM_TEMPLATE_USE));
-  EXPECT_TRUE(has(menu.greyed, ID_TEMPLATE_TO_BRANCH));
-  EXPECT_FALSE(has(menu.greyed, ID_EDIT_BRANCH));
-  EXPECT_TRUE(has(menu.checked, ID_TOGGLE_BRANCH_FLAG));
+  // In this order: the model gets its template at the first case that has one.
+  const Case cases[] = {
+      {"rotate, no template, results current", true, false, false, {}, {}},
+      {"rotate, no template, results out of date", true, false, true, {ID_BRANCH_CONTAMINANT}, {}},
+      {"select, no template, results current",
+       false,
+       false,
+       false,
+       {ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH},
+       {ID_TOGGLE_BRANCH_FLAG}},
+      {"select, no template, results out of date",
+       false,
+       false,
+       true,
+       {ID_CONFIRM_TEMPLATE_USE, ID_TEMPLATE_TO_BRANCH, ID_BRANCH_CONTAMINANT},
+       {ID_TOGGLE_BRANCH_FLAG}},
+      {"select, a template, results current", false, true, false, {}, {ID_TOGGLE_BRANCH_FLAG}},
+  };
+  ASSERT_EQ(Doc().Templates().GetTemplateCount(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.templates && Doc().Templates().GetTemplateCount() < 1) {
+      ASSERT_GT(Doc().Templates().NewTemplateFromBranch(b2122_, true), 0);
+    }
+    Doc().Tables().GetModelInfoSet()->SetModified(c.stale ? 2 : 0);
+    ASSERT_EQ(Doc().IsModifiedSinceSimulation() != 0, c.stale);
+    ASSERT_TRUE(view_->OnCommand(c.rotate ? ID_TOGGLE_3D_MODE : ID_AXIS_PLAN));
+    ASSERT_EQ(view_->EditMode(), c.rotate ? EditModeRotate : EditModeSelect);
+    edit_.menus.clear();
+    RightPress(1500, 0);
+    ASSERT_EQ(edit_.menus.size(), 1u);
+    const ContextMenuRequest& menu = edit_.menus.back();
+    EXPECT_EQ(menu.menuId, IDR_BRANCH_POPUP);
+    EXPECT_EQ(menu.greyed, c.greyed);
+    EXPECT_EQ(menu.checked, c.checked);
+  }
+  // The junction and label menus grey nothing, whatever their commands' states.
+  ASSERT_TRUE(view_->OnCommand(ID_AXIS_PLAN));
+  edit_.menus.clear();
+  RightPress(2000, 0);
+  ASSERT_EQ(edit_.menus.size(), 1u);
+  EXPECT_EQ(edit_.menus.back().menuId, IDR_JUNCTION_POPUP);
+  EXPECT_TRUE(edit_.menus.back().greyed.empty());
+  // Template Fields has no handler: chosen, it changes nothing.
+  const TablesText before = Snapshot();
+  RightPress(1500, 0);
+  view_->OnCommand(ID_TEMPLATE_TO_BRANCH);
+  EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
+  EXPECT_TRUE(host_.dialogsShown.empty());
+  // The display flag, chosen, turns the branch's value off.
   ASSERT_TRUE(view_->OnCommand(ID_TOGGLE_BRANCH_FLAG));
   EXPECT_EQ(Field(b2122_, "Display Parameter"), "0");
 }
@@ -431,15 +483,37 @@ TEST_F(SchematicEditTest, FindOneJunctionMarksItsBranchesAndMovesThePointerOntoI
   EXPECT_EQ(edit_.pointer, At(2000, 0));
 }
 
-TEST_F(SchematicEditTest, FindWithNoBranchSaysSo) {
-  host_.ExpectDialog<FindBranchInSchematicDialogData>(IDD_FIND_BRANCH_IN_SCHEMATIC,
-                                                      [](FindBranchInSchematicDialogData& d) {
-                                                        d.from = 24;
-                                                        d.to = 21;
-                                                        return static_cast<int>(IDOK);
-                                                      });
-  ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
-  EXPECT_TRUE(host_.Showed(IDS_FIND_NOT_IN_SCHEMATIC));
+// Every find that finds nothing says so with message 923 (it used to say a message of the
+// schematic's own), marks nothing and leaves the pointer where it was.
+TEST_F(SchematicEditTest, FindThatFindsNothingShowsMessage923) {
+  struct Case {
+    const char* asked;
+    int branch, from, to;
+  };
+  const Case cases[] = {
+      {"two junctions no branch joins", 0, 24, 21},
+      {"a branch number that names no branch", 9999, 0, 0},
+      {"one junction without branches", 0, 0, 9},
+      {"nothing", 0, 0, 0},
+  };
+  Doc().GetDatabase()->Execute("INSERT INTO JunctionData ([Junction Number]) VALUES (9)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    host_.messages.clear();
+    host_.ExpectDialog<FindBranchInSchematicDialogData>(IDD_FIND_BRANCH_IN_SCHEMATIC,
+                                                        [&](FindBranchInSchematicDialogData& d) {
+                                                          d.branch = c.branch;
+                                                          d.from = c.from;
+                                                          d.to = c.to;
+                                                          return static_cast<int>(IDOK);
+                                                        });
+    ASSERT_TRUE(view_->OnCommand(ID_FIND_BRANCH));
+    EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{923});
+    bool marked = false;
+    view_->Branches().ForEach([&](const BranchRecord& record) { marked |= record.view.marked; });
+    EXPECT_FALSE(marked);
+    EXPECT_EQ(edit_.pointer, (DevicePoint{-1, -1}));
+  }
 }
 
 // ---- splitting -----------------------------------------------------------------------------------

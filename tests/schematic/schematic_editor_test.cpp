@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_strings.h"
+#include "dialogs/dialog_strings.h"
 #include "document/schematic_edit_strings.h"
 #include "document/template_area.h"
 #include "document/template_choice_dialog_data.h"
@@ -417,7 +418,7 @@ TEST_F(SchematicEditTest, ANewBranchBetweenJoinedJunctionsIsRefusedAndChangesNot
   const TablesText before = Snapshot();
   Click(1000, 0);
   Click(2000, 0);
-  EXPECT_TRUE(host_.Showed(IDS_NEW_BRANCH_PAIR_TAKEN));
+  EXPECT_TRUE(host_.Showed(IDS_BRANCH_PAIR_TAKEN));
   EXPECT_EQ(DescribeDifferences(before, Snapshot()), "");
   EXPECT_EQ(UndoCount(), 0);
 }
@@ -445,7 +446,7 @@ const RefusedBranchCase kRefusedBranches[] = {
        t.Click(2000, 0);  // 6-22 is taken
      },
      [](SchematicEditTest& t) {
-       EXPECT_TRUE(t.host_.Showed(IDS_NEW_BRANCH_PAIR_TAKEN));
+       EXPECT_TRUE(t.host_.Showed(IDS_BRANCH_PAIR_TAKEN));
        EXPECT_EQ(t.Ends(t.b2122_), "21-6");
        EXPECT_EQ(BranchesBetween(t, 6, 22), 1);
      }},

@@ -147,6 +147,28 @@ TEST_F(SchematicPaintTest, ValueTextsAreFormattedWhenTheValuesChange) {
   EXPECT_TRUE(HasText(canvas, "0.500"));
 }
 
+// Gas concentrations shown read "Contaminate Data Threshold", stored with its default (0.005)
+// when the model lacks it, without marking the model modified; other parameters leave it alone.
+// It used to be read without being stored.
+TEST_F(SchematicPaintTest, GasConcentrationsShownStoreTheirThresholdWhenMissing) {
+  CSchematicView& view = OpenView();
+  ASSERT_EQ(Stored("Contaminate Data Threshold"), "(missing)");
+  RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
+  view.Paint(canvas);  // the window fitted to the client area stored
+  Doc().SetModifiedFlag(false);
+  for (int parameter : {ParamQuantity, ParamGasFlow}) {
+    view.Settings().currentParam = parameter;
+    view.ValuesChanged();
+    view.Paint(canvas);
+    EXPECT_EQ(Stored("Contaminate Data Threshold"), "(missing)") << parameter;
+  }
+  view.Settings().currentParam = ParamGasConcentration;
+  view.ValuesChanged();
+  view.Paint(canvas);
+  EXPECT_EQ(Stored("Contaminate Data Threshold"), "0.005000");
+  EXPECT_FALSE(Doc().IsModified());
+}
+
 TEST_F(SchematicPaintTest, TwoParametersChosenFromTheMenuAreDrawnAtEachBranchsMiddle) {
   SetResistance(model_->east, 0.25);
   CSchematicView& view = OpenView();

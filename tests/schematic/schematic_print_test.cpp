@@ -21,6 +21,7 @@
 #include "schematic/recording_canvas.h"
 #include "schematic/schematic_strings.h"
 #include "tests/schematic/schematic_fixture.h"
+#include "tests/support/sql_query.h"
 #include "tests/views_support/forwarding_main_frame.h"
 
 namespace galv::test {
@@ -297,21 +298,36 @@ TEST_F(SchematicPrintTest, TheLegendReadsTheSixRangesInTheDecimalsOfTheParameter
   EXPECT_TRUE(view.Printing().PrintedLegendRows(0).empty());
 }
 
-TEST_F(SchematicPrintTest, APrintReadsThePositionsAsTheModelHoldsThemAndWritesNothing) {
+// A print reads the view's page setup ("SchematicView"), the title's position, and the legend's
+// when the page prints one, each stored with its default (a row of the table's defaults, 1 and 6)
+// the first time it is read, without marking the model modified. A print used to store none of
+// them.
+TEST_F(SchematicPrintTest, APrintStoresItsMissingPageSetupAndPositionsWithTheirDefaults) {
+  const auto rows = [&] {
+    return QueryText(*Doc().GetDatabase(),
+                     "SELECT count(*) FROM PageSetupData WHERE [View Name] = 'SchematicView'");
+  };
   CSchematicView& view = OpenView();
-  // Opening the view reads neither; a print takes the defaults of those the model lacks and
-  // stores nothing.
+  // Opening the view reads none of them.
+  EXPECT_EQ(rows(), "0");
   EXPECT_EQ(Stored("TitlePosition"), "(missing)");
   EXPECT_EQ(Stored("LegendPosition"), "(missing)");
   Doc().SetModifiedFlag(false);
+  view.Printing().LoadPageSetup();
+  EXPECT_EQ(rows(), "1");
+  EXPECT_DOUBLE_EQ(view.Printing().PageSetup().leftMargin, 1.0);
   view.Settings().titlePosition = 3;
   view.Settings().legendPosition = 3;
-  view.Settings().colorMode = 2;
+  // A page without a legend (no colour mode) stores the title's alone.
+  view.Settings().colorMode = 0;
   view.Printing().ReadPage(true);
   EXPECT_EQ(view.Settings().titlePosition, 1);
-  EXPECT_EQ(view.Settings().legendPosition, 6);
-  EXPECT_EQ(Stored("TitlePosition"), "(missing)");
+  EXPECT_EQ(Stored("TitlePosition"), "1");
   EXPECT_EQ(Stored("LegendPosition"), "(missing)");
+  view.Settings().colorMode = 2;
+  view.Printing().ReadPage(true);
+  EXPECT_EQ(view.Settings().legendPosition, 6);
+  EXPECT_EQ(Stored("LegendPosition"), "6");
   EXPECT_FALSE(Doc().IsModified());
   // The model's positions.
   ASSERT_TRUE(Doc().SetMiscInt("TitlePosition", 5, true));

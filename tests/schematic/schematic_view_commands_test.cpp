@@ -191,6 +191,9 @@ TEST_F(SchematicViewCommandsTest, ZoomingOutAsksToSpaceOutOrHideGridlinesTooClos
   host_.Answer(IDNO);   // the Y gridlines: hidden
   view.OnCommand(ID_ZOOM_OUT_DRAWING);
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_THIN_ACROSS_GRID, IDS_THIN_UP_GRID}));
+  // Plain Yes/No questions, without an icon.
+  for (const RecordedMessage& message : host_.messages)
+    EXPECT_EQ(message.type, static_cast<unsigned>(MB_YESNO)) << message.stringId;
   // 412 units high after the step: the X spacing doubles until it is a twentieth of that.
   EXPECT_EQ(view.Settings().xGridSpacing, 40);
   EXPECT_EQ(Stored("XGridSpacing"), "40");

@@ -205,7 +205,8 @@ TEST_F(SchematicViewDialogsTest, ColoursOfTheBackgroundAndOfTheJunctionsShowAtOn
 
 TEST_F(SchematicViewDialogsTest, TheHighlightIsAppliedToTheSelectionAndTheWidthsStored) {
   CSchematicView& view = OpenView();
-  view.Branches().ForEach([](BranchRecord& record) { record.view.selected = true; });
+  view.Branches().ForEach(
+      [](BranchRecord& record) { record.view.selected = record.view.marked = true; });
   host_.ExpectDialog<LineHighlightDialogData>(IDD_LINE_HIGHLIGHT, [](LineHighlightDialogData& d) {
     EXPECT_EQ(d.highlightWidth, 2);
     EXPECT_EQ(d.type, 0);
@@ -213,9 +214,14 @@ TEST_F(SchematicViewDialogsTest, TheHighlightIsAppliedToTheSelectionAndTheWidths
     return IDOK;
   });
   EXPECT_EQ(Run(ID_LINE_HIGHLIGHT), 1);
-  int selected = 0;
-  view.Branches().ForEach([&](const BranchRecord& record) { selected += record.view.selected; });
+  // Type -1 clears the selection and the marks (the marks used to stay).
+  int selected = 0, marked = 0;
+  view.Branches().ForEach([&](const BranchRecord& record) {
+    selected += record.view.selected;
+    marked += record.view.marked;
+  });
   EXPECT_EQ(selected, 0);
+  EXPECT_EQ(marked, 0);
   EXPECT_EQ(Stored("HiLightType"), "-1");
   // Type 0 leaves the selection; a new width alone repaints.
   view.Branches().Find(model_->east)->view.selected = true;

@@ -481,17 +481,22 @@ TEST_F(SchematicDisplayTest, TheStatusTextNamesTheParameterItsUnitAndTheTimeStep
   ASSERT_EQ(window_.parameterStatus.size(), 1u);
   EXPECT_EQ(window_.parameterStatus.back(),
             s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC));
-  // The time step in results by time step alone (mended fault: back in the fire input, and in
-  // the final results, the status still named the step browsed before).
+  // The time index whenever it is above 0, in every result mode ("Airflow (m³/s)" under the
+  // final results at time index 1 used to name no step).
   const std::string velocity = s(IDS_TITLE_VELOCITY) + " " + s(IDS_TITLE_UNIT_VELOCITY_METRIC);
   const struct {
-    int mode;
+    int mode, index;
     std::string expected;
-  } steps[] = {{1, velocity + " TimeIndex : 7"}, {0, velocity}, {2, velocity}};
+  } steps[] = {{1, 7, velocity + " TimeIndex : 7"},
+               {0, 7, velocity + " TimeIndex : 7"},
+               {2, 1, velocity + " TimeIndex : 1"},
+               {2, 0, velocity},
+               {1, 0, velocity}};
   for (const auto& step : steps) {
-    view.SetFireStepForTest(step.mode, 7);
+    view.SetFireStepForTest(step.mode, step.index);
     view.Display().ShowParameterStatus();
-    EXPECT_EQ(window_.parameterStatus.back(), step.expected) << "mode " << step.mode;
+    EXPECT_EQ(window_.parameterStatus.back(), step.expected)
+        << "mode " << step.mode << " index " << step.index;
   }
   const size_t shown = window_.parameterStatus.size();
   // The same parameter again: nothing to say.

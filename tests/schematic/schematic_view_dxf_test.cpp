@@ -270,6 +270,8 @@ TEST_F(SchematicViewDxfTest, AModelWithoutBranchesGetsMessage868AndNoDialog) {
   view.OnInitialUpdate();
   ASSERT_TRUE(view.OnCommand(ID_EXPORT_DXF));
   EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_DXF_NO_BRANCHES});
+  // A plain message: OK, no icon.
+  EXPECT_EQ(host_.messages.front().type, static_cast<unsigned>(MB_OK));
   EXPECT_TRUE(window_.fileAsks.empty());
   EXPECT_TRUE(host_.dialogsShown.empty());
 }

@@ -1,5 +1,6 @@
 // The schematic view's fire results by time step: the result modes, the time-step commands kept
 // within the run's steps, the result kinds that mark branches, and the bar's lists.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -150,8 +151,8 @@ TEST_F(SchematicViewFireTest, TheBarsListsChooseModeKindStepAndJunctionValue) {
   EXPECT_EQ(view.Settings().showRelPress, 0);
 }
 
-// The critical conditions of the current branch and junction: on only where the step loaded has
-// them, each opening its dialog with what the run found (the items used to be off always).
+// The critical conditions of the current branch and junction: always on, each opening its dialog
+// only where the step loaded has them, with what the run found.
 TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   Doc().GetDatabase()->Execute(
       "UPDATE [SorvaPhaseData] SET [ACC FromID] = 3, [ACC ToID] = 5, [ACC CH4 Pct] = 1.5,"
@@ -162,9 +163,9 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   CSchematicView& view = OpenView();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   view.SetCurrentItemsForTest(model_->raise, 3);
-  // Step 0: no conditions yet.
-  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
-  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  // Step 0: no conditions yet, nothing opens.
+  EXPECT_TRUE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_TRUE(host_.dialogsShown.empty());
@@ -197,18 +198,19 @@ TEST_F(SchematicViewFireTest, CriticalConditionsOfTheCurrentBranchAndJunction) {
   ASSERT_TRUE(view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS));
   EXPECT_GT(view.RepaintRequests(), repaints);
   EXPECT_EQ(host_.UnusedDialogs(), 0u);
-  // A branch and a junction without conditions in the step: off, and nothing opens.
+  // A branch and a junction without conditions in the step: nothing opens.
   view.SetCurrentItemsForTest(model_->east, 2);
-  EXPECT_FALSE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
-  EXPECT_FALSE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_BRANCH_CRITICAL_CONDITIONS).enabled);
+  EXPECT_TRUE(State(ID_JUNCTION_CRITICAL_CONDITIONS).enabled);
   view.OnCommand(ID_BRANCH_CRITICAL_CONDITIONS);
   view.OnCommand(ID_JUNCTION_CRITICAL_CONDITIONS);
   EXPECT_EQ(host_.dialogsShown.size(), 2u);
 }
 
-// The fume-front and heat items open their dialog only where the run holds a row of the branch
-// (the fume front at the view's time step), and otherwise do nothing, without a word.
-TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHoldsARowOfTheBranch) {
+// The fume-front and heat items: always on; each opens its dialog where the run has the branch's
+// row (the fume front at the view's time index, in whatever result mode), else nothing and no
+// message.
+TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHasTheirRow) {
   Doc().GetDatabase()->Execute(
       "INSERT INTO [SorvaFumeFrontData] ([AirwayID], [From], [Time Index], [Position], [Temp])"
       " VALUES (2, 2, 2, 100, 212)");
@@ -225,20 +227,23 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHoldsARowOf
     unsigned dialog;  // 0: nothing opens
   };
   const Case cases[] = {
-      {"fire input at step 0", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
       {"fire input", ID_FIRE_RESULT_MODE0, 0, model_->east, ID_SHOW_HEAT_CONTAM,
        IDD_HEAT_CONTAM_DATA},
       {"step 1", ID_FIRE_RESULT_MODE1, 1, model_->east, ID_SHOW_FUME_FRONT, 0},
       {"step 2", ID_FIRE_RESULT_MODE1, 2, model_->east, ID_SHOW_FUME_FRONT, IDD_FUME_FRONT_DATA},
-      {"final: the last step's front", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT,
+      {"final at step 0", ID_FIRE_RESULT_MODE2, 0, model_->east, ID_SHOW_FUME_FRONT, 0},
+      {"final at step 2", ID_FIRE_RESULT_MODE2, 2, model_->east, ID_SHOW_FUME_FRONT,
        IDD_FUME_FRONT_DATA},
       {"step 2, no source", ID_FIRE_RESULT_MODE1, 2, model_->raise, ID_SHOW_HEAT_CONTAM, 0},
   };
   for (const Case& c : cases) {
     view.OnCommand(ID_FIRE_RESULT_MODE0);
-    view.OnCommand(c.mode);
+    view.OnCommand(ID_FIRE_RESULT_MODE1);
     view.OnCommand(ID_TIME_INDEX_FIRST);
     for (int i = 0; i < c.steps; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+    view.OnCommand(c.mode);
+    ASSERT_EQ(view.Marks().timeIndex, c.steps) << c.state;
     view.SetCurrentItemsForTest(c.branch, -1);
     ASSERT_TRUE(State(c.command).enabled) << c.state;
     host_.messages.clear();
@@ -260,6 +265,14 @@ TEST_F(SchematicViewFireTest, FumeFrontAndHeatDataOpenOnlyWhereTheRunHoldsARowOf
     EXPECT_EQ(host_.dialogsShown.size(), c.dialog != 0 ? 1u : 0u) << c.state;
     EXPECT_TRUE(host_.messages.empty()) << c.state;
   }
+  // No current branch: nothing opens, nothing is said.
+  host_.dialogsShown.clear();
+  view.SetCurrentItemsForTest(-1, -1);
+  ASSERT_TRUE(State(ID_SHOW_FUME_FRONT).enabled);
+  view.OnCommand(ID_SHOW_HEAT_CONTAM);
+  view.OnCommand(ID_SHOW_FUME_FRONT);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
 // A fire run ended (from any window): the view shows the fire input from step 0 and the bar lists
@@ -286,9 +299,11 @@ TEST_F(SchematicViewFireTest, AFireRunResetsTheViewAndFillsTheBarWithItsSteps) {
   EXPECT_EQ(window_.resultTime, 5);
 }
 
-// Mended fault: Final Results showed the step last browsed (step 0 straight after opening or a
-// run), not the run's last step.
-TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
+// Choosing another result mode, from the menu or the bar's mode list, leaves the time index where
+// it is: the final results show the values of the step it names, as results by time step do
+// there (the final results used to move the index to the run's last step, and results by time
+// step to clamp it).
+TEST_F(SchematicViewFireTest, ChoosingAResultModeLeavesTheTimeIndexWhereItIs) {
   CSchematicView& view = OpenView();
   window_.resultKindSel = 3;  // the airflow, in every mode
   struct Case {
@@ -299,30 +314,38 @@ TEST_F(SchematicViewFireTest, FinalResultsShowedTheStepLastBrowsed) {
        {Case{"straight after opening", -1}, Case{"after step 1", 1}, Case{"after step 0", 0}}) {
     SCOPED_TRACE(c.road);
     view.OnCommand(ID_FIRE_RESULT_MODE0);
+    double airflow = 0.0;
     if (c.browsed >= 0) {
       view.OnCommand(ID_FIRE_RESULT_MODE1);
       view.OnCommand(ID_TIME_INDEX_FIRST);
       for (int i = 0; i < c.browsed; ++i) view.OnCommand(ID_TIME_INDEX_NEXT);
+      airflow = Record(model_->east).fire.airflow;
     }
+    const int index = view.Marks().timeIndex;
+    ASSERT_EQ(index, std::max(c.browsed, 0));
     ASSERT_TRUE(State(ID_FIRE_RESULT_MODE2).enabled);
     ASSERT_TRUE(view.OnCommand(ID_FIRE_RESULT_MODE2));
-    EXPECT_EQ(view.Marks().timeIndex, 2);
-    // Step 2's values: the east drift's air recirculating at 8.0 thousand cubic feet a minute.
-    EXPECT_NEAR(Record(model_->east).fire.airflow, 8.0 * 0.472, 1e-6);
-    EXPECT_TRUE(Record(model_->east).fire.recirculation);
-    EXPECT_FALSE(Record(model_->east).fire.backflow);
-    // The status bar names no step: the final results are the run's end.
-    EXPECT_EQ(view.Display().ParameterStatus().find("TimeIndex"), std::string::npos)
+    EXPECT_EQ(view.Marks().fireResultMode, 2);
+    EXPECT_EQ(view.Marks().timeIndex, index);
+    if (c.browsed >= 0) {
+      EXPECT_DOUBLE_EQ(Record(model_->east).fire.airflow, airflow);
+    }
+    EXPECT_EQ(view.Display().ParameterStatus().find("TimeIndex") != std::string::npos, index > 0)
         << view.Display().ParameterStatus();
   }
-  // The bar's mode list leads there too.
+  // The bar's mode list alike, to the final results and back to results by time step.
   view.OnCommand(ID_FIRE_RESULT_MODE1);
-  view.OnCommand(ID_TIME_INDEX_FIRST);
+  view.OnCommand(ID_TIME_INDEX_LAST);
+  ASSERT_EQ(view.Marks().timeIndex, 2);
+  view.OnCommand(ID_TIME_INDEX_PREVIOUS);
   window_.resultModeSel = 2;
   view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
   EXPECT_EQ(view.Marks().fireResultMode, 2);
-  EXPECT_EQ(view.Marks().timeIndex, 2);
-  EXPECT_TRUE(Record(model_->east).fire.recirculation);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
+  window_.resultModeSel = 1;
+  view.FireBrowsing().OnFireResultChosen(IDC_RESULT_MODE);
+  EXPECT_EQ(view.Marks().fireResultMode, 1);
+  EXPECT_EQ(view.Marks().timeIndex, 1);
 }
 
 // The bar is shared by the schematics of every model: the view puts its own mode, kind, steps,

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "document/galvwin_doc.h"
+#include "platform/dao/fault_reports.h"
 #include "schematic/recording_canvas.h"
 #include "tests/schematic/schematic_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace galv::test {
 namespace {
@@ -18,8 +20,11 @@ class SchematicViewOpenTest : public SchematicViewTest {};
 
 TEST_F(SchematicViewOpenTest, TheFirstOpeningFitsEverySlotToTheNetworkAndStoresIt) {
   EXPECT_EQ(Stored("SVFirst"), "(missing)");
+  Doc().SetModifiedFlag(false);
   CSchematicView& view = OpenView();
   EXPECT_EQ(Stored("SVFirst"), "0");
+  // The stored fit is a change of the model's settings: it is marked modified.
+  EXPECT_TRUE(Doc().IsModified());
   // The network: X 0..200, Y 0..300, Z -100..0; sizes with a quarter: 250, 375, 125.
   const NetworkExtents& network = view.Geometry().Network();
   EXPECT_EQ(network.sizeX, 250);
@@ -145,9 +150,8 @@ TEST_F(SchematicViewOpenTest, HighlightTypeOneSelectsTheActiveGroupsBranches) {
 }
 
 // The window fitted to the client area is stored under the slot's prefix ("PlanScreenX",
-// "PlanScreenY") as the window is drawn, whenever it changed.
-// Mended: storing it marked the model modified, so that closing a model whose schematic was only
-// resized asked to save it; it is stored as the view's own settings are as it opens.
+// "PlanScreenY") as the window is drawn, whenever it changed. A changed value marks the model
+// modified, as every stored setting does; the same value drawn again does not.
 TEST_F(SchematicViewOpenTest, TheWindowFittedToTheClientAreaIsStoredWhenItIsDrawn) {
   CSchematicView& first = OpenView();
   RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
@@ -158,19 +162,50 @@ TEST_F(SchematicViewOpenTest, TheWindowFittedToTheClientAreaIsStoredWhenItIsDraw
   Reopen();
   ASSERT_FALSE(Doc().IsModified());
   CSchematicView& view = OpenView();
+  EXPECT_FALSE(Doc().IsModified()) << "a stored geometry read back changes nothing";
   view.Paint(canvas);
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_FALSE(canvas.lines.empty());
   view.OnClientResized(1000, 300);
   view.Paint(canvas);
-  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_TRUE(Doc().IsModified());
   EXPECT_EQ(Stored("PlanScreenX"), "1250");
   EXPECT_EQ(Stored("PlanScreenY"), "375");
+  Doc().SetModifiedFlag(false);
   view.OnClientResized(200, 900);
   EXPECT_EQ(Stored("PlanScreenX"), "1250");
+  EXPECT_FALSE(Doc().IsModified());
   view.Paint(canvas);
   EXPECT_EQ(Stored("PlanScreenX"), "250");
   EXPECT_EQ(Stored("PlanScreenY"), "1125");
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+// Mended fault: a store of the fitted window that the model refused showed a message box inside
+// every repaint. It goes to the one reporter as work the user did not ask for: the paint draws,
+// nothing is shown, and the model is not marked modified; once it can be written, the next
+// window fitted is stored.
+TEST_F(SchematicViewOpenTest, AFittedWindowTheModelCannotStoreSaysNothingInThePaint) {
+  CSchematicView& view = OpenView();
+  RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
+  view.Paint(canvas);
+  Doc().SetModifiedFlag(false);
+  host_.messages.clear();
+  view.OnClientResized(1000, 300);
+  {
+    FileSizeLimit nothing(0);
+    RecordingCanvas drawn(DeviceRect{0, 0, 1000, 300});
+    // The window runs its paint as work the user did not ask for.
+    RunQuietly([&] { view.Paint(drawn); });
+    EXPECT_FALSE(drawn.lines.empty());
+  }
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Stored("PlanScreenX"), "500");
+  view.OnClientResized(200, 900);
+  view.Paint(canvas);
+  EXPECT_EQ(Stored("PlanScreenX"), "250");
+  EXPECT_TRUE(Doc().IsModified());
 }
 
 }  // namespace

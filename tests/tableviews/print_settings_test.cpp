@@ -66,8 +66,9 @@ TEST_F(GridViewTest, AViewWithoutAPageSetupPrintsWithTheTablesDefaults) {
   EXPECT_EQ(metrics.fontSize, 10);
   EXPECT_EQ(metrics.leftMargin, 72);
   EXPECT_FALSE(metrics.landscape);
-  // Read, not written: the view has no row until its page is set up.
-  EXPECT_FALSE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
+  // The view's row is added with the table's defaults the first time it is read (it used to
+  // come only when the page was set up).
+  EXPECT_TRUE(doc().Tables().GetPageSetupSet()->FindView(JunctionTestView::kViewName));
 }
 
 // A table prints in its page setup's orientation, landscape when its row says so and else

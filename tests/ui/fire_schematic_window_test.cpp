@@ -135,11 +135,11 @@ TEST_F(FireSchematicWindowTest, CriticalConditionsOfABranchAndAJunctionOpenFromT
   EXPECT_FALSE(methane.empty());
   EXPECT_EQ(shownDialogs.size(), dialogsBefore + 2);
 
-  // Back at step 0 there are no critical conditions: both items are off.
+  // Back at step 0 there are no critical conditions: both items stay on and open nothing.
   Command(ID_TIME_INDEX_FIRST);
-  EXPECT_FALSE(ItemEnabled(*window, ID_JUNCTION_CRITICAL_CONDITIONS));
+  EXPECT_TRUE(ChooseFromItemMenu(*window, IDR_JUNCTION_POPUP, ID_JUNCTION_CRITICAL_CONDITIONS));
   view.SetCurrentItemsForTest(fireBranch, -1);
-  EXPECT_FALSE(ItemEnabled(*window, ID_BRANCH_CRITICAL_CONDITIONS));
+  EXPECT_TRUE(ChooseFromItemMenu(*window, IDR_BRANCH_POPUP, ID_BRANCH_CRITICAL_CONDITIONS));
   EXPECT_EQ(shownDialogs.size(), dialogsBefore + 2);
 }
 
@@ -419,7 +419,9 @@ TEST_F(FireSchematicWindowTest, AChoiceInTheFireBarDrewTheSchematicTwice) {
       {"Next", [&] { ClickButton(*next); }, 1, ""},
       {"Avg Temp", [&] { ChooseInList(*kinds, 4); }, 1, "TimeIndex : 1"},
       {"Next again", [&] { ClickButton(*next); }, 2, "TimeIndex : 2"},
-      {"Final Results", [&] { ChooseInList(*modes, 2); }, last, ""},
+      // The time index stays where it is; the refilled kind list shows None, which names
+      // nothing.
+      {"Final Results", [&] { ChooseInList(*modes, 2); }, 2, ""},
   };
   for (const Choice& choice : choices) {
     SCOPED_TRACE(choice.what);

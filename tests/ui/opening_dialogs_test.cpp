@@ -8,7 +8,11 @@
 // engine's message on that write comes before the dialog); the model's option dialogs (Show
 // Parameter, Area Entry, Auto Length, Junction Numbering) and the branch data dialog each store
 // the settings they show with their defaults when the model lacks them, as they open, and write
-// nothing else; so do the schematic's Two Parameters and Label Positions.
+// nothing else; so do the schematic's Two Parameters and Label Positions. Page Setup adds the
+// view's page setup row ([PageSetupData]) with its defaults the first time a view asks for it,
+// also when it is cancelled, and writes nothing else. A window that stores a setting as it opens
+// (a table's column layout, the schematic's first fit) has marked the model modified before any
+// dialog; the dialogs leave that flag as they found it.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -86,10 +90,18 @@ bool StoresMissingSettings(int id) {
   return false;
 }
 
-// Every table of the model but its settings ([MiscData]), row by row.
-TablesText TablesButTheSettings(CDaoDatabase& db) {
+// The table a command's dialog may add to as it opens: the model's settings ([MiscData]) for
+// the dialogs above, the view's page setup row for Page Setup; "" for none.
+std::string TableItMayAddTo(int id, bool fanCurveFile) {
+  if (id == WxId(ID_FILE_PAGE_SETUP)) return "PageSetupData";
+  if (!fanCurveFile && StoresMissingSettings(id)) return "MiscData";
+  return "";
+}
+
+// Every table of the file but the one named, row by row.
+TablesText TablesBut(CDaoDatabase& db, const std::string& table) {
   TablesText tables = SnapshotModel(db);
-  tables.erase("MiscData");
+  tables.erase(table);
   return tables;
 }
 
@@ -183,11 +195,15 @@ class OpeningDialogsTest : public ShellTest, public testing::WithParamInterface<
 };
 
 // Transit Time, Two Parameters, the option dialogs and the branch data dialog store the
-// settings the model lacks as they open (see above); nothing else is written.
-TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite) {
+// settings the model lacks as they open, Page Setup the view's page setup row (see above);
+// nothing else is written.
+TEST_P(OpeningDialogsTest,
+       EveryDialogOfTheMenusOpensAndIsCancelledWritingAtMostTheDefaultsItShows) {
   const WindowCase& c = GetParam();
   CDaoDatabase* db = OpenTheCase();
   ASSERT_NE(db, nullptr);
+  // What the window's opening stored has marked the model (or not) before any dialog.
+  const bool modifiedByTheOpening = OnlyDocument()->IsModified();
   // The generic print dialogs of wxWidgets, which the test answers like any other dialog, and a
   // printer made anew with their settings (menu_walk_test.cpp).
   wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
@@ -208,8 +224,9 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
     const auto command = static_cast<unsigned>(id);  // WxId(command) == id
     if (!CanChoose(command)) continue;
     const ModelState before = StateOf(*db);
-    const bool storesSettings = !GetParam().fanCurveFile && StoresMissingSettings(id);
-    const TablesText tables = storesSettings ? TablesButTheSettings(*db) : TablesText();
+    const std::string addsTo = TableItMayAddTo(id, GetParam().fanCurveFile);
+    const bool storesSettings = !addsTo.empty();
+    const TablesText tables = storesSettings ? TablesBut(*db, addsTo) : TablesText();
     const size_t shown = shownDialogs.size();
     // Transit Time adds the settings the model lacks as it opens (the first time only).
     const bool addsItsSettings = !c.fanCurveFile &&
@@ -235,9 +252,9 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
     if (addsItsSettings) {
       EXPECT_EQ(QueryText(*db, kTransitSettings), "3") << "cancelled, its settings were not kept";
     } else if (storesSettings) {
-      // The settings it showed may have been added; nothing else.
+      // The settings it showed (or the page setup row) may have been added; nothing else.
       EXPECT_EQ(StateOf(*db).faults, before.faults);
-      EXPECT_EQ(DescribeDifferences(tables, TablesButTheSettings(*db)), "")
+      EXPECT_EQ(DescribeDifferences(tables, TablesBut(*db, addsTo)), "")
           << "cancelled, it left a write";
     } else {
       EXPECT_TRUE(StateOf(*db) == before) << "cancelled, it left a write";
@@ -250,7 +267,7 @@ TEST_P(OpeningDialogsTest, EveryDialogOfTheMenusOpensAndIsCancelledWithoutAWrite
   }
   std::cout << c.name << ": " << opened << " dialogs opened of " << items.size() << " items\n";
   EXPECT_GT(opened, 0);
-  EXPECT_FALSE(OnlyDocument()->IsModified());
+  EXPECT_EQ(OnlyDocument()->IsModified(), modifiedByTheOpening);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, OpeningDialogsTest, testing::ValuesIn(kWindows),
@@ -285,7 +302,8 @@ class OpeningUnderAFaultTest : public ShellTest, public testing::WithParamInterf
 // Transit Time adds its three settings as it opens, Two Parameters its four (each used not to):
 // the engine's message on that write comes once, before the dialog from the form and for Two
 // Parameters, after the cancelled dialog for Transit Time from the schematic. Either way the
-// file is as it was.
+// file is as it was, and the modified flag as the view's opening left it (the schematic's first
+// fit, stored before the fault, marks it).
 TEST_P(OpeningUnderAFaultTest, TheDialogComesWithAtMostOneMessageAndTheFileIsAsItWas) {
   const FaultCase& c = GetParam();
   const std::filesystem::path file = dir_ / "hongshagang.gmd";
@@ -300,6 +318,7 @@ TEST_P(OpeningUnderAFaultTest, TheDialogComesWithAtMostOneMessageAndTheFileIsAsI
   const std::string settings = "SELECT count(*) FROM MiscData";
   const std::string before = QueryText(*doc->GetDatabase(), settings);
   const FaultReportCounts faults = FaultReportsSoFar();
+  const bool modifiedByTheOpening = doc->IsModified();
   const bool message = c.engineMessage != FaultCase::kNone;
   const size_t expected = message ? 2 : 1;
   {
@@ -326,7 +345,7 @@ TEST_P(OpeningUnderAFaultTest, TheDialogComesWithAtMostOneMessageAndTheFileIsAsI
   } else {
     EXPECT_EQ(FaultReportsSoFar().reported, faults.reported);
   }
-  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(doc->IsModified(), modifiedByTheOpening);
   // Saved once the fault is gone: the file holds the settings it held.
   Command(ID_FILE_SAVE);
   EXPECT_EQ(shownDialogs.size(), expected);

@@ -2,10 +2,12 @@
 // full disk, or the working copy made immutable), on the example model
 // (examples/hongshagang.gmd) as the user prints: Ctrl+P and File > Print into the toolkit's
 // "Print to File", and File > Print Preview, from the schematic and from the tables. A print
-// reads what it draws and writes nothing: while the model can be read its printout is whole;
-// where the file printed into cannot be written, or the model answers no read (a run that could
-// not be written came before), the print says so once, the file printed before is left as it was,
-// and the program goes on.
+// reads what it draws; the first print of a view adds the view's page setup row with its
+// defaults (the schematic its title and legend positions too), stored when the print is done.
+// While the model can be read its printout is whole; where that store fails the print is whole
+// with the defaults and the fault is said once; where the file printed into cannot be written, or
+// the model answers no read (a write that failed came before), the print says so once, the file
+// printed before is left as it was, and the program goes on.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,9 @@ enum class Road { kMenu, kKey };
 struct PrintedView {
   const char* name;
   unsigned command;
+  // The print reads the model past its page setup (a table's rows, the schematic's network);
+  // the model information form prints the texts it shows.
+  bool readsTheModel;
 };
 
 struct FaultCase {
@@ -107,13 +112,6 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
   static void ClosePreviews() {
     for (wxPreviewFrame* preview : Previews()) preview->Close(true);
   }
-  // The messages shown since the last look: at most one, and about the fault (or the file the
-  // print could not write).
-  void ExpectOneMessageAbout(const std::string& what) {
-    ASSERT_EQ(shownDialogs.size(), 1u);
-    EXPECT_NE(shownDialogs[0].message.find(what), std::string::npos) << shownDialogs[0].message;
-    shownDialogs.clear();
-  }
   // The one message of a print (or a preview) refused because the model answers no read: its
   // own words, with the engine's.
   void ExpectRefusal(const std::string& words = "Nothing was printed: ") {
@@ -122,6 +120,14 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
     EXPECT_EQ(text.rfind(words + doc_->GetTitle(), 0), 0u) << text;
     EXPECT_NE(text.find("could not be read ("), std::string::npos) << text;
     EXPECT_NE(text.find("disk I/O error"), std::string::npos) << text;
+    shownDialogs.clear();
+  }
+  // The messages shown since the last look, one about each of what, in that order.
+  void ExpectMessagesAbout(const std::vector<std::string>& what) {
+    ASSERT_EQ(shownDialogs.size(), what.size());
+    for (size_t i = 0; i < what.size(); ++i)
+      EXPECT_NE(shownDialogs[i].message.find(what[i]), std::string::npos)
+          << shownDialogs[i].message;
     shownDialogs.clear();
   }
   void ExpectNoMessage() {
@@ -146,47 +152,56 @@ class PrintFaultTest : public TableWindowTest, public ::testing::WithParamInterf
 // no read, and the page was drawn inside the toolkit's draw-page callback, whose read of the
 // model let the database's error through the toolkit's C code: the program ended (SIGSEGV) as
 // the next message was made. A table printed so wrote a PDF of 12 pages whose rows were empty
-// but the first (18 pages, every row, without the fault) and said nothing. A print writes
-// nothing: while the model can be read its printout is whole, whatever the working copy; a file
-// that cannot be written is said once and the one printed before stays.
+// but the first (18 pages, every row, without the fault) and said nothing. Now the row is stored
+// when the print is done: the first print is whole with the defaults and the failed store is
+// said once after it. That failed write leaves the working copy answering no read while the
+// fault holds, so a later print or preview of a view that reads the model is refused, each with
+// one message saying why, and the file printed before stays; the model information form prints
+// whole each time, each time saying once that its row could not be stored. A file that cannot
+// be written is said once and the one printed before stays.
 TEST_P(PrintFaultTest, APrintWhileTheModelCannotBeWrittenIsWholeOrSaysWhyOnce) {
   StartOnTheView();
   const bool immutable = GetParam().fault == Fault::kImmutableWorkingCopy;
+  const bool readsTheModel = GetParam().view.readsTheModel;
+  // What the view's opening stored has marked the model (or not) before the prints.
+  const bool modifiedByTheOpening = doc_->IsModified();
   const std::filesystem::path byMenu = PrintedBefore("by-menu.pdf");
   const std::filesystem::path byKey = PrintedBefore("by-key.pdf");
   shownDialogs.clear();
   {
     ModelFault fault = TheFault();
     ASSERT_TRUE(fault.Active());
-    if (!immutable) {
-      // The file printed into cannot be written either: a message each, naming it. (No picture
-      // can be written meanwhile.)
-      AnswerNextDialog(wxID_OK, "");
-      AnswerNextDialog(wxID_OK, "");
-    }
+    // The messages: the engine's fault on the page setup row's store after the first print (or
+    // the refusal of a print that reads the model after it), one each; under the file-size limit
+    // the first print's file, which cannot be written either, is named before. (No picture can
+    // be written meanwhile.)
+    for (int message = 0; message < (immutable ? 3 : 4); ++message) AnswerNextDialog(wxID_OK, "");
     for (const Road road : {Road::kMenu, Road::kKey}) {
       SCOPED_TRACE(road == Road::kMenu ? "File > Print" : "Ctrl+P");
       const std::filesystem::path& file = road == Road::kMenu ? byMenu : byKey;
       PrintInto(file, road);
-      if (immutable) {
-        ExpectNoMessage();
-      } else {
-        ExpectOneMessageAbout(file.string());
-        EXPECT_EQ(ReadWholeFile(file), kPrintedBefore);
+      if (road == Road::kMenu && !immutable)
+        ExpectMessagesAbout({file.string(), "disk I/O error"});
+      else
+        ExpectMessagesAbout({"disk I/O error"});
+      if (!immutable || (road == Road::kKey && readsTheModel)) {
+        EXPECT_EQ(ReadWholeFile(file), kPrintedBefore) << "the file printed before was replaced";
       }
     }
-    // The preview shows the pages and says nothing.
+    // The preview of a view that reads the model is refused and says once why; the form's shows
+    // its pages, saying once again that its row could not be stored.
     Command(ID_FILE_PRINT_PREVIEW);
     Pump();
-    EXPECT_EQ(Previews().size(), 1u);
-    if (immutable && !Previews().empty())
+    EXPECT_EQ(Previews().size(), readsTheModel ? 0u : 1u);
+    if (!Previews().empty())
       SaveSnapshot(Previews().front(), std::string("print-fault-preview-") + GetParam().view.name);
     ClosePreviews();
     Pump();
-    ExpectNoMessage();
+    ExpectMessagesAbout({"disk I/O error"});
   }
-  // The model is as it was: nothing was written, and the same print without the fault is whole.
-  EXPECT_FALSE(doc_->IsModified());
+  // The model is as it was: the prints marked nothing, and the same print without the fault is
+  // whole.
+  EXPECT_EQ(doc_->IsModified(), modifiedByTheOpening);
   const std::filesystem::path whole = dir_ / "whole.pdf";
   PrintInto(whole, Road::kMenu);
   ExpectNoMessage();
@@ -195,6 +210,7 @@ TEST_P(PrintFaultTest, APrintWhileTheModelCannotBeWrittenIsWholeOrSaysWhyOnce) {
   if (immutable)
     for (const std::filesystem::path& file : {byMenu, byKey}) {
       SCOPED_TRACE(file);
+      if (file == byKey && readsTheModel) continue;  // refused, left as it was (above)
       const std::string bytes = ReadWholeFile(file);
       EXPECT_EQ(PdfPageCount(bytes), PdfPageCount(wholeBytes));
       EXPECT_EQ(PdfTextCount(bytes), PdfTextCount(wholeBytes)) << "rows were left out";
@@ -258,11 +274,12 @@ TEST_P(PrintFaultTest, APrintOfAModelThatAnswersNoReadIsRefusedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     SchematicAndTables, PrintFaultTest,
     ::testing::Values(
-        FaultCase{{"Schematic", ID_VIEW_SCHEMATIC}, Fault::kFileSizeLimit},
-        FaultCase{{"Schematic", ID_VIEW_SCHEMATIC}, Fault::kImmutableWorkingCopy},
-        FaultCase{{"BranchInput", ID_VIEW_BRANCH_INPUT}, Fault::kFileSizeLimit},
-        FaultCase{{"BranchInput", ID_VIEW_BRANCH_INPUT}, Fault::kImmutableWorkingCopy},
-        FaultCase{{"ModelInformation", ID_VIEW_MODEL_INFORMATION}, Fault::kImmutableWorkingCopy}),
+        FaultCase{{"Schematic", ID_VIEW_SCHEMATIC, true}, Fault::kFileSizeLimit},
+        FaultCase{{"Schematic", ID_VIEW_SCHEMATIC, true}, Fault::kImmutableWorkingCopy},
+        FaultCase{{"BranchInput", ID_VIEW_BRANCH_INPUT, true}, Fault::kFileSizeLimit},
+        FaultCase{{"BranchInput", ID_VIEW_BRANCH_INPUT, true}, Fault::kImmutableWorkingCopy},
+        FaultCase{{"ModelInformation", ID_VIEW_MODEL_INFORMATION, false},
+                  Fault::kImmutableWorkingCopy}),
     CaseName);
 
 }  // namespace

@@ -264,7 +264,9 @@ TEST_F(PrintJobTest, PrintIntoAFifoHungTheProgram) {
 // printed, and left a cut file without its end (or an empty one) at the name; then it said why
 // in words of its own ("no page was written") where the system had said "File too large". It
 // says the system's reason, and leaves what was at the name as it was; once there is room the
-// same print is whole.
+// same print is whole. The view's first print also stores its page setup row and its title and
+// legend positions with their defaults when it is done; under the limit that store fails too and
+// is said once, after the print's own message.
 TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
   Start();
   OpenLoop();
@@ -283,7 +285,9 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     const std::set<std::string> before = FolderNames(dir_.path());
     const std::string was = ReadWholeFile(c.target);
     shownDialogs.clear();
+    const bool firstPrint = &c == &cases[0];
     AnswerNextDialog(wxID_OK, "");
+    if (firstPrint) AnswerNextDialog(wxID_OK, "");
     // No file of this process may grow past a few thousand bytes while it prints.
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -291,7 +295,11 @@ TEST_F(PrintJobTest, APrintCutShortByAFullDiskWasReportedAsPrinted) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     PrintToFile(c.target, c.kind, "");
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    ASSERT_EQ(shownDialogs.size(), 1u) << "the print was reported as printed";
+    ASSERT_EQ(shownDialogs.size(), firstPrint ? 2u : 1u) << "the print was reported as printed";
+    if (firstPrint) {
+      EXPECT_NE(shownDialogs[1].message.find("database engine"), std::string::npos)
+          << shownDialogs[1].message;
+    }
     EXPECT_NE(shownDialogs[0].message.find(c.target.string()), std::string::npos)
         << shownDialogs[0].message;
     EXPECT_NE(shownDialogs[0].message.find(std::strerror(EFBIG)), std::string::npos)

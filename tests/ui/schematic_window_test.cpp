@@ -1,8 +1,9 @@
 // The schematic in the program's own window, on a model file opened through File Open: View >
 // Schematic opens it with its bars, the network drawn in the plan, zoomed and scrolled from the
 // menu and the scroll bars, seen in the sections and the projection, the level bar's group made
-// active, and a resize that leaves the saved model unmodified.
+// active, and a resize that stores the fitted window and marks the model modified.
 #include <string>
+#include <utility>
 
 #include <wx/choice.h>
 #include <wx/image.h>
@@ -187,7 +188,9 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
   EXPECT_EQ(levels->GetSel(), 1);
 }
 
-TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
+// The window fitted to the client area is stored as it is drawn, and a store that changes an item
+// marks the model modified: a saved model resized to another shape is modified again.
+TEST_F(SchematicWindowTest, ResizingTheWindowStoresTheFittedWindowAndMarksTheModelModified) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -199,14 +202,23 @@ TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
   Command(ID_FILE_SAVE);
   Pump();
   ASSERT_FALSE(doc->IsModified());
-  const wxSize before = window->GetClientSize();
+  const auto storedExtent = [&] {
+    std::int32_t x = 0, y = 0;
+    doc->GetMiscLong("PlanScreenX", x, false);
+    doc->GetMiscLong("PlanScreenY", y, false);
+    return std::make_pair(x, y);
+  };
+  const auto before = storedExtent();
+  const wxSize client = window->GetClientSize();
   for (const wxSize& size : {wxSize(700, 500), wxSize(1100, 700), wxSize(600, 800)}) {
     Frame().SetSize(size);
     Settle();
     window->Update();
   }
-  EXPECT_NE(window->GetClientSize(), before);
-  EXPECT_FALSE(doc->IsModified());
+  EXPECT_NE(window->GetClientSize(), client);
+  PumpUntil([&] { return doc->IsModified(); });
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_NE(storedExtent(), before);
   EXPECT_EQ(window->GetPicture().GetSize(), window->GetClientSize());
   SaveSnapshot(&Frame(), "schematic-resized");
 }

@@ -1441,9 +1441,10 @@ TEST_F(VisualFireWindowTest, TimeStepsWrapTheBurningBranchInFumes) {
   EXPECT_FALSE(view.FirePlayback());
 }
 
-// Mended fault: right after a run, Model > Final Results in the schematic showed step 0 (the
-// step last browsed there), while the 3-D view showed the run's last step.
-TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed) {
+// Model > Final Results loads the results of the step the time index names, in the schematic and
+// in the 3-D view alike: chosen right after a run, step 0's; after the last step was browsed, the
+// last step's.
+TEST_F(VisualFireWindowTest, FinalResultsShowTheStepTheTimeIndexNames) {
   ASSERT_NE(RunFireOnMine(), 0);
   int last = 0;
   mine_->GetMiscInt("Max Time Index", last, false);
@@ -1462,12 +1463,19 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ASSERT_NE(schematic, nullptr);
   CSchematicView& plan = schematic->GetSchematicView();
   ASSERT_EQ(plan.Marks().fireResultMode, 0);
+  // Chosen at step 0, the final results are those of step 0: the time index stays where it is.
+  Command(ID_FIRE_RESULT_MODE2);
+  EXPECT_EQ(plan.Marks().fireResultMode, 2);
+  EXPECT_EQ(plan.Marks().timeIndex, 0);
+  ExpectTheStep(plan.Branches(), 0, "schematic at step 0");
+  // Browsed to the last step and chosen again: the last step's results.
+  Command(ID_FIRE_RESULT_MODE1);
+  Command(ID_TIME_INDEX_LAST);
   Command(ID_FIRE_RESULT_MODE2);
   EXPECT_EQ(plan.Marks().fireResultMode, 2);
   EXPECT_EQ(plan.Marks().timeIndex, last);
   ExpectTheStep(plan.Branches(), last, "schematic");
-  // The airflow chosen in the bar's result-kind list: the status bar names it (the final results
-  // are the run's end, no step browsed).
+  // The airflow chosen in the bar's result-kind list: the status bar names it and the step.
   auto* kinds = dynamic_cast<wxChoice*>(
       Frame().GetSchematicResultBar().GetPanel()->FindWindow(WxId(IDC_RESULT_KIND)));
   ASSERT_NE(kinds, nullptr);
@@ -1475,13 +1483,16 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   ChooseInList(*kinds, 3);
   EXPECT_EQ(plan.Settings().currentParam, ParamAirflow);
   Settle();
-  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), "Airflow (m³/s)");
+  EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(),
+            "Airflow (m³/s) TimeIndex : " + FormatInt(last));
   SaveSnapshot(&Frame(), "fire-schematic-final-results");
 
   // The 3-D view, the same.
   CVisualWindow* window = OpenVisual();
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
+  Command(ID_FIRE_RESULT_MODE1);
+  Command(ID_TIME_INDEX_LAST);
   Command(ID_FIRE_RESULT_MODE2);
   EXPECT_EQ(view.Fire().State().fireResultMode, 2);
   EXPECT_EQ(view.Fire().State().timeIndex, last);
@@ -1491,11 +1502,10 @@ TEST_F(VisualFireWindowTest, FinalResultsInTheSchematicShowedTheStepLastBrowsed)
   SaveSnapshot(&Frame(), "view3d-fire-final-results", SnapshotInset{window, &picture});
 }
 
-// Mended fault: back in Fire Input after Results by Time Step, from the Model menu or from the
-// fire-result bar's mode list, the schematic's status bar still named the step browsed ("Airway
-// TimeIndex : 10"), and so it did in Final Results. Neither shows a step of its own; the 3-D
-// view, which names no parameter there, leaves the pane empty in every mode.
-TEST_F(VisualFireWindowTest, TheStatusBarNamesATimeStepOnlyInResultsByTimeStep) {
+// The schematic's status bar names the time index whenever it is above 0, in every result mode
+// (from the Model menu or from the fire-result bar's mode list); the 3-D view, which names no
+// parameter there, leaves the pane empty in every mode.
+TEST_F(VisualFireWindowTest, TheStatusBarNamesTheTimeIndexWheneverItIsAboveZero) {
   ASSERT_NE(RunFireOnMine(), 0);
   int last = 0;
   mine_->GetMiscInt("Max Time Index", last, false);
@@ -1536,14 +1546,10 @@ TEST_F(VisualFireWindowTest, TheStatusBarNamesATimeStepOnlyInResultsByTimeStep) 
     Settle();
     const std::string step = "Airway TimeIndex : " + FormatInt(c.step);
     EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), c.schematic ? step : "");
-    const struct {
-      int mode;
-      const char* status;  // in the schematic
-    } shown[] = {{0, "Airway"}, {1, step.c_str()}, {2, "Airway"}, {0, "Airway"}};
-    for (const auto& s : shown) {
-      choose(s.mode);
-      EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), c.schematic ? s.status : "")
-          << "mode " << s.mode;
+    for (int mode : {0, 1, 2, 0}) {
+      choose(mode);
+      EXPECT_EQ(Frame().GetStatusPaneText(1).utf8_string(), c.schematic ? step : "")
+          << "mode " << mode;
     }
     if (c.schematic && !c.byMenu)
       SaveSnapshot(&Frame(), "fire-schematic-status-back-in-fire-input");
@@ -1552,8 +1558,7 @@ TEST_F(VisualFireWindowTest, TheStatusBarNamesATimeStepOnlyInResultsByTimeStep) 
 
 // Mended faults: after a run whose kernel stopped early, Final Results and both bars' time lists
 // went on to the deck's last step, which has no rows (an empty picture); the bars said "s"
-// beside times that count the listing's minutes, and the fume-front message named a time-step
-// index where the bar shows a time.
+// beside times that count the listing's minutes.
 TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecksEmptyLastStep) {
   ASSERT_NE(RunFireOnMineStoppingEarly(), 0);
   CDaoDatabase& db = *mine_->GetDatabase();
@@ -1571,17 +1576,19 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   ASSERT_EQ(QueryText(db, "SELECT min([Elapsed Time]) || ' ' || min([Time Units])" + where),
             lastTime);
 
-  // The schematic: Final Results shows the last step read, and so does the bar's last time.
+  // The schematic: the bar's last time is the last step read.
   ui::CSchematicWindow* schematic = OpenSchematic();
   ASSERT_NE(schematic, nullptr);
   CSchematicView& plan = schematic->GetSchematicView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(plan.Marks().timeIndex, last);
-  ExpectTheStep(plan.Branches(), last, "schematic, final results");
+  // The time index stays where it was, and the final results are that step's.
+  EXPECT_EQ(plan.Marks().timeIndex, 0);
+  ExpectTheStep(plan.Branches(), 0, "schematic, final results");
   SaveSnapshot(&Frame(), "fire-schematic-stopped-early-final-results");
-  // A branch without a fume front in that step: Fume Front Data does nothing.
-  const int airway =
-      std::stoi(QueryText(db, "SELECT min(AirwayID)" + where + " AND NOT [Is Fume Front]"));
+  // A branch without a fume front in the step shown: Fume Front Data does nothing.
+  const int airway = std::stoi(QueryText(
+      db, "SELECT min(AirwayID) FROM SorvaPhaseData WHERE [Time Index] = " +
+              FormatInt(plan.Marks().timeIndex) + " AND NOT [Is Fume Front]"));
   std::int32_t branch = 0;
   plan.Branches().ForEach([&](BranchRecord& record) {
     if (record.data.fireAirway_ == airway) branch = record.data.m_nBranchID;
@@ -1612,8 +1619,7 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   ASSERT_NE(window, nullptr);
   CVisualView& view = window->GetVisualView();
   Command(ID_FIRE_RESULT_MODE2);
-  EXPECT_EQ(view.Fire().State().timeIndex, last);
-  ExpectTheStep(view.Branches(), last, "3-D view, final results");
+  EXPECT_EQ(view.Fire().State().timeIndex, 0);
   CResultBar& visualBar = Frame().GetVisualResultBar();
   Command(ID_FIRE_RESULT_MODE1);
   times = TimeList(visualBar);

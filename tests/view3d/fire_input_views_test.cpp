@@ -197,9 +197,12 @@ TEST_P(FireStepReloadTest, AFullReloadShowedTheFireInputInsteadOfTheStep) {
   else
     OpenThreeD(doc_);
   const std::map<std::string, double> input = StepValues(kind);
-  const bool chosen = kind == ViewKind::kSchematic ? schematic_->OnCommand(ID_FIRE_RESULT_MODE2)
-                                                   : visual_->OnCommand(ID_FIRE_RESULT_MODE2);
-  ASSERT_TRUE(chosen);
+  // The final results of the run's last step (a mode chosen keeps the time index).
+  for (unsigned id : {ID_FIRE_RESULT_MODE1, ID_TIME_INDEX_LAST, ID_FIRE_RESULT_MODE2}) {
+    const bool chosen =
+        kind == ViewKind::kSchematic ? schematic_->OnCommand(id) : visual_->OnCommand(id);
+    ASSERT_TRUE(chosen) << id;
+  }
   const std::map<std::string, double> step = StepValues(kind);
   ASSERT_NE(step, input) << "the run's last step shows the same values as its input";
   doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS);

@@ -64,9 +64,10 @@ TEST_F(VisualCommandsTest, ParametersTickByTheOnesTheyTest) {
   EXPECT_TRUE(StateOf(view, ID_SHOW_ROCK_TEMP).enabled);
   view.OnCommand(ID_SHOW_ROCK_TEMP);
   EXPECT_EQ(view.Settings().currentParam, 18);
-  // No time step outside that mode, and no fume front without a picked branch.
-  for (unsigned id : {ID_TIME_INDEX_NEXT, ID_SHOW_FUME_FRONT})
-    EXPECT_FALSE(StateOf(view, id).enabled) << id;
+  // No time step outside that mode; the fume front is on without a picked branch (it then opens
+  // nothing).
+  EXPECT_FALSE(StateOf(view, ID_TIME_INDEX_NEXT).enabled);
+  EXPECT_TRUE(StateOf(view, ID_SHOW_FUME_FRONT).enabled);
 }
 
 // Delete Branches is on whatever is selected; with nothing selected or picked it asks nothing and

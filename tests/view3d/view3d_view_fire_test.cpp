@@ -76,13 +76,14 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
     int mode, parameter, timeIndex;
   };
   for (const Case& c : {Case{ID_FIRE_RESULT_MODE1, 1, 22, 0}, Case{ID_FIRE_RESULT_MODE0, 0, 15, 0},
-                        Case{ID_FIRE_RESULT_MODE2, 2, 22, 2}}) {
+                        Case{ID_FIRE_RESULT_MODE2, 2, 22, 0}}) {
     ASSERT_TRUE(view.OnCommand(c.id));
     EXPECT_EQ(view.Fire().State().fireResultMode, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModeSel, c.mode) << c.id;
     EXPECT_EQ(window3d_.resultModes.back(), c.mode) << c.id;
     EXPECT_EQ(view.Settings().currentParam, c.parameter) << c.id;
-    // Final results are the last step's.
+    // Another mode leaves the time index where it is (the final results used to move it to the
+    // last step).
     EXPECT_EQ(view.Fire().State().timeIndex, c.timeIndex) << c.id;
     for (unsigned other : {ID_FIRE_RESULT_MODE0, ID_FIRE_RESULT_MODE1, ID_FIRE_RESULT_MODE2})
       EXPECT_EQ(*State(other).checked, other == c.id) << c.id << " " << other;
@@ -90,7 +91,7 @@ TEST_F(VisualFireTest, TheModesTickRefillTheKindListAndShowItsPosition) {
   // Time-step mode lists the run's three steps, 15 minutes apart.
   view.OnCommand(ID_FIRE_RESULT_MODE1);
   EXPECT_EQ(window3d_.timeSteps, (std::pair<int, int>{3, 15}));
-  EXPECT_EQ(window3d_.resultTime, 2);
+  EXPECT_EQ(window3d_.resultTime, 0);
   // The mode already in force changes nothing.
   const std::size_t refills = window3d_.resultModes.size();
   view.OnCommand(ID_FIRE_RESULT_MODE1);
@@ -168,7 +169,7 @@ TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
       {"step 0", 1, 0, false, IDC_RESULT_PLAY, true},
       {"step 0", 1, 0, false, ID_SHOW_DELTA_Q, true},
       {"step 0", 1, 0, false, ID_SHOW_ROCK_TEMP, false},
-      {"step 0", 1, 0, false, ID_SHOW_FUME_FRONT, false},
+      {"step 0", 1, 0, false, ID_SHOW_FUME_FRONT, true},
       {"last step", 1, 2, false, ID_TIME_INDEX_NEXT, true},
       {"last step", 1, 2, false, ID_TIME_INDEX_LAST, true},
       {"last step", 1, 2, false, IDC_RESULT_NEXT, false},
@@ -177,11 +178,11 @@ TEST_F(VisualFireTest, TheUpdateRulesOfTheFireCommandsByState) {
       {"last step, raise picked", 1, 2, true, ID_SHOW_FUME_FRONT, true},
       {"last step, raise picked", 1, 2, true, ID_SHOW_HEAT_CONTAM, true},
       {"last step, raise picked", 1, 2, true, ID_BRANCH_CRITICAL_CONDITIONS, true},
-      {"step 1, raise picked", 1, 1, true, ID_BRANCH_CRITICAL_CONDITIONS, false},
+      {"step 1, raise picked", 1, 1, true, ID_BRANCH_CRITICAL_CONDITIONS, true},
       {"final", 2, 2, false, ID_TIME_INDEX_PREVIOUS, false},
       {"final", 2, 2, false, ID_SHOW_FUMES, false},
-      // No junction is ever picked in this view.
-      {"final", 2, 2, true, ID_JUNCTION_CRITICAL_CONDITIONS, false},
+      // No junction is ever picked in this view: the item does nothing, and is on.
+      {"final", 2, 2, true, ID_JUNCTION_CRITICAL_CONDITIONS, true},
   };
   for (const Case& c : cases) {
     view.OnCommand(c.mode == 0   ? ID_FIRE_RESULT_MODE0
@@ -220,6 +221,9 @@ TEST_F(VisualFireTest, ThePlaybackStepsOnAtEveryFrameUpToTheLastStep) {
 
 TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   CVisualView& view = OpenVisual();
+  // The final results at the run's last step.
+  view.OnCommand(ID_FIRE_RESULT_MODE1);
+  view.OnCommand(ID_TIME_INDEX_LAST);
   view.OnCommand(ID_FIRE_RESULT_MODE2);
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   int shown = 0;
@@ -239,9 +243,9 @@ TEST_F(VisualFireTest, TheDialogsOfThePickedBranch) {
   EXPECT_EQ(shown, 1);
 }
 
-// The picked branch's fume-front and heat items do nothing, without a word, when the run has no
-// row of it.
-TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemDoNothing) {
+// The picked branch's fume-front and heat items where the run has no row of it: nothing opens and
+// nothing is said, in the fire input as at a step.
+TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemOpenNothing) {
   CVisualView& view = OpenVisual();
   ChangeState(view, [&](VisualViewState& s) { s.pickedBranch = model_->raise; });
   view.OnCommand(ID_SHOW_FUME_FRONT);
@@ -249,7 +253,7 @@ TEST_F(VisualFireTest, FumeFrontAndHeatDataOfABranchWithoutThemDoNothing) {
   view.OnCommand(ID_TIME_INDEX_NEXT);
   view.OnCommand(ID_SHOW_FUME_FRONT);
   view.OnCommand(ID_SHOW_HEAT_CONTAM);
-  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+  EXPECT_TRUE(host_.messages.empty());
   EXPECT_TRUE(host_.dialogsShown.empty());
 }
 
