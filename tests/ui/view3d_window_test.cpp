@@ -1586,9 +1586,9 @@ TEST_F(VisualFireWindowTest, AfterARunThatStoppedEarlyFinalResultsShowedTheDecks
   ExpectTheStep(plan.Branches(), 0, "schematic, final results");
   SaveSnapshot(&Frame(), "fire-schematic-stopped-early-final-results");
   // A branch without a fume front in the step shown: Fume Front Data does nothing.
-  const int airway = std::stoi(QueryText(
-      db, "SELECT min(AirwayID) FROM SorvaPhaseData WHERE [Time Index] = " +
-              FormatInt(plan.Marks().timeIndex) + " AND NOT [Is Fume Front]"));
+  const int airway =
+      std::stoi(QueryText(db, "SELECT min(AirwayID) FROM SorvaPhaseData WHERE [Time Index] = " +
+                                  FormatInt(plan.Marks().timeIndex) + " AND NOT [Is Fume Front]"));
   std::int32_t branch = 0;
   plan.Branches().ForEach([&](BranchRecord& record) {
     if (record.data.fireAirway_ == airway) branch = record.data.m_nBranchID;
