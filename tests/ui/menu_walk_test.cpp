@@ -133,8 +133,13 @@ bool AsksFirst(int id) { return IsOneOf(id, {ID_SHOW_DUAL_PARAMETERS}); }
 // Items that do nothing by their own rules: in the 3-D view, Two Parameters (no mode of that
 // view: it is on, never ticked and changes nothing) and Delete Branches while nothing is selected
 // or picked there; in the fire contaminants table, Edit Fire Contaminant and Delete Fire
-// Contaminants while no row is selected (both are always on).
+// Contaminants while no row is selected (both are always on); in both drawings, Fume Front Data
+// and Heat and Contaminant Data, which are always on and open nothing where the model has no fire
+// results of the branch.
 bool DoesNothingThere(int id, unsigned kind) {
+  if ((kind == IDR_VISUAL || kind == IDR_SCHEMATIC) &&
+      IsOneOf(id, {ID_SHOW_FUME_FRONT, ID_SHOW_HEAT_CONTAM}))
+    return true;
   return (kind == IDR_VISUAL && IsOneOf(id, {ID_VISUAL_SHOW_PARAM11, 33159, ID_DELETE_BRANCHES})) ||
          (kind == IDR_SORVACONTAMINANTS &&
           IsOneOf(id, {ID_SORVA_CONTAMINANT_EDIT, ID_SORVA_CONTAMINANT_DELETE}));
