@@ -31,12 +31,14 @@ void DrawRectangle(const ProfileMembers& p, const PictureRect& area, ProfilePict
 }
 
 void DrawCircle(const ProfileMembers& p, const PictureRect& area, ProfilePicture& picture) {
-  if (p.invertHeight > 0.0 && !(p.diameter > p.invertHeight)) {
+  // The circle is drawn whatever its dimensions; an invert height that reaches the diameter
+  // shows the conflict beside it instead of a floor.
+  picture.circle = area;
+  if (!(p.invertHeight > 0.0)) return;
+  if (!(p.diameter > p.invertHeight)) {
     picture.conflict = ProfileConflictText(p, false);
     return;
   }
-  picture.circle = area;
-  if (!(p.invertHeight > 0.0) || !(p.diameter > 0.0)) return;
   // The floor: the chord at the invert height, between the two points where it meets the circle.
   const int drawHeight = area.bottom - area.top;
   const int y = area.bottom - Pixels(drawHeight / p.diameter * p.invertHeight);

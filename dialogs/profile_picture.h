@@ -1,7 +1,8 @@
 #pragma once
 // The cross-section picture of the airway dialogs, worked out in pixels without a window: a
-// white square with a black frame, the profile scaled into it 10 pixels inside, or instead the
-// conflict text when the dimensions contradict each other. The dialog draws what this says.
+// white square with a black frame, the profile scaled into it 10 pixels inside, and the conflict
+// text when the dimensions contradict each other (a rectangle or an arch is then not drawn; a
+// circle is, without its floor). The dialog draws what this says.
 //
 // Cases: tests/dialogs/profile_picture_test.cpp.
 #include <optional>
@@ -39,7 +40,8 @@ struct ProfilePicture {
   std::optional<std::string> conflict;
 };
 
-// The picture of the profile in the item rectangle (left, top, right, bottom). computed: what
+// The picture of the profile in the item rectangle (left, top, right, bottom; right and bottom
+// are the first pixels outside it, as a window's client rectangle gives them). computed: what
 // the dialog's computation answered for an arch (the dialog runs it before drawing).
 ProfilePicture DrawProfilePicture(const ProfileMembers& profile, bool computed,
                                   const PictureRect& item);

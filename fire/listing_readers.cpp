@@ -139,12 +139,13 @@ class RowPairs : public RowColumns {
   ListingPairs& values_;
 };
 
-// The airway, From and To of the rows whose first three columns have fixed widths.
+// The airway, From and To of a row, the first and last five characters wide (or, as the fan
+// rows have them, without widths).
 template <class Record>
-void ReadTriple(RowColumns& row, Record& record, int fromWidth) {
-  record.m_nAirwayID = row.Int(5, kFirst, kLast);
+void ReadTriple(RowColumns& row, Record& record, int fromWidth, int width = 5) {
+  record.m_nAirwayID = row.Int(width, kFirst, kLast);
   record.m_nFrom = row.Int(fromWidth, kFirst, kLast);
-  record.m_nTo = row.Int(5, kFirst, kLast);
+  record.m_nTo = row.Int(width, kFirst, kLast);
 }
 
 // The first digit of the row at or after start, or the row's end.
@@ -186,7 +187,7 @@ int ParseSorvaBasicDataLine(std::string_view row, CSorvantaData& data, ListingRo
 int ParseSorvaFanLine(std::string_view row, CSorvantaData& data, ListingRowFault* fault) {
   RowColumns columns(row);
   columns.RequireLength();
-  ReadTriple(columns, data, kNoWidth);
+  ReadTriple(columns, data, kNoWidth, kNoWidth);
   data.m_dAirflow = columns.Number(kNoWidth, -k5, k6) / kPerThousand;
   return columns.Answer(fault);
 }

@@ -29,24 +29,28 @@ void CAirwayDlg<FormType>::OnPaintPicture(wxPaintEvent&) {
   // The background of the control, then the square the picture fills.
   dc.SetBackground(wxBrush(picture_->GetParent()->GetBackgroundColour()));
   dc.Clear();
+  // The client rectangle, its right and bottom the first pixels outside; each shape drawn
+  // covers its box from the left and top edges up to the pixel before its right and bottom. (The
+  // toolkit strokes an ellipse out to the far edges of the size it is given: one pixel less.)
   const wxSize size = picture_->GetClientSize();
   const ProfilePicture picture =
-      this->TheForm().Picture(PictureRect{0, 0, size.GetWidth() - 1, size.GetHeight() - 1});
-  const PictureRect& square = picture.square;
-  dc.SetPen(*wxBLACK_PEN);
-  dc.SetBrush(*wxWHITE_BRUSH);
-  dc.DrawRectangle(square.left, square.top, square.right - square.left + 1,
-                   square.bottom - square.top + 1);
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      this->TheForm().Picture(PictureRect{0, 0, size.GetWidth(), size.GetHeight()});
   const auto box = [](const PictureRect& r) {
     return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
   };
+  const auto ellipseBox = [](const PictureRect& r) {
+    return wxRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+  };
+  dc.SetPen(*wxBLACK_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(box(picture.square));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
   if (picture.rectangle) dc.DrawRectangle(box(*picture.rectangle));
-  if (picture.circle) dc.DrawEllipse(box(*picture.circle));
+  if (picture.circle) dc.DrawEllipse(ellipseBox(*picture.circle));
   for (const PictureLine& line : picture.lines) dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
   if (picture.upperHalfEllipse)
-    dc.DrawEllipticArc(box(*picture.upperHalfEllipse).GetPosition(),
-                       box(*picture.upperHalfEllipse).GetSize(), 0.0, 180.0);
+    dc.DrawEllipticArc(ellipseBox(*picture.upperHalfEllipse).GetPosition(),
+                       ellipseBox(*picture.upperHalfEllipse).GetSize(), 0.0, 180.0);
 }
 
 int RunBranchDataDialog(wxWindow* parent, CBranchDataDlgData& data) {

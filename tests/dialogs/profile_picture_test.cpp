@@ -45,16 +45,27 @@ TEST(ProfilePicture, AHighRectangleTakesTheFullHeight) {
   EXPECT_EQ(picture.rectangle->right, 90 + 60);
 }
 
-TEST(ProfilePicture, AConflictIsShownInsteadOfTheProfile) {
+// A rectangle in conflict gives way to the text; a circle is drawn with the text, without its
+// floor.
+TEST(ProfilePicture, AConflictIsShownInsteadOfARectangleAndBesideACircle) {
   const ProfilePicture rect =
       DrawProfilePicture(Profile(AIRWAY_PROFILE_RECTANGULAR, 1, 20), true, {0, 0, 180, 180});
   EXPECT_FALSE(rect.rectangle);
   ASSERT_TRUE(rect.conflict);
 
-  const ProfilePicture circle =
-      DrawProfilePicture(Profile(AIRWAY_PROFILE_CIRCULAR, 0, 0, 0, 4, 4), false, {0, 0, 180, 180});
-  EXPECT_FALSE(circle.circle);
-  EXPECT_EQ(circle.conflict.value_or(""), "Conflict: Invert Height >= Diameter.");
+  struct Case {
+    double diameter, invert;
+  };
+  for (const Case c : {Case{4, 4}, Case{4, 5}, Case{0, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.diameter << " / " << c.invert);
+    const ProfilePicture circle = DrawProfilePicture(
+        Profile(AIRWAY_PROFILE_CIRCULAR, 0, 0, 0, c.diameter, c.invert), false, {0, 0, 180, 180});
+    ASSERT_TRUE(circle.circle);
+    EXPECT_EQ(circle.circle->left, 10);
+    EXPECT_EQ(circle.circle->right, 170);
+    EXPECT_TRUE(circle.lines.empty()) << "no floor";
+    EXPECT_EQ(circle.conflict.value_or(""), "Conflict: Invert Height >= Diameter.");
+  }
 }
 
 TEST(ProfilePicture, ACircleWithAFloorAtHalfItsDiameter) {

@@ -445,14 +445,11 @@ TEST_F(UpgradeTest, AModelSavedUnusedHoldsTheGridPrinterAsTheOpenStoredIt) {
   EXPECT_EQ(frame_.defaultPrinterAsks, 0);
 }
 
-// The indexes the fire playback loads a time step by: a file written before them, with or
-// without the fire result tables, opens and has them, its rows kept.
-TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
+// The fire tables carry no index: a new model has none on them, and a file opened, with or
+// without the fire result tables, gains none; its rows are kept and still found by time step.
+TEST_F(UpgradeTest, TheFireTablesHaveNoIndexInANewModelOrInAFileOpened) {
   const std::string indexes =
-      "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index'"
-      " AND name LIKE 'Sorva%Step' ORDER BY name)";
-  const std::string expected =
-      "SorvaAirJunctionParamsStep,SorvaJunctionCritCondStep,SorvaPhaseDataStep";
+      "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND (tbl_name LIKE 'Sorva%')";
   const std::filesystem::path withTables = dir_ / "fire tables.gmd";
   {
     CreateModelFile(withTables);
@@ -460,12 +457,14 @@ TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
     ASSERT_TRUE(OpenModel(doc, withTables));
     ASSERT_TRUE(doc.OnSaveDocument(withTables));
   }
+  ASSERT_EQ(QueryFileText(withTables,
+                          "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                          " AND name = 'SorvaPhaseData'"),
+            "1");
+  EXPECT_EQ(QueryFileText(withTables, indexes), "0");
   Rewrite(withTables,
-          "DROP INDEX [SorvaAirJunctionParamsStep]; DROP INDEX [SorvaJunctionCritCondStep];"
-          "DROP INDEX [SorvaPhaseDataStep];"
           "INSERT INTO SorvaAirJunctionParamsData (JunctionID, [Time Index], Temp) VALUES"
           " (4, 2, 80.0)");
-  ASSERT_EQ(QueryFileText(withTables, indexes), "");
   const std::filesystem::path withoutTables = dir_ / "no fire tables.gmd";
   CreateModelFile(withoutTables);
   Rewrite(withoutTables,
@@ -475,7 +474,11 @@ TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
     SCOPED_TRACE(file.filename().string());
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, file));
-    EXPECT_EQ(Column(doc, indexes), Strings{expected});
+    EXPECT_EQ(Column(doc, indexes), Strings{"0"});
+    EXPECT_EQ(Column(doc,
+                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name ="
+                     " 'SorvaJunctionCritCondData'"),
+              Strings{"1"});
     JunctionMap junctions;
     junctions[4].m_nJunctionNumber = 4;
     junctions[4].m_dTemperature = -999.0;

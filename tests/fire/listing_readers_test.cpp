@@ -100,6 +100,10 @@ TEST(ListingReadersTest, FanRowsAsObjectsAndAsPairs) {
       // No widths: the words as they come.
       {"  12 7 8 -200 -1", 0, 0, "12 7 8 2 R0 Q-0.2 H0 L0 A0 P0",
        "AirwayID=12 From=7 To=8 Airflow=   -0.20 Pressure=-1"},
+      // Numbers after more than five blanks are read as well by both readers (the object
+      // reader read the airway and To in five characters and lost the row's airflow).
+      {"         7         3         4    1500.0   2.5", 0, 0, "7 3 4 2 R0 Q1.5 H0 L0 A0 P0",
+       "AirwayID=7 From=3 To=4 Airflow=    1.50 Pressure=2.5"},
       {"    1     1    2      1500.0  100000.0", 0, 1, "1 1 2 2 R0 Q1.5 H0 L0 A0 P0",
        "AirwayID=1 From=1 To=2 Airflow=    1.50 Pressure=100000.0"},
       {" (CFM)     (IN. W.G.)", 1, 1, "0 0 0 2 R0 Q0 H0 L0 A0 P0",

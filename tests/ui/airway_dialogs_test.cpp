@@ -1,7 +1,10 @@
 // The branch data dialog in a window, opened by the document's branch edit on an open model,
 // and the template data dialog through the dialog seam.
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "dialogs/airway_dialog_ids.h"
@@ -191,6 +194,77 @@ TEST_F(AirwayDialogTest, EachTypeLaysTheDialogOut) {
         Type(dialog, aid::kDiameter, "4");
         Type(dialog, aid::kInvertHeight, "1");
         Picture(dialog, "branch-dialog-circle");
+        Click(dialog, 2);
+      },
+      "");
+  EXPECT_FALSE(doc.Branches().EditBranchData(branch));
+}
+
+// The cross-section picture as the dialog draws it: the square of its control framed black on
+// its first and last pixel, the profile 10 pixels inside (the drawing stopped a pixel short of
+// that on the right and at the bottom); a circle whose invert height reaches its diameter is
+// drawn with the conflict shown beside it (it used to vanish).
+TEST_F(AirwayDialogTest, TheCrossSectionFillsTheSquareOfItsControlTenPixelsInside) {
+  CGalvwinDoc& doc = OpenModel(1);
+  const int branch = doc.Branches().AddBranch(1, 2);
+  HandleNextDialog(
+      [](wxDialog& dialog) {
+        wxWindow* control = dialog.FindWindow(WxId(aid::kPicture));
+        ASSERT_NE(control, nullptr);
+        const wxSize size = control->GetClientSize();
+        const int side = std::min(size.x, size.y);
+        const int middle = side / 2;
+        ASSERT_GT(side, 40);
+        const auto white = [](const wxImage& image, int x, int y) {
+          return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 &&
+                 image.GetBlue(x, y) == 255;
+        };
+        const auto dark = [](const wxImage& image, int x, int y) {
+          return image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 &&
+                 image.GetBlue(x, y) < 128;
+        };
+        // 4 wide and 3 high: the rectangle spans the drawing width.
+        Choose(dialog, aid::kProfile, 0);
+        Type(dialog, aid::kWidth, "4");
+        Type(dialog, aid::kRectangleHeight, "3");
+        wxImage drawn;
+        EXPECT_TRUE(PumpUntil([&] {
+          drawn = DrawnImage(control);
+          return drawn.IsOk() && dark(drawn, 10, middle);
+        }));
+        ASSERT_TRUE(drawn.IsOk());
+        EXPECT_TRUE(dark(drawn, 0, middle));
+        EXPECT_TRUE(white(drawn, 1, middle));
+        EXPECT_TRUE(white(drawn, side - 2, middle));
+        EXPECT_TRUE(dark(drawn, side - 1, middle));
+        EXPECT_TRUE(white(drawn, 9, middle));
+        EXPECT_TRUE(dark(drawn, 10, middle));
+        EXPECT_TRUE(dark(drawn, side - 11, middle));
+        EXPECT_TRUE(white(drawn, side - 10, middle));
+        // 3 of 4 high, centred: the top edge at the middle less half of trunc(3 / 4 x drawing).
+        const int top = middle - (side - 20) * 3 / 4 / 2;
+        EXPECT_TRUE(dark(drawn, middle, top));
+        EXPECT_TRUE(white(drawn, middle, top - 1));
+
+        Choose(dialog, aid::kProfile, 1);
+        Type(dialog, aid::kDiameter, "4");
+        Type(dialog, aid::kInvertHeight, "4");
+        EXPECT_TRUE(PumpUntil([&] { return Shown(dialog, aid::kConflict); }));
+        Settle();
+        ASSERT_TRUE(Shown(dialog, aid::kConflict));
+        const wxImage conflict = DrawnImage(control);
+        ASSERT_TRUE(conflict.IsOk());
+        // The circle inscribed in the drawing square: its leftmost, rightmost, highest and lowest
+        // pixels, and nothing outside them.
+        EXPECT_TRUE(dark(conflict, 10, middle));
+        EXPECT_TRUE(dark(conflict, side - 11, middle));
+        EXPECT_TRUE(dark(conflict, middle, 10));
+        EXPECT_TRUE(dark(conflict, middle, side - 11));
+        EXPECT_TRUE(white(conflict, 9, middle));
+        EXPECT_TRUE(white(conflict, side - 10, middle));
+        EXPECT_TRUE(white(conflict, middle, 9));
+        EXPECT_TRUE(white(conflict, middle, side - 10));
+        EXPECT_TRUE(white(conflict, middle, middle)) << "no floor across it";
         Click(dialog, 2);
       },
       "");
