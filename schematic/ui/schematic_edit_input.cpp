@@ -8,6 +8,7 @@
 #include "schematic/schematic_editor.h"
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/wx_schematic_canvas.h"
+#include "windowkit/child_frame.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
 
@@ -185,6 +186,12 @@ void SchematicEditInput::ShowContextMenu(const ContextMenuRequest& request) {
       item->Check(true);
   // The command chosen reaches the window's menu handler, and through it the view.
   window_.PopupMenu(menu.get(), request.point.x, request.point.y);
+}
+
+bool SchematicEditInput::StoreTypedEdits() {
+  for (wxWindow* parent = window_.GetParent(); parent != nullptr; parent = parent->GetParent())
+    if (auto* frame = dynamic_cast<CChildFrame*>(parent)) return frame->StoreTypedEdits();
+  return true;
 }
 
 void SchematicEditInput::MovePointer(const DevicePoint& point) {
