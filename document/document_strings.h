@@ -12,9 +12,6 @@ inline constexpr unsigned IDS_UNDO_EMPTY = 9997;
 inline constexpr unsigned IDS_UNDO_FORMAT = 9998;
 inline constexpr unsigned IDS_REDO_EMPTY = 9999;
 inline constexpr unsigned IDS_REDO_FORMAT = 10000;
-// The Undo item of a document without undo steps (the fan-curve file) while a value is being
-// typed: it takes the typing back.
-inline constexpr unsigned IDS_UNDO_TYPING = 9996;
 // An undo or redo that could not be written leads its message with this ("%1": the step's menu
 // text, such as "Undo Change Branch").
 inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;

@@ -621,27 +621,6 @@ bool CGridModel::IsTypingValue() {
   return Kit().GetEditText() != GetCellText(row, col);
 }
 
-bool CGridModel::UndoTyping() {
-  int row = 0, col = 0;
-  if (kit_ != nullptr && Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&
-      col >= 1 && row <= GetRowCount() && col <= GetColCount() &&
-      Kit().GetEditText() != GetCellText(row, col)) {
-    Kit().CancelEdit();
-    refused_.reset();
-    return true;
-  }
-  if (unstored_.empty()) return false;
-  // The value typed last that the document could not store goes: its cell shows what the model
-  // holds.
-  const auto latest =
-      std::max_element(unstored_.begin(), unstored_.end(),
-                       [](const Unstored& a, const Unstored& b) { return a.typedAt < b.typedAt; });
-  const int at = RowOfKey(latest->rowKey);
-  unstored_.erase(latest);
-  if (kit_ != nullptr && at > 0) Kit().RedrawRow(at);
-  return true;
-}
-
 bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return true;
   if (text == GetCellText(row, col)) return true;

@@ -18,8 +18,7 @@
 //
 // Nothing typed is lost to a fault of the document: a typed value the document cannot store (a
 // full disk, a working copy that may not be written) stays in its cell, said not stored once,
-// and is stored again before the next command (StoreBeforeCommand), Undo and Redo among them
-// (only a document without undo steps, the fan-curve file, has Undo take it back: UndoTyping);
+// and is stored again before the next command (StoreBeforeCommand), Undo and Redo among them;
 // the view counts as holding unstored edits meanwhile. A value waiting so never goes over one
 // stored in its field since (another window's, a dialog's) without the user's word: the next
 // store asks whether it should. While the document answers no read, the cells show what the
@@ -164,9 +163,6 @@ class CGridModel {
   // Whether a value is being typed: the editor is open on a data cell with a text other than
   // the cell's, or a value the document could not store is kept in its cell.
   bool IsTypingValue();
-  // Takes the value being typed back: the editor closes and its cell shows what is stored; else
-  // the latest value kept unstored goes. False when no value was being typed.
-  bool UndoTyping();
   // A text that reached the grid's store without the grid's check (the editor closed on its
   // own, when the grid lost the focus): checked like a typed value and stored when accepted;
   // false when refused (message and beep shown, the editor opened again with it). The editor

@@ -73,9 +73,8 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kEditUndo:
     case cmd::kEditRedo:
-      // The items follow the undo stack alone; a document that keeps none (the fan-curve file)
-      // offers Undo for the value being typed.
-      if (stacks == nullptr && IsTypingValue()) return UpdateUndoWhileTyping(id, state);
+      // The items follow the undo stack alone: off in a document that keeps none (the fan-curve
+      // file), whatever is being typed.
       [[fallthrough]];
     case cmd::kIndicatorModified:
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
@@ -193,8 +192,8 @@ void CKTRGridView::OnUnfreezeColumns() {
 void CKTRGridView::OnEditUndo() {
   // The model's windows have stored what was typed before Undo came (the frame stores before
   // every command): the newest step on the stack is undone. A document without undo steps (the
-  // fan-curve file) takes back the value being typed instead.
-  if (doc_->GetUndoRedo() == nullptr && UndoTyping()) return;
+  // fan-curve file) has nothing to undo, and the value being typed stays.
+  if (doc_->GetUndoRedo() == nullptr) return;
   // The editor closes before the step: one still open on its cell's own text would store it
   // after the step, over what the step put there (and one holding a value, on a road that did
   // not pass the frame, stores it first as the frame would).
@@ -203,9 +202,8 @@ void CKTRGridView::OnEditUndo() {
 }
 
 void CKTRGridView::OnEditRedo() {
-  // As Undo; in a document without undo steps Redo waits while a value is being typed (its item
-  // is off).
-  if (doc_->GetUndoRedo() == nullptr && IsTypingValue()) return;
+  // As Undo.
+  if (doc_->GetUndoRedo() == nullptr) return;
   if (!StoreCurrentCell()) return;
   doc_->RedoLast();
 }

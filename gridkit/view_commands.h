@@ -18,11 +18,6 @@ class CKTRUndoRedo;
 bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
                              CommandState& state);
 
-// The Undo and Redo items while a value is being typed into a view of a document that keeps no
-// undo steps (the fan-curve file's list): Undo is on and takes the typing back (its text says
-// so); Redo is off. False for any other command.
-bool UpdateUndoWhileTyping(unsigned id, CommandState& state);
-
 // Reverses every branch whose last computed flow is negative, with its fan and fixed quantity,
 // then has every view reload its maps (HINT_RELOAD_MAPS, no sender). The reversal records no
 // change and no undo action, and leaves the results as the run wrote them: a second reversal

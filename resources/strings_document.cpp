@@ -9,7 +9,6 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNDO_FORMAT, "Undo %1"},
     {galv::IDS_REDO_EMPTY, "Redo"},
     {galv::IDS_REDO_FORMAT, "Redo %1"},
-    {galv::IDS_UNDO_TYPING, "Undo Typing"},
     {galv::IDS_STEP_NOT_DONE,
      "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
      "once the model can be written."},
