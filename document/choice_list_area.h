@@ -34,7 +34,10 @@ class ChoiceListArea {
 
   // The Branch Codes command (32899, also offered by the branch and template grids): the
   // dialog over the eight codes; a stored change pushes the code lists again and records
-  // CHANGE_BRANCH_CODES (the model modified, the results as they were). Not undoable.
+  // CHANGE_BRANCH_CODES (the model modified, the results as they were). Not undoable. Written in
+  // a batch of its own before the dialog is left: codes the model cannot write are said not
+  // stored (IDS_BRANCH_CODES_NOT_STORED, then the engine's reason) and shown again in the
+  // dialog.
   void OnBranchCodes();
   // The codes' numbers and colours by their order (the schematic's branch colours); 1.
   int LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes, std::array<std::uint8_t, 8>& colors);

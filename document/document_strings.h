@@ -12,11 +12,12 @@ inline constexpr unsigned IDS_UNDO_EMPTY = 9997;
 inline constexpr unsigned IDS_UNDO_FORMAT = 9998;
 inline constexpr unsigned IDS_REDO_EMPTY = 9999;
 inline constexpr unsigned IDS_REDO_FORMAT = 10000;
-// The Undo item while a value is being typed: it takes the typing back.
-inline constexpr unsigned IDS_UNDO_TYPING = 9996;
 // An undo or redo that could not be written leads its message with this ("%1": the step's menu
 // text, such as "Undo Change Branch").
 inline constexpr unsigned IDS_STEP_NOT_DONE = 10071;
+// Why an undo or redo was not done (after IDS_STEP_NOT_DONE): what was typed into a window of the
+// model could not be stored before it and waits there.
+inline constexpr unsigned IDS_STEP_WAITS_FOR_TYPING = 10251;
 // The status bar while an undo or redo runs ("%1": the step's menu text), and while branches are
 // deleted ("%1": how many).
 inline constexpr unsigned IDS_STEP_RUNNING = 10072;
@@ -29,6 +30,11 @@ inline constexpr unsigned IDS_BRANCH_VALUES_CONFIRMED = 10177;
 // The model's comments confirmed in their dialog that could not be written (they are shown
 // again), and the comments that could not be read for the dialog.
 inline constexpr unsigned IDS_COMMENTS_NOT_STORED = 10191;
+// A junction dialog confirmed that could not be written ("%1": the junction's number as the
+// dialog showed it; the dialog is shown again).
+inline constexpr unsigned IDS_JUNCTION_NOT_CHANGED = 10252;
+// The branch codes confirmed in their dialog that could not be written (they are shown again).
+inline constexpr unsigned IDS_BRANCH_CODES_NOT_STORED = 10255;
 inline constexpr unsigned IDS_COMMENTS_NOT_READ = 10192;
 
 // The names of undoable actions (and of the change batches of the same edits).

@@ -58,9 +58,13 @@ class FanArea {
   // fan data dialog with its curve editor, then the fan row, the branch's bit and the curve
   // drawn in the editor, as one undo action. The new fan, or -1 (limit, refusal, Cancel).
   std::int32_t AddFanWithDialog(std::int32_t branchId);
-  // The fan data dialog on a fan: OK stores the fan and its edited curve as one undo action;
-  // junctions that name another free branch move the fan there (a refused move is shown and
-  // the fan stays). The dialog's delete button deletes the fan. True when anything changed.
+  // The fan data dialog on a fan: OK stores the fan and its edited curve as one undo action, in
+  // a change batch of its own written before the dialog is left; junctions that name another
+  // free branch move the fan there (a refused move is shown and the fan stays). The dialog's
+  // delete button deletes the fan. True when anything changed. What the model cannot write is
+  // said not changed (IDS_FAN_NOT_CHANGED, then the engine's reason) and shown again in the
+  // dialog, to be confirmed once the model can be written, or cancelled. Called outside a batch,
+  // that is how it is shown again (inside one, the fault is the batch's at its end).
   bool EditFanData(std::int32_t fanId);
   // Deletes a fan with its curve (header and point table), clearing the branch's fan bit, as
   // one undo action. False when there is no such fan.
@@ -110,8 +114,11 @@ class FanArea {
   std::int32_t BranchOfDialogJunctions(std::int32_t branchId, std::int32_t from, std::int32_t to);
   // Shows 803 or 804 and answers true when the branch already carries a fan or fixed quantity.
   bool RefuseTakenBranch(std::int32_t branchId);
-  // Fills and runs the fan data dialog; the dialog's answer.
-  int RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
+  // Fills the fan data dialog and its curve editor for a fan; false when there is no such fan.
+  bool PrepareFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
+  // What OK in the fan data dialog confirmed, stored as one undo action inside the caller's
+  // batch; whether anything changed.
+  bool StoreFanDataDialog(std::int32_t fanId, FanDataDialogSession& session);
   // The fire run's pressure of the fan on a branch (by the branch's junctions, in the model's
   // units); false when the fire run reported none there.
   bool GetFireFanPressure(std::int32_t branchId, double& pressure);

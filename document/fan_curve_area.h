@@ -21,6 +21,7 @@ namespace galv {
 class CFan;
 class CFanCurvePointTableSet;
 class CGalvwinDoc;
+class CViewBase;
 struct FanCurveDialogData;
 struct FieldValueLists;
 
@@ -52,7 +53,11 @@ class FanCurveArea {
   // counts and last operating point, whose OK (or delete) stores curve and counts as one undo
   // action (false after Cancel); on a fan without a curve, the editor whose OK makes the curve
   // and draws it, two undo actions, and stores the counts without undo (false after Cancel).
-  bool EditFanCurves(std::int32_t fanId);
+  // What the editor confirmed is written in a change batch of its own (sent by `sender`) before
+  // the editor is left: what the model cannot write is said not stored (IDS_FAN_CURVE_NOT_CHANGED,
+  // then the engine's reason) and shown again in the editor, to be confirmed once the model can
+  // be written, or cancelled. Called outside any batch.
+  bool EditFanCurves(std::int32_t fanId, CViewBase* sender = nullptr);
   // The curve editor filled for a curve (or for a new one: the unit system's density and
   // frequency).
   void PrepareFanCurveDlg(std::int32_t curveId, FanCurveDialogData& dialog);
@@ -85,8 +90,14 @@ class FanCurveArea {
 
  private:
   // The two roads of EditFanCurves: the new curve, or -1; whether the curve was stored.
-  std::int32_t EditFanCurveOfFan(std::int32_t fanId);
-  bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId);
+  std::int32_t EditFanCurveOfFan(std::int32_t fanId, CViewBase* sender);
+  bool EditFanResultCurve(std::int32_t curveId, std::int32_t fanId, CViewBase* sender);
+  // Shows the curve editor until it is cancelled or store(), run after its OK or its delete, met
+  // no database fault (then store()'s answer); a fault is told led by FanCurveNotChanged.
+  template <class Store>
+  bool StoreEditorAnswer(std::int32_t fanId, FanCurveDialogData& dialog, Store&& store);
+  // The words that say the fan's curve was not stored.
+  std::string FanCurveNotChanged(std::int32_t fanId);
   // The curve editor's fan counts into the fan, logged into an element of its own (the fan as
   // its first id) when they changed and an undo recording is open.
   void StoreFanCounts(std::int32_t fanId, const FanCurveDialogData& dialog);

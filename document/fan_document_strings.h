@@ -16,5 +16,9 @@ inline constexpr unsigned IDS_BRANCH_HAS_FAN = 803;
 inline constexpr unsigned IDS_BRANCH_HAS_FIXEDQ = 804;
 // The model holds the most fans it may ("%1": the limit).
 inline constexpr unsigned IDS_TOO_MANY_FANS = 807;
+// What the fan data dialog and the curve editor confirmed for the fan on the branch from %1 to %2
+// that the model could not write: the dialog is shown again.
+inline constexpr unsigned IDS_FAN_NOT_CHANGED = 10253;
+inline constexpr unsigned IDS_FAN_CURVE_NOT_CHANGED = 10254;
 
 }  // namespace galv

@@ -97,11 +97,14 @@ class JunctionArea {
   // fan and fixed-quantity ends, a new coordinate recomputes the auto lengths at the junction.
   // True when the junction changed.
   bool SetJunctionCellText(std::string_view column, int number, std::string_view text);
-  // The junction dialog (IDD_JUNCTION_DATA); as SetJunctionCellText for what OK changed. True
-  // when the junction changed.
+  // The junction dialog (IDD_JUNCTION_DATA); as SetJunctionCellText for what OK changed, in a
+  // change batch of its own, written before the dialog is left. True when the junction changed.
+  // What OK confirmed that the model cannot write is said not changed (IDS_JUNCTION_NOT_CHANGED,
+  // then the engine's reason) and shown again in the dialog, to be confirmed once the model can
+  // be written, or cancelled. Called outside any batch.
   bool EditJunction(int number);
   // The dialog over a point of the schematic: X and Y preset; the junction changed is the one
-  // whose number the dialog hands back (no renumbering).
+  // whose number the dialog hands back (no renumbering). As EditJunction for a fault.
   bool EditJunctionAtPoint(int number, int x, int y);
   // Command 33002: the numbering of new junctions (IDD_JUNCTION_CREATION); settings only.
   void OnJunctionCreation();
@@ -112,6 +115,11 @@ class JunctionArea {
   // The junction dialog's OK: the changes stored under one undo action, the references
   // renumbered and the auto lengths recomputed. True when the junction changed.
   bool StoreJunctionDialog(int number, const JunctionDialogFields& dialog);
+  // Shows the dialog until it is cancelled or what OK confirmed is written (EditJunction):
+  // stored into junction `number`, or with -1 into the junction the dialog names; `shown` names
+  // the junction in the words of a fault.
+  bool StoreJunctionDialogConfirmed(std::int32_t shown, std::int32_t number,
+                                    JunctionDialogFields& dialog);
   // What follows a stored change of the junction in the same action: the change recorded, its
   // undo element kept, the references to the old number renumbered (the element holds the
   // number after), and the auto-length branches at a moved junction (result 2) given their new

@@ -2,8 +2,7 @@
 // The Undo and Redo items of every view of the model (the table views, the model-information
 // form, the schematic and the 3-D view): on while the item's stack holds an action, showing the
 // newest action's text (the plain text when it has none). A document without undo stacks (the
-// fan-curve file) turns the items off with their plain texts (an item that read "Undo Typing"
-// while a value was typed reads "Undo" again).
+// fan-curve file) turns the items off with their plain texts, whatever is being typed.
 //
 // Tests: tests/document/doc_undo_test.cpp.
 #include "document/document_strings.h"

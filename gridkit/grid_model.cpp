@@ -535,14 +535,25 @@ void CGridModel::StoreAgain(int row, int col, const Unstored& value) {
     if (again.rowKey == kept.rowKey && again.column == kept.column) {
       again.before = kept.before;
       again.typedAt = kept.typedAt;
+      again.storedSince = kept.storedSince;
     }
+}
+
+void CGridModel::NoteFieldsStoredSince() {
+  if (unstored_.empty() || kit_ == nullptr || !RowCellsAvailable() || !DocumentAnswers()) return;
+  for (Unstored& value : unstored_) {
+    if (value.storedSince) continue;
+    const int row = RowOfKey(value.rowKey);
+    const int col = FindColumnByName(value.column);
+    if (row != 0 && col != 0 && GetCellText(row, col) != value.before) value.storedSince = true;
+  }
 }
 
 bool CGridModel::StillWanted(int row, int col, Unstored& value) {
   // A model that answers no read cannot say what it holds: the store meets the same fault.
   if (!DocumentAnswers()) return true;
   const std::string now = GetCellText(row, col);
-  if (now == value.before) return true;
+  if (now == value.before && !value.storedSince) return true;
   const std::string field = FormatString2(
       LoadResString(IDS_CELL_IN_ROW), GetListCaption(m_columnNames[col]), GetRowHeaderText(row));
   // The question is asked over the cell showing the value typed.
@@ -555,6 +566,7 @@ bool CGridModel::StillWanted(int row, int col, Unstored& value) {
   Kit().RedrawRow(row);
   if (answer != IDYES) return false;
   value.before = now;
+  value.storedSince = false;
   return true;
 }
 
@@ -591,7 +603,7 @@ void CGridModel::KeepUnstored(int row, int col, const std::string& typed,
       value.typedAt = ++typings_;
       return;
     }
-  unstored_.push_back({key, m_columnNames[col], typed, before, ++typings_});
+  unstored_.push_back({key, m_columnNames[col], typed, before, ++typings_, false});
 }
 
 void CGridModel::ForgetUnstored(int row, int col) {
@@ -607,27 +619,6 @@ bool CGridModel::IsTypingValue() {
   if (kit_ == nullptr || !Kit().IsEditing() || !Kit().GetCurrentCell(row, col)) return false;
   if (row < 1 || col < 1 || row > GetRowCount() || col > GetColCount()) return false;
   return Kit().GetEditText() != GetCellText(row, col);
-}
-
-bool CGridModel::UndoTyping() {
-  int row = 0, col = 0;
-  if (kit_ != nullptr && Kit().IsEditing() && Kit().GetCurrentCell(row, col) && row >= 1 &&
-      col >= 1 && row <= GetRowCount() && col <= GetColCount() &&
-      Kit().GetEditText() != GetCellText(row, col)) {
-    Kit().CancelEdit();
-    refused_.reset();
-    return true;
-  }
-  if (unstored_.empty()) return false;
-  // The value typed last that the document could not store goes: its cell shows what the model
-  // holds.
-  const auto latest =
-      std::max_element(unstored_.begin(), unstored_.end(),
-                       [](const Unstored& a, const Unstored& b) { return a.typedAt < b.typedAt; });
-  const int at = RowOfKey(latest->rowKey);
-  unstored_.erase(latest);
-  if (kit_ != nullptr && at > 0) Kit().RedrawRow(at);
-  return true;
 }
 
 bool CGridModel::CommitClosedEdit(int row, int col, std::string text) {

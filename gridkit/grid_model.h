@@ -18,7 +18,7 @@
 //
 // Nothing typed is lost to a fault of the document: a typed value the document cannot store (a
 // full disk, a working copy that may not be written) stays in its cell, said not stored once,
-// and is stored again before the next command (StoreBeforeCommand) unless Undo takes it back;
+// and is stored again before the next command (StoreBeforeCommand), Undo and Redo among them;
 // the view counts as holding unstored edits meanwhile. A value waiting so never goes over one
 // stored in its field since (another window's, a dialog's) without the user's word: the next
 // store asks whether it should. While the document answers no read, the cells show what the
@@ -155,12 +155,14 @@ class CGridModel {
   bool StoreBeforeCommand();
   // Whether values typed into cells are kept there that the document could not store.
   bool HoldsUnstoredValues() const { return !unstored_.empty(); }
+  // The document told of a change (another window's, a dialog's): a value kept in its cell whose
+  // field now shows another value than when the value was typed counts as stored over since,
+  // and the next store asks before it goes over the field, whatever the field holds by then (a
+  // value edited back to the one it held is still a newer edit than the value kept).
+  void NoteFieldsStoredSince();
   // Whether a value is being typed: the editor is open on a data cell with a text other than
   // the cell's, or a value the document could not store is kept in its cell.
   bool IsTypingValue();
-  // Takes the value being typed back: the editor closes and its cell shows what is stored; else
-  // the latest value kept unstored goes. False when no value was being typed.
-  bool UndoTyping();
   // A text that reached the grid's store without the grid's check (the editor closed on its
   // own, when the grid lost the focus): checked like a typed value and stored when accepted;
   // false when refused (message and beep shown, the editor opened again with it). The editor
@@ -232,8 +234,9 @@ class CGridModel {
 
   // ==== Commands ==============================================================================
   // Runs a command; false when the grid has none of that id. A table's command finds the value
-  // being typed stored already (its window's frame stores it before any command but Undo, and a
-  // value refused stops the command there: windowkit/child_frame.h).
+  // being typed stored already (its window's frame stores it before every command but the Undo
+  // of a document without undo steps, which takes it back, and a value refused stops the command
+  // there: windowkit/child_frame.h).
   virtual bool OnCommand(unsigned id) { return false; }
   // The state of a command's menu item; false when the grid has none of that id.
   virtual bool OnUpdateCommand(unsigned id, CommandState& state) { return false; }
@@ -340,14 +343,16 @@ class CGridModel {
   // The text being checked, or refused (or being stored) with its message up, shown in its cell.
   std::optional<Refusal> refusalShown_;
   // A value typed into a cell that the document could not store, by the cell's row key and
-  // column name, as it was typed; what the cell showed of the model when it was typed; and when
-  // it was typed (the later, the higher).
+  // column name, as it was typed; what the cell showed of the model when it was typed; when it
+  // was typed (the later, the higher); and whether its field was seen to hold another value
+  // since (NoteFieldsStoredSince).
   struct Unstored {
     std::int64_t rowKey = 0;
     std::string column;
     std::string text;
     std::string before;
     std::uint64_t typedAt = 0;
+    bool storedSince = false;
   };
   std::vector<Unstored> unstored_;
   std::uint64_t typings_ = 0;
@@ -361,7 +366,8 @@ class CGridModel {
   // there, said not stored when its row cannot be read, or goes when the user takes it back.
   void StoreAgain(int row, int col, const Unstored& value);
   // Whether a value kept should still be stored: the cell shows what it showed when the value was
-  // typed, or the user says to store it over what the cell shows now (`before` becomes that).
+  // typed and was not stored over since, or the user says to store it over what the cell shows
+  // now (`before` becomes that).
   bool StillWanted(int row, int col, Unstored& value);
   // The values kept, named by their cells and in the order they were typed, for a notice.
   std::string UnstoredNames();

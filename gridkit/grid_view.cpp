@@ -213,6 +213,7 @@ void CKTRGridView::OnChanges(const CKTRMultiAction& batch) {
     }
     SyncRows();
   }
+  NoteFieldsStoredSince();
   if (redraw) Kit().Redraw();
 }
 

@@ -73,7 +73,8 @@ bool CKTRGridView::OnUpdateCommand(unsigned id, CommandState& state) {
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
     case cmd::kEditUndo:
     case cmd::kEditRedo:
-      if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
+      // The items follow the undo stack alone: off in a document that keeps none (the fan-curve
+      // file), whatever is being typed.
       [[fallthrough]];
     case cmd::kIndicatorModified:
       return UpdateSharedViewCommand(id, stacks, doc_->IsModifiedSinceSimulation(), state);
@@ -189,18 +190,21 @@ void CKTRGridView::OnUnfreezeColumns() {
 // ---- undo, redo, page setup --------------------------------------------------------------------
 
 void CKTRGridView::OnEditUndo() {
-  // A value being typed is what Undo takes back first; the next Undo undoes the model's last
-  // change.
-  if (UndoTyping()) return;
-  // An editor open on an unchanged text would otherwise store it after the action is undone.
-  if (Kit().IsEditing()) Kit().CancelEdit();
+  // The model's windows have stored what was typed before Undo came (the frame stores before
+  // every command): the newest step on the stack is undone. A document without undo steps (the
+  // fan-curve file) has nothing to undo, and the value being typed stays.
+  if (doc_->GetUndoRedo() == nullptr) return;
+  // The editor closes before the step: one still open on its cell's own text would store it
+  // after the step, over what the step put there (and one holding a value, on a road that did
+  // not pass the frame, stores it first as the frame would).
+  if (!StoreCurrentCell()) return;
   doc_->UndoLast();
 }
 
 void CKTRGridView::OnEditRedo() {
-  // Redo waits while a value is being typed (its item is off).
-  if (IsTypingValue()) return;
-  if (Kit().IsEditing()) Kit().CancelEdit();
+  // As Undo.
+  if (doc_->GetUndoRedo() == nullptr) return;
+  if (!StoreCurrentCell()) return;
   doc_->RedoLast();
 }
 

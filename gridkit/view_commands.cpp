@@ -31,17 +31,6 @@ bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSin
   }
 }
 
-bool UpdateUndoWhileTyping(unsigned id, CommandState& state) {
-  switch (id) {
-    case grid_commands::kEditUndo:
-      state.enabled = true;
-      state.text = LoadResString(IDS_UNDO_TYPING);
-      return true;
-    case grid_commands::kEditRedo: state.enabled = false; return true;
-    default: return false;
-  }
-}
-
 void ReverseNegativeBranches(ModelDocument& doc) {
   CBranchInputDataSet* branches = doc.Tables().GetBranchInputDataSet();
   CBranchResultsSet* results = doc.Tables().GetBranchResultsSet();

@@ -1,7 +1,7 @@
 #pragma once
 // What every view of the model does alike, shared by the table views and the
 // model-information form: the Undo and Redo items (the newest action's text, enabled while the
-// stack holds one; while a value is being typed, Undo takes the typing back), the status pane
+// stack holds one, whatever is being typed: the value is stored before the step), the status pane
 // that tells the results are out of date, and the reversal of the branches whose last computed
 // flow is negative.
 //
@@ -17,12 +17,6 @@ class CKTRUndoRedo;
 // command.
 bool UpdateSharedViewCommand(unsigned id, CKTRUndoRedo* stacks, bool modifiedSinceSimulation,
                              CommandState& state);
-
-// The Undo and Redo items while a value is being typed into a view: Undo is on and takes the
-// typing back (its text says so); Redo is off until the value is stored or taken back (a redo
-// would put a later step of the model under a value not yet in it, and storing the value first
-// would be a change that ends what there is to redo). False for any other command.
-bool UpdateUndoWhileTyping(unsigned id, CommandState& state);
 
 // Reverses every branch whose last computed flow is negative, with its fan and fixed quantity,
 // then has every view reload its maps (HINT_RELOAD_MAPS, no sender). The reversal records no

@@ -118,7 +118,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_BAR_FIRE_RESULTS, "Fire Results"},
     {galv::IDS_WINDOW_NOT_CLOSED_UNSTORED,
      "The %1 view of %2 was not closed: what was typed into it could not be stored, and stays "
-     "there to be stored once the model can be written (Edit > Undo takes it back)."},
+     "there to be stored once the model can be written."},
 };
 const galvres::StringTable kTable(kEntries, sizeof kEntries / sizeof kEntries[0]);
 }  // namespace

@@ -9,10 +9,12 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNDO_FORMAT, "Undo %1"},
     {galv::IDS_REDO_EMPTY, "Redo"},
     {galv::IDS_REDO_FORMAT, "Redo %1"},
-    {galv::IDS_UNDO_TYPING, "Undo Typing"},
     {galv::IDS_STEP_NOT_DONE,
      "%1 was not done: the model is as it was, and the step stays on the Edit menu to be done "
      "once the model can be written."},
+    {galv::IDS_STEP_WAITS_FOR_TYPING,
+     "What was typed before it could not be stored, and waits in its window: the step comes after "
+     "it."},
     {galv::IDS_STEP_RUNNING, "%1..."},
     {galv::IDS_DELETING_BRANCHES, "Deleting %1 branch(es)..."},
     {galv::IDS_BRANCH_NOT_CHANGED,
@@ -20,10 +22,17 @@ const galvres::StringEntry kEntries[] = {
      "it was. Its dialog shows the values again, to be confirmed once the model can be written, "
      "or cancelled."},
     {galv::IDS_BRANCH_ENDS, "junctions %1 to %2"},
+    {galv::IDS_JUNCTION_NOT_CHANGED,
+     "Junction %1 was not changed: the model could not be written, and the junction is as it "
+     "was. Its dialog shows the values again, to be confirmed once the model can be written, or "
+     "cancelled."},
     {galv::IDS_BRANCH_VALUES_CONFIRMED, "the values confirmed in its dialog"},
     {galv::IDS_COMMENTS_NOT_STORED,
      "The model's comments were not stored: the model could not be written. They are shown "
      "again, to be confirmed once it can be, or cancelled."},
+    {galv::IDS_BRANCH_CODES_NOT_STORED,
+     "The branch codes were not stored: the model could not be written. They are shown again, "
+     "to be confirmed once it can be, or cancelled."},
     {galv::IDS_COMMENTS_NOT_READ,
      "The model's comments were not shown: they could not be read from the model."},
     {galv::IDS_UNDO_ADD_BRANCH, "Add Branch"},

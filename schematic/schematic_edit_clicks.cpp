@@ -29,10 +29,23 @@ namespace galv {
 
 // ---- left press --------------------------------------------------------------------------------
 
+bool SchematicEditor::PressActsOnTheModel(int mode) {
+  switch (mode) {
+    case EditModeAddJunction:
+    case EditModeAddBranch:
+    case EditModeAddLabel:
+    case EditModeMergeJunctions: return true;
+    default: return false;
+  }
+}
+
+bool SchematicEditor::StoreTypedEdits() { return window_ == nullptr || window_->StoreTypedEdits(); }
+
 void SchematicEditor::OnLeftDown(const PointerEvent& event) {
   const bool mode3d = view_.Geometry().Mode3d();
   if (IsEditingBlocked() && !mode3d) return;
   if (captured_) return;  // the second end of a new branch is taken on its release
+  if (PressActsOnTheModel(view_.Modes().editMode) && !StoreTypedEdits()) return;
   const DevicePoint& point = event.point;
   switch (view_.Modes().editMode) {
     case EditModeSelect: OnClickSelect(event); return;
@@ -323,6 +336,9 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   const bool labels = junctions;
   if (junctions) {
     if (const int junction = view_.HitTests().HitTestJunction(point); junction != -1) {
+      // The item clicked, as the picture shows it, is the one acted on, once what was typed into
+      // the model's windows is stored (a coordinate typed for it may move it).
+      if (!StoreTypedEdits()) return;
       const bool changed = junction != view_.EditMarks().currentJunction;
       view_.EditMarks().currentJunction = junction;
       view_.EditMarks().currentBranch = view_.EditMarks().currentLabel = -1;
@@ -332,6 +348,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
     }
   }
   if (const int branch = view_.HitTests().HitTestBranch(point); branch != -1) {
+    if (!StoreTypedEdits()) return;
     const bool changed = branch != view_.EditMarks().currentBranch;
     view_.EditMarks().currentBranch = branch;
     view_.EditMarks().currentJunction = view_.EditMarks().currentLabel = -1;
@@ -353,7 +370,7 @@ void SchematicEditor::OnClickItem(const DevicePoint& point) {
   if (!labels || window_ == nullptr) return;
   const int label =
       view_.HitTests().HitTestLabel(point, window_->TextMeasure(), window_->PixelsPerInch());
-  if (label == -1) return;
+  if (label == -1 || !StoreTypedEdits()) return;
   const bool changed = label != view_.EditMarks().currentLabel;
   view_.EditMarks().currentLabel = label;
   view_.EditMarks().currentJunction = view_.EditMarks().currentBranch = -1;
@@ -411,11 +428,8 @@ void SchematicEditor::PlaceUnplacedJunction(const DevicePoint& point) {
   const int junction = Doc().Junctions().FirstJunctionWithoutXY();
   if (junction == -1) return;
   const JunctionPoint at = RoundedJunctionPoint(SnappedWorld(point));
-  bool changed = false;
-  {
-    CUpdateBatch batch(Doc());
-    changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
-  }
+  // The dialog's change is written in a batch of its own before the dialog is left.
+  const bool changed = Doc().Junctions().EditJunctionAtPoint(junction, at.x, at.y);
   if (!changed) return;
   view_.Records().UpdateModelExtents();
   Repaint();
@@ -430,7 +444,7 @@ void SchematicEditor::OnRightDown(const PointerEvent& event) {
   const DevicePoint& point = event.point;
   switch (view_.Modes().editMode) {
     case EditModeMergeJunctions:
-      if (!mode3d) PlaceUnplacedJunction(point);
+      if (!mode3d && StoreTypedEdits()) PlaceUnplacedJunction(point);
       return;
     case EditModeZoomWindow: rightPress_ = point; return;
     case EditModeRotate: {

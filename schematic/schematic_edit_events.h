@@ -86,6 +86,9 @@ class ISchematicEditWindow {
   // The label hit test measures texts as the screen draws them.
   virtual ITextMeasure& TextMeasure() = 0;
   virtual int PixelsPerInch() = 0;
+  // Stores what was typed into the model's windows, as before a command; false when a value was
+  // refused (its window is forward with the message, and the press does nothing).
+  virtual bool StoreTypedEdits() { return true; }
 };
 
 }  // namespace galv

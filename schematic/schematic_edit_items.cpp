@@ -270,11 +270,10 @@ bool SchematicEditor::DeleteCurrentLabel() {
 }
 
 bool SchematicEditor::EditCurrentJunction() {
-  bool edited = false;
-  {
-    CUpdateBatch batch(Doc());
-    edited = Doc().Junctions().EditJunction(view_.EditMarks().currentJunction);
-  }
+  // No batch around it: the dialog's change is written before the dialog is left, and shown
+  // again should it not be. No sender: the view takes it from the dialog's batch like every
+  // other view.
+  const bool edited = Doc().Junctions().EditJunction(view_.EditMarks().currentJunction);
   if (!edited) return false;
   view_.Records().UpdateModelExtents();
   Repaint();

@@ -135,7 +135,9 @@ void SchematicEditor::OnKeyDown(const KeyEvent& event) {
       Repaint();
       return;
     }
-    case EditKey::Delete: DeleteCurrentItem(); return;
+    case EditKey::Delete:
+      if (StoreTypedEdits()) DeleteCurrentItem();
+      return;
     case EditKey::PageUp:
       view_.Navigation().OnScroll(true, event.keys.ctrl ? Request::Top : Request::PageUp);
       return;

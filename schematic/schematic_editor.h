@@ -10,7 +10,8 @@
 // captured drag a junction or a label, draw the band or the new branch's rubber line, or turn
 // the projection; the release ends them. The middle button pans in every mode, the right
 // button opens the item's menu (or zooms out in zoom-window mode). Esc, Delete, the scrolling
-// keys and, in 3-D mode, W, Z, S and A act as keys.
+// keys and, in 3-D mode, W, Z, S and A act as keys. A press or key that acts on the model finds
+// what was typed into the model's windows stored first, as every command does.
 //
 // What one gesture records is one undo action: a junction drag (its place recorded at the first
 // move and at the drop, stored unrecorded in between, and the lengths that follow it), a new
@@ -249,6 +250,17 @@ class SchematicEditor {
   bool IsEditingBlocked() const;
 
   // ---- clicks (schematic_edit_clicks.cpp) ------------------------------------------------------
+  // Whether a left press in the mode acts on the model at once (a new junction, branch or label,
+  // a join): it is a command of the view, and what was typed into the model's windows is stored
+  // before it (StoreTypedEdits), as the Delete key's deletion and the right press that places a
+  // junction have it too. A press in an item mode (edit, delete, fan or fixed quantity,
+  // contaminant) stores once it has found the item under the pointer, as the picture shows it,
+  // and then acts on that item. A press in select mode picks an item (a junction dragged from
+  // there is a change of its own, which a value waiting in one of its fields goes over only with
+  // the user's word).
+  static bool PressActsOnTheModel(int mode);
+  // What was typed into the model's windows stored; false when a value was refused.
+  bool StoreTypedEdits();
   void OnLeftDown(const PointerEvent& event);
   void OnClickSelect(const PointerEvent& event);
   int HitJunctionSnapped(const DevicePoint& point);

@@ -12,19 +12,17 @@ namespace galv {
 void EditFanDataOfSelectedRow(CKTRGridView& view) {
   int row = 0;
   if (!view.GetSelectedRow(row, false)) return;
-  CUpdateBatch batch(view.GetDoc());
+  // No batch around the dialog: what it confirms is written before it is left, and shown again
+  // should it not be.
   view.GetDoc().Fans().EditFanData(view.m_rowRecordIDs[row - 1]);
 }
 
 void EditFanCurvesOfSelectedRow(CKTRGridView& view) {
   int row = 0;
   if (!view.GetSelectedRow(row, false)) return;
-  bool edited = false;
-  {
-    // The calling view redraws the row itself.
-    CUpdateBatch batch(view.GetDoc(), &view);
-    edited = view.GetDoc().FanCurves().EditFanCurves(view.m_rowRecordIDs[row - 1]);
-  }
+  // No batch around the editor: what it confirms is written before it is left, and shown again
+  // should it not be. The calling view redraws the row itself.
+  const bool edited = view.GetDoc().FanCurves().EditFanCurves(view.m_rowRecordIDs[row - 1], &view);
   if (edited && view.GetKit() != nullptr) view.GetKit()->RedrawRow(row);
 }
 

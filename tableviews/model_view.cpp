@@ -217,6 +217,9 @@ void CModelView::Refill() {
     const TypedTexts typing = Typing();
     if (doc_.ModelInfo().GetModelSummary(m_) != 0) {
       read_ = m_;
+      if (unstored_)
+        for (const TypedField& field : kTypedFields)
+          if (!SameField(field.id, typedOver_, read_)) storedSince_.insert(field.id);
       Exchange(false);
       SetText(ids::kDensityUnit,
               LoadResString(m_.units == 1 ? IDS_DENSITY_UNIT_METRIC : IDS_DENSITY_UNIT_IMPERIAL));
@@ -279,17 +282,6 @@ std::string CModelView::NotStoredWords(const ModelInfoFields& typed) const {
   return words.empty() ? typedWords : words + " " + typedWords;
 }
 
-bool CModelView::UndoTyping() {
-  if (!IsTypingValue()) return false;
-  CopyTyped(read_, m_);
-  for (const TypedField& field : kTypedFields) SetText(field.id, storedTexts_[field.id]);
-  // Nothing refused or unwritten is left: the focus moving on stores nothing.
-  refused_ = 0;
-  unwritten_ = unstored_ = false;
-  if (onShow_) onShow_();
-  return true;
-}
-
 void CModelView::OnDatabaseReopened() {
   databaseClosed_ = false;
   Refill();
@@ -324,12 +316,15 @@ bool CModelView::KeepOnlyWantedTyping(const TypedTexts& typing) {
   bool takenBack = false;
   for (const TypedField& field : kTypedFields) {
     // A field typed into whose model value is still the one it showed when it was typed.
-    if (typing.count(field.id) == 0 || SameField(field.id, typedOver_, read_)) continue;
+    if (typing.count(field.id) == 0 ||
+        (SameField(field.id, typedOver_, read_) && storedSince_.count(field.id) == 0))
+      continue;
     const std::string now = storedTexts_[field.id];
     const int answer = Host().MessageBox(
         FormatString3(LoadResString(IDS_TYPED_VALUE_STORED_SINCE), Quoted(Text(field.id)),
                       LoadResString(field.name), Quoted(now)),
         MB_YESNO | MB_ICONQUESTION, IDS_TYPED_VALUE_STORED_SINCE);
+    storedSince_.erase(field.id);
     if (answer == IDYES) {
       CopyField(field.id, read_, typedOver_);
       continue;
@@ -379,7 +374,10 @@ void CModelView::KeepTyped(const ModelInfoFields& typed, const TypedTexts& typin
   // stay the model's. The model lacks work of the user's: it counts as modified, so that Close
   // and Exit ask before it goes. What the fields showed of the model before is kept from the
   // first store that could not be written.
-  if (!unstored_) typedOver_ = read_;
+  if (!unstored_) {
+    typedOver_ = read_;
+    storedSince_.clear();
+  }
   CopyTyped(typed, m_);
   m_.units = read_.units;
   for (const auto& [id, text] : typing) SetText(id, text);
@@ -507,18 +505,10 @@ void CModelView::OnReverseNegativeBranches() {
 
 void CModelView::OnPageSetup() { doc_.ViewSettings().DoPageSetup(kViewName, false, true); }
 
-void CModelView::OnEditUndo() {
-  // A value being typed is what Undo takes back first; the next Undo undoes the model's last
-  // change.
-  if (UndoTyping()) return;
-  doc_.UndoLast();
-}
+// The form's frame has stored what was typed before Undo or Redo came, as before every command.
+void CModelView::OnEditUndo() { doc_.UndoLast(); }
 
-void CModelView::OnEditRedo() {
-  // Redo waits while a value is being typed (its item is off).
-  if (IsTypingValue()) return;
-  doc_.RedoLast();
-}
+void CModelView::OnEditRedo() { doc_.RedoLast(); }
 
 bool CModelView::OnCommand(unsigned id) {
   switch (id) {
@@ -538,8 +528,6 @@ bool CModelView::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::kPageSetup: state.enabled = true; return true;
     case cmd::kEditUndo:
     case cmd::kEditRedo:
-      if (IsTypingValue()) return UpdateUndoWhileTyping(id, state);
-      [[fallthrough]];
     case cmd::kIndicatorModified:
     case ID_REVERSE_NEGATIVE_BRANCHES:
       return UpdateSharedViewCommand(id, doc_.GetUndoRedo(), doc_.IsModifiedSinceSimulation() != 0,

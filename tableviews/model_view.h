@@ -4,13 +4,13 @@
 // reference junction, unit system, comments), the model's size and the state of the last
 // simulation run, and stores the user's edits as one undoable change (action
 // IDS_UNDO_MODEL_INFO) whenever the focus moves between its fields and before a command: its
-// frame asks StoreBeforeCommand before every command but Undo, and the form's own Comments
-// button stores it the same way, each store a change of its own before the command's. Execute
-// Simulation stores it again inside the run's batch (nothing new once its frame has stored it).
-// Undo while a value is being typed
-// takes the typing back: the fields show the model's values again; the next Undo undoes the
-// model's last change. Choosing another unit system converts the whole model. It prints a
-// report of its own (model_report.h) with the page setup of the view name "ModelView".
+// frame asks StoreBeforeCommand before every command, and the form's own Comments button stores
+// it the same way, each store a change of its own before the command's. Execute Simulation
+// stores it again inside the run's batch (nothing new once its frame has stored it). Undo and
+// Redo are such commands too: their items follow the undo stack alone, and pressed while a value
+// is being typed they find it stored as a step of its own, so that Undo takes that step back.
+// Choosing another unit system converts the whole model. It prints a report of its own
+// (model_report.h) with the page setup of the view name "ModelView".
 //
 // The form keeps its rules here, without a window: the controls' states are a CDialogForm's
 // (dialogs/dialog_form.h), which the form window (tableviews/ui/model_view_window.h) shows
@@ -31,6 +31,7 @@
 // Cases: tests/tableviews/model_view_test.cpp, tests/ui/model_view_window_test.cpp.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "dialogs/dialog_form.h"
@@ -85,17 +86,15 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // Whether a value is being typed: a field the user edits shows another text than the one it
   // showed the model's value with.
   bool IsTypingValue() const;
-  // Takes the values being typed back: the fields show the model's values again, as they showed
-  // them; false when no value was being typed.
-  bool UndoTyping();
   // Whether the last store stopped at a value the form refused (not at the database's error).
   bool RefusedValue() const { return refused_ != 0; }
   // Whether what was typed is kept in the form after a store the model could not write, until
   // a store writes it or the user types again.
   bool IsUnwritten() const { return unwritten_; }
   // What was typed and kept in the form after a store the model could not write, until a store
-  // writes it or the user takes it back (Undo): the model counts as modified meanwhile, whatever
-  // a save wrote, so that Close and Exit ask before it goes.
+  // writes it or the user takes it back (No to the question of a value stored there since): the
+  // model counts as modified meanwhile, whatever a save wrote, so that Close and Exit ask before
+  // it goes.
   bool HoldsUnstoredEdits() const override { return unstored_; }
   void OnReverseNegativeBranches();
   void OnPageSetup();
@@ -166,8 +165,9 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // The fields the user edits show the model's values: their texts are kept as the stored ones.
   void RememberStoredTexts();
   // A value kept in the form (HoldsUnstoredEdits) whose field the model holds another value in
-  // than when it was typed (stored since by another window, a dialog) is kept only when the user
-  // says so (IDS_TYPED_VALUE_STORED_SINCE); No takes it back. Whether a field was taken back.
+  // than when it was typed (stored since by another window, a dialog), or held another one at
+  // some time since (storedSince_), is kept only when the user says so
+  // (IDS_TYPED_VALUE_STORED_SINCE); No takes it back. Whether a field was taken back.
   bool KeepOnlyWantedTyping(const TypedTexts& typing);
 
   CGalvwinDoc& doc_;  // its life: the imported-model mark, the path and the title
@@ -188,6 +188,9 @@ class CModelView : public CModelViewBase, public CDialogForm {
   // fields as the form showed them when it was typed.
   bool unstored_ = false;
   ModelInfoFields typedOver_;
+  // The fields kept so that the model was seen to hold another value in since (a value edited
+  // there and then back is still a newer edit than the one kept).
+  std::set<unsigned> storedSince_;
   std::function<void()> onShow_;
   std::function<void(unsigned)> runCommand_;
 };

@@ -78,9 +78,11 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     const auto route = [&] {
       // Every command finds what the user typed stored, into this view and every other window
       // of the document (a command that reads, writes or prints the model must not miss it),
-      // but the one that acts on the typing itself: Undo takes it back. A value refused stops
+      // Undo and Redo too, but in a view whose Undo takes the typing back. A value refused stops
       // the command: its view has said why and holds the focus on it.
-      if (type == wxEVT_MENU && event.GetId() != WxId(ID_EDIT_UNDO) && !StoreTypedEdits()) {
+      if (type == wxEVT_MENU &&
+          !(event.GetId() == WxId(ID_EDIT_UNDO) && view_->UndoTakesTypingBack()) &&
+          !StoreTypedEdits()) {
         handled = true;
         return;
       }

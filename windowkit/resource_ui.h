@@ -24,7 +24,7 @@ namespace galv {
 // module has no such menu.
 wxMenuBar* CreateResMenuBar(unsigned id, std::vector<wxMenu*>* recentFiles = nullptr);
 
-// A menu item's text set by the update of its command's state (Undo's "Undo Typing") with the
+// A menu item's text set by the update of its command's state (Undo's "Undo Change Branch") with the
 // key the item of menu id was made with after it (a text without its key would take the key off
 // the item). The text as given when it names a key itself or the command has none.
 wxString MenuItemTextWithKey(unsigned id, int windowId, const wxString& text);

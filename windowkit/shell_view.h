@@ -68,12 +68,17 @@ class CShellView {
   // The view's frame became active (true) or stopped being active (false). The base switches the
   // main frame's bars to the view's kind; a view that overrides it calls the base.
   virtual void OnActivateView(bool active);
-  // Before a command of the view's frame runs (any but Undo, which takes the typing back), and
-  // before the program's window closes, the view stores what the user typed into it and it has
-  // not stored yet. False when a value was refused: the user has been told, the view's frame is
-  // forward with the focus on the value, and the command does not run. A view that stores every
-  // edit at once has nothing to store.
+  // Before a command of the view's frame runs (Undo and Redo among them), and before the
+  // program's window closes, the view stores what the user typed into it and it has not stored
+  // yet. False when a value was refused: the user has been told, the view's frame is forward
+  // with the focus on the value, and the command does not run. A view that stores every edit at
+  // once has nothing to store.
   virtual bool StoreBeforeCommand() { return true; }
+  // Whether Undo takes back what is being typed into the view, and so finds nothing stored
+  // before it: a view whose document keeps no undo steps (the fan-curve file's list). In the
+  // model's windows Undo and Redo are commands like the others: the value typed is stored first,
+  // and the step undone is the newest on the stack.
+  virtual bool UndoTakesTypingBack() const { return false; }
   // The view's own settings as they are before a command of the view runs (view_command.h): the
   // step returned puts them back as they were, when the command could not store what it changed
   // of them, so that the view shows the settings the model holds (document/model_document.h,

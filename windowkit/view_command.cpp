@@ -88,7 +88,7 @@ bool RunViewCommand(CShellView& view, const wxCommandEvent& event,
   // model's windows stored, as every command does; a value refused stops it.
   CChildFrame* frame = view.GetFrame();
   if (frame != nullptr && !frame->IsRoutingCommand() && event.GetEventType() == wxEVT_MENU &&
-      event.GetId() != WxId(ID_EDIT_UNDO)) {
+      !(event.GetId() == WxId(ID_EDIT_UNDO) && view.UndoTakesTypingBack())) {
     bool stored = true;
     RunUserAction([&] { stored = frame->StoreTypedEdits(); });
     if (!stored) return false;

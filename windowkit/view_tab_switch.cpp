@@ -1,6 +1,8 @@
 #include "windowkit/view_tab_switch.h"
 
+#include <wx/event.h>
 #include <wx/mdi.h>
+#include <wx/toplevel.h>
 
 #include <gtk/gtk.h>
 
@@ -46,6 +48,22 @@ gboolean OnNotebookChangePage(GtkNotebook* notebook, gint, gpointer frame) {
 }
 
 }  // namespace
+
+bool SwitchWindowByKey(wxWindow& window, const wxKeyEvent& key) {
+  const int code = key.GetKeyCode();
+  const bool page = code == WXK_PAGEDOWN || code == WXK_NUMPAD_PAGEDOWN || code == WXK_PAGEUP ||
+                    code == WXK_NUMPAD_PAGEUP;
+  if (!page || !key.ControlDown() || key.ShiftDown() || key.MetaDown()) return false;
+  auto* frame = dynamic_cast<wxMDIParentFrame*>(wxGetTopLevelParent(&window));
+  wxMDIClientWindowBase* client = frame != nullptr ? frame->GetClientWindow() : nullptr;
+  if (client == nullptr || !GTK_IS_NOTEBOOK(client->m_widget)) return false;
+  // The signal the notebook's own keys emit: the handler above stores first, and the notebook's
+  // own handler then changes the page.
+  const gint offset = code == WXK_PAGEDOWN || code == WXK_NUMPAD_PAGEDOWN ? 1 : -1;
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(client->m_widget, "change-current-page", offset, &handled);
+  return true;
+}
 
 void StoreBeforeWindowSwitch(wxMDIParentFrame& frame) {
   wxMDIClientWindowBase* client = frame.GetClientWindow();

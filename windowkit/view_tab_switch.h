@@ -12,11 +12,20 @@
 //
 // Cases: tests/ui/view_tab_switch_test.cpp.
 
+class wxKeyEvent;
 class wxMDIParentFrame;
+class wxWindow;
 
 namespace galv {
 
 // The frame's tabs and keys store before they switch; once, when the frame is made.
 void StoreBeforeWindowSwitch(wxMDIParentFrame& frame);
+
+// Whether a key is one of the notebook's keys to the next or the previous window (Ctrl+Page Down,
+// Ctrl+Page Up, with or without Alt) and the window it was pressed in is a view of the main
+// frame: the key then takes that road (stored first, as above) whatever the window would make
+// of it (a table wider than its window scrolled a page across, the value being typed left as it
+// was), and true. A window whose keys are its own (the schematic scrolls with them) does not ask.
+bool SwitchWindowByKey(wxWindow& window, const wxKeyEvent& key);
 
 }  // namespace galv

@@ -1,6 +1,7 @@
 // The model document: the branch-code and page-setup tables, and the lists the branch, template
 // and junction tables keep for their grids.
 #include "document/choice_list_area.h"
+#include "document/document_strings.h"
 #include "document/group_code_dialog_data.h"
 #include "document/main_frame_services.h"
 #include "document/model_document.h"
@@ -12,7 +13,10 @@
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
 #include "modeldb/page_setup_set.h"
+#include "platform/dao/confirmed_entries.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
+#include "platform/resources/resource_strings.h"
 
 namespace galv {
 
@@ -65,15 +69,30 @@ void ChoiceListArea::OnBranchCodes() {
   BranchCodesDialogData dialog;
   codes->FillDialog(
       dialog.grid, [](int color) { return MainFrame().GetColorName(color); }, dialog.defaultCode);
-  if (DoModalDialog(IDD_BRANCH_CODES, dialog) != IDOK) return;
-  CUpdateBatch batch(doc_);
-  if (!codes->UpdateFromDialog(dialog.grid, dialog.defaultCode, [](const std::string& name) {
-        return MainFrame().GetColorIndex(name);
-      }))
-    return;
-  UpdateBranchCodeLists();
-  UpdateTemplateBranchCodeLists();
-  doc_.RecordChange(CHANGE_BRANCH_CODES, -1, -1);
+  const auto lists = [this] {
+    UpdateBranchCodeLists();
+    UpdateTemplateBranchCodeLists();
+  };
+  // Codes the model cannot write are not lost: the dialog shows them again, to be confirmed
+  // once it can be written (each confirmation a change batch of its own, written before the
+  // dialog is left), or cancelled.
+  StoreConfirmedEntries(IDD_BRANCH_CODES, dialog, LoadResString(IDS_BRANCH_CODES_NOT_STORED), [&] {
+    try {
+      CUpdateBatch batch(doc_);
+      if (!codes->UpdateFromDialog(dialog.grid, dialog.defaultCode, [](const std::string& name) {
+            return MainFrame().GetColorIndex(name);
+          }))
+        return false;
+      lists();
+      doc_.RecordChange(CHANGE_BRANCH_CODES, -1, -1);
+      batch.Commit();
+      return true;
+    } catch (const CDaoException&) {
+      // Rolled back: the grids offer the codes the model holds again.
+      RunQuietly(lists);
+      throw;
+    }
+  });
 }
 
 int ChoiceListArea::LoadBranchCodeColors(std::array<std::uint8_t, 8>& codes,

@@ -23,6 +23,7 @@
 #include "modeldb/fan_results_set.h"
 #include "modeldb/fixed_q_data_set.h"
 #include "modeldb/model_status.h"
+#include "platform/dao/fault_reports.h"
 #include "network/branch_record.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
@@ -124,9 +125,9 @@ std::int32_t FanArea::AddFanWithDialog(std::int32_t branchId) {
   return fan;
 }
 
-int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
+bool FanArea::PrepareFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
-  if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return IDCANCEL;
+  if (fans == nullptr || !fans->FillDialog(fanId, session.fan)) return false;
   const int units = doc_.GetUnits();
   // The junctions shown are the branch's own, whatever copies the row kept.
   doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &session.fan.from, &session.fan.to);
@@ -149,17 +150,39 @@ int FanArea::RunFanDataDialog(std::int32_t fanId, FanDataDialogSession& session)
   session.curve.fansInSeries = session.fan.fansInSeries;
   if (results != nullptr)
     session.curve.hasOperatingPoint = results->GetResultRecord(fanId, session.curve.operatingPoint);
-  return DoModalDialog(IDD_FAN_DATA, session);
+  return true;
 }
 
 bool FanArea::EditFanData(std::int32_t fanId) {
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return false;
-  CUpdateBatch batch(doc_);
   FanDataDialogSession session;
-  const int answer = RunFanDataDialog(fanId, session);
-  if (answer == kFanDataDeleted) return DeleteFan(fanId);
-  if (answer != IDOK) return false;
+  if (!PrepareFanDataDialog(fanId, session)) return false;
+  const std::string notChanged = FormatString2(
+      LoadResString(IDS_FAN_NOT_CHANGED), FormatInt(session.fan.from), FormatInt(session.fan.to));
+  // What OK confirmed that the model cannot write is not lost: the dialog shows it again, to be
+  // confirmed once the model can be written (each confirmation a change batch of its own,
+  // written before the dialog is left), or cancelled.
+  for (bool again = false;; again = true) {
+    const int answer = DoModalDialog(IDD_FAN_DATA, session);
+    if (answer == kFanDataDeleted) return DeleteFan(fanId);
+    if (answer != IDOK) return false;
+    FaultReportStore report(notChanged, again);
+    bool changed = false;
+    try {
+      CUpdateBatch batch(doc_);
+      changed = StoreFanDataDialog(fanId, session);
+      batch.Commit();
+    } catch (const CDaoException& e) {
+      ReportDatabaseFault(e);
+    }
+    if (!report.FaultMet()) return changed;
+  }
+}
+
+bool FanArea::StoreFanDataDialog(std::int32_t fanId, FanDataDialogSession& session) {
+  CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
+  if (fans == nullptr) return false;
   CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN, fanId, 0);
   // Junctions of another free branch move the fan there; refused ones stay the branch's.
   const std::int32_t branch = fans->GetBranchID(fanId);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "document/fan_curve_area.h"
+#include "document/branch_area.h"
 #include "document/document_strings.h"
+#include "document/fan_document_strings.h"
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "document/undo_recording.h"
@@ -17,7 +19,11 @@
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fan_results_set.h"
 #include "network/fan_record.h"
+#include "platform/dao/fault_reports.h"
 #include "platform/host/dialogs.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
+#include "platform/text/number_text.h"
 
 namespace galv {
 
@@ -132,7 +138,35 @@ bool FanCurveArea::ReplaceFanCurve(std::int32_t fanId, std::int32_t& curveId,
   return true;
 }
 
-std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
+std::string FanCurveArea::FanCurveNotChanged(std::int32_t fanId) {
+  std::int32_t from = 0, to = 0;
+  if (CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet())
+    doc_.Branches().GetBranchFromTo(fans->GetBranchID(fanId), &from, &to);
+  return FormatString2(LoadResString(IDS_FAN_CURVE_NOT_CHANGED), FormatInt(from), FormatInt(to));
+}
+
+template <class Store>
+bool FanCurveArea::StoreEditorAnswer(std::int32_t fanId, FanCurveDialogData& dialog,
+                                     Store&& store) {
+  // What the editor confirmed that the model cannot write is not lost: the editor shows it
+  // again, to be confirmed once the model can be written (each confirmation a change batch of
+  // its own, written before the editor is left), or cancelled.
+  const std::string notChanged = FanCurveNotChanged(fanId);
+  for (bool again = false;; again = true) {
+    const int answer = DoModalDialog(IDD_FAN_CURVE, dialog);
+    if (answer != IDOK && answer != kCurveEditorDeleted) return false;
+    FaultReportStore report(notChanged, again);
+    bool stored = false;
+    try {
+      stored = store();
+    } catch (const CDaoException& e) {
+      ReportDatabaseFault(e);
+    }
+    if (!report.FaultMet()) return stored;
+  }
+}
+
+std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId, CViewBase* sender) {
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr || !fans->FindFan(fanId)) return -1;
   FanCurveDialogData dialog;
@@ -140,41 +174,49 @@ std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId) {
   // The fan's own counts, so that OK without touching them changes nothing.
   fans->GetParallelSeries(fanId, dialog.fansInParallel, dialog.fansInSeries);
   PrepareFanCurveEditor(dialog);
-  CUpdateBatch batch(doc_);
-  if (DoModalDialog(IDD_FAN_CURVE, dialog) != IDOK) return -1;
   // The new curve and its points are two undo actions (the curve made, then drawn); the counts
   // are stored without undo.
   std::int32_t curve = -1;
-  ReplaceFanCurve(fanId, curve, dialog);
-  StoreFanCounts(fanId, dialog);
-  return curve;
+  const bool stored = StoreEditorAnswer(fanId, dialog, [&] {
+    if (dialog.changed == FAN_CURVE_DELETED) return false;
+    CUpdateBatch batch(doc_, sender);
+    curve = -1;
+    ReplaceFanCurve(fanId, curve, dialog);
+    StoreFanCounts(fanId, dialog);
+    batch.Commit();
+    return curve > 0;
+  });
+  return stored ? curve : -1;
 }
 
-bool FanCurveArea::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId) {
+bool FanCurveArea::EditFanResultCurve(std::int32_t curveId, std::int32_t fanId, CViewBase* sender) {
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fans == nullptr) return false;
-  CUpdateBatch batch(doc_);
   FanCurveDialogData dialog;
   PrepareFanCurveDlg(curveId, dialog);
   fans->GetParallelSeries(fanId, dialog.fansInParallel, dialog.fansInSeries);
   if (CFanResultsSet* results = doc_.Tables().GetFanResultsSet())
     dialog.hasOperatingPoint = results->GetResultRecord(fanId, dialog.operatingPoint);
   PrepareFanCurveEditor(dialog);
-  const int answer = DoModalDialog(IDD_FAN_CURVE, dialog);
-  if (answer != IDOK && answer != kCurveEditorDeleted) return false;
-  CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
-  std::int32_t curve = curveId;
-  const bool stored = ReplaceFanCurve(fanId, curve, dialog);
-  // The counts' element names its fan itself: the action's first id is the curve.
-  StoreFanCounts(fanId, dialog);
-  return stored;
+  return StoreEditorAnswer(fanId, dialog, [&] {
+    CUpdateBatch batch(doc_, sender);
+    bool stored = false;
+    {
+      CUndoRecording undo(doc_, IDS_UNDO_EDIT_FAN_CURVE, curveId, fanId);
+      std::int32_t curve = curveId;
+      stored = ReplaceFanCurve(fanId, curve, dialog);
+      // The counts' element names its fan itself: the action's first id is the curve.
+      StoreFanCounts(fanId, dialog);
+    }
+    batch.Commit();
+    return stored;
+  });
 }
 
-bool FanCurveArea::EditFanCurves(std::int32_t fanId) {
-  CUpdateBatch batch(doc_);
+bool FanCurveArea::EditFanCurves(std::int32_t fanId, CViewBase* sender) {
   const std::int32_t curve = ExistingFanCurve(fanId);
-  if (curve < 1) return EditFanCurveOfFan(fanId) > 0;
-  return EditFanResultCurve(curve, fanId);
+  if (curve < 1) return EditFanCurveOfFan(fanId, sender) > 0;
+  return EditFanResultCurve(curve, fanId, sender);
 }
 
 }  // namespace galv

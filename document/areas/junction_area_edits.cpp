@@ -20,6 +20,7 @@
 #include "modeldb/field_text.h"
 #include "modeldb/group_data_set.h"
 #include "modeldb/junction_data_set.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -187,21 +188,18 @@ bool JunctionArea::StoreJunctionDialog(int number, const JunctionDialogFields& d
 bool JunctionArea::EditJunction(int number) {
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
   dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, false)) return false;
   if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
   const std::int32_t shown = dialog.junctionNumber;
-  if (DoModalDialog(IDD_JUNCTION_DATA, dialog) != IDOK) return false;
-  return StoreJunctionDialog(shown, dialog);
+  return StoreJunctionDialogConfirmed(shown, shown, dialog);
 }
 
 bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (junctions == nullptr) return false;
-  CUpdateBatch batch(doc_);
   JunctionDialogFields dialog;
   dialog.units = doc_.GetUnits();
   if (!junctions->FillDialog(number, dialog, true)) return false;
@@ -210,9 +208,24 @@ bool JunctionArea::EditJunctionAtPoint(int number, int x, int y) {
   dialog.x = x;
   dialog.y = y;
   dialog.presetFromPoint = true;
-  if (DoModalDialog(IDD_JUNCTION_DATA, dialog) != IDOK) return false;
   // The user may name another existing junction to place at the point.
-  return StoreJunctionDialog(dialog.junctionNumber, dialog);
+  return StoreJunctionDialogConfirmed(number, -1, dialog);
+}
+
+bool JunctionArea::StoreJunctionDialogConfirmed(std::int32_t shown, std::int32_t number,
+                                                JunctionDialogFields& dialog) {
+  // Values the model cannot write are not lost: the dialog shows them again, to be confirmed
+  // once it can be written (each confirmation a change batch of its own, written before the
+  // dialog is left), or cancelled.
+  return StoreConfirmedEntries(
+      IDD_JUNCTION_DATA, dialog,
+      FormatString1(LoadResString(IDS_JUNCTION_NOT_CHANGED), FormatInt(shown)), [&] {
+        CUpdateBatch batch(doc_);
+        if (!StoreJunctionDialog(number != -1 ? number : dialog.junctionNumber, dialog))
+          return false;
+        batch.Commit();
+        return true;
+      });
 }
 
 void JunctionArea::OnJunctionCreation() {

@@ -147,15 +147,33 @@ class ReplayMode {
   CKTRUndoRedo& stacks_;
 };
 
+// The menu text of the step an action is undone (redone) by.
+std::string StepText(const CKTRUndoAction& action, bool undo) {
+  std::string step = undo ? action.m_strUndoText : action.m_strRedoText;
+  return step.empty() ? LoadResString(undo ? IDS_UNDO_EMPTY : IDS_REDO_EMPTY) : step;
+}
+
 // Edit Undo (Edit Redo): the newest action of the undo (redo) stack replayed. A replay that could
 // not be written says which step was not done, and leaves both stacks as they were. The step may
 // go over thousands of rows: it runs behind the wait cursor, the status bar saying which step it
 // is, until every view has shown its end.
+//
+// What was typed into a window is stored before the step, as before every command (its window's
+// frame stores it). A value the model could not store then waits in its window, to be stored by
+// the next command: replayed now, the step would act on the model as if the value had never been
+// typed (an undo would take back the step before it, and the value then go over it as a new step
+// of its own), so the step is not done and says so, and both stacks stay as they were.
 bool ReplayNewest(CGalvwinDoc& doc, CKTRUndoRedo& stacks, bool undo) {
+  const CKTRUndoAction* newest = undo ? stacks.PeekUndo() : stacks.PeekRedo();
+  if (newest == nullptr) return false;
+  if (doc.ViewsHoldUnstoredEdits()) {
+    const FaultReportStore notDone(
+        FormatString1(LoadResString(IDS_STEP_NOT_DONE), StepText(*newest, undo)));
+    ReportDatabaseFault(LoadResString(IDS_STEP_WAITS_FOR_TYPING), IDS_STEP_WAITS_FOR_TYPING);
+    return true;
+  }
   std::unique_ptr<CKTRUndoAction> action = undo ? stacks.PopUndo() : stacks.PopRedo();
-  if (!action) return false;
-  std::string step = undo ? action->m_strUndoText : action->m_strRedoText;
-  if (step.empty()) step = LoadResString(undo ? IDS_UNDO_EMPTY : IDS_REDO_EMPTY);
+  const std::string step = StepText(*action, undo);
   FaultReportStore notDone(FormatString1(LoadResString(IDS_STEP_NOT_DONE), step));
   LongOperation busy(FormatString1(LoadResString(IDS_STEP_RUNNING), step));
   ReplayMode mode(stacks, undo ? UNDO_MODE_UNDO : UNDO_MODE_REDO);

@@ -34,6 +34,8 @@ class CFanFileShellView final : public CFanFileView, public CShellView {
   // The value being typed into a cell is checked and stored; a value refused keeps its cell
   // with the editor open, and the file's frame comes forward.
   bool StoreBeforeCommand() override;
+  // The file keeps no undo steps: Undo takes back the value being typed.
+  bool UndoTakesTypingBack() const override { return true; }
   CFanFileViewWindow* Window() const { return window_; }
 
  protected:

@@ -11,6 +11,7 @@
 #include <wx/mdi.h>
 #include <wx/utils.h>
 
+#include "windowkit/view_tab_switch.h"
 #include "windowkit/layout_dialog.h"
 #include "gridkit/ui/grid_table.h"
 #include "gridkit/ui/grid_text.h"
@@ -96,6 +97,7 @@ CKTRGridWindow::CKTRGridWindow(wxWindow* parent, CGridModel& view)
   lineHeight_ = dc.GetCharHeight() + 1;
 
   Bind(wxEVT_KEY_DOWN, &CKTRGridWindow::OnKeyDown, this);
+  Bind(wxEVT_CHAR_HOOK, &CKTRGridWindow::OnCharHook, this);
   Bind(wxEVT_GRID_CELL_CHANGING, &CKTRGridWindow::OnCellChanging, this);
   Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CKTRGridWindow::OnCellDoubleClick, this);
   Bind(wxEVT_GRID_COL_SIZE, &CKTRGridWindow::OnColumnSize, this);
@@ -394,6 +396,11 @@ void CKTRGridWindow::OnKeyDown(wxKeyEvent& event) {
   if (event.AltDown()) modifiers |= kKeyAlt;
   const GridKey key = KeyOf(event.GetKeyCode());
   if (key != GridKey::kOther && view_.ProcessKeys(key, modifiers)) return;
+  event.Skip();
+}
+
+void CKTRGridWindow::OnCharHook(wxKeyEvent& event) {
+  if (SwitchWindowByKey(*this, event)) return;
   event.Skip();
 }
 

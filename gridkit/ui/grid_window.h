@@ -96,6 +96,9 @@ class CKTRGridWindow : public wxGrid, public IGridKit, protected WindowPrint {
 
  private:
   void OnKeyDown(wxKeyEvent& event);
+  // A key pressed in the grid or its editor, before either: the keys to the next or the previous
+  // window take that road, whatever is being typed (windowkit/view_tab_switch.h).
+  void OnCharHook(wxKeyEvent& event);
   void OnCellChanging(wxGridEvent& event);
   void OnCellDoubleClick(wxGridEvent& event);
   void OnGridLeftDown(wxMouseEvent& event);

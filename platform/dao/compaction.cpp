@@ -185,6 +185,35 @@ void CompactHeldFileInto(sqlite3* db, const std::filesystem::path& source,
   }
   VacuumInto(reader.Connection(), file, shownAs);
 }
+// Refuses a compacted copy that is not a whole database of the source's: one with no tables
+// (what an empty database compacts to), or whose size is not the pages its header counts (a copy
+// cut short). It would otherwise take the place of the user's file.
+void RequireWholeCopy(const std::filesystem::path& copy, const std::filesystem::path& shownAs) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(copy, ec);
+  sqlite3* db = nullptr;
+  const bool opened =
+      !ec && size > 0 &&
+      sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(db, sqlite3_close_v2);
+  std::int64_t tables = 0, pages = 0, pageSize = 0;
+  if (opened) {
+    try {
+      SqliteStatement count(db, "SELECT count(*) FROM sqlite_master");
+      if (count.Step()) tables = count.ColumnInt64(0);
+      SqliteStatement pageCount(db, "PRAGMA page_count");
+      if (pageCount.Step()) pages = pageCount.ColumnInt64(0);
+      SqliteStatement pageBytes(db, "PRAGMA page_size");
+      if (pageBytes.Step()) pageSize = pageBytes.ColumnInt64(0);
+    } catch (const CDaoException&) {
+      tables = 0;
+    }
+  }
+  if (tables > 0 && pages > 0 && static_cast<std::uintmax_t>(pages * pageSize) == size) return;
+  ThrowDaoErrorText(dao_error::kEngineError,
+                    "The file '" + shownAs.string() +
+                        "' was not written: the copy made for it did not hold the whole model.");
+}
 }  // namespace
 
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
@@ -216,7 +245,8 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
     temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
     CompactHeldFileInto(db, source, temporary->path(), target);
   }
-  // 2. On the disk before it takes the target's place.
+  // 2. Whole, and on the disk, before it takes the target's place.
+  RequireWholeCopy(temporary->path(), target);
   SyncFile(temporary->path(), false);
   // 3. With the target's permissions.
   if (std::filesystem::exists(target, ec)) {

@@ -17,8 +17,10 @@ namespace galv {
 // failed and it cannot write the rollback back: a file made read-only, a file-size limit) does
 // not stop the save: the file as last committed is read through a read-only connection of its
 // own that reads the file the connection opened (whatever now stands at the path `source`), after
-// the engine's full check that it holds together (its pages, and each index against its table). A write that fails says the system's reason
-// (a file-size limit the process runs under, with its size).
+// the engine's full check that it holds together (its pages, and each index against its table).
+// A copy that is not whole (no tables, as an empty database gives; not the size its pages make)
+// never takes the target's place. A write that fails says the system's reason (a file-size limit
+// the process runs under, with its size).
 //
 // Tests: tests/platform/dao_compaction_test.cpp, tests/document/doc_save_test.cpp.
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,

@@ -81,9 +81,12 @@ void ReportDatabaseFault(const std::string& message, unsigned stringId) {
   }
   // A store inside another is part of it: the outer one met the fault too.
   for (FaultReportStore* met = store; met != nullptr; met = met->outer_) met->met_ = true;
-  // A store on the way to a command inside a notice is told with the others, as the notice ends.
+  // A store on the way to a command inside a notice is told with the others, as the notice ends:
+  // its words once, whatever else its store met on the way (a rollback, a window that could not
+  // read the model again).
   if (store->onTheWay_ && store->notice_ != nullptr) {
-    store->notice_->Collect(store->notStored_, message, stringId);
+    if (!store->collected_) store->notice_->Collect(store->notStored_, message, stringId);
+    store->collected_ = true;
     return;
   }
   Deliver(store->notStored_ + "\n\n" + message, stringId,

@@ -113,6 +113,8 @@ class FaultReportStore {
   int toldBefore_;
   bool onTheWay_ = false;
   bool met_ = false;
+  // Its words are in its notice (a store on the way names its value once).
+  bool collected_ = false;
 };
 
 // What the user typed into a window (a cell, a field of a form), stored as its own action or on

@@ -52,6 +52,8 @@ class CDocumentBase {
   // Modified: changed since the last save, or a view holds what the user typed and the document
   // could not store.
   bool IsModified() const;
+  // Whether a view holds what the user typed and the document could not store.
+  bool ViewsHoldUnstoredEdits() const;
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
   // A view that opens stores what it sets up of its own settings: the defaults of the settings

@@ -8,6 +8,7 @@
 #include "schematic/schematic_editor.h"
 #include "schematic/ui/schematic_picture.h"
 #include "schematic/ui/wx_schematic_canvas.h"
+#include "windowkit/child_frame.h"
 #include "windowkit/resource_ui.h"
 #include "windowkit/wx_ids.h"
 
@@ -191,6 +192,12 @@ void SchematicEditInput::ShowContextMenu(const ContextMenuRequest& request) {
 
 bool SchematicEditInput::ShowsInItemMenu(int windowId) const {
   return shownMenu_ != nullptr && shownMenu_->FindItem(windowId) != nullptr;
+}
+
+bool SchematicEditInput::StoreTypedEdits() {
+  for (wxWindow* parent = window_.GetParent(); parent != nullptr; parent = parent->GetParent())
+    if (auto* frame = dynamic_cast<CChildFrame*>(parent)) return frame->StoreTypedEdits();
+  return true;
 }
 
 void SchematicEditInput::MovePointer(const DevicePoint& point) {

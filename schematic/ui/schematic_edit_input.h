@@ -48,6 +48,8 @@ class SchematicEditInput : public ISchematicEditWindow {
   void MovePointer(const DevicePoint& point) override;
   ITextMeasure& TextMeasure() override;
   int PixelsPerInch() override;
+  // Through the frame the window is in (windowkit/child_frame.h, StoreTypedEdits).
+  bool StoreTypedEdits() override;
 
  private:
   void OnMouse(wxMouseEvent& event);

@@ -1,7 +1,8 @@
 #pragma once
 // Edits made as a user makes them, for the tests of undo and redo: each calls the document's own
 // operation and answers the dialogs it opens (the fan data dialog with its curve editor, the
-// curve editor, the fixed-quantity dialog) for the extent of the call.
+// curve editor, the fixed-quantity dialog) for the extent of the call. A dialog shown again after
+// its OK was refused (it shows what was typed, to be confirmed again) is cancelled.
 #include <cstdint>
 #include <functional>
 #include <string>

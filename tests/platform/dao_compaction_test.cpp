@@ -147,6 +147,22 @@ TEST_F(DaoCompactionTest, ADamagedSourceFailsMidwayAndLeavesNoTrace) {
   EXPECT_EQ(FilesIn(dir_.path()), files);
 }
 
+// A database with no tables compacts to an empty database: it does not take the place of the
+// user's file (which would then open as no file of the program's), and nothing is left behind.
+TEST_F(DaoCompactionTest, AnEmptyDatabaseIsNotWrittenOverTheTarget) {
+  const std::filesystem::path empty = dir_ / "empty.gmd";
+  std::ofstream(empty, std::ios::binary).flush();
+  ASSERT_EQ(std::filesystem::file_size(empty), 0u);
+  std::filesystem::path target = SavedTarget();
+  const size_t files = FilesIn(dir_.path());
+  EXPECT_EQ(CompactError(empty, target), dao_error::kEngineError);
+  EXPECT_EQ(ReadBytes(target), "the user's saved model");
+  EXPECT_EQ(FilesIn(dir_.path()), files);
+  // Nor a new file where none was.
+  EXPECT_EQ(CompactError(empty, dir_ / "new.gmd"), dao_error::kEngineError);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "new.gmd"));
+}
+
 TEST_F(DaoCompactionTest, AReadOnlyTargetFolderLeavesTheTargetAsItWas) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   std::filesystem::path folder = dir_ / "locked";

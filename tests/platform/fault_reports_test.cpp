@@ -315,6 +315,30 @@ TEST(FaultReports, TheValuesOfANoticeAreToldAsOneOnceAllWereTried) {
                 "The model could not be saved."}));
 }
 
+// Used to: a store on the way that met its fault three times (the write, the rollback, a window
+// that could not read the model again) named its value three times in the notice ("The value
+// "TITLEX" typed for Title was not stored ..." over and over) when another window's value was in
+// the notice too.
+TEST(FaultReports, AStoreThatMeetsMoreFaultsIsNamedOnceInItsNotice) {
+  test::ScriptedHost host;
+  {
+    FaultReportAction command;
+    TypedValuesNotice windows;
+    {
+      TypedValueStore form("The title was not stored.");
+      for (const char* fault : {"disk I/O error", "rollback failed", "no read"})
+        ReportDatabaseFault(CDaoException(0, fault));
+      EXPECT_TRUE(form.FaultMet());
+    }
+    {
+      TypedValueStore cell("7.5 was not stored.");
+      ReportDatabaseFault(CDaoException(0, "full"));
+    }
+  }
+  EXPECT_EQ(Texts(host), (std::vector<std::string>{
+                             "The title was not stored. 7.5 was not stored.\n\ndisk I/O error"}));
+}
+
 // A window given up after a notice of what was typed on the way to its opening says which.
 TEST(FaultReports, AWindowGivenUpAfterANoticeOfWhatWasTypedSaysWhichWasNotMade) {
   test::ScriptedHost host;

@@ -310,65 +310,68 @@ TEST_F(GridViewTest, RowCommandsAreUndoneAndRedoneThroughTheDocument) {
   EXPECT_EQ(doc().GetChangeSet().UndoDepth(), 0);
 }
 
-// Used to: Undo while a value was being typed closed the editor and undid the model's last
-// change as well.
-TEST_F(GridViewTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
-  const auto undoItem = [&] {
+// Undo and Redo follow the undo stack alone, whatever is being typed: greyed with the plain text
+// on an empty stack, else the newest step's text. Pressed while a value is typed, they find it
+// stored first (the frame stores before every command), so that Undo takes back that value's
+// step and Redo puts it back. (They used to read "Undo Typing", on with an empty stack, and take
+// the typing back without a step; Redo was off meanwhile.)
+TEST_F(GridViewTest, UndoAndRedoFollowTheStackAndFindTheValueTypedStoredFirst) {
+  const auto item = [&](unsigned command) {
     CommandState state;
-    EXPECT_TRUE(view().OnUpdateCommand(cmd::kEditUndo, state));
+    EXPECT_TRUE(view().OnUpdateCommand(command, state));
     return state;
-  };
-  const auto redoOn = [&] {
-    CommandState state;
-    EXPECT_TRUE(view().OnUpdateCommand(cmd::kEditRedo, state));
-    return state.enabled;
   };
   const std::string first = Stored(1, "X Coord");
   const std::string second = Stored(2, "X Coord");
+  // A value typed on an empty stack: both items greyed, with their plain texts.
   GoTo(1, "X Coord");
   ASSERT_TRUE(kit().Type("11"));
+  EXPECT_TRUE(view().IsTypingValue());
+  EXPECT_FALSE(item(cmd::kEditUndo).enabled);
+  EXPECT_EQ(item(cmd::kEditUndo).text, LoadResString(IDS_UNDO_EMPTY));
+  EXPECT_FALSE(item(cmd::kEditRedo).enabled);
   ASSERT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
   ASSERT_EQ(Stored(1, "X Coord"), "11");
   ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
-  // An editor open on the cell's own text is no typing.
+  // Typing on: Undo shows the newest step.
   GoTo(2, "X Coord");
-  ASSERT_TRUE(kit().Type(Text(2, "X Coord")));
-  EXPECT_FALSE(view().IsTypingValue());
-  EXPECT_NE(undoItem().text, LoadResString(IDS_UNDO_TYPING));
   ASSERT_TRUE(kit().Type("22"));
-  EXPECT_TRUE(view().IsTypingValue());
-  EXPECT_TRUE(undoItem().enabled);
-  EXPECT_EQ(undoItem().text, LoadResString(IDS_UNDO_TYPING));
+  EXPECT_TRUE(item(cmd::kEditUndo).enabled);
+  EXPECT_EQ(item(cmd::kEditUndo).text, "Undo Change Junction");
 
+  // Undo: the value stored first, then its step, the newest, undone.
+  ASSERT_TRUE(view().StoreBeforeCommand());
   ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
   EXPECT_FALSE(kit().IsEditing());
   EXPECT_EQ(Stored(2, "X Coord"), second);
   EXPECT_EQ(Stored(1, "X Coord"), "11");
   EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
-  EXPECT_EQ(view().stores, 1);
-
-  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
-  EXPECT_EQ(Stored(1, "X Coord"), first);
-  EXPECT_TRUE(redoOn());
-  // Redo waits while a value is being typed; taken back, the redo is there.
-  ASSERT_TRUE(kit().Type("33"));
-  EXPECT_FALSE(redoOn());
+  EXPECT_EQ(doc().GetUndoRedo()->GetRedoCount(), 1);
+  // Redo puts it back.
   ASSERT_TRUE(view().OnCommand(cmd::kEditRedo));
-  EXPECT_EQ(Stored(1, "X Coord"), first);
-  EXPECT_EQ(kit().GetEditText(), "33");
-  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
-  EXPECT_TRUE(redoOn());
-  ASSERT_TRUE(view().OnCommand(cmd::kEditRedo));
-  EXPECT_EQ(Stored(1, "X Coord"), "11");
-  // With no change left to undo, Undo is on for the typing alone.
-  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
-  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
-  EXPECT_FALSE(undoItem().enabled);
-  ASSERT_TRUE(kit().Type("44"));
-  EXPECT_TRUE(undoItem().enabled);
+  EXPECT_EQ(Stored(2, "X Coord"), "22");
+  // An editor left open on its cell's own text is closed, not stored over the step undone.
+  GoTo(2, "X Coord");
+  ASSERT_TRUE(kit().Type(Text(2, "X Coord")));
+  EXPECT_FALSE(view().IsTypingValue());
   ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
   EXPECT_FALSE(kit().IsEditing());
   EXPECT_EQ(Stored(2, "X Coord"), second);
+  // Redo pressed while a value is typed: the value is stored first, a step that ends the redo
+  // list, and there is nothing left to redo.
+  GoTo(1, "X Coord");
+  ASSERT_TRUE(kit().Type("33"));
+  EXPECT_TRUE(item(cmd::kEditRedo).enabled);
+  ASSERT_TRUE(view().StoreBeforeCommand());
+  ASSERT_TRUE(view().OnCommand(cmd::kEditRedo));
+  EXPECT_EQ(Stored(1, "X Coord"), "33");
+  EXPECT_EQ(Stored(2, "X Coord"), second);
+  EXPECT_FALSE(item(cmd::kEditRedo).enabled);
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  ASSERT_TRUE(view().OnCommand(cmd::kEditUndo));
+  EXPECT_EQ(Stored(1, "X Coord"), first);
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
+  EXPECT_FALSE(item(cmd::kEditUndo).enabled);
 }
 
 TEST_F(GridViewTest, InsertAndDeleteNeedASelectedOrCurrentRow) {

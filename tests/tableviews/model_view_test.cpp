@@ -15,6 +15,7 @@
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/command_ids.h"
 #include "gridkit/grid_command_ids.h"
+#include "gridkit/grid_strings.h"
 #include "tableviews/model_view.h"
 #include "tableviews/model_view_ids.h"
 #include "tests/support/file_faults.h"
@@ -101,49 +102,78 @@ TEST_F(ModelViewTest, ATitleStoredOnAFocusChangeIsOneUndoableChange) {
   EXPECT_TRUE(Enabled(grid_commands::kEditRedo));
 }
 
-// Used to: Undo while a value was being typed threw the typing away and undid the model's last
-// change as well (the title stored when the focus moved on).
-TEST_F(ModelViewTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+// Undo and Redo follow the undo stack alone, whatever is being typed: greyed with their plain
+// texts on an empty stack, else the newest step's text. Pressed while a value is typed, they find
+// it stored first, as every command of the form's frame does (StoreBeforeCommand), so that Undo
+// takes back that value's step and Redo puts it back. (They used to read "Undo Typing", on with
+// an empty stack, and take the typing back without a step; Redo was off meanwhile.)
+TEST_F(ModelViewTest, UndoAndRedoFollowTheStackAndFindTheValueTypedStoredFirst) {
+  const auto item = [&](unsigned command) {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(command, state)) << command;
+    return state;
+  };
   const std::string title = Stored("Title");
-  const std::string density = view().Shown(ids::kAirDensity);
-  TypeAndMove(ids::kTitle, "North shaft", ids::kAirDensity);
-  ASSERT_EQ(UndoCount(), 1);
-  EXPECT_FALSE(view().IsTypingValue());
-  view().UserText(ids::kAirDensity, "1.25");
+  const std::string density = Stored("Avg Air Density");
+  const std::string densityShown = view().Shown(ids::kAirDensity);
+  // A value typed on an empty stack: both items greyed, with their plain texts.
+  view().UserEnter(ids::kTitle);
+  view().UserText(ids::kTitle, "North shaft");
   EXPECT_TRUE(view().IsTypingValue());
-  CommandState undo;
-  ASSERT_TRUE(view().OnUpdateCommand(grid_commands::kEditUndo, undo));
-  EXPECT_TRUE(undo.enabled);
-  EXPECT_EQ(undo.text, LoadResString(IDS_UNDO_TYPING));
-  // Redo waits until the value is stored or taken back.
-  EXPECT_FALSE(Enabled(grid_commands::kEditRedo));
+  EXPECT_FALSE(item(grid_commands::kEditUndo).enabled);
+  EXPECT_EQ(item(grid_commands::kEditUndo).text, LoadResString(IDS_UNDO_EMPTY));
+  EXPECT_FALSE(item(grid_commands::kEditRedo).enabled);
+  EXPECT_EQ(item(grid_commands::kEditRedo).text, LoadResString(IDS_REDO_EMPTY));
+  // Stored as the focus moves on: a step, whose text Undo shows while another value is typed.
+  view().UserLeave(ids::kTitle);
+  view().UserEnter(ids::kAirDensity);
+  ASSERT_EQ(UndoCount(), 1);
+  view().UserText(ids::kAirDensity, "1.25");
+  EXPECT_TRUE(item(grid_commands::kEditUndo).enabled);
+  EXPECT_EQ(item(grid_commands::kEditUndo).text, "Undo Change Model Information");
 
+  // Undo as the frame runs it: the density stored, then its step, the newest, undone.
+  ASSERT_TRUE(view().StoreBeforeCommand());
+  ASSERT_EQ(UndoCount(), 2);
   ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(view().Shown(ids::kAirDensity), density);
+  EXPECT_EQ(Stored("Avg Air Density"), density);
+  EXPECT_EQ(view().Shown(ids::kAirDensity), densityShown);
   EXPECT_EQ(Stored("Title"), "North shaft");
   EXPECT_EQ(view().Shown(ids::kTitle), "North shaft");
   EXPECT_EQ(UndoCount(), 1);
   EXPECT_FALSE(view().IsTypingValue());
-  // The focus moving on stores nothing: the form shows the model's values.
-  view().UserLeave(ids::kAirDensity);
-  view().UserEnter(ids::kFanEfficiency);
-  EXPECT_EQ(UndoCount(), 1);
-
+  EXPECT_EQ(item(grid_commands::kEditRedo).text, "Redo Change Model Information");
+  // Redo puts it back.
+  ASSERT_TRUE(view().StoreBeforeCommand());
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditRedo));
+  EXPECT_EQ(Stored("Avg Air Density"), "1.25");
+  EXPECT_EQ(view().Shown(ids::kAirDensity), "1.25");
+  // Undone again, and Redo pressed while another density is typed: that value is stored first,
+  // a step of its own that ends the redo list, and there is nothing left to redo.
+  ASSERT_TRUE(view().StoreBeforeCommand());
   ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  view().UserText(ids::kAirDensity, "1.3");
+  EXPECT_TRUE(item(grid_commands::kEditRedo).enabled);
+  ASSERT_TRUE(view().StoreBeforeCommand());
+  ASSERT_TRUE(view().OnCommand(grid_commands::kEditRedo));
+  EXPECT_EQ(Stored("Avg Air Density"), "1.3");
+  EXPECT_FALSE(item(grid_commands::kEditRedo).enabled);
+  // Two Undos: the density, then the title.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(view().StoreBeforeCommand());
+    ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
+  }
+  EXPECT_EQ(Stored("Avg Air Density"), density);
   EXPECT_EQ(Stored("Title"), title);
   EXPECT_EQ(view().Shown(ids::kTitle), title);
-  EXPECT_TRUE(Enabled(grid_commands::kEditRedo));
+  EXPECT_EQ(UndoCount(), 0);
 
-  // A value refused is typing too: taken back, the field shows the model's value and nothing
-  // more is refused.
-  const std::string efficiency = view().Shown(ids::kFanEfficiency);
+  // A value refused stops the command before it: nothing is undone or stored, and the value
+  // stays to be mended.
   view().UserText(ids::kFanEfficiency, "0");
   EXPECT_FALSE(view().StoreBeforeCommand());
   ASSERT_EQ(host_.messages.size(), 1u);
-  ASSERT_TRUE(view().OnCommand(grid_commands::kEditUndo));
-  EXPECT_EQ(view().Shown(ids::kFanEfficiency), efficiency);
-  EXPECT_TRUE(view().StoreBeforeCommand());
-  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(view().Shown(ids::kFanEfficiency), "0");
   EXPECT_EQ(Stored("Title"), title);
 }
 
@@ -444,6 +474,35 @@ TEST_F(ModelViewTest, AStoreTheModelCannotWriteNamesWhatWasTypedAndKeepsIt) {
     EXPECT_FALSE(view().IsUnwritten());
     for (const Typed& typed : c.typed) EXPECT_EQ(Stored(typed.column), typed.text);
   }
+}
+
+// Used to: a title waiting in the form (typed while the model could not be written), another
+// form of the model storing another title and then the one the model held before: the title
+// counted as untouched, and the next command wrote the one waiting over it without a question.
+TEST_F(ModelViewTest, AFieldEditedSinceAndBackStillAsksBeforeTheValueWaitingGoesOverIt) {
+  const std::string title = Stored("Title");
+  view().UserText(ids::kTitle, "North shaft");
+  {
+    FileSizeLimit nothing(0);
+    EXPECT_TRUE(view().StoreBeforeCommand());
+  }
+  ASSERT_TRUE(view().HoldsUnstoredEdits());
+  // Another form of the model, Window > New Window's, stores a title and then the old one again.
+  FormView other(doc());
+  other.OnInitialUpdate();
+  for (const std::string& text : {std::string("South shaft"), title}) {
+    other.UserText(ids::kTitle, text);
+    ASSERT_TRUE(other.StoreBeforeCommand());
+    ASSERT_EQ(Stored("Title"), text);
+  }
+  host_.messages.clear();
+  host_.Answer(IDNO);
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].stringId, IDS_TYPED_VALUE_STORED_SINCE);
+  EXPECT_EQ(Stored("Title"), title);
+  EXPECT_EQ(view().Shown(ids::kTitle), title);
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
 }
 
 }  // namespace

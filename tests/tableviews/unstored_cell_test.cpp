@@ -1,11 +1,13 @@
 // A value typed into a table that the model cannot store (a working copy made immutable, or a
 // file-size limit of nothing as a full disk): said not stored once, kept in its cell as typed, the
-// model counting as modified, stored again before the next command, taken back by Undo; and the
-// cells the grid last read shown while the model answers no read, never one read before the model
-// changed it.
+// model counting as modified, stored again before the next command (Undo and Redo among them);
+// and the cells the grid last read shown while the model answers no read, never one read before
+// the model changed it.
 #include <string>
 #include <vector>
 
+#include "document/document_strings.h"
+#include "gridkit/grid_command_ids.h"
 #include "gridkit/grid_strings.h"
 #include "platform/host/host.h"
 #include "platform/resources/resource_strings.h"
@@ -32,6 +34,8 @@ class UnstoredCellTest : public GridViewTest, public ::testing::WithParamInterfa
   // fault; false when the fault cannot be had here.
   bool TypeUnderTheFault(const std::string& typed, int row = 2,
                          const std::string& column = "X Coord") {
+    // The cell as the grid drew it before (a window draws the cells a user types into).
+    view().GetCellText(row, Col(column));
     WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
     if (!on.Active()) return false;
     GoTo(row, column);
@@ -79,26 +83,59 @@ TEST_P(UnstoredCellTest, TheValueStaysInItsCellAndTheNextCommandStoresItOnceTheM
   EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
 }
 
-TEST_P(UnstoredCellTest, UndoTakesBackTheValueTheModelCouldNotStoreAndNothingElse) {
+// Undo is a command like the others: the value waiting in its cell is stored before it (as the
+// frame stores before every command), and the step Undo takes back is then the value's, Redo
+// putting it back; while the model still cannot be written the step waits for the value and says
+// so. (Undo used to take the value back by itself, without a step, or undo the step before it.)
+TEST_P(UnstoredCellTest, UndoFindsTheValueWaitingStoredFirstOrWaitsForIt) {
+  const auto item = [&](unsigned command) {
+    CommandState state;
+    EXPECT_TRUE(view().OnUpdateCommand(command, state));
+    return state;
+  };
+  // A step to undo: junction 3's Y.
+  GoTo(3, "Y Coord");
+  ASSERT_TRUE(kit().Type("7"));
+  ASSERT_TRUE(view().ProcessKeys(GridKey::kTab, 0));
+  ASSERT_EQ(Stored(3, "Y Coord"), "7");
   if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
   ASSERT_TRUE(view().HoldsUnstoredEdits());
-  EXPECT_TRUE(view().IsTypingValue());
-  view().OnEditUndo();
-  EXPECT_EQ(TypedShown(), nullptr);
-  EXPECT_FALSE(view().HoldsUnstoredEdits());
-  EXPECT_FALSE(view().IsTypingValue());
-  EXPECT_EQ(Text(2, "X Coord"), "20.0");
-  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 0);
-  // Nothing is left to store.
+  // The items follow the stack alone.
+  EXPECT_EQ(item(grid_commands::kEditUndo).text, "Undo Change Junction");
+  EXPECT_FALSE(item(grid_commands::kEditRedo).enabled);
+  {
+    WorkingCopyFaultOn on(GetParam().fault, doc().GetWorkingCopyPath());
+    host_.messages.clear();
+    EXPECT_TRUE(view().StoreBeforeCommand());
+    view().OnEditUndo();
+    ASSERT_EQ(host_.messages.size(), 2u);
+    EXPECT_EQ(host_.messages[0].text.rfind(Notice("12.5"), 0), 0u) << host_.messages[0].text;
+    EXPECT_EQ(host_.messages[1].text,
+              FormatString1(LoadResString(IDS_STEP_NOT_DONE), "Undo Change Junction") + "\n\n" +
+                  LoadResString(IDS_STEP_WAITS_FOR_TYPING));
+    EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+    EXPECT_EQ(doc().GetUndoRedo()->GetRedoCount(), 0);
+    ASSERT_NE(TypedShown(), nullptr);
+    EXPECT_EQ(*TypedShown(), "12.5");
+  }
+  EXPECT_EQ(Stored(3, "Y Coord"), "7");
   host_.messages.clear();
   EXPECT_TRUE(view().StoreBeforeCommand());
-  EXPECT_TRUE(host_.messages.empty());
+  view().OnEditUndo();
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(TypedShown(), nullptr);
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
+  EXPECT_EQ(Text(2, "X Coord"), "20.0");
   EXPECT_EQ(Stored(2, "X Coord"), "20");
+  EXPECT_EQ(Stored(3, "Y Coord"), "7");
+  EXPECT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
+  EXPECT_EQ(item(grid_commands::kEditRedo).text, "Redo Change Junction");
+  view().OnEditRedo();
+  EXPECT_EQ(Stored(2, "X Coord"), "12.5");
 }
 
-// Used to: with two values waiting in the table the notice named only one of them, and Undo could
-// take back the one typed first.
-TEST_P(UnstoredCellTest, EveryValueWaitingIsNamedInOneNoticeAndUndoTakesBackTheLastTyped) {
+// Used to: with two values waiting in the table the notice named only one of them.
+TEST_P(UnstoredCellTest, EveryValueWaitingIsNamedInOneNotice) {
   const std::string y3 = Stored(3, "Y Coord");
   if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
   ASSERT_TRUE(TypeUnderTheFault("7", 3, "Y Coord"));
@@ -118,16 +155,13 @@ TEST_P(UnstoredCellTest, EveryValueWaitingIsNamedInOneNoticeAndUndoTakesBackTheL
               0u)
         << host_.messages[0].text;
   }
-  // The one typed last goes first.
-  view().OnEditUndo();
-  EXPECT_EQ(view().TypedTextShown(3, Col("Y Coord")), nullptr);
-  ASSERT_NE(TypedShown(), nullptr);
   host_.messages.clear();
   EXPECT_TRUE(view().StoreBeforeCommand());
   EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
   EXPECT_EQ(Stored(2, "X Coord"), "12.5");
-  EXPECT_EQ(Stored(3, "Y Coord"), y3);
+  EXPECT_EQ(Stored(3, "Y Coord"), "7");
   EXPECT_FALSE(view().HoldsUnstoredEdits());
+  EXPECT_NE(y3, "7");
 }
 
 // What the user answers when a value waiting in its cell would go over one another window stored
@@ -181,6 +215,36 @@ TEST_P(UnstoredCellTest, AValueStoredSinceInTheFieldIsOverwrittenOnlyWhenTheUser
     // As it was for the next case.
     ASSERT_TRUE(other.StoreStyleRowCol(2, other.FindColumnByName("X Coord"), "20"));
   }
+}
+
+// Used to: another window stored a value in the field and then the value it held before (an edit
+// and its way back): the field counted as untouched, and the next command wrote the value waiting
+// over it without a question.
+TEST_P(UnstoredCellTest, AFieldEditedSinceAndBackStillAsksBeforeTheValueWaitingGoesOverIt) {
+  ASSERT_EQ(Stored(2, "X Coord"), "20");
+  if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  JunctionTestView other(doc());
+  HeadlessGridKit otherKit(other);
+  other.OnInitialUpdate();
+  const int col = other.FindColumnByName("X Coord");
+  ASSERT_TRUE(other.StoreStyleRowCol(2, col, "33"));
+  ASSERT_TRUE(other.StoreStyleRowCol(2, col, "20"));
+  ASSERT_EQ(Stored(2, "X Coord"), "20");
+  host_.messages.clear();
+  host_.Answer(IDNO);
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].stringId, IDS_TYPED_VALUE_STORED_SINCE);
+  EXPECT_NE(host_.messages[0].text.find("\"20.0\" has been stored there since"), std::string::npos)
+      << host_.messages[0].text;
+  EXPECT_EQ(Stored(2, "X Coord"), "20");
+  EXPECT_FALSE(view().HoldsUnstoredEdits());
+  // A field no other window touched asks nothing: the value waiting is stored.
+  if (!TypeUnderTheFault("12.5")) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  host_.messages.clear();
+  EXPECT_TRUE(view().StoreBeforeCommand());
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text;
+  EXPECT_EQ(Stored(2, "X Coord"), "12.5");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, UnstoredCellTest, ::testing::ValuesIn(kFaults),

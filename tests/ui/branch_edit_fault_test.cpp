@@ -7,7 +7,8 @@
 // dialog shows the value typed again, to be confirmed once the fault is gone: then it is stored
 // and saved. A resistance typed into Branch Input under the fault and said not stored: once the
 // fault is gone the schematic's Edit Branch... shows it, and the value confirmed there is the one
-// saved.
+// saved. A value waiting so, in Branch Input or Junctions, is what the dialog a click of the
+// schematic's Edit mode opens shows.
 #include <optional>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include <wx/uiaction.h>
 
 #include "dialogs/airway_dialog_ids.h"
+#include "dialogs/junction_forms.h"
 #include "document/branch_area.h"
 #include "document/settings_names.h"
 #include "gridkit/grid_view.h"
@@ -445,6 +447,109 @@ INSTANTIATE_TEST_SUITE_P(BothFaults, WaitingResistanceLiftedTest, ::testing::Val
                          [](const ::testing::TestParamInfo<FileFault>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace galv::test
+
+namespace galv::test {
+namespace {
+
+// A value waiting in a table (typed under the fault and said not stored as the schematic's tab
+// was clicked; the fault then lifted), and the schematic's Edit mode: a click on the item opens
+// its dialog, which shows the value waiting.
+struct EditModeClick {
+  const char* name;
+  bool junction;  // Junctions' X Coord and a click on the junction; else Branch Input's
+                  // Resistance and a click on the branch
+  const char* typed;
+  unsigned control;  // the dialog's field of the value
+  const char* shown;
+};
+
+void PrintTo(const EditModeClick& c, std::ostream* out) { *out << c.name; }
+
+const EditModeClick kEditModeClicks[] = {
+    {"Junction", true, "515.5", junction_ids::kX, "515.5"},
+    {"Branch", false, "7.5", airway_ids::kResistance, "7.50000"},
+};
+
+class WaitingValueEditModeTest
+    : public BranchEditFaultTest,
+      public ::testing::WithParamInterface<std::tuple<EditModeClick, FileFault>> {};
+
+// Used to: the junction's and the branch's dialogs opened by a click in Edit mode showed the
+// values the model held (X 0, Resistance 0.00960), not those waiting in the tables, while the
+// same dialogs from a menu showed the values waiting.
+TEST_P(WaitingValueEditModeTest, TheDialogAClickOpensShowsTheValueWaiting) {
+  const auto& [click, fault] = GetParam();
+  ASSERT_NE(StartOnTheExampleCopy(), nullptr);
+  Command(ID_VIEW_SCHEMATIC);
+  Settle();
+  CChildFrame* schematic = ActiveFrame();
+  window_ = dynamic_cast<CSchematicWindow*>(schematic->GetView());
+  ASSERT_NE(window_, nullptr);
+  // Edit mode, before the value is typed: a command stores what waits, and so would the mode's.
+  Command(ID_MODE_EDIT);
+  Settle();
+  int branch = -1;
+  wxPoint at;
+  ASSERT_TRUE(BranchToClick(branch, at));
+  Command(click.junction ? ID_VIEW_JUNCTION_DATA : ID_VIEW_BRANCH_INPUT);
+  Settle();
+  ui::CTableViewWindow* table = ActiveTable();
+  ASSERT_NE(table, nullptr);
+  auto& view = table->GetTableView();
+  const int row = click.junction ? 1 : view.FindRowByRecordID(branch);
+  const int col = view.FindColumnByName(click.junction ? "X Coord" : "Resistance");
+  ASSERT_TRUE(row > 0 && col > 0 && view.IsEditableCell(row, col));
+  const int junction = view.m_rowRecordIDs[0];
+  ASSERT_TRUE(FocusOn(*table)) << "the table did not get the keyboard";
+  table->SetCurrentCell(row, col);
+  wxUIActionSimulator().Text(click.typed);
+  ASSERT_TRUE(PumpUntil([&] { return table->IsEditing() && table->GetEditText() == click.typed; }));
+  {
+    FileFaultOn on(fault, doc_->GetWorkingCopyPath());
+    if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+    AnswerNextDialog(wxID_OK);
+    ClickViewTab(Frame(), *schematic);
+    ASSERT_TRUE(
+        PumpUntil([&] { return !shownDialogs.empty() && ActiveFrame() == schematic; }, 20000));
+    Settle();
+  }
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  shownDialogs.clear();
+  // The click, where the picture shows the item (the junction where the model still has it),
+  // stores the value first.
+  if (click.junction) at = DevicePointOf(junction);
+  std::string shown;
+  HandleNextDialog(
+      [&](wxDialog& dialog) {
+        auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(WxId(click.control)));
+        shown = edit != nullptr ? edit->GetValue().utf8_string() : "<not the item's dialog>";
+        SaveSnapshot(&dialog, std::string("edit-mode-dialog-") + click.name);
+        PressButton(dialog, wxID_CANCEL);
+      },
+      "");
+  window_->SetFocus();
+  for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !shownDialogs.empty(); }, 20000));
+  Settle();
+  EXPECT_EQ(shownDialogs.size(), 1u) << "the item's dialog alone";
+  EXPECT_EQ(shown, click.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachItemUnderEachFault, WaitingValueEditModeTest,
+    ::testing::Combine(::testing::ValuesIn(kEditModeClicks), ::testing::ValuesIn(kFileFaults)),
+    [](const ::testing::TestParamInfo<std::tuple<EditModeClick, FileFault>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace galv::test

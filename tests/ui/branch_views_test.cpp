@@ -336,10 +336,11 @@ TEST_F(BranchViewsTest, AValueBeingTypedIntoACellIsInTheFileSaved) {
   EXPECT_TRUE(input->IsEditing());
 }
 
-// Mended fault: Undo while a value was being typed into a cell threw the typing away and undid
-// the model's last change as well (row 1's), by the key, from the menu and with the tool bar's
-// button alike.
-TEST_F(BranchViewsTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+// Undo pressed while a value is being typed into a cell, by the key, from the menu and with the
+// tool bar's button alike: the item shows the newest step's text (not "Undo Typing"), and the
+// value is stored first, as before every command, so that Undo takes back that value's step and
+// the next Undo row 1's change; Redo puts the value back.
+TEST_F(BranchViewsTest, UndoWhileTypingStoresTheValueAndUndoesItAsTheNewestStep) {
   CTableViewWindow* input = StartOnBranchInput();
   ASSERT_NE(input, nullptr);
   auto* doc = dynamic_cast<CGalvwinDoc*>(OnlyDocument());
@@ -377,21 +378,31 @@ TEST_F(BranchViewsTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastCh
     Pump();
     wxUIActionSimulator().Text("0.0777");
     ASSERT_TRUE(PumpUntil([&] { return input->IsEditing() && input->GetEditText() == "0.0777"; }));
-    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Typing");
-    // Redo waits until the value is stored or taken back.
-    EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Change Branch");
 
     undo(c.road);
-    EXPECT_TRUE(PumpUntil([&] { return !input->IsEditing(); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return !input->IsEditing() && doc->GetUndoRedo()->GetRedoCount() == 1; }));
+    Settle();
     EXPECT_EQ(Shown(*input, 2, resistance), secondShown);
     EXPECT_EQ(Field(*doc, second, "Resistance"), secondBefore);
     EXPECT_EQ(Field(*doc, first, "Resistance"), c.changed) << "row 1's change was undone too";
     EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
+    EXPECT_EQ(MenuLabel(ID_EDIT_REDO), "Redo Change Branch");
 
     // The next Undo undoes row 1's change.
     undo(c.road);
     EXPECT_TRUE(PumpUntil([&] { return Field(*doc, first, "Resistance") == firstBefore; }));
     EXPECT_EQ(Field(*doc, second, "Resistance"), secondBefore);
+    // Redo twice: row 1's change, then the value typed.
+    ASSERT_TRUE(FocusOn(*input)) << "the table did not get the keyboard";
+    for (int i = 0; i < 2; ++i) wxUIActionSimulator().Char('Y', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return Field(*doc, second, "Resistance") == "0.0777"; }));
+    EXPECT_EQ(Field(*doc, first, "Resistance"), c.changed);
+    // Back as it was for the next road.
+    for (int i = 0; i < 2; ++i) wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return Field(*doc, first, "Resistance") == firstBefore; }));
+    Settle();
     EXPECT_TRUE(shownDialogs.empty());
   }
 }

@@ -418,9 +418,10 @@ TEST_F(FanFileViewWindowTest, AValueBeingTypedIntoTheListIsInTheFileSavedClosedO
   EXPECT_EQ(InFile(file, "Gamma", "Comments"), "Left");
 }
 
-// Mended fault: Undo while a value was being typed into the list did nothing (the file keeps no
-// history of its own): the typing stayed, and no Undo could take it back but Escape.
-TEST_F(FanFileViewWindowTest, UndoWhileTypingTakesTheTypingBack) {
+// The file keeps no undo steps: Ctrl+Z does nothing while a value is being typed into the list
+// (the Edit menu's Undo is off, as the next test shows); the typing stays, and Escape takes it
+// back. (Undo used to take the typing back itself, as "Undo Typing".)
+TEST_F(FanFileViewWindowTest, UndoWhileTypingDoesNothingAndTheTypingStays) {
   const std::filesystem::path file = CurveFile("undone.fdb");
   Start();
   ui::CFanFileViewWindow* view = OpenView(file);
@@ -428,17 +429,15 @@ TEST_F(FanFileViewWindowTest, UndoWhileTypingTakesTheTypingBack) {
   auto* doc = dynamic_cast<CFanfileDoc*>(OnlyDocument());
   ASSERT_NE(doc, nullptr);
   const int comments = view->FanView().FindColumnByName("Comments");
-  for (const bool key : {true, false}) {
-    SCOPED_TRACE(key ? "Ctrl+Z" : "Edit > Undo");
-    TypeAndStay(*view, 1, comments, "Not kept");
-    if (key)
-      wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
-    else
-      Command(ID_EDIT_UNDO);
-    EXPECT_TRUE(PumpUntil([&] { return !view->IsEditing(); }));
-    EXPECT_EQ(view->GetCellValue(0, comments - 1).utf8_string(), "");
-    EXPECT_FALSE(doc->IsModified());
-  }
+  TypeAndStay(*view, 1, comments, "Not kept");
+  wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
+  Settle();
+  EXPECT_TRUE(view->IsEditing());
+  EXPECT_EQ(view->GetEditText(), "Not kept");
+  EXPECT_FALSE(doc->IsModified());
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([&] { return !view->IsEditing(); }));
+  EXPECT_EQ(view->GetCellValue(0, comments - 1).utf8_string(), "");
   EXPECT_EQ(InFile(file, "Alpha", "Comments"), "");
 }
 
@@ -473,9 +472,10 @@ TEST_F(FanFileViewWindowTest, AFileWithoutCurvesSaysThereIsNothingToPrint) {
   }
 }
 
-// Used to: after Undo Typing in the list the greyed Undo item still read "Undo Typing" (the file
-// keeps no history, and the item kept the text it had), and it read so without its key, Ctrl+Z.
-TEST_F(FanFileViewWindowTest, AfterUndoTypingTheUndoItemReadsUndoWithItsKey) {
+// The Undo item of the list is off and reads "Undo" with its key, Ctrl+Z, whatever is typed (it
+// used to read "Undo Typing" while a value was typed, and so again, greyed, once it was taken
+// back, without its key).
+TEST_F(FanFileViewWindowTest, TheUndoItemStaysOffWithItsKeyWhileAValueIsTyped) {
   const std::filesystem::path file = CurveFile("undo-item.fdb");
   Start();
   ui::CFanFileViewWindow* view = OpenView(file);
@@ -491,8 +491,8 @@ TEST_F(FanFileViewWindowTest, AfterUndoTypingTheUndoItemReadsUndoWithItsKey) {
   };
   EXPECT_EQ(undoItem(), "Undo\tCtrl+Z (off)");
   TypeAndStay(*view, 1, view->FanView().FindColumnByName("Comments"), "Not kept");
-  EXPECT_EQ(undoItem(), "Undo Typing\tCtrl+Z (on)");
-  wxUIActionSimulator().Char('Z', wxMOD_CONTROL);
+  EXPECT_EQ(undoItem(), "Undo\tCtrl+Z (off)");
+  wxUIActionSimulator().Char(WXK_ESCAPE);
   EXPECT_TRUE(PumpUntil([&] { return !view->IsEditing(); }));
   EXPECT_EQ(undoItem(), "Undo\tCtrl+Z (off)");
 }

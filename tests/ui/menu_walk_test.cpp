@@ -640,7 +640,10 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, MenuWalkTest, testing::ValuesIn(kWind
 // ---- every item with a value being typed -------------------------------------------------------
 
 // The commands that act on what is being typed: they find it not stored, and Undo takes it back.
-bool ActsOnTheTyping(int id) { return Is(id, ID_EDIT_UNDO); }
+// Only the fan-curve file, which keeps no undo steps, has one (its window's case has no kind);
+// in the model's windows Undo and Redo find the value stored, as every command does, and act on
+// the undo stack.
+bool ActsOnTheTyping(const WindowCase& c, int id) { return c.kind == 0 && Is(id, ID_EDIT_UNDO); }
 
 // Sees a command as the window of the case receives it, before any handler of the window (the
 // handler bound last is asked first), and asks then whether the value typed is stored. Bound as
@@ -786,7 +789,7 @@ TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnT
     const Trace before = TakeTrace(entry.id);
     const std::optional<bool> stored = ChooseProbed(entry);
     ASSERT_TRUE(stored.has_value()) << "\"" << entry.label << "\" never reached the window";
-    if (ActsOnTheTyping(entry.id)) {
+    if (ActsOnTheTyping(c, entry.id)) {
       EXPECT_FALSE(*stored) << "\"" << entry.label << "\" stored the value it acts on";
       EXPECT_FALSE(StillTyped()) << "\"" << entry.label << "\" left the typing";
       EXPECT_FALSE(Stored());
@@ -801,8 +804,10 @@ TEST_P(TypedValueWalkTest, EveryItemFindsTheValueBeingTypedStoredUnlessItActsOnT
   std::cout << c.name << ": " << chosen
             << " items chosen with a value being typed; off:" << left.str() << "\n";
   EXPECT_GT(chosen, 10);
-  // Redo waits while a value is being typed.
-  EXPECT_NE(std::find(off.begin(), off.end(), "Redo"), off.end());
+  // In the fan-curve file's list Redo waits while a value is being typed.
+  if (c.kind == 0) {
+    EXPECT_NE(std::find(off.begin(), off.end(), "Redo"), off.end());
+  }
 
   // Close Window, Close and Exit: the value is stored, and the question, answered Yes, saves it.
   std::sort(ends.begin(), ends.end(), [](const MenuEntry& a, const MenuEntry& b) {
@@ -875,7 +880,7 @@ TEST_P(RefusedValueWalkTest, EveryItemStopsAtTheValueRefusedUnlessItActsOnTheTyp
     }
     const Trace before = TakeTrace(entry.id);
     const std::optional<bool> stored = ChooseProbed(entry);
-    if (ActsOnTheTyping(entry.id)) {
+    if (ActsOnTheTyping(c, entry.id)) {
       EXPECT_TRUE(stored.has_value()) << "\"" << entry.label << "\" never reached the window";
       EXPECT_FALSE(StillTyped()) << "\"" << entry.label << "\" left the typing";
       EXPECT_EQ(shownDialogs.size(), before.dialogs);

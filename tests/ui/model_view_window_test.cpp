@@ -764,10 +764,11 @@ TEST_F(ModelViewWindowTest, ThePreviewAndThePrintoutHoldTheTitleBeingTyped) {
   EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
 }
 
-// Mended fault: Undo while a value was being typed threw the typing away and undid the model's
-// last change as well (the title stored when the focus moved on), by the key, from the menu and
-// with the tool bar's button alike.
-TEST_F(ModelViewWindowTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLastChange) {
+// Undo pressed while a value is being typed, by the key, from the menu and with the tool bar's
+// button alike: the item shows the newest step's text (not "Undo Typing"), and the value is
+// stored first, as before every command, so that Undo takes back that value's step and the next
+// Undo the title's; Redo puts them back.
+TEST_F(ModelViewWindowTest, UndoWhileTypingStoresTheValueAndUndoesItAsTheNewestStep) {
   CGalvwinDoc* doc = nullptr;
   CModelViewWindow* form = StartOnTheForm(doc);
   ASSERT_NE(form, nullptr);
@@ -794,18 +795,18 @@ TEST_F(ModelViewWindowTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLa
     ASSERT_EQ(Stored(*doc, "Title"), c.title);
     const int changes = doc->GetUndoRedo()->GetUndoCount();
     TypeOver(*density, "1.25");
-    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Typing");
-    // Redo waits until the value is stored or taken back.
-    EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+    EXPECT_EQ(MenuLabel(ID_EDIT_UNDO), "Undo Change Model Information");
 
     Undo(c.road);
-    EXPECT_TRUE(PumpUntil([&] { return density->GetValue() == densityShown; }, kFormEffectWait))
-        << density->GetValue();
-    EXPECT_EQ(Stored(*doc, "Title"), c.title) << "the title's change was undone with the typing";
+    EXPECT_TRUE(
+        PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 1; }, kFormEffectWait));
+    Settle();
+    EXPECT_EQ(density->GetValue(), densityShown);
+    EXPECT_EQ(Stored(*doc, "Title"), c.title) << "the title's change was undone with the value";
     EXPECT_EQ(title->GetValue().utf8_string(), c.title);
     EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), changes);
     EXPECT_EQ(Stored(*doc, "Avg Air Density"), densityStored);
-    EXPECT_EQ(wxWindow::FindFocus(), density);
+    EXPECT_EQ(MenuLabel(ID_EDIT_REDO), "Redo Change Model Information");
 
     // The next Undo undoes the title's change.
     Undo(c.road);
@@ -814,18 +815,23 @@ TEST_F(ModelViewWindowTest, UndoWhileTypingTakesBackTheTypingAndTheNextUndoTheLa
     EXPECT_EQ(Stored(*doc, "Avg Air Density"), densityStored);
     EXPECT_TRUE(shownDialogs.empty());
   }
-  // Ctrl+Y while typing redoes nothing and keeps the typing; once it is taken back, it redoes.
+  // Ctrl+Y redoes the last title; pressed while a density is typed, it finds that value stored
+  // first, a step of its own that ends the redo list: nothing is left to redo.
   const int redo = doc->GetUndoRedo()->GetRedoCount();
-  ASSERT_GT(redo, 0);
-  TypeOver(*density, "1.3");
-  PressKey('Y', wxMOD_CONTROL);
-  Settle();
-  EXPECT_EQ(density->GetValue(), "1.3");
-  EXPECT_EQ(doc->GetUndoRedo()->GetRedoCount(), redo);
-  Undo(Road::kKey);
+  ASSERT_GT(redo, 1);
+  FocusInto(*density);
   PressKey('Y', wxMOD_CONTROL);
   EXPECT_TRUE(
       PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == redo - 1; }, kFormEffectWait));
+  Settle();
+  TypeOver(*density, "1.3");
+  EXPECT_TRUE(MenuEnabled(ID_EDIT_REDO));
+  PressKey('Y', wxMOD_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return Stored(*doc, "Avg Air Density") == "1.3"; }, kFormEffectWait));
+  Settle();
+  EXPECT_EQ(doc->GetUndoRedo()->GetRedoCount(), 0);
+  EXPECT_EQ(density->GetValue(), "1.3");
+  EXPECT_TRUE(shownDialogs.empty());
 }
 
 TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDensity) {
@@ -1161,8 +1167,9 @@ TEST_F(ModelViewWindowTest, UndoAndRedoShowTheirKeysWhateverTheirTexts) {
   };
   EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
   EXPECT_EQ(item(ID_EDIT_REDO), "Redo\tCtrl+Y");
+  // A value typed leaves both as the stack has them.
   TypeOver(*Control<wxTextCtrl>(*form, ids::kTitle), "Keys");
-  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Typing\tCtrl+Z");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
   // The title stored as the focus moves on.
   FocusInto(*Control<wxTextCtrl>(*form, ids::kAirDensity));
   EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Change Model Information\tCtrl+Z");
@@ -1170,23 +1177,33 @@ TEST_F(ModelViewWindowTest, UndoAndRedoShowTheirKeysWhateverTheirTexts) {
   ASSERT_TRUE(PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 1; }, kFormEffectWait));
   EXPECT_EQ(item(ID_EDIT_REDO), "Redo Change Model Information\tCtrl+Y");
   EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
-  // While a value is typed Redo waits: its button is off as its item is, as the idle pass leaves
-  // the bar; the typing taken back, both are on again.
+  // While a value is typed Redo stays on, by its button as by its item, as the idle pass leaves
+  // the bar: the stack holds a step to redo.
   auto* title = Control<wxTextCtrl>(*form, ids::kTitle);
   const wxString stored = title->GetValue();
   auto* bar = dynamic_cast<wxAuiToolBar*>(Frame().GetBar(IDR_MAINFRAME));
   ASSERT_NE(bar, nullptr);
   TypeOver(*title, "Waiting");
   Settle();
-  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_EDIT_REDO)));
-  EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
-  PressKey('Z', wxMOD_CONTROL);
-  ASSERT_TRUE(PumpUntil([&] { return title->GetValue() == stored; }, kFormEffectWait));
-  Settle();
   EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_EDIT_REDO)));
+  EXPECT_TRUE(MenuEnabled(ID_EDIT_REDO));
   EXPECT_EQ(item(ID_EDIT_UNDO), "Undo\tCtrl+Z");
+  // Ctrl+Z there: the stack has nothing to undo, so Undo is greyed and the key does nothing;
+  // "Waiting" stays as typed, not stored.
+  EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
+  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_EDIT_UNDO)));
+  PressKey('Z', wxMOD_CONTROL);
+  Settle();
+  EXPECT_EQ(title->GetValue(), "Waiting");
+  EXPECT_EQ(Stored(*doc, "Title"), stored.utf8_string());
+  EXPECT_EQ(doc->GetUndoRedo()->GetRedoCount(), 1);
+  EXPECT_EQ(item(ID_EDIT_REDO), "Redo Change Model Information\tCtrl+Y");
+  // Ctrl+Y finds "Waiting" stored first, a step of its own that ends the redo list.
   PressKey('Y', wxMOD_CONTROL);
   ASSERT_TRUE(PumpUntil([&] { return doc->GetUndoRedo()->GetRedoCount() == 0; }, kFormEffectWait));
+  EXPECT_EQ(title->GetValue(), "Waiting");
+  EXPECT_EQ(Stored(*doc, "Title"), "Waiting");
+  EXPECT_EQ(item(ID_EDIT_UNDO), "Undo Change Model Information\tCtrl+Z");
   EXPECT_EQ(item(ID_EDIT_REDO), "Redo\tCtrl+Y");
   // In a table: a branch's change.
   Command(ID_VIEW_BRANCH_INPUT);

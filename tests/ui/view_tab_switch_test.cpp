@@ -3,7 +3,7 @@
 // form, each table, the fan-curve file's list and the schematic. The value is stored and the
 // other window comes forward, or the value is refused: its message shows once, over the window,
 // whose cell shows the value as typed meanwhile, and the window stays in front with the focus
-// on the value. A table wider than its window keeps the keys (they scroll it across).
+// on the value. A table wider than its window takes the keys the same way.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -291,6 +291,7 @@ class WindowSwitchTest : public ExampleWindowTest {
         {"Fan Curves", "Fan Setting", "twenty-five characters!!!", "20", "30 deg", "30 deg"},
     };
     int pictures = 0;
+    int wide = 0;  // tables wider than their windows
     for (const Typing& typing : typings) {
       SCOPED_TRACE(typing.window);
       CChildFrame* from = Window(typing.window);
@@ -305,18 +306,9 @@ class WindowSwitchTest : public ExampleWindowTest {
       const std::string before = Seen(*from, typing);
       TypeOver(*from, typing, typing.refused);
       shownDialogs.clear();
-      if (road != Road::kTab && ScrollsAcross(*from)) {
-        // A table wider than its window takes the keys itself (they scroll it a page across):
-        // nothing is switched, stored or said, and the value stays being typed.
-        Take(road, *to);
-        Settle();
-        EXPECT_EQ(ActiveFrame(), from);
-        EXPECT_TRUE(shownDialogs.empty()) << shownDialogs.front().message;
-        EXPECT_EQ(Seen(*from, typing), typing.refused);
-        wxUIActionSimulator().Char(WXK_ESCAPE);
-        EXPECT_TRUE(PumpUntil([&] { return Seen(*from, typing) == before; }, kSwitchWait));
-        continue;
-      }
+      // A table wider than its window takes the keys the same way (they used to scroll it a page
+      // across, the value being typed left there without a word).
+      if (typing.column != nullptr && ScrollsAcross(*from)) ++wide;
 
       CChildFrame* behindTheBox = nullptr;
       std::string cellBehindTheBox;
@@ -363,6 +355,7 @@ class WindowSwitchTest : public ExampleWindowTest {
       }
       EXPECT_NE(before, typing.shown);
     }
+    EXPECT_GT(wide, 0) << "no table wider than its window: that road is not walked";
     // From the schematic, where nothing is typed, the tab brings its window forward at once; the
     // keys are the schematic's own (they scroll it to its top or its bottom).
     SCOPED_TRACE("Schematic");

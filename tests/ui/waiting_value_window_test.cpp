@@ -18,6 +18,7 @@
 
 #include "document/galvwin_doc.h"
 #include "gridkit/grid_strings.h"
+#include "gridkit/ui/grid_window.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/resources/value_check_strings.h"
 #include "platform/text/format_string.h"
@@ -430,6 +431,88 @@ TEST_F(WaitingValueTest, TwoValuesWaitingAreNamedAndTheSaveSaysTheFileLacksThem)
   EXPECT_EQ(grid_->GetCellValue(rows[1] - 1, resistance - 1).utf8_string(), "8.25");
   EXPECT_TRUE(document_->IsModified());
 }
+
+// How often a text stands in another.
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+class TwoWindowsWaitingTest : public WaitingValueTest,
+                              public ::testing::WithParamInterface<FileFault> {};
+
+// Used to: a title waiting in the form and a value waiting in Junctions, a command from the form
+// while the model still could not be written: its notice named the title three times ("The value
+// "TITLEX" typed for Title was not stored ..." over and over) before the table's value.
+TEST_P(TwoWindowsWaitingTest, TheNoticeNamesEachValueWaitingOnce) {
+  const WaitingPlace form = WaitingPlaces().back();
+  ASSERT_TRUE(form.form);
+  ASSERT_TRUE(Open(form));
+  // Junctions' X of its first row, typed under the fault and said not stored as the form's tab is
+  // clicked; then the form's title likewise as the Junctions tab is.
+  auto* table = dynamic_cast<ui::CKTRGridWindow*>(other_->GetView()->GetViewWindow());
+  ASSERT_NE(table, nullptr);
+  auto& view = dynamic_cast<CGridModel&>(table->View());
+  const int x = view.FindColumnByName("X Coord");
+  ASSERT_GT(x, 0);
+  ClickViewTab(Frame(), *other_);
+  ASSERT_TRUE(PumpUntil([&] { return ActiveFrame() == other_; }));
+  BackToTheTable(*other_, *table);
+  table->SetCurrentCell(1, x);
+  wxUIActionSimulator().Text("515.5");
+  ASSERT_TRUE(PumpUntil([&] { return table->IsEditing() && table->GetEditText() == "515.5"; }));
+  FileFaultOn on(GetParam(), workingCopy_);
+  if (!on.Active()) GTEST_SKIP() << "the working copy cannot be made read-only here";
+  AnswerNextDialog(wxID_OK);
+  ClickViewTab(Frame(), *frame_);
+  ASSERT_TRUE(
+      PumpUntil([&] { return shownDialogs.size() == 1u && ActiveFrame() == frame_; }, 20000))
+      << Messages();
+  Settle();
+  wxTextCtrl* title = Title();
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(FocusOn(*title)) << "the title did not get the keyboard";
+  title->SelectAll();
+  wxUIActionSimulator().Text("TITLEX");
+  ASSERT_TRUE(PumpUntil([&] { return title->GetValue() == "TITLEX"; }));
+  AnswerNextDialog(wxID_OK);
+  ClickViewTab(Frame(), *other_);
+  ASSERT_TRUE(
+      PumpUntil([&] { return shownDialogs.size() == 2u && ActiveFrame() == other_; }, 20000))
+      << Messages();
+  Settle();
+  // Back to the form, the table's value said not stored again as its tab is left.
+  AnswerNextDialog(wxID_OK);
+  ClickViewTab(Frame(), *frame_);
+  ASSERT_TRUE(
+      PumpUntil([&] { return shownDialogs.size() == 3u && ActiveFrame() == frame_; }, 20000))
+      << Messages();
+  Settle();
+  // Ctrl+S from the form, the model still not writable: one notice of both values, then the
+  // save's own word.
+  shownDialogs.clear();
+  AnswerNextDialog(wxID_OK);
+  AnswerNextDialog(wxID_OK);
+  PressKeyInFront('S', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return shownDialogs.size() >= 2u; }, 20000)) << Messages();
+  Settle();
+  ASSERT_EQ(shownDialogs.size(), 2u) << Messages();
+  const std::string& notice = shownDialogs[0].message;
+  EXPECT_EQ(Occurrences(notice, "\"TITLEX\""), 1) << notice;
+  EXPECT_EQ(Occurrences(notice, "\"515.5\""), 1) << notice;
+  EXPECT_EQ(notice.rfind(FormatString2(LoadResString(IDS_FORM_VALUE_NOT_STORED), "TITLEX",
+                                       LoadResString(IDS_FORM_FIELD_TITLE)),
+                         0),
+            0u)
+      << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, TwoWindowsWaitingTest, ::testing::ValuesIn(kFileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Used to: Fan Input's Fan Status took "99999999999" and Return said that the value typed "was
 // not stored: it could not be written. ... Numeric field overflow.", and every later command said
