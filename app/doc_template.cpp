@@ -36,11 +36,7 @@ CChildFrame* CDocTemplate::CreateFrame(CMainFrame& parent, CDocumentBase& docume
         view = factory_(*frame);
         frame->SetView(view);
         document.AddView(&view->GetDocumentView());
-        {
-          // What the view stores of its settings as it opens is not the user's change.
-          CDocumentBase::ViewOpening opening(document);
-          view->OnInitialUpdate();
-        }
+        view->OnInitialUpdate();
         frame->Show();
         frame->Activate();
       },

@@ -23,7 +23,6 @@ void CSchematicView::SettingsStore::StoreInt(const std::string& name, int value)
 }
 
 void CSchematicView::SettingsStore::StoreFitted(const std::string& name, std::int32_t value) {
-  CDocumentBase::ViewOpening notTheUsersChange(doc_);
   QuietFaultReports notTheUsersAction;
   doc_.SetMiscLong(name, value, true);
 }

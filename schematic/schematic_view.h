@@ -256,7 +256,7 @@ class CSchematicView : public CModelViewBase,
     explicit SettingsStore(ModelDocument& doc) : doc_(doc) {}
     void StoreLong(const std::string& name, std::int32_t value) override;
     void StoreInt(const std::string& name, int value) override;
-    // Stored without marking the model modified: a resize is not the user's change of it.
+    // Stored without a word when it cannot be: a resize is not the user's action.
     void StoreFitted(const std::string& name, std::int32_t value) override;
 
    private:

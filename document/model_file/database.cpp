@@ -30,8 +30,8 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
   ShowFileInErrorsAs(path, [this, shownAs]() -> std::filesystem::path {
     return GetPathName().empty() ? shownAs : GetPathName();
   });
-  // Files written before the look-up indexes existed get them here; a file that cannot take
-  // them (shown) still opens: the indexes only make finds faster.
+  // The working copy of a model file (which holds no indexes) gets its look-up indexes here; a
+  // copy that cannot take them (shown) still opens: the indexes only make finds faster.
   if (!create) CreateModelIndexes(*m_pDatabase);
   return true;
 }

@@ -241,12 +241,12 @@ TableWrites CDaoDatabase::WritesSince(const TableWritesMark& mark) const {
   return writes_.Since(mark, WriteMark());
 }
 
-void CDaoDatabase::CompactInto(const std::filesystem::path& target) {
+void CDaoDatabase::CompactInto(const std::filesystem::path& target, CompactCopy copy) {
   RequireOpen();
   if (transactionDepth_ > 0)
     ThrowDaoErrorText(dao_error::kInvalidOperation,
                       "The database cannot be compacted while a transaction is open.");
-  CompactConnectionInto(db_, path_, AbsolutePath(target));
+  CompactConnectionInto(db_, path_, AbsolutePath(target), copy);
 }
 
 }  // namespace galv

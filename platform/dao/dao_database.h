@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dao/compaction.h"
 #include "platform/dao/table_schema.h"
 #include "platform/dao/table_writes.h"
 
@@ -103,8 +104,9 @@ class CDaoDatabase {
   std::string CheckIntegrity();
 
   // Writes a compacted copy of this open database to target: into a temporary file beside the
-  // target, which then replaces it, so that a failure leaves the target as it was.
-  void CompactInto(const std::filesystem::path& target);
+  // target, which then replaces it, so that a failure leaves the target as it was (compaction.h;
+  // kWithoutIndexes: the copy holds none of the indexes this database has).
+  void CompactInto(const std::filesystem::path& target, CompactCopy copy = CompactCopy::kAsIs);
 
   // The open database of this process on that file, or null.
   static CDaoDatabase* FindOpen(const std::filesystem::path& path);

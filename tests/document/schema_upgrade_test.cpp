@@ -445,8 +445,9 @@ TEST_F(UpgradeTest, AModelSavedUnusedHoldsTheGridPrinterAsTheOpenStoredIt) {
   EXPECT_EQ(frame_.defaultPrinterAsks, 0);
 }
 
-// The indexes the fire playback loads a time step by: a file written before them, with or
-// without the fire result tables, opens and has them, its rows kept.
+// The indexes the fire playback loads a time step by belong to the working copy: a model file
+// holds none (a saved one neither), and opened, with or without the fire result tables, its
+// working copy has them, its rows kept.
 TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
   const std::string indexes =
       "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index'"
@@ -461,8 +462,6 @@ TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
     ASSERT_TRUE(doc.OnSaveDocument(withTables));
   }
   Rewrite(withTables,
-          "DROP INDEX [SorvaAirJunctionParamsStep]; DROP INDEX [SorvaJunctionCritCondStep];"
-          "DROP INDEX [SorvaPhaseDataStep];"
           "INSERT INTO SorvaAirJunctionParamsData (JunctionID, [Time Index], Temp) VALUES"
           " (4, 2, 80.0)");
   ASSERT_EQ(QueryFileText(withTables, indexes), "");

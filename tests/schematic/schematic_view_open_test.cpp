@@ -145,9 +145,8 @@ TEST_F(SchematicViewOpenTest, HighlightTypeOneSelectsTheActiveGroupsBranches) {
 }
 
 // The window fitted to the client area is stored under the slot's prefix ("PlanScreenX",
-// "PlanScreenY") as the window is drawn, whenever it changed.
-// Mended: storing it marked the model modified, so that closing a model whose schematic was only
-// resized asked to save it; it is stored as the view's own settings are as it opens.
+// "PlanScreenY") as the window is drawn, whenever it changed; a value that changed marks the model
+// modified, as every setting stored does, and the same value drawn again does not.
 TEST_F(SchematicViewOpenTest, TheWindowFittedToTheClientAreaIsStoredWhenItIsDrawn) {
   CSchematicView& first = OpenView();
   RecordingCanvas canvas(DeviceRect{0, 0, 800, 600});
@@ -163,7 +162,7 @@ TEST_F(SchematicViewOpenTest, TheWindowFittedToTheClientAreaIsStoredWhenItIsDraw
   EXPECT_FALSE(canvas.lines.empty());
   view.OnClientResized(1000, 300);
   view.Paint(canvas);
-  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_TRUE(Doc().IsModified());
   EXPECT_EQ(Stored("PlanScreenX"), "1250");
   EXPECT_EQ(Stored("PlanScreenY"), "375");
   view.OnClientResized(200, 900);

@@ -187,7 +187,9 @@ TEST_F(SchematicWindowTest, ViewSchematicOpensTheNetworkInItsOwnWindowWithItsBar
   EXPECT_EQ(levels->GetSel(), 1);
 }
 
-TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
+// The window fitted anew to the resized client area is a setting stored in the model, which marks
+// it modified as every stored setting does.
+TEST_F(SchematicWindowTest, ResizingTheWindowStoresTheFittedWindowAndMarksTheModelModified) {
   Start();
   CGalvwinDoc* doc = OpenMine();
   ASSERT_NE(doc, nullptr);
@@ -206,7 +208,7 @@ TEST_F(SchematicWindowTest, ResizingTheWindowLeavesASavedModelUnmodified) {
     window->Update();
   }
   EXPECT_NE(window->GetClientSize(), before);
-  EXPECT_FALSE(doc->IsModified());
+  EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(window->GetPicture().GetSize(), window->GetClientSize());
   SaveSnapshot(&Frame(), "schematic-resized");
 }
