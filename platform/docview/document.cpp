@@ -42,9 +42,11 @@ void CDocumentBase::UpdateAllViews(CViewBase* sender, long hint, CObject* hintOb
   }
 }
 
-bool CDocumentBase::IsModified() const {
-  return modified_ || std::any_of(views_.begin(), views_.end(),
-                                  [](const CViewBase* view) { return view->HoldsUnstoredEdits(); });
+bool CDocumentBase::IsModified() const { return modified_ || ViewsHoldUnstoredEdits(); }
+
+bool CDocumentBase::ViewsHoldUnstoredEdits() const {
+  return std::any_of(views_.begin(), views_.end(),
+                     [](const CViewBase* view) { return view->HoldsUnstoredEdits(); });
 }
 
 void CDocumentBase::SetPathName(const std::filesystem::path& path, bool keepTitle) {

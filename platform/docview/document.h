@@ -52,6 +52,8 @@ class CDocumentBase {
   // Modified: changed since the last save, or a view holds what the user typed and the document
   // could not store.
   bool IsModified() const;
+  // Whether a view holds what the user typed and the document could not store.
+  bool ViewsHoldUnstoredEdits() const;
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
   const std::filesystem::path& GetPathName() const { return path_; }
