@@ -171,6 +171,10 @@ bool CDaoDatabase::AnswersReads() const {
                                   nullptr) == SQLITE_OK;
 }
 
+void CDaoDatabase::ForgetReadPages() {
+  if (IsOpen()) sqlite3_db_release_memory(db_);
+}
+
 void CDaoDatabase::Exec(std::string_view sql) {
   RequireOpen();
   const char* tail = sql.data();

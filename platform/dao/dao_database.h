@@ -98,6 +98,11 @@ class CDaoDatabase {
   // until it can.
   bool AnswersReads() const;
 
+  // Lets go of the pages the connection keeps of its file (those no statement holds): each is read
+  // from the file again when it is next needed. An exclusive connection otherwise answers every
+  // later read of those pages from memory, whatever has become of the file.
+  void ForgetReadPages();
+
   // The engine's check of the file's structure (its pages, records and indexes): empty when the
   // file is sound, else a sentence saying it is damaged (or the error that stopped the check,
   // naming the file). Reads the whole file.
