@@ -1,6 +1,7 @@
 // Converting the largest model (10,000 branches, 7,000 junctions) into the other unit system:
 // the whole command, every table in its one transaction; each pass converts into the other
-// system, so that passes alternate between metric and imperial; and its undo and redo. The
+// system, so that passes alternate between metric and imperial; and the undo and redo of a switch
+// of the units made in the model information (each converts the model into the other system). The
 // reference for this machine is the same conversion of the branch lengths and areas and the
 // junction coordinates as plain SQL, one UPDATE a table in one transaction.
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include "bench/largest_model.h"
 #include "bench/scratch_folder.h"
 #include "document/galvwin_doc.h"
+#include "document/model_info_area.h"
 #include "document/unit_conversion_area.h"
 #include "document/unit_conversion_strings.h"
+#include "modeldb/model_info_fields.h"
 #include "platform/dao/dao.h"
 
 namespace galv {
@@ -56,13 +59,16 @@ void BM_ConvertLargestModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertLargestModel)->Unit(benchmark::kMillisecond);
 
-// Undo of the conversion (converted back, every untouched value given back exactly) and its
-// redo (converted again and recorded anew), one pair a pass.
+// Undo of a switch of the units made in the model information (the model converted back) and its
+// redo (converted again), one pair a pass.
 void BM_UndoAndRedoConversionOfLargestModel(benchmark::State& state) {
   const ExpectedBenchMessage converted(IDS_UNITS_CONVERTED);
   CGalvwinDoc doc;
   if (!OpenConversionModel(doc, state)) return;
-  if (doc.UnitConversion().ConvertUnits(false) != 1) {
+  ModelInfoFields fields;
+  doc.ModelInfo().GetModelSummary(fields);
+  fields.units = 1 - fields.units;
+  if (!doc.ModelInfo().ChangeModelInfo(fields)) {
     state.SkipWithError("the model did not convert");
     return;
   }

@@ -99,9 +99,11 @@ class BranchArea {
   bool EditBranchData(int branch, CViewBase* sender = nullptr);
   // The schematic's junction tool on a branch: a new junction at the point (x, y) of the
   // current projection ("AxisView"), its third coordinate taken along the branch, which is
-  // split there (its To end moves to the junction, a new branch runs on to the old To). One
-  // undo action. The new junction's number; -1 when no junction can be made, the branch or its
-  // ends' coordinates are missing or the new branch is refused (a junction made stays).
+  // split there (its To end moves to the junction, a new branch runs on to the old To). Each
+  // step is an undo action of its own (inside a caller's recording they join it): the junction
+  // made, its place, the new branch with the junctions that count it, and the branch's moved
+  // end with its length. The new junction's number; -1 when no junction can be made, the branch
+  // or its ends' coordinates are missing or the new branch is refused (a junction made stays).
   int CreateJunctionOnBranch(int branch, int x, int y);
 
   // ---- Lengths and the symbol (areas/branch_area_lengths.cpp) -----------------------------------
@@ -127,14 +129,14 @@ class BranchArea {
   void ChangeBranchJunction(std::string_view column, int branch, int oldJunction, int newJunction);
   // The fan and the fixed quantity of the branch take its ends, logged.
   void FollowBranchEnds(int branch);
-  // The open end of a branch whose dialog changed its in-atmosphere choice or its ends:
-  // decides which junction opens and answers the branch's new [Surface State].
+  // The junctions' in-atmosphere flags of a branch that is open (or not), as its dialog and its
+  // cell confirm it: answers the branch's new [Surface State].
   int OpenBranchEnd(int branch, bool open);
-  // The branch data dialog's values confirmed (the branch's ends were from and to, its open end
-  // wasOpen) made the branch's, as one undo action inside the caller's batch, which it names
-  // with notDone, the words that say what was not changed. False when nothing changed.
-  bool ChangeBranchFromDialog(int branch, const CBranchDataDlgData& confirmed, bool wasOpen,
-                              std::int32_t from, std::int32_t to, std::string& notDone);
+  // The branch data dialog's values confirmed (the branch's ends were from and to) made the
+  // branch's, as one undo action inside the caller's batch, which it names with notDone, the
+  // words that say what was not changed. False when nothing changed.
+  bool ChangeBranchFromDialog(int branch, const CBranchDataDlgData& confirmed, std::int32_t from,
+                              std::int32_t to, std::string& notDone);
   // A length stored for the open recording and batch, when there are: logged as a branch data
   // change and recorded (CHANGE_BRANCH_DATA).
   int StoreBranchLength(int branch, double length);

@@ -68,6 +68,7 @@ enum UndoActionID : unsigned {
   IDS_UNDO_DELETE_FAN_CURVE = 10035,
   IDS_UNDO_EDIT_FAN_CURVE = 10036,
   IDS_UNDO_SR_CONTAMINANT = 10037,
+  IDS_UNDO_CHANGE_BRANCH_JUNCTION = 10038,
 };
 
 // The working copy could not be made ("%1": the system's reason).

@@ -148,11 +148,10 @@ class ModelDocument : public CDocumentBase {
   // ---- Settings (model_document_settings.cpp) ---------------------------------------------------
   // Named settings of the model ([MiscData]), typed. Integers are stored as "%d", doubles as
   // "%f" (six decimals), strings as they are. A Set that changes the stored text (or adds the
-  // item, with addIfMissing) marks the document modified (unless a view is opening: what it sets
-  // up of its own settings is not the user's change, CDocumentBase::ViewOpening) and answers
-  // true; it opens no batch, is not undoable and is not announced to the views. A Get with a
-  // default (addDefault: the caller's current value) adds a missing item with it without marking
-  // the document modified (while the stores of defaults wait, later: StoreDefaultLater).
+  // item, with addIfMissing) marks the document modified and answers true; it opens no batch,
+  // is not undoable and is not announced to the views. A Get with a default (addDefault: the
+  // caller's current value) adds a missing item with it without marking the document modified
+  // (while the stores of defaults wait, later: StoreDefaultLater).
   // An empty name answers false everywhere. A database failure is shown and answers false.
   //
   // The views keep their settings here (and their column layouts and page setups in

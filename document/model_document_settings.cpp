@@ -30,7 +30,7 @@ bool ModelDocument::SetMiscString(std::string_view name, std::string_view value,
     ReportDatabaseFault(e);
     return false;
   }
-  if (changed) SettingsChanged();
+  if (changed) SetModifiedFlag(true);
   return changed;
 }
 

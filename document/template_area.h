@@ -14,6 +14,8 @@
 
 namespace galv {
 
+class CBranchInputDataSet;
+class CBranchTemplateDataSet;
 class ModelDocument;
 class CTemplate;
 struct CBranchDataDlgData;
@@ -57,11 +59,11 @@ class TemplateArea {
   bool DeleteTemplate(std::int32_t templateId, bool silent);
   bool DeleteTemplates(const std::vector<std::int32_t>& templateIds);
 
-  // A new branch from `from` to `to` (an end of 0 stays open) with the values the template
-  // applies, as one undo action: the branch is added as AddBranch adds it (its junctions count
-  // it, it goes to the active group unless the template gives a group, its length follows its
-  // junctions when automatic), then the template's values are written into it. The new id;
-  // -1 after message 806 at the limit; 0 when the template is not found.
+  // A new branch from `from` to `to` (an end of 0 stays open) made of the values the template
+  // applies, in one step (the table's defaults in the other columns, [Row] -1), its resistance
+  // worked out; as one undo action with the junctions that count it; its length follows its
+  // junctions when automatic. The new id; -1 after message 806 at the limit; 0 when the
+  // template is not found.
   std::int32_t AddBranchFromTemplate(std::int32_t templateId, int from, int to);
   // count such branches without ends, each its own undo action, their ids appended to added. 1
   // when any was added, 0 when none; -1 after message 806 when they would pass the limit
@@ -85,6 +87,10 @@ class TemplateArea {
   void RecordTemplateAdded(std::int32_t templateId);
   // Runs the template dialog on a template; whether OK changed it (false after Cancel: *ok).
   bool RunTemplateDialog(std::int32_t templateId, bool* ok);
+  // One branch of AddBranchFromTemplate inside the caller's batch (the limit checked).
+  std::int32_t AddOneBranchFromTemplate(CBranchTemplateDataSet& templates,
+                                        CBranchInputDataSet& branches, std::int32_t templateId,
+                                        int from, int to);
 
   ModelDocument& doc_;
 };

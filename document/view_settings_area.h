@@ -29,10 +29,9 @@ class ViewSettingsArea {
   // stored layout (CColumnDataSet::LoadViewColumns); 1, or 0 when the view has none.
   int LoadViewColumns(std::string_view view, std::vector<std::string>& names,
                       std::vector<int>& widths);
-  // Stores a layout in display order. A layout equal to the stored one is not written again:
-  // opening a view, which stores its layout, leaves the model unmodified; so does the first
-  // layout a view stores as it opens (CDocumentBase::ViewOpening). 1; 0 when the table cannot be
-  // read.
+  // Stores a layout in display order (CColumnDataSet::SaveViewColumns) and, when that answers
+  // nonzero, marks the document modified: a layout stored as a table view opens marks it too.
+  // 1; 0 when the table cannot be read.
   int SaveViewColumns(std::string_view view, const std::vector<std::string>& names,
                       const std::vector<int>& widths);
   // The view's page settings, its row added with the table's defaults the first time they are

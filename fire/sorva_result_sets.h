@@ -55,9 +55,9 @@ class CSorvaResultSet : public CModelRecordset {
   // table is empty or the set cannot be requeried.
   bool FilterToTimeIndex(std::int32_t timeIndex, const char* sortColumn);
   // Reads the rows of one time index, sorted by sortColumn (then as stored), into the members,
-  // visit() after each: one query, the set itself neither filtered nor requeried (a filter a load
-  // left is cleared first). False, nothing read, when the table is empty or the set cannot be
-  // requeried.
+  // visit() after each: one query by the table's time-step index, the set itself neither
+  // filtered nor requeried (a filter a load left is cleared first). False, nothing read, when the
+  // table is empty or the set cannot be requeried.
   bool ReadRowsAtTimeIndex(std::int32_t timeIndex, const char* sortColumn,
                            const std::function<void()>& visit);
   // One row of ReadColumnsAtTimeIndex: its columns numbered in the order they were named, each
@@ -75,8 +75,8 @@ class CSorvaResultSet : public CModelRecordset {
     const SqliteStatement& row_;
   };
   // Reads only the named columns of the rows of one time index, sorted by sortColumn (then as
-  // stored), straight from the table: one query, visit() for each row; the set itself (its
-  // members, its current row, its filter) is left as it was.
+  // stored), straight from the table: one query by the table's time-step index, visit() for each
+  // row; the set itself (its members, its current row, its filter) is left as it was.
   void ReadColumnsAtTimeIndex(std::int32_t timeIndex, std::span<const std::string_view> columns,
                               std::string_view sortColumn,
                               const std::function<void(const TimeIndexRow&)>& visit);

@@ -64,6 +64,7 @@ const galvres::StringEntry kEntries[] = {
     {galv::IDS_UNDO_DELETE_FAN_CURVE, "Delete Fan Curve"},
     {galv::IDS_UNDO_EDIT_FAN_CURVE, "Change Fan Curve"},
     {galv::IDS_UNDO_SR_CONTAMINANT, "Fire Contaminant"},
+    {galv::IDS_UNDO_CHANGE_BRANCH_JUNCTION, "Change Branch Junction"},
     {galv::IDS_WORKING_COPY_FAILED,
      "The temporary working copy of the model could not be created.\n\n%1"},
     {galv::IDS_SAVE_CHANGES_QUESTION, "Save the changes to %1?"},

@@ -62,22 +62,20 @@ int BranchArea::OpenBranchEnd(int branch, bool open) {
   std::int32_t from = 0, to = 0;
   if (branches == nullptr || junctions == nullptr || !branches->GetFromTo(branch, from, to))
     return kNoEndOpen;
-  const std::int32_t atFrom = junctions->GetBranchesAttached(from);
-  const std::int32_t atTo = junctions->GetBranchesAttached(to);
-  // A junction that other branches also use keeps its flag: it may be their way to the
-  // atmosphere. Only an end that is this branch's alone is cleared.
-  const auto clearIfOwn = [&](std::int32_t junction, std::int32_t count) {
-    if (count == 1) doc_.Junctions().SetJunctionInAtmosphereLogged(junction, false);
-  };
+  // The flags are the junctions': a branch that is not open closes both its ends, one that is
+  // open opens one end and closes the other.
   if (!open) {
-    clearIfOwn(from, atFrom);
-    clearIfOwn(to, atTo);
+    doc_.Junctions().SetJunctionInAtmosphereLogged(from, false);
+    doc_.Junctions().SetJunctionInAtmosphereLogged(to, false);
     return kNoEndOpen;
   }
-  // The open end is a dead end where there is one, else the end with fewer branches.
+  // The open end is a dead end where there is one, else the end with fewer branches (the To
+  // end when both have as many).
+  const std::int32_t atFrom = junctions->GetBranchesAttached(from);
+  const std::int32_t atTo = junctions->GetBranchesAttached(to);
   const bool fromEnd = atFrom == 1 || (atTo != 1 && atFrom < atTo);
   doc_.Junctions().SetJunctionInAtmosphereLogged(fromEnd ? from : to, true);
-  clearIfOwn(fromEnd ? to : from, fromEnd ? atTo : atFrom);
+  doc_.Junctions().SetJunctionInAtmosphereLogged(fromEnd ? to : from, false);
   return fromEnd ? kFromEndOpen : kToEndOpen;
 }
 
@@ -94,7 +92,6 @@ bool BranchArea::EditBranchData(int branch, CViewBase* sender) {
   doc_.GetMiscInt(settings::kTTEntryMode, dialog.transitTimeEntryMode, true);
   if (CGroupDataSet* groups = doc_.Tables().GetGroupDataSet())
     groups->GetDefaultZTexts(dialog.groupDefaultZTexts);
-  const bool wasOpen = dialog.inAtmosphere != 0;
   const std::int32_t from = dialog.from, to = dialog.to;
   // Values the model cannot write are not lost: the dialog shows them again, to be confirmed
   // once it can be written (each confirmation a change batch of its own, written before the
@@ -105,7 +102,7 @@ bool BranchArea::EditBranchData(int branch, CViewBase* sender) {
         std::string notDone;
         try {
           CUpdateBatch batch(doc_, sender);
-          if (!ChangeBranchFromDialog(branch, dialog, wasOpen, from, to, notDone)) return false;
+          if (!ChangeBranchFromDialog(branch, dialog, from, to, notDone)) return false;
           batch.Commit();
           return true;
         } catch (const CDaoException& e) {
@@ -120,8 +117,7 @@ bool BranchArea::EditBranchData(int branch, CViewBase* sender) {
 }
 
 bool BranchArea::ChangeBranchFromDialog(int branch, const CBranchDataDlgData& confirmed,
-                                        bool wasOpen, std::int32_t from, std::int32_t to,
-                                        std::string& notDone) {
+                                        std::int32_t from, std::int32_t to, std::string& notDone) {
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr) return false;
   // The surface state the open end gives is the change's own: the dialog keeps what was
@@ -139,11 +135,8 @@ bool BranchArea::ChangeBranchFromDialog(int branch, const CBranchDataDlgData& co
     ChangeBranchJunction("To", branch, old, dialog.to);
     endsChanged = true;
   }
-  // 2. The open end is decided again only when the user changed the choice, or moved the ends
-  //    of an open branch; a dialog confirmed for another value leaves the junctions' flags
-  //    alone.
-  const bool open = dialog.inAtmosphere != 0;
-  if (open != wasOpen || (endsChanged && open)) dialog.surfaceState = OpenBranchEnd(branch, open);
+  // 2. The open end follows the dialog's choice: the junctions' flags and the surface state.
+  dialog.surfaceState = OpenBranchEnd(branch, dialog.inAtmosphere != 0);
   // 3. The values of the row.
   const bool changed =
       branches->UpdateFromDialog(branch, dialog, doc_.GetUnits(), element.get()) != 0;

@@ -21,6 +21,7 @@
 #include "document/model_tables.h"
 #include "document/network_edit_strings.h"
 #include "document/settings_names.h"
+#include "document/undo_action.h"
 #include "document/undo_recording.h"
 #include "document/update_batch.h"
 #include "modeldb/airway_geometry.h"
@@ -136,13 +137,9 @@ int BranchArea::InsertBranches(int position, int count, std::vector<std::int32_t
   int autoLength = 1;
   doc_.GetMiscInt(settings::kEnableAutoLength, autoLength, true);
   int answer = 0;
-  // The active group, as a drawn branch: a branch without a group would be given one by the next
-  // push of the lists, outside its undo element.
-  const std::int32_t group = doc_.GetActiveGroupID();
   for (int i = 0; i < count; ++i) {
-    // No ends and no row: the grid gives the row, the user the ends.
-    const std::int32_t id =
-        branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1, group);
+    // No ends, no row and no group: the grid gives the row, the user the ends.
+    const std::int32_t id = branches->AddBranch(static_cast<std::uint8_t>(autoLength), 0, 0, -1);
     if (id <= 0) continue;
     if (newIds != nullptr) newIds->push_back(id);
     doc_.AddUndoElement(BranchAddedElement(*branches, id));
@@ -235,30 +232,21 @@ bool BranchArea::ReverseBranchRows(int from, int to) {
 }
 
 bool BranchArea::ReverseBranch(int from, int to, bool notify) {
-  CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
-  if (branches == nullptr) return false;
+  if (doc_.Tables().GetBranchInputDataSet() == nullptr) return false;
   bool reversed = false;
   {
-    // Reversed in the model like any other edit: undoable, the model marked modified and its
-    // results out of date (every flow of the branch changes sign).
+    // No change is recorded and nothing is undoable: a batch without records only writes the
+    // three tables' reversals together or not at all (a write that failed part-way would leave
+    // the branch turned and its fan not).
     CUpdateBatch batch(doc_);
-    {
-      CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH);
-      const std::int32_t branch = branches->FindBranchByJunctions(from, to);
-      if (branch > 0 && branches->ReverseBranch(from, to)) {
-        std::unique_ptr<CKTRElement> element = BranchDataElement(branch);
-        element->Append("From", LogText(std::int64_t{from}), LogText(std::int64_t{to}));
-        element->Append("To", LogText(std::int64_t{to}), LogText(std::int64_t{from}));
-        doc_.RecordChange(CHANGE_BRANCH_ENDS, branch, -1);
-        doc_.AddUndoElement(std::move(element));
-        FollowBranchEnds(branch);
-        reversed = true;
-      }
-    }
-    // Reversed only once written: a reversal that cannot be is shown and abandoned, and the
-    // views keep the records they hold.
+    reversed = ReverseBranchRows(from, to);
+    // The model is changed all the same: closing must offer to save it.
+    if (reversed) doc_.SetModifiedFlag(true);
     if (!batch.End()) return false;
   }
+  // The steps recorded before name the branch's ends as they were: replayed over the turned
+  // branch they would write its old ends back into it.
+  if (reversed) doc_.GetUndoRedo()->Clear();
   if (!reversed || !notify) return false;
   doc_.UpdateAllViews(nullptr, HINT_RELOAD_MAPS, nullptr);
   return true;
@@ -312,9 +300,9 @@ int BranchArea::StoreBranchCellText(std::string_view columnName, int branch,
     case BranchCellMeaning::kAutoLength: AutoLengthBranch(branch, -1); return 2;
     case BranchCellMeaning::kEntrySwitch: return 2;
     case BranchCellMeaning::kInAtmosphere: {
-      // The open end follows the choice, as in the branch dialog: a junction opens to the
-      // atmosphere (or closes, when only this branch uses it) and the branch's surface state
-      // says which end is open, all in this change.
+      // The open end follows the choice, as in the branch dialog: one end's junction opens to
+      // the atmosphere and the other closes (both close when the branch is not open), and the
+      // branch's surface state says which end is open, all in this change.
       const int state = OpenBranchEnd(branch, branches->IsInAtmosphere(branch) != 0);
       std::unique_ptr<CKTRElement> surface = BranchDataElement(branch);
       if (branches->SetCellTextLogged(column::kSurfaceState, branch,

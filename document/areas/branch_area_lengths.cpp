@@ -3,6 +3,7 @@
 // into it, so that the undo of the edit that moved a junction or an end gives the old length
 // back too.
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "document/branch_area.h"
@@ -49,17 +50,22 @@ int BranchArea::AutoLengthBranch(int branch, int junction) {
 int BranchArea::RecalcAutoLengths(int junction) {
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (branches == nullptr || branches->IsEmptySet()) return 0;
-  // A moved junction changes only the branches that end there: those are found through the
-  // index on the ends, the whole table only for the command over every branch.
+  // Every branch in row order, their [Row] numbered 1 to n on the way.
   std::vector<std::int32_t> ids;
-  if (junction >= 1)
-    branches->GetBranchIDsAtJunction(junction, ids);
-  else if (!branches->GetBranchIDsByRow(ids))
-    return -1;
+  if (!branches->RenumberRows(ids)) return -1;
+  // A moved junction changes only the branches that end there (the others answer 0): those are
+  // found through the index on the ends and taken in row order.
+  std::unordered_set<std::int32_t> atJunction;
+  if (junction >= 1) {
+    std::vector<std::int32_t> ends;
+    branches->GetBranchIDsAtJunction(junction, ends);
+    atJunction.insert(ends.begin(), ends.end());
+  }
   CUpdateBatch batch(doc_);
   int changed = 0;
   for (std::int32_t id : ids)
-    if (id > 0 && AutoLengthBranch(id, junction) > 0) ++changed;
+    if (id > 0 && (junction < 1 || atJunction.count(id) != 0) && AutoLengthBranch(id, junction) > 0)
+      ++changed;
   return changed;
 }
 

@@ -41,12 +41,8 @@ int BranchArea::CreateJunctionOnBranch(int branch, int x, int y) {
   CJunctionDataSet* junctions = doc_.Tables().GetJunctionDataSet();
   if (branches == nullptr || junctions == nullptr) return -1;
   CUpdateBatch batch(doc_);
-  // One click, one undo: the junction, its place, the new branch and the moved end together,
-  // so that no undo leaves a branch split halfway.
-  CUndoRecording undo(doc_, IDS_UNDO_ADD_JUNCTION);
   const int junction = doc_.Junctions().CreateJunction();
   if (junction == -1) return -1;
-  if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) own->m_nID1 = junction;
   int axis = AxisPlan;
   doc_.GetMiscInt(settings::kAxisView, axis, true);
   std::int32_t from = 0, to = 0;
@@ -61,6 +57,7 @@ int BranchArea::CreateJunctionOnBranch(int branch, int x, int y) {
         !ReadEnd(*junctions, to, axis, toEnd, toAcross))
       return -1;
     const auto [first, second] = PlaneAxes(axis);
+    CUndoRecording undo(doc_, IDS_UNDO_EDIT_JUNCTION, junction, 0);
     auto element = std::make_unique<CKTRElement>(CHANGE_JUNCTION_DATA, junction, 0);
     const JunctionPoint point{x, y};
     if (!junctions->SetCoordinateLogged(junction, first, x, *element) ||
@@ -71,11 +68,13 @@ int BranchArea::CreateJunctionOnBranch(int branch, int x, int y) {
                                         AcrossCoordinateOnBranch(axis, point, fromEnd, toEnd),
                                         *element))
       return -1;
-    doc_.RecordChange(CHANGE_JUNCTION_DATA, junction, -1);
     doc_.AddUndoElement(std::move(element));
   }
-  // 2. The new branch on to the old To end; the branch itself now ends at the junction.
+  // 2. The new branch on to the old To end.
   if (AddBranch(junction, to) == -1) return -1;
+  // 3. The branch itself now ends at the junction; its length follows in the same step (an undo
+  //    of the end alone would leave an automatic length that its junctions no longer give).
+  CUndoRecording undo(doc_, IDS_UNDO_CHANGE_BRANCH_JUNCTION, branch, 0);
   if (const std::int32_t old = branches->SetTo(branch, junction); old != -1)
     ChangeBranchJunction("To", branch, old, junction);
   AutoLengthBranch(branch, -1);

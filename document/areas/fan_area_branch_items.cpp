@@ -34,8 +34,7 @@ constexpr std::int32_t kBalancedByBooster = 8;
 constexpr std::int32_t kBalancedByRegulator = 16;
 
 void ShowWithJunctions(unsigned id, std::int32_t from, std::int32_t to) {
-  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)),
-                    MB_OK | MB_ICONEXCLAMATION, id);
+  Host().MessageBox(FormatString2(LoadResString(id), FormatInt(from), FormatInt(to)), MB_OK, id);
 }
 
 std::string Bracketed(double value, int places) { return "(" + FormatFixed(value, places) + ")"; }
@@ -105,7 +104,7 @@ bool FanArea::EditFanOrFixedQ(std::int32_t branchId) {
   CFixedQDataSet* fixedQs = doc_.Tables().GetFixedQDataSet();
   if (branches == nullptr || fans == nullptr || fixedQs == nullptr) return false;
   if (!branches->IsConnected(branchId)) {
-    AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_BRANCH_NOT_CONNECTED, MB_OK);
     return false;
   }
   CUpdateBatch batch(doc_);

@@ -37,8 +37,8 @@ namespace {
 // Shows message 807 and answers true when the model cannot take another fan.
 bool FanLimitReached(long fanCount) {
   if (fanCount + 1 <= MAX_FANS) return false;
-  Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_FANS), FormatInt(MAX_FANS)),
-                    MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_FANS);
+  Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_FANS), FormatInt(MAX_FANS)), MB_OK,
+                    IDS_TOO_MANY_FANS);
   return true;
 }
 

@@ -112,7 +112,7 @@ std::int32_t FireArea::AddSRContaminant(std::int32_t branchId) {
     if (branchId < 1) {
       Host().MessageBox(FormatString2(LoadResString(IDS_NO_BRANCH_FROM_TO), FormatInt(pick.from),
                                       FormatInt(pick.to)),
-                        MB_OK | MB_ICONEXCLAMATION, IDS_NO_BRANCH_FROM_TO);
+                        MB_OK, IDS_NO_BRANCH_FROM_TO);
       return -1;
     }
     from = pick.from;

@@ -137,16 +137,18 @@ bool JunctionArea::MoveJunction(int number, const JunctionPoint& point, int plan
     return firstStored || secondStored;
   }
   if (mode != 1 && mode != 3) return false;
-  // Mode 1 joins the undo action the caller opened (without one, nothing is kept for undo);
-  // mode 3 is an undo action of its own. Both tell the views through a batch.
-  CUpdateBatch batch(doc_);
+  // Mode 1 joins the undo action the caller opened (without one, nothing is kept for undo) and
+  // tells the views through a batch of its own; mode 3 is an undo action of its own and records
+  // no change (the caller's batch tells the views).
+  std::optional<CUpdateBatch> batch;
   std::optional<CUndoRecording> undo;
+  if (mode == 1) batch.emplace(doc_);
   if (mode == 3) undo.emplace(doc_, IDS_UNDO_EDIT_JUNCTION, number, 0);
   std::unique_ptr<CKTRElement> element = JunctionElement(CHANGE_JUNCTION_DATA, number);
   const bool firstStored = junctions->SetCoordinateLogged(number, first, a, *element) > 0;
   const bool secondStored = junctions->SetCoordinateLogged(number, second, b, *element) > 0;
   if (!firstStored && !secondStored) return false;
-  doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
+  if (mode == 1) doc_.RecordChange(CHANGE_JUNCTION_DATA, number, -1);
   doc_.AddUndoElement(std::move(element));
   return true;
 }

@@ -23,6 +23,10 @@ namespace {
 // A distance above this is no length of a branch.
 constexpr double kMaxJunctionDistance = 1e9;
 
+// A coordinate as a whole number: 0.5 added and the rest cut toward zero, as the schematic's
+// projection places junctions (-2.7 gives -2).
+int HalfUpToInt(double value) { return static_cast<int>(value + 0.5); }
+
 }  // namespace
 
 // ---- questions ---------------------------------------------------------------------------------
@@ -59,19 +63,17 @@ bool JunctionArea::GetJunctionCoords(int number, JunctionPoint& point, int plane
   double a = 0.0, b = 0.0;
   if (!junctions->GetCoordinate(number, first, a) || !junctions->GetCoordinate(number, second, b))
     return false;
-  // Half away from zero on both sides of the origin: adding 0.5 and cutting would put a
-  // junction at -2.7 on -2.
-  point.x = RoundToInt(a);
-  point.y = RoundToInt(b);
+  point.x = HalfUpToInt(a);
+  point.y = HalfUpToInt(b);
   return true;
 }
 
 bool JunctionArea::GetJunctionXYZ(int number, int& x, int& y, int& z) {
   double values[3] = {0.0, 0.0, 0.0};
   if (!GetJunctionPosition(number, values[0], values[1], values[2])) return false;
-  x = RoundToInt(values[0]);
-  y = RoundToInt(values[1]);
-  z = RoundToInt(values[2]);
+  x = HalfUpToInt(values[0]);
+  y = HalfUpToInt(values[1]);
+  z = HalfUpToInt(values[2]);
   return true;
 }
 

@@ -20,10 +20,9 @@ namespace galv {
 
 namespace {
 
-// The angle of the dialog (degrees) as a font's orientation (tenths of a degree).
-std::int32_t OrientationOf(double angle) {
-  return static_cast<std::int32_t>(std::lround(angle * 10.0));
-}
+// The angle of the dialog (degrees) as a font's orientation (tenths of a degree): 0.5 added and
+// the rest cut toward zero.
+std::int32_t OrientationOf(double angle) { return static_cast<std::int32_t>(angle * 10.0 + 0.5); }
 
 // The group the dialog's selection (from 1; 0 none) names.
 std::int32_t ChosenGroup(const std::vector<std::int32_t>& ids, int selection) {

@@ -59,16 +59,24 @@ bool ModelInfoArea::ChangeModelInfo(const ModelInfoFields& view) {
   int numbersChanged = 0;
   const int units = info->GetUnits();
   if (!info->StoreEdits(view, numbersChanged, element.get())) return false;
-  // The logged fields first: their undo comes last, after the model is back in its units. An
-  // edit of the unit system alone logs nothing here: the conversion records the switch.
-  if (!element->IsEmpty()) doc_.AddUndoElement(std::move(element));
-  if (info->GetUnits() != units) doc_.UnitConversion().ConvertUnits(true);
+  // The edit's elements, of kind CHANGE_MODEL_INFO: the fields logged, and a switch of the unit
+  // system as one without names, whose undo converts the model back. An edit of fields and
+  // units together keeps both (its undo would else give back the fields and leave the model in
+  // the new system).
+  const bool switched = info->GetUnits() != units;
+  if (!element->IsEmpty() || !switched) doc_.AddUndoElement(std::move(element));
+  if (switched) {
+    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1));
+    // The model in its new system before the shock resistances are worked out from its values.
+    doc_.UnitConversion().ConvertUnits(true);
+  }
   // 3. The results depend on the numbers; the shock resistances on the density.
   doc_.RecordChange(CHANGE_MODEL_INFO, -1, -1, numbersChanged ? MODEL_STATUS_RESULTS_STALE : 0);
   if (numbersChanged) {
     const double density = info->GetAvgAirDensity();
+    // The branches in row order, their [Row] numbered 1 to n on the way.
     std::vector<std::int32_t> ids;
-    branches->GetBranchIDsByRow(ids);
+    branches->RenumberRows(ids);
     for (std::int32_t id : ids) {
       auto branch = std::make_unique<CKTRElement>(CHANGE_BRANCH_DATA, id, -1);
       if (branches->RecalcShockResistanceLogged(id, density, info->GetUnits(), *branch))

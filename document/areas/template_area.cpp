@@ -1,11 +1,16 @@
 // The model document: the template operations — choosing,
 // creating, editing and deleting templates, and writing a template's values into branches.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "document/airway_dialog_calls.h"
 #include "document/branch_area.h"
+#include "document/branch_undo_elements.h"
 #include "document/document_strings.h"
+#include "document/junction_area.h"
 #include "platform/text/format_string.h"
 #include "document/choice_list_area.h"
 #include "document/model_document.h"
@@ -43,18 +48,63 @@ const Entry* FindByName(const Entry (&table)[N], std::string_view name) {
   return nullptr;
 }
 
-// The values a template gives a branch. A template without a group (shown in the first group)
-// leaves the branch in its own group rather than taking it out of every group.
-bool ValuesForBranch(CBranchTemplateDataSet& templates, std::int32_t templateId,
-                     std::vector<std::string>& names, std::vector<std::string>& values) {
-  if (!templates.GetAppliedFieldList(templateId, names, values)) return false;
+// The columns a branch added from a template takes from the template's list; the others keep
+// the table's defaults.
+constexpr std::string_view kColumnsOfAnAddedBranch[] = {"From",
+                                                        "To",
+                                                        "Flag",
+                                                        "GroupID",
+                                                        "Type",
+                                                        "Auto Length",
+                                                        "Branch Code",
+                                                        "Surface State",
+                                                        "Symbol",
+                                                        "Row",
+                                                        "Airway Profile",
+                                                        "Auto Area",
+                                                        "Resistance",
+                                                        "Pressure Drop",
+                                                        "Quantity",
+                                                        "KFactor",
+                                                        "RPerL",
+                                                        "Length",
+                                                        "Equivelent Length",
+                                                        "Area",
+                                                        "Perimeter",
+                                                        "Parallel Factor",
+                                                        "Calculated Resistance",
+                                                        "Diameter",
+                                                        "Invert Height",
+                                                        "Width",
+                                                        "Height",
+                                                        "Rib Height",
+                                                        "Arch Factor",
+                                                        "Description",
+                                                        "Note 1",
+                                                        "Note 2",
+                                                        "Note 3",
+                                                        "Note 4"};
+
+// The template's list as a new branch takes it, its ends given (each when above 0).
+void ListOfAnAddedBranch(std::vector<std::string>& names, std::vector<std::string>& values,
+                         int from, int to) {
+  std::vector<std::string> keptNames, keptValues;
   for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-    if (names[i] != "GroupID" || Atol(values[i]) > 0) continue;
-    names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
-    values.erase(values.begin() + static_cast<std::ptrdiff_t>(i));
-    break;
+    if (std::find(std::begin(kColumnsOfAnAddedBranch), std::end(kColumnsOfAnAddedBranch),
+                  names[i]) == std::end(kColumnsOfAnAddedBranch))
+      continue;
+    keptNames.push_back(std::move(names[i]));
+    keptValues.push_back(std::move(values[i]));
   }
-  return true;
+  const auto end = [&](const char* name, int junction) {
+    if (junction <= 0) return;
+    keptNames.push_back(name);
+    keptValues.push_back(FormatInt(junction));
+  };
+  end("From", from);
+  end("To", to);
+  names = std::move(keptNames);
+  values = std::move(keptValues);
 }
 
 }  // namespace
@@ -177,7 +227,7 @@ std::int32_t TemplateArea::SelectTemplate(int* count) {
   dialog.units = doc_.GetUnits();
   templates->FillGrid(dialog.grid, ids);
   if (dialog.grid.GetRowCount() == 0) {
-    Host().MessageBox(kNoTemplates, MB_OK | MB_ICONINFORMATION, 0);
+    Host().MessageBox(kNoTemplates, MB_OK, 0);
     return -1;
   }
   dialog.count = count != nullptr ? *count : 0;
@@ -191,7 +241,7 @@ std::int32_t TemplateArea::SelectTemplate(int* count) {
 bool TemplateArea::TemplateLimitReached() {
   if (GetTemplateCount() < MAX_TEMPLATES) return false;
   Host().MessageBox(FormatString1(LoadResString(IDS_TOO_MANY_TEMPLATES), FormatInt(MAX_TEMPLATES)),
-                    MB_OK | MB_ICONEXCLAMATION, IDS_TOO_MANY_TEMPLATES);
+                    MB_OK, IDS_TOO_MANY_TEMPLATES);
   return true;
 }
 
@@ -330,17 +380,38 @@ std::int32_t TemplateArea::AddBranchFromTemplate(std::int32_t templateId, int fr
   CBranchTemplateDataSet* templates = doc_.Tables().GetBranchTemplateDataSet();
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || !RoomForBranches(*branches, 1)) return -1;
-  std::vector<std::string> names, values;
-  if (!ValuesForBranch(*templates, templateId, names, values)) return 0;
   CUpdateBatch batch(doc_);
+  return AddOneBranchFromTemplate(*templates, *branches, templateId, from, to);
+}
+
+std::int32_t TemplateArea::AddOneBranchFromTemplate(CBranchTemplateDataSet& templates,
+                                                    CBranchInputDataSet& branches,
+                                                    std::int32_t templateId, int from, int to) {
+  std::vector<std::string> names, values;
+  if (!templates.GetAppliedFieldList(templateId, names, values)) return 0;
+  ListOfAnAddedBranch(names, values, from, to);
+  // The branch and the junction counts of its ends are one action, as for a branch added
+  // without a template: an undo that took back a junction alone would leave the branch ending
+  // where no junction is.
   CUndoRecording undo(doc_, IDS_UNDO_ADD_BRANCH);
-  const std::int32_t branch = doc_.Branches().AddBranch(from, to);
+  // The new row has the template's values and the table's defaults, its ends and no row number
+  // (the branch table numbers it). Its resistance is worked out from those values: the solver
+  // would take it as 0 until the next recalculation.
+  std::int32_t branchFrom = 0, branchTo = 0;
+  const std::int32_t branch =
+      branches.ImportFromFieldList(names, values, -1, doc_.GetUnits(), &branchFrom, &branchTo);
   if (branch < 1) return branch;
-  ApplyTemplateToBranch(branch, names, values);
+  doc_.RecordChange(CHANGE_BRANCH_ADDED, branch, -1);
+  doc_.AddUndoElement(BranchAddedElement(branches, branch));
   if (CKTRUndoAction* own = doc_.GetChangeSet().OwnUndo()) {
     own->m_nID1 = branch;
-    branches->GetRow(branch, own->m_nID2);
+    branches.GetRow(branch, own->m_nID2);
   }
+  if (branchFrom > 0) doc_.Junctions().AttachBranchToJunction(branchFrom, false);
+  if (branchTo > 0) doc_.Junctions().AttachBranchToJunction(branchTo, false);
+  // A branch of automatic length is as long as its junctions are apart, as after every change of
+  // its ends: a length of 0 would give it no resistance.
+  doc_.Branches().AutoLengthBranch(branch, -1);
   return branch;
 }
 
@@ -350,11 +421,11 @@ int TemplateArea::AddBranchesFromTemplate(std::int32_t templateId, int count,
   CBranchInputDataSet* branches = doc_.Tables().GetBranchInputDataSet();
   if (templates == nullptr || branches == nullptr || count < 1) return 0;
   if (!RoomForBranches(*branches, count)) return -1;
-  if (!templates->FindTemplate(templateId)) return 0;
   CUpdateBatch batch(doc_);
   int answer = 0;
   for (int i = 0; i < count; ++i) {
-    const std::int32_t branch = AddBranchFromTemplate(templateId, 0, 0);
+    // The list is read again for each branch; the branches have no ends.
+    const std::int32_t branch = AddOneBranchFromTemplate(*templates, *branches, templateId, 0, 0);
     if (branch < 1) continue;
     added.push_back(branch);
     answer = 1;
@@ -385,7 +456,7 @@ bool TemplateArea::ApplyTemplateToBranches(std::int32_t templateId,
   CBranchInputDataSet* branchSet = doc_.Tables().GetBranchInputDataSet();
   std::vector<std::string> names, values;
   if (templates == nullptr || branchSet == nullptr ||
-      !ValuesForBranch(*templates, templateId, names, values))
+      !templates->GetAppliedFieldList(templateId, names, values))
     return false;
   if (single) {
     if (branches.empty()) return false;

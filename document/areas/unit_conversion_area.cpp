@@ -1,5 +1,4 @@
 // The model document: converting the whole model into the other unit system.
-#include <algorithm>
 #include <memory>
 
 #include "document/document_strings.h"
@@ -8,9 +7,7 @@
 #include "document/galvwin_doc.h"
 #include "document/main_frame_services.h"
 #include "document/model_tables.h"
-#include "document/undo_element.h"
-#include "document/undo_recording.h"
-#include "document/unit_switch_record.h"
+#include "document/undo_action.h"
 #include "document/unit_conversion_area.h"
 #include "document/unit_conversion_strings.h"
 #include "document/update_batch.h"
@@ -62,14 +59,11 @@ int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
     try {
       // One batch, one transaction: a failure anywhere rolls every table back.
       CUpdateBatch batch(doc_);
-      {
-        CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
-        // Undoing the switch gives back what the model held; redoing it converts again.
-        auto element = std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1);
-        element->m_pBefore = ConvertRecorded(unitsAlreadySet, &clamped);
-        doc_.AddUndoElement(std::move(element));
-        doc_.RecordChange(CHANGE_UNITS, -1, -1);
-      }
+      SwitchAndConvert(unitsAlreadySet, &clamped);
+      doc_.RecordChange(CHANGE_UNITS, -1, -1);
+      // The steps recorded before hold values of the other system: replayed, they would write
+      // them into the converted model.
+      doc_.GetUndoRedo()->Clear();
       // A conversion that cannot be written (a full disk) has converted nothing.
       batch.Commit();
     } catch (const CDaoException& e) {
@@ -91,55 +85,6 @@ int UnitConversionArea::ConvertUnits(bool unitsAlreadySet) {
     AfxMessageBox(IDS_UNITS_CONVERTED, MB_OK);
   });
   return 1;
-}
-
-void UnitConversionArea::ReplayUnitSwitch(CKTRElement& element, bool undo) {
-  const auto* record = dynamic_cast<const CUnitSwitchRecord*>(element.m_pBefore.get());
-  int clamped = 0;
-  if (undo && record != nullptr) {
-    // Converted back, then every row nothing has changed since is given its old values
-    // exactly.
-    const std::vector<std::string> tables = record->Tables();
-    const DatabaseValues current = CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase(), tables);
-    SwitchAndConvert(false, &clamped);
-    record->Restore(*doc_.GetDatabase(), current,
-                    CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase(), tables));
-    doc_.RequeryRecordsets();
-    doc_.ChoiceLists().UpdateChoiceLists();
-  } else {
-    element.m_pBefore = ConvertRecorded(false, &clamped);
-  }
-  doc_.RecordChange(CHANGE_UNITS, -1, -1);
-}
-
-namespace {
-
-// The model information's [Units] of a reading set to the system given.
-void KeepPreviousUnits(DatabaseValues& values, int units) {
-  auto table = values.find("ModelInfo");
-  if (table == values.end()) return;
-  const std::vector<std::string>& columns = table->second.columns;
-  const auto column = std::find(columns.begin(), columns.end(), "Units");
-  if (column == columns.end()) return;
-  const auto index = static_cast<std::size_t>(column - columns.begin());
-  for (auto& [identity, row] : table->second.rows)
-    if (index < row.values.size()) row.values[index] = SqlValue(std::int64_t{units});
-}
-
-}  // namespace
-
-std::unique_ptr<CUnitSwitchRecord> UnitConversionArea::ConvertRecorded(bool unitsAlreadySet,
-                                                                       int* clamped) {
-  auto record = std::make_unique<CUnitSwitchRecord>();
-  DatabaseValues before = CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase());
-  // A caller that stored the new system itself read as the model's system before the
-  // conversion: the record keeps the system the model was in, which an undo gives back (else
-  // the values went back and [Units] stayed switched).
-  if (CModelInfoSet* info = doc_.Tables().GetModelInfoSet(); unitsAlreadySet && info != nullptr)
-    KeepPreviousUnits(before, 1 - info->GetUnits());
-  SwitchAndConvert(unitsAlreadySet, clamped);
-  record->Keep(before, CUnitSwitchRecord::ReadNumbers(*doc_.GetDatabase()));
-  return record;
 }
 
 void UnitConversionArea::SwitchAndConvert(bool unitsAlreadySet, int* clamped) {

@@ -45,18 +45,9 @@ int ViewSettingsArea::SaveViewColumns(std::string_view view, const std::vector<s
                                       const std::vector<int>& widths) {
   CColumnDataSet* set = doc_.Tables().GetColumnDataSet();
   if (set == nullptr) return 0;
-  return Guarded(*set, 0, [&] {
-    std::vector<std::string> storedNames;
-    std::vector<int> orders, storedWidths;
-    if (set->GetViewColumns(view, storedNames, orders, storedWidths) == 0) return 0;
-    bool same = storedNames == names && storedWidths.size() == widths.size();
-    for (std::size_t i = 0; same && i < widths.size(); ++i)
-      same = storedWidths[i] == widths[i] && orders[i] == static_cast<int>(i % 256);
-    if (same) return 1;
-    const int stored = set->SaveViewColumns(view, names, widths);
-    if (stored != 0) doc_.SettingsChanged();
-    return stored;
-  });
+  const int stored = Guarded(*set, 0, [&] { return set->SaveViewColumns(view, names, widths); });
+  if (stored != 0) doc_.SetModifiedFlag(true);
+  return stored;
 }
 
 int ViewSettingsArea::GetPageSetup(std::string_view view, PageSettings& settings) {

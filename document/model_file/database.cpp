@@ -30,9 +30,15 @@ bool CGalvwinDoc::OpenDatabase(const std::filesystem::path& path, bool create,
   ShowFileInErrorsAs(path, [this, shownAs]() -> std::filesystem::path {
     return GetPathName().empty() ? shownAs : GetPathName();
   });
-  // Files written before the look-up indexes existed get them here; a file that cannot take
-  // them (shown) still opens: the indexes only make finds faster.
-  if (!create) CreateModelIndexes(*m_pDatabase);
+  // The working copy of a model file (which holds no indexes) gets its look-up indexes here; a
+  // copy that cannot take them (shown) still opens: the indexes only make finds faster.
+  // Making them reads the indexed tables whole; those pages are let go again, so that the model's
+  // commands read the copy itself as they need it and meet whatever damage it has taken since
+  // (the exclusive connection would answer them from memory until a save).
+  if (!create) {
+    CreateModelIndexes(*m_pDatabase);
+    m_pDatabase->ForgetReadPages();
+  }
   return true;
 }
 

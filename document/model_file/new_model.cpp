@@ -11,7 +11,6 @@
 #include "document/schema/later_columns.h"
 #include "document/schema/model_tables.h"
 #include "document/select_units_dialog_data.h"
-#include "document/settings_names.h"
 #include "modeldb/branch_code_set.h"
 #include "modeldb/color_ranges_set.h"
 #include "modeldb/group_data_set.h"
@@ -42,13 +41,10 @@ std::filesystem::path CurrentFolder() {
 bool CGalvwinDoc::OnNewDocument() {
   const ModifierKeys keys = Host().GetModifierKeys();
   if (keys.shift && keys.ctrl) return RunCompactionTool();
-  if (!CreateNewModel(kAskForUnits)) return false;
-  // A model begun here keeps its in-atmosphere flags with every edit and starts with the
-  // recalculation on: its first opening has nothing to derive and stays unmodified. (An
-  // imported model gets its flags derived when it is first opened.)
-  SetMiscInt(settings::kSetInAtmosphere, 1, true);
-  SetMiscInt(settings::kRecalcResistances, 1, true);
-  return true;
+  // The new model stores no setting of its own: "SetInAtmosphere" and "RecalcResistances" are
+  // the open road's, written when the saved model is first opened. The recalculation is on, as
+  // an opened model without the setting has it.
+  return CreateNewModel(kAskForUnits);
 }
 
 bool CGalvwinDoc::NewModelForImport(int units, NewTables tables) {

@@ -14,8 +14,11 @@ bool CGalvwinDoc::OnSaveDocument(const std::filesystem::path& path) {
   // A printer item still pending is recorded first: the file holds what the open would have
   // stored.
   RecordGridPrinter();
-  return SaveWorkingCopy(*this, *m_pDatabase, path, kModelFileMessages,
-                         [this] { recordsets_.Clear(); });
+  // The model's file holds its tables alone: the indexes the working copy keeps for its
+  // look-ups stay behind.
+  return SaveWorkingCopy(
+      *this, *m_pDatabase, path, kModelFileMessages, [this] { recordsets_.Clear(); },
+      CompactCopy::kWithoutIndexes);
 }
 
 bool CGalvwinDoc::DoSave(std::filesystem::path target) {

@@ -132,7 +132,7 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 
 bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
-                     const std::function<void()>& dropRecordsets) {
+                     const std::function<void()>& dropRecordsets, CompactCopy copy) {
   CWaitCursor wait;
   // The save is the user's action (or part of the one that asked for it): it says once why it
   // failed, and nothing after it has saved.
@@ -144,7 +144,7 @@ bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
   std::string failure;
   try {
     // A new, compacted file beside the target replaces it only once it is complete.
-    database.CompactInto(target);
+    database.CompactInto(target, copy);
   } catch (const CDaoException& e) {
     failure = e.GetErrorMessage();
   }
@@ -196,8 +196,9 @@ bool RunSaveCommand(CDocumentBase& doc, bool saveAs,
     doc.UpdateAllViews(nullptr, HINT_CHANGES, nullptr);
   }
   // What a view holds and could not store is not in the file: the save says so, after the
-  // notice of what was not stored on its way.
-  if (saved && doc.IsModified())
+  // notice of what was not stored on its way. (A setting a view stored as it drew itself again
+  // marks the model modified, but is no typing left behind.)
+  if (saved && doc.ViewsHoldUnstoredEdits())
     ReportDatabaseFault(FormatString1(LoadResString(IDS_SAVED_WITHOUT_UNSTORED), doc.GetTitle()),
                         IDS_SAVED_WITHOUT_UNSTORED);
   return saved;
@@ -221,7 +222,7 @@ bool AskToSaveModified(CDocumentBase& doc, const WorkingCopyMessages& messages,
     if (!saved) return false;
   }
   // What a view holds and could not store is not in the file: the document stays open with it.
-  if (!doc.IsModified()) return true;
+  if (!doc.ViewsHoldUnstoredEdits()) return true;
   ReportDatabaseFault(FormatString1(LoadResString(IDS_NOT_CLOSED_UNSTORED), name),
                       IDS_NOT_CLOSED_UNSTORED);
   return false;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dao/compaction.h"
+
 namespace galv {
 
 class CDaoDatabase;
@@ -61,8 +63,9 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 //   1. the views are told the database closes (HINT_DATABASE_CLOSING);
 //   2. dropRecordsets() drops every recordset (they come back on first use);
 //   3. the database is compacted from its open connection into a temporary file beside the
-//      target, which then replaces the target (compaction.h: a failure leaves the target as it
-//      was, a read-only target is refused, a link is written through);
+//      target (as `copy` says: a model's file holds none of the working copy's indexes), which
+//      then replaces the target (compaction.h: a failure leaves the target as it was, a
+//      read-only target is refused, a link is written through);
 //   4. the modified flag is cleared when step 3 succeeded;
 //   5. the views are told to fetch their recordsets again (HINT_DATABASE_REOPENED); a working
 //      copy that answers no read meanwhile is not reported there (a view that could not fetch
@@ -79,7 +82,8 @@ std::unique_ptr<CDaoDatabase> OpenWorkingDatabase(const std::filesystem::path& p
 // whether the target now holds the model.
 bool SaveWorkingCopy(CDocumentBase& doc, CDaoDatabase& database,
                      const std::filesystem::path& target, const WorkingCopyMessages& messages,
-                     const std::function<void()>& dropRecordsets);
+                     const std::function<void()>& dropRecordsets,
+                     CompactCopy copy = CompactCopy::kAsIs);
 
 // Save and Save As: saves to target, asking for a path first when target is empty or its folder
 // no longer exists (the main frame's save prompt; a cancelled prompt saves nothing). The path

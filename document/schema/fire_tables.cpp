@@ -1,5 +1,6 @@
 #include "document/schema/fire_tables.h"
 
+#include "document/schema/model_indexes.h"
 #include "platform/dao/table_helpers.h"
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_tabledef.h"
@@ -441,6 +442,8 @@ int CreateSorvaTables(CDaoDatabase& db, const FireTableCallbacks& callbacks) {
   }
   if (AddTimeTableAirwayID(db)) ++changes;
   AddMissingColourRanges(callbacks);
+  // Tables made just now get their look-up indexes at once, not at the file's next open.
+  if (changes > 0) CreateModelIndexes(db);
   return changes;
 }
 

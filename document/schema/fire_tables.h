@@ -59,9 +59,10 @@ struct FireTableCallbacks {
 
 // Creates every fire table that is missing, in a fixed order; adds AirwayID to a time table of
 // an older file that lacks it (as its last column, default -1); then makes sure the colour-range
-// table holds the fire parameters. The tables have no index or key of their own but the
-// identity columns. Failures are shown and the rest goes on. Answers the number of changes made
-// to the schema (tables created, column added): nonzero means the model file changed.
+// table holds the fire parameters; the tables made get their look-up indexes
+// (model_indexes.h). Failures are shown and the rest goes on. Answers the number
+// of changes made to the schema (tables created, column added): nonzero means the model file
+// changed.
 int CreateSorvaTables(CDaoDatabase& db, const FireTableCallbacks& callbacks = {});
 
 // The description of a fire table as a new model gets it, or null.

@@ -28,7 +28,12 @@ const ModelIndex kIndexes[] = {
     {"BranchResultsBranch", "BranchResults", {"BranchID"}},
     {"FanResultsFan", "FanResults", {"FanID"}},
     {"ContaminantsBranch", "Contaminants", {"BranchID"}},
-    // The fire tables have none: their rows are found by their columns alone.
+    // A fire run's airway states by time step, and one airway's state at a step: the listing's
+    // flags set on them and the views' loads of a step.
+    {"SorvaPhaseDataStep", "SorvaPhaseData", {"Time Index", "AirwayID"}},
+    // The junctions' air and critical conditions of a step, as the views load them.
+    {"SorvaAirJunctionParamsStep", "SorvaAirJunctionParamsData", {"Time Index", "JunctionID"}},
+    {"SorvaJunctionCritCondStep", "SorvaJunctionCritCondData", {"Time Index", "JunctionID"}},
 };
 
 // Whether the file's table has every column of the index: an older file may lack one until the

@@ -1,7 +1,8 @@
 #pragma once
 // Indexes that keep the model's look-ups by columns other than a table's key from scanning the
-// whole table (the branches at a junction, the branch between two junctions ...). They change
-// no data; an index a file already has is kept.
+// whole table (the branches at a junction, the branch between two junctions ...). They belong to
+// the working copy alone: they change no data, and a saved model file holds none (its tables are
+// written without indexes, save_close.cpp).
 namespace galv {
 
 class CDaoDatabase;

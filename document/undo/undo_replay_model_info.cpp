@@ -20,9 +20,11 @@ void ReplayComments(UndoReplay& replay) {
 }
 
 void ReplayModelInfo(UndoReplay& replay) {
-  // An element without names records a switch of the unit system.
+  // An element without names records a switch of the unit system: undone and redone alike, the
+  // model is converted into the other system.
   if (replay.element.IsEmpty()) {
-    replay.doc.UnitConversion().ReplayUnitSwitch(replay.element, replay.undo);
+    replay.doc.UnitConversion().ConvertUnits(false);
+    replay.Announce(CHANGE_UNITS, -1, -1);
     return;
   }
   CModelInfoSet* info = replay.doc.Tables().GetModelInfoSet();

@@ -18,6 +18,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/held_file_reader.h"
 #include "platform/dao/sqlite_error.h"
+#include "platform/dao/sql_names.h"
 #include "platform/dao/sqlite_statement.h"
 #include "platform/fs/owner_process.h"
 #include "platform/text/number_text.h"
@@ -214,10 +215,35 @@ void RequireWholeCopy(const std::filesystem::path& copy, const std::filesystem::
                     "The file '" + shownAs.string() +
                         "' was not written: the copy made for it did not hold the whole model.");
 }
+
+// Drops every index of the database file `file` (those its tables' constraints make excepted)
+// and compacts it again in place, so that the indexes' pages go with them; a file without
+// indexes is left as it is. A failure names the file the user chose (shownAs).
+void DropIndexesOf(const std::filesystem::path& file, const std::filesystem::path& shownAs) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close_v2);
+  if (rc != SQLITE_OK) ThrowSqliteError(raw, rc, shownAs.string());
+  try {
+    std::vector<std::string> indexes;
+    {
+      SqliteStatement list(
+          db.get(), "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+      while (list.Step()) indexes.push_back(list.ColumnText(0));
+    }
+    if (indexes.empty()) return;
+    for (const std::string& index : indexes)
+      SqliteStatement(db.get(), "DROP INDEX " + QuoteIdentifier(index)).Run();
+    SqliteStatement(db.get(), "VACUUM").Run();
+  } catch (const CDaoException& e) {
+    ThrowWriteFailure(db.get(), e, shownAs);
+  }
+}
+
 }  // namespace
 
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
-                           const std::filesystem::path& requested) {
+                           const std::filesystem::path& requested, CompactCopy copy) {
   const std::filesystem::path target = FileBehindLinks(requested);
   std::error_code ec;
   if (std::filesystem::equivalent(source, target, ec) || source == target)
@@ -245,15 +271,17 @@ void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
     temporary = std::make_unique<TemporaryFile>(CreateTemporaryBeside(target));
     CompactHeldFileInto(db, source, temporary->path(), target);
   }
-  // 2. Whole, and on the disk, before it takes the target's place.
+  // 2. Without the indexes of the source, when asked.
+  if (copy == CompactCopy::kWithoutIndexes) DropIndexesOf(temporary->path(), target);
+  // 3. Whole, and on the disk, before it takes the target's place.
   RequireWholeCopy(temporary->path(), target);
   SyncFile(temporary->path(), false);
-  // 3. With the target's permissions.
+  // 4. With the target's permissions.
   if (std::filesystem::exists(target, ec)) {
     std::filesystem::perms perms = std::filesystem::status(target, ec).permissions();
     if (!ec) std::filesystem::permissions(temporary->path(), perms, ec);
   }
-  // 4. In the target's place at once.
+  // 5. In the target's place at once.
   if (::rename(temporary->path().c_str(), target.c_str()) != 0)
     ThrowFileError("cannot replace", target, errno);
   temporary->Release();

@@ -22,8 +22,14 @@ namespace galv {
 // never takes the target's place. A write that fails says the system's reason (a file-size limit
 // the process runs under, with its size).
 //
+// With CompactCopy::kWithoutIndexes the copy holds no index: those the source keeps for its
+// look-ups are dropped from the temporary file, which is compacted again before it replaces the
+// target.
+//
 // Tests: tests/platform/dao_compaction_test.cpp, tests/document/doc_save_test.cpp.
+enum class CompactCopy { kAsIs, kWithoutIndexes };
 void CompactConnectionInto(sqlite3* db, const std::filesystem::path& source,
-                           const std::filesystem::path& target);
+                           const std::filesystem::path& target,
+                           CompactCopy copy = CompactCopy::kAsIs);
 
 }  // namespace galv

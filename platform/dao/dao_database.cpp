@@ -171,6 +171,10 @@ bool CDaoDatabase::AnswersReads() const {
                                   nullptr) == SQLITE_OK;
 }
 
+void CDaoDatabase::ForgetReadPages() {
+  if (IsOpen()) sqlite3_db_release_memory(db_);
+}
+
 void CDaoDatabase::Exec(std::string_view sql) {
   RequireOpen();
   const char* tail = sql.data();
@@ -241,12 +245,12 @@ TableWrites CDaoDatabase::WritesSince(const TableWritesMark& mark) const {
   return writes_.Since(mark, WriteMark());
 }
 
-void CDaoDatabase::CompactInto(const std::filesystem::path& target) {
+void CDaoDatabase::CompactInto(const std::filesystem::path& target, CompactCopy copy) {
   RequireOpen();
   if (transactionDepth_ > 0)
     ThrowDaoErrorText(dao_error::kInvalidOperation,
                       "The database cannot be compacted while a transaction is open.");
-  CompactConnectionInto(db_, path_, AbsolutePath(target));
+  CompactConnectionInto(db_, path_, AbsolutePath(target), copy);
 }
 
 }  // namespace galv

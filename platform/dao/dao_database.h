@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dao/compaction.h"
 #include "platform/dao/table_schema.h"
 #include "platform/dao/table_writes.h"
 
@@ -97,14 +98,20 @@ class CDaoDatabase {
   // until it can.
   bool AnswersReads() const;
 
+  // Lets go of the pages the connection keeps of its file (those no statement holds): each is read
+  // from the file again when it is next needed. An exclusive connection otherwise answers every
+  // later read of those pages from memory, whatever has become of the file.
+  void ForgetReadPages();
+
   // The engine's check of the file's structure (its pages, records and indexes): empty when the
   // file is sound, else a sentence saying it is damaged (or the error that stopped the check,
   // naming the file). Reads the whole file.
   std::string CheckIntegrity();
 
   // Writes a compacted copy of this open database to target: into a temporary file beside the
-  // target, which then replaces it, so that a failure leaves the target as it was.
-  void CompactInto(const std::filesystem::path& target);
+  // target, which then replaces it, so that a failure leaves the target as it was (compaction.h;
+  // kWithoutIndexes: the copy holds none of the indexes this database has).
+  void CompactInto(const std::filesystem::path& target, CompactCopy copy = CompactCopy::kAsIs);
 
   // The open database of this process on that file, or null.
   static CDaoDatabase* FindOpen(const std::filesystem::path& path);

@@ -56,27 +56,6 @@ class CDocumentBase {
   bool ViewsHoldUnstoredEdits() const;
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
-  // A view that opens stores what it sets up of its own settings: the defaults of the settings
-  // the file lacks, a table's first column layout, the schematic's first fit of the network.
-  // That is not the user's change. While a ViewOpening lives, SettingsChanged leaves the modified
-  // flag as it was (a change of the document's data still marks it). Scopes nest.
-  class ViewOpening {
-   public:
-    explicit ViewOpening(CDocumentBase& document) : document_(document) {
-      ++document_.viewsOpening_;
-    }
-    ~ViewOpening() { --document_.viewsOpening_; }
-    ViewOpening(const ViewOpening&) = delete;
-    ViewOpening& operator=(const ViewOpening&) = delete;
-
-   private:
-    CDocumentBase& document_;
-  };
-  // A setting of the document was stored: the user's change, unless a view is opening.
-  void SettingsChanged() {
-    if (viewsOpening_ == 0) modified_ = true;
-  }
-
   const std::filesystem::path& GetPathName() const { return path_; }
   // Sets the path and, unless keepTitle, the title to the path's file name.
   void SetPathName(const std::filesystem::path& path, bool keepTitle = false);
@@ -88,7 +67,6 @@ class CDocumentBase {
  private:
   std::vector<CViewBase*> views_;
   bool modified_ = false;
-  int viewsOpening_ = 0;
   std::filesystem::path path_;
   std::string title_;
   unsigned updateGeneration_ = 0;

@@ -147,22 +147,26 @@ TEST_F(BranchDialogTest, OkTheModelCannotWriteShowsTheDialogAgainUntilItIsStored
   EXPECT_EQ(Ends(branch), "1-2");
 }
 
-TEST_F(BranchDialogTest, ConfirmingOtherValuesLeavesTheJunctionsOpenToTheAtmosphereAlone) {
+// The in-atmosphere flag is the junction's, and the dialog's choice sets it at both ends on every
+// OK: open, the branch's dead end (or its less used end) opens and the other end closes; not open,
+// both ends close, also a junction that another branch uses.
+TEST_F(BranchDialogTest, EveryOkSetsBothEndsFromTheBranchsChoice) {
   // Two intakes meet the surface at junction 2.
   const int intake = doc_.Branches().AddBranch(1, 2);
   doc_.Branches().AddBranch(3, 2);
   doc_.Branches().AddBranch(1, 4);
+  SetInAtmosphere(1, true);
   SetInAtmosphere(2, true);
   doc_.Tables().GetBranchInputDataSet()->SetInAtmosphere(intake, 1);
-  // Fault mended: any OK of the dialog chose the open end again from the junction counts and
-  // cleared the other end, which here made junction 1 open and closed the surface junction 2
-  // for both intakes.
+  // Confirmed open with another value: as many branches at both ends, the To end opens.
   EXPECT_TRUE(Edit(intake, [](CBranchDataDlgData& d) { d.description = "Intake 1"; }));
   EXPECT_EQ(InAtmosphere(2), "1");
   EXPECT_EQ(InAtmosphere(1), "0");
-  // Closing the branch clears no junction that another branch uses.
+  EXPECT_EQ(BranchValue(intake, "Surface State"), "2");
+  // Confirmed closed: both ends close, junction 2 although branch 3-2 ends there too.
   EXPECT_TRUE(Edit(intake, [](CBranchDataDlgData& d) { d.inAtmosphere = 0; }));
-  EXPECT_EQ(InAtmosphere(2), "1");
+  EXPECT_EQ(InAtmosphere(2), "0");
+  EXPECT_EQ(InAtmosphere(1), "0");
   EXPECT_EQ(BranchValue(intake, "Surface State"), "0");
 }
 

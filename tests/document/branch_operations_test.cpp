@@ -92,9 +92,8 @@ TEST_F(BranchOperationsTest, ANewBranchJoinsTheActiveGroup) {
   EXPECT_EQ(BranchValue(doc_.Branches().AddBranch(1, 3), "GroupID"), "9");
 }
 
-// Used to: inserted rows had no group, and the next push of the group lists (a groups edit, the
-// undo or redo of a unit switch) gave them one, which no undo gave back.
-TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChangesTheirGroup) {
+// Inserted rows are blank: no group, whatever group is active.
+TEST_F(BranchOperationsTest, InsertedBranchesHaveNoGroup) {
   doc_.GetDatabase()->Execute("UPDATE GroupData SET IsDefault = 0");
   doc_.GetDatabase()->Execute(
       "INSERT INTO GroupData (GroupID, [Group Number], [Group Name], IsDefault) VALUES "
@@ -102,12 +101,8 @@ TEST_F(BranchOperationsTest, InsertedBranchesJoinTheActiveGroupSoThatNoUndoChang
   doc_.Tables().GetGroupDataSet()->Requery();
   std::vector<std::int32_t> ids;
   ASSERT_EQ(doc_.Branches().InsertBranches(0, 2, &ids), 1);
-  for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "9");
-  const TablesText inserted = SnapshotModel(*doc_.GetDatabase());
-  ClosedMessages closed;  // the end of the conversion
-  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(DescribeDifferences(inserted, SnapshotModel(*doc_.GetDatabase())), "");
+  ASSERT_EQ(ids.size(), 2u);
+  for (std::int32_t id : ids) EXPECT_EQ(BranchValue(id, "GroupID"), "-1");
 }
 
 TEST_F(BranchOperationsTest, TheLastBranchTheModelHoldsIsAddedAndTheNextRefused) {
@@ -277,32 +272,43 @@ TEST_F(BranchOperationsTest, DeletingSeveralStopsAtTheFirstThatCannotBeDeleted) 
   EXPECT_EQ(Rows("BranchData"), 2);
 }
 
-TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanAndIsAnUndoableChange) {
+// Reversing turns the branch and its fan as they are written, records no change and no step to
+// undo, and tells the views to reload. Mended faults: closing lost the reversal unasked (the
+// model is now marked modified), and the steps recorded before, replayed over the turned
+// branch, wrote its old ends back (both stacks are now emptied).
+TEST_F(BranchOperationsTest, ReversingABranchTurnsItsFanWithNoStepToUndoAndDropsTheStepsBefore) {
   const int branch = doc_.Branches().AddBranch(1, 2);
   const std::int32_t fan = PlaceFan(branch);
   doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch, 1, 2, nullptr);
+  ASSERT_GT(doc_.Branches().SetBranchCellText("Resistance", branch, "0.5"), 0);
+  ASSERT_GT(doc_.Branches().SetBranchCellText("Resistance", branch, "0.6"), 0);
+  ASSERT_TRUE(doc_.UndoLast());
+  ASSERT_TRUE(doc_.GetUndoRedo()->CanUndo());
+  ASSERT_TRUE(doc_.GetUndoRedo()->CanRedo());
   doc_.SetModifiedFlag(false);
+  const std::string status = Scalar("SELECT Modified FROM ModelInfo");
   ClearEvents();
 
-  // Fault mended: reversing used to change the model outside any batch, without undo and
-  // without marking it modified, so that closing the model lost the change unasked.
   EXPECT_TRUE(doc_.Branches().ReverseBranch(1, 2, true));
   EXPECT_EQ(Ends(branch), "2-1");
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "2-1");
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(view_.Hints(), (std::vector<long>{HINT_CHANGES, HINT_RELOAD_MAPS}));
+  EXPECT_EQ(view_.Hints(), std::vector<long>{HINT_RELOAD_MAPS});
+  EXPECT_EQ(Scalar("SELECT Modified FROM ModelInfo"), status);
   EXPECT_EQ(Attached(1), 1);
   EXPECT_EQ(Attached(2), 1);
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanRedo());
 
-  ASSERT_TRUE(doc_.UndoLast());
+  // Without notify: turned back all the same, no hint, answer false.
+  ClearEvents();
+  EXPECT_FALSE(doc_.Branches().ReverseBranch(2, 1, false));
   EXPECT_EQ(Ends(branch), "1-2");
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "1-2");
-
-  ClearEvents();
-  EXPECT_FALSE(doc_.Branches().ReverseBranch(1, 2, false));
-  EXPECT_EQ(Ends(branch), "2-1");
-  EXPECT_EQ(view_.Hints(), std::vector<long>{HINT_CHANGES});
+  EXPECT_TRUE(view_.Hints().empty());
+  // No branch between those junctions: nothing changes.
   EXPECT_FALSE(doc_.Branches().ReverseBranch(5, 6, true));
+  EXPECT_TRUE(view_.Hints().empty());
 }
 
 TEST_F(BranchOperationsTest, AnEndTypedIntoTheGridIsCheckedAgainstTheOtherBranches) {

@@ -1,7 +1,9 @@
-// A junction placed on a branch in the schematic: the branch split there as one undo action.
+// A junction placed on a branch in the schematic: the branch split there, each step of it an undo
+// action of its own.
 #include <gtest/gtest.h>
 
 #include "document/branch_area.h"
+#include "document/document_strings.h"
 #include "document/model_limits.h"
 #include "document/model_tables.h"
 #include "document/network_edit_strings.h"
@@ -29,7 +31,7 @@ class BranchSplitTest : public NetworkEditTest {
   int branch_ = -1;
 };
 
-TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionAsOneUndoAction) {
+TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionOneUndoStepAtATime) {
   const std::int32_t fan = PlaceFan(branch_);
   doc_.Tables().GetFanInputDataSet()->MoveToBranch(fan, branch_, 1, 2, nullptr);
   const int undoCount = UndoCount();
@@ -46,18 +48,27 @@ TEST_F(BranchSplitTest, ThePlanSplitsTheBranchAtANewJunctionAsOneUndoAction) {
   // Both parts take the distance of their junctions.
   EXPECT_EQ(BranchValue(branch_, "Length"), "29.5");
   EXPECT_EQ(BranchValue(added, "Length"), "89.3");
-  EXPECT_EQ(UndoCount(), undoCount + 1);
+  // The junction made, its place, the new branch and the branch's moved end: four steps.
+  ASSERT_EQ(UndoCount(), undoCount + 4);
+  EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_CHANGE_BRANCH_JUNCTION);
 
+  // The moved end goes back with its length and its fan; the new branch stays.
   ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(Rows("BranchData"), 1);
   EXPECT_EQ(Ends(branch_), "1-2");
-  EXPECT_EQ(Attached(3), -1);
   EXPECT_EQ(BranchValue(branch_, "Length"), "118.7");
   EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "1-2");
-  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(Rows("BranchData"), 2);
+  EXPECT_EQ(Attached(3), 1);
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Rows("BranchData"), 1);
+  EXPECT_EQ(Attached(2), 1);
+  EXPECT_EQ(Attached(3), -1);
+  EXPECT_EQ(UndoCount(), undoCount);
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(Ends(branch_), "1-3");
   EXPECT_EQ(Place(3), "25.0/10.0/-12.0/7");
   EXPECT_EQ(Attached(3), 2);
+  EXPECT_EQ(Scalar("SELECT [From] || '-' || [To] FROM FanData"), "1-3");
 }
 
 TEST_F(BranchSplitTest, TheSectionsGiveTheirOwnAxes) {

@@ -8,6 +8,7 @@
 
 #include "document/document_strings.h"
 #include "document/model_tables.h"
+#include "document/model_view_base.h"
 #include "tests/document/document_test_support.h"
 #include "tests/support/file_faults.h"
 
@@ -149,6 +150,37 @@ TEST_F(CloseTest, AFailedSaveSaysWhatBecameOfTheFileAndOfTheModel) {
   }
   EXPECT_FALSE(std::filesystem::exists(fresh));
   EXPECT_EQ(ReadBytes(model_), before_);
+}
+
+// A view that stores one of its settings again each time it fetches the model after a save, as
+// the schematic stores the fit of a network it draws anew.
+class StoresOnReopeningView : public CModelViewBase {
+ public:
+  explicit StoresOnReopeningView(CGalvwinDoc& doc) : doc_(doc) {}
+
+ protected:
+  void OnDatabaseReopened() override { doc_.SetMiscInt("PlanExtentX", ++extent_, true); }
+
+ private:
+  CGalvwinDoc& doc_;
+  int extent_ = 0;
+};
+
+// Used to: a setting a view stored as it drew the saved model again marked the model modified,
+// which the save took for a value left in a view: Save said the file lacked it, and Close's Yes
+// kept the model open for ever.
+TEST_F(CloseTest, ASettingAViewStoresAfterTheSaveIsNoValueLeftOut) {
+  StoresOnReopeningView view(doc_);
+  doc_.AddView(&view);
+  Modify();
+  EXPECT_TRUE(doc_.OnFileSave());
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front().text;
+  EXPECT_TRUE(Saved());
+  EXPECT_TRUE(doc_.IsModified()) << "the setting stored after the save is a change of the model";
+  host_.Answer(IDYES);
+  EXPECT_TRUE(doc_.SaveModified());
+  EXPECT_EQ(host_.MessageIds(), std::vector<unsigned>{IDS_SAVE_CHANGES_QUESTION});
+  doc_.RemoveView(&view);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Saving while the model's working copy is damaged in place, and once its bytes are written back
 // as they were: the save says why it cannot while the damage holds, and saves the model, edits and
-// all, once the file is sound again.
+// all, once the file is sound again. And a read of the model after its opening meets the damage.
 #include <string>
 #include <vector>
 
@@ -85,6 +85,24 @@ TEST_P(SaveDamagedTest, SaveSaysWhyWhileTheWorkingCopyIsDamagedAndSavesOnceItIsS
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 9, true));
   ASSERT_TRUE(doc_.OnFileSave());
   EXPECT_EQ(StoredAxisView(elsewhere), "9");
+}
+
+// Used to: the opening made the working copy's look-up indexes by reading the indexed tables
+// whole, and the connection answered every later read of them from memory: a copy damaged after
+// the opening was met by no command of the model (F5 ran and said nothing), only by a save.
+TEST_P(SaveDamagedTest, TheModelsNextReadAfterTheOpeningMeetsADamagedWorkingCopy) {
+  GetParam().apply(doc_.GetWorkingCopyPath());
+  // The branches that end at a junction, found as the run finds them: through a look-up index.
+  try {
+    doc_.GetDatabase()->Execute("SELECT count(*) FROM BranchData WHERE [To] = 1");
+    ADD_FAILURE() << "the damaged working copy was read without a word";
+  } catch (const CDaoException& e) {
+    EXPECT_EQ(e.m_scode, dao_error::kCorruptDatabase) << e.GetErrorMessage();
+    EXPECT_NE(e.GetErrorMessage().find("The copy of '" + model_.string() +
+                                       "' that the program works on cannot be read"),
+              std::string::npos)
+        << e.GetErrorMessage();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDamage, SaveDamagedTest, ::testing::ValuesIn(kFileDamages),

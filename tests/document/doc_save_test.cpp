@@ -88,6 +88,36 @@ TEST_F(SaveTest, SaveWritesACompactedFileThatReopensWithTheSameData) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// A saved model holds its tables alone: the look-up indexes the working copy keeps for its finds
+// (the branches' ends, the rows of a branch or a fan, the fire results of a time step) stay
+// behind, and the working copy of the file opened again gets them anew. Whatever an index held
+// goes with it: the file is compacted, its rows kept.
+TEST_F(SaveTest, TheSavedFileHoldsNoIndexAndTheWorkingCopyKeepsItsLookUps) {
+  const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
+  {
+    CUpdateBatch batch(doc_);
+    doc_.GetDatabase()->Execute(
+        "INSERT INTO SorvaPhaseData ([Time Index], AirwayID) VALUES (1, 1), (2, 1), (2, 2)");
+    doc_.AddChange(CHANGE_IMPORT, -1, -1, 1, true);
+  }
+  const std::string lookUps = QueryText(*doc_.GetDatabase(), indexes);
+  ASSERT_EQ(lookUps, "10");
+  const std::filesystem::path target = dir_ / "saved.gmd";
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_TRUE(doc_.OnSaveDocument(target));
+    EXPECT_EQ(QueryFileText(target, indexes), "0");
+    EXPECT_EQ(QueryFileText(target, "PRAGMA freelist_count"), "0");
+    EXPECT_EQ(QueryFileText(target, "SELECT count(*) FROM SorvaPhaseData"), "3");
+    EXPECT_EQ(QueryText(*doc_.GetDatabase(), indexes), lookUps);
+  }
+  CGalvwinDoc reopened;
+  ASSERT_TRUE(OpenModel(reopened, target));
+  EXPECT_EQ(QueryText(*reopened.GetDatabase(), indexes), lookUps);
+  EXPECT_EQ(QueryFileText(target, indexes), "0");
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(SaveTest, TheWorkingCopyKeepsWorkingAcrossSaves) {
   ASSERT_TRUE(doc_.SetMiscInt("AxisView", 0, true));
   ASSERT_TRUE(doc_.OnSaveDocument(model_));

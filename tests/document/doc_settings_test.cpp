@@ -1,6 +1,9 @@
 // Typed access to the model's named settings.
 #include <clocale>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,62 +123,46 @@ TEST_F(SettingsTest, AValueTooLongForItsColumnIsReportedAndNotStored) {
   EXPECT_TRUE(doc_.SetMiscString(settings::kGridPrinter, "Printer", false));
 }
 
-// Mended fault: what a view set up of its settings as it opened (the defaults a model lacked, a
-// table's first column layout, the schematic's first fit) marked the model modified, and a model
-// only looked at asked to be saved. While a view opens the flag is left as it was; the user's
-// changes after it still mark it, and a save takes what the views set up along.
-TEST_F(SettingsTest, WhatAViewSetsUpAsItOpensDoesNotMarkTheModel) {
+// A setting stored and a column layout saved each mark the model modified, also the ones a view
+// stores as it opens (the schematic's first fit, a table's first layout), and one saved equal to
+// the stored one; a default added by a read does not.
+TEST_F(SettingsTest, EveryStoredSettingAndLayoutMarksTheModel) {
   ASSERT_FALSE(doc_.IsModified());
-  {
-    CDocumentBase::ViewOpening opening(doc_);
-    int first = 1;
-    EXPECT_TRUE(doc_.GetMiscInt("SVFirst", first, true));     // a default added
-    EXPECT_TRUE(doc_.SetMiscInt("SVFirst", 0, true));         // and changed
-    EXPECT_TRUE(doc_.SetMiscLong("PlanExtentX", 250, true));  // a first fit added
-    EXPECT_TRUE(doc_.SetMiscString(settings::kAxisView, "0", true));
-    {
-      CDocumentBase::ViewOpening another(doc_);  // a view that opens another
-      EXPECT_TRUE(doc_.SetMiscDouble("Zoom", 1.5, true));
-    }
-    EXPECT_TRUE(doc_.SetMiscInt("PlanExtentY", 375, true));
-    EXPECT_EQ(
-        doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"}, {80, 120}),
-        1);
-  }
+  int first = 1;
+  EXPECT_TRUE(doc_.GetMiscInt("SVFirst", first, true));
   EXPECT_FALSE(doc_.IsModified());
-  EXPECT_EQ(Stored("SVFirst"), "0");
-  EXPECT_EQ(Stored("PlanExtentX"), "250");
-  EXPECT_EQ(Stored("Zoom"), "1.500000");
-  EXPECT_EQ(Count(), "5");
-  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 0);
-  // The file the model came from is as it was.
-  EXPECT_EQ(QueryFileText(model_, "SELECT count(*) FROM MiscData"),
-            std::to_string(itemsOfTheModel_));
-
-  // The user's zoom, and a column made wider, each mark the model.
-  EXPECT_TRUE(doc_.SetMiscLong("PlanExtentX", 200, true));
-  EXPECT_TRUE(doc_.IsModified());
-  doc_.SetModifiedFlag(false);
-  EXPECT_EQ(
-      doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"}, {80, 160}),
-      1);
-  EXPECT_TRUE(doc_.IsModified());
-  // A model the user changed stays changed while a view opens.
-  {
-    CDocumentBase::ViewOpening opening(doc_);
-    EXPECT_TRUE(doc_.SetMiscInt("VV_ShowSymbols", 1, true));
+  const struct {
+    const char* what;
+    std::function<bool()> store;
+  } cases[] = {
+      {"an item changed", [&] { return doc_.SetMiscInt("SVFirst", 0, true); }},
+      {"an item added", [&] { return doc_.SetMiscLong("PlanExtentX", 250, true); }},
+      {"a first layout",
+       [&] {
+         return doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"},
+                                                    {80, 120}) == 1;
+       }},
+      {"the same layout again",
+       [&] {
+         return doc_.ViewSettings().SaveViewColumns("JunctionView", {"Row", "Junction Number"},
+                                                    {80, 120}) == 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc_.SetModifiedFlag(false);
+    EXPECT_TRUE(c.store());
+    EXPECT_TRUE(doc_.IsModified());
   }
-  EXPECT_TRUE(doc_.IsModified());
-  // Saved, the file holds what the views set up with the user's change.
-  ASSERT_TRUE(doc_.OnSaveDocument(model_));
-  EXPECT_EQ(QueryFileText(model_,
-                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                          "'PlanExtentX'"),
-            "200");
-  EXPECT_EQ(QueryFileText(model_,
-                          "SELECT [Item Value] FROM MiscData WHERE [Item Name] = "
-                          "'SVFirst'"),
-            "0");
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 0);
+  EXPECT_EQ(QueryColumn(*doc_.GetDatabase(),
+                        "SELECT [Column Name] || ' ' || [Column Width] || ' ' || [Order] FROM "
+                        "ColumnData WHERE [View Name] = 'JunctionView' ORDER BY [Order]"),
+            (std::vector<std::string>{"Row 80 0", "Junction Number 120 1"}));
+  // A value already stored changes nothing and marks nothing.
+  doc_.SetModifiedFlag(false);
+  EXPECT_FALSE(doc_.SetMiscLong("PlanExtentX", 250, true));
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(SettingsTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {

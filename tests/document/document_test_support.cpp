@@ -105,6 +105,13 @@ void DocumentTest::WriteNewModel(const std::filesystem::path& path, int units) {
     ASSERT_TRUE(NewModel(doc, units));
     ASSERT_TRUE(doc.OnSaveDocument(path));
   }
+  // Opened and saved once, as any model the program has opened: it holds the settings the first
+  // opening adds, so that opening it again changes nothing.
+  {
+    CGalvwinDoc doc;
+    ASSERT_TRUE(OpenModel(doc, path));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
   ForgetHostRecords();
 }
 

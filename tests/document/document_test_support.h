@@ -126,7 +126,8 @@ class DocumentTest : public ::testing::Test {
   static bool OpenModel(CGalvwinDoc& doc, const std::filesystem::path& path);
   // File New (OnNewDocument), the units dialog answered with units (1 metric, 0 imperial).
   bool NewModel(CGalvwinDoc& doc, int units = 0);
-  // A model file as File New and Save write it; the host forgets what the road showed.
+  // A model file as File New and Save write it, then opened and saved once (it holds the
+  // settings a first opening adds); the host forgets what the roads showed.
   void WriteNewModel(const std::filesystem::path& path, int units = 0);
   // The file as it stands, without the open road's upgrade and passes: a working copy opened
   // exclusively (for tests of files in older forms).

@@ -130,6 +130,7 @@ TEST_F(FanOperationsTest, TheSixHundredAndFirstFanIsRefusedBeforeAnyDialog) {
   EXPECT_EQ(host_.MessageIds(),
             (std::vector<unsigned>{IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS, IDS_TOO_MANY_FANS}));
   EXPECT_EQ(host_.messages.front().text, "A model can hold at most 600 fans.");
+  EXPECT_EQ(host_.messages.front().type, static_cast<unsigned>(MB_OK)) << "a plain OK box";
   EXPECT_TRUE(host_.dialogsShown.empty());
   EXPECT_EQ(Count("FanData"), "600");
   EXPECT_EQ(Flag(other), 0);
@@ -164,6 +165,7 @@ TEST_F(FanOperationsTest, TheJunctionDialogRefusesWhatNoFreeBranchAnswers) {
       ASSERT_EQ(host_.messages.size(), 1u);
       EXPECT_EQ(host_.messages[0].stringId, c.expected);
       EXPECT_EQ(host_.messages[0].text, c.text);
+      EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK)) << "a plain OK box";
     }
   }
   EXPECT_EQ(Count("FanData"), "0");

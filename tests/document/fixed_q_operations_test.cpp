@@ -151,6 +151,7 @@ TEST_F(FixedQOperationsTest, ADoubleClickEditsWhatTheBranchCarriesOrOffersToAddS
 
   EXPECT_FALSE(doc_.Fans().EditFanOrFixedQ(unconnected));
   EXPECT_EQ(host_.MessageIds(), (std::vector<unsigned>{IDS_BRANCH_NOT_CONNECTED}));
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK)) << "a plain OK box";
   EXPECT_TRUE(host_.dialogsShown.empty());
 
   host_.ExpectDialog<FanDataDialogSession>(

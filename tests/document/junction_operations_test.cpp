@@ -168,10 +168,14 @@ TEST_F(JunctionOperationsTest, AMovedCoordinateCellGivesTheAutoLengthBranchesThe
   const int away = doc_.Branches().AddBranch(1, 3);
   ASSERT_EQ(BranchValue(at, "Length"), "13.0");
   ASSERT_EQ(BranchValue(away, "Length"), "10.0");
+  const std::string rows = "SELECT group_concat(Row) FROM (SELECT Row FROM BranchData ORDER BY 1)";
+  ASSERT_EQ(Scalar(rows), "-1,-1");
   ClearEvents();
   EXPECT_TRUE(doc_.Junctions().SetJunctionCellText("Z Coord", 2, "0"));
   EXPECT_EQ(BranchValue(at, "Length"), "5.0");
   EXPECT_EQ(BranchValue(away, "Length"), "10.0");
+  // The branches are listed in row order, their rows numbered 1 to n on the way.
+  EXPECT_EQ(Scalar(rows), "1,2");
   EXPECT_EQ(ChangeRecords(),
             (Records{{CHANGE_JUNCTION_DATA, 2, -1}, {CHANGE_BRANCH_DATA, at, -1}}));
   // The length comes back with the coordinate.
@@ -297,13 +301,15 @@ TEST_F(JunctionOperationsTest, DistancesNeedEveryCoordinateAndStayBelowAMillionK
   EXPECT_EQ(distance, -1.0);
 }
 
-TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSidesOfZero) {
+// Whole numbers as the schematic places junctions: 0.5 added and the rest cut toward zero, so
+// -2.7 gives -2 and -0.4 gives 0.
+TEST_F(JunctionOperationsTest, CoordinatesAreRoundedByAddingAHalfAndCuttingTowardZero) {
   PlaceJunction(1, -2.7, 2.5, -0.4);
   PlaceJunction(2, 5, COORD_UNSET, COORD_UNSET);
+  PlaceJunction(3, -3.5, -0.5, 7.49);
   JunctionPoint point;
-  // Fault mended: adding 0.5 and cutting put -2.7 on -2 and -2.5 on -2.
   ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisPlan));
-  EXPECT_EQ(point.x, -3);
+  EXPECT_EQ(point.x, -2);
   EXPECT_EQ(point.y, 3);
   ASSERT_TRUE(doc_.Junctions().GetJunctionCoords(1, point, AxisCross));
   EXPECT_EQ(point.x, 3);
@@ -314,7 +320,11 @@ TEST_F(JunctionOperationsTest, CoordinatesRoundToTheNearestWholeNumberOnBothSide
   EXPECT_EQ(x, 5);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(z, 0);
-  EXPECT_FALSE(doc_.Junctions().GetJunctionXYZ(3, x, y, z));
+  ASSERT_TRUE(doc_.Junctions().GetJunctionXYZ(3, x, y, z));
+  EXPECT_EQ(x, -3);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(z, 7);
+  EXPECT_FALSE(doc_.Junctions().GetJunctionXYZ(4, x, y, z));
 }
 
 TEST_F(JunctionOperationsTest, ThePlainSettersJoinTheSchematicsUndoAction) {

@@ -92,6 +92,22 @@ TEST_F(LabelGroupOperationsTest, ANewLabelTakesTheDefaultFontTheAngleAndTheChose
   EXPECT_EQ(Stacks().GetUndoCount(), 1);
 }
 
+// The angle becomes tenths of a degree by adding a half and cutting toward zero.
+TEST_F(LabelGroupOperationsTest, TheAngleIsRoundedByAddingAHalfAndCuttingTowardZero) {
+  const struct {
+    double angle;
+    int orientation;
+  } cases[] = {{45.0, 450}, {12.34, 123}, {12.35, 124}, {-4.56, -45}, {-0.04, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    ExpectLabelDialog("Angled", c.angle, 0);
+    const std::int32_t id = doc_.Labels().AddLabel(10, 20, 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Scalar("SELECT FontOrientation FROM LabelData WHERE LabelID = " + FormatInt(id)),
+              FormatInt(c.orientation));
+  }
+}
+
 TEST_F(LabelGroupOperationsTest, EditingALabelWithOkAndNoChangeIsStillAnUndoableEdit) {
   const std::int32_t id = AddLabel("Portal");
   const std::string before = Labels();

@@ -130,6 +130,20 @@ TEST_F(ModelInfoOperationsTest, ANewDensityRecomputesEveryShockResistanceAndUndo
   EXPECT_EQ(Shocks(), "0.0625/0.5625 0.0/0.5");
 }
 
+// A new density lists the branches in row order through the renumbering, which numbers their
+// rows 1 to n (here rows 2, 4 and 6 left by deletions).
+TEST_F(ModelInfoOperationsTest, ANewDensityNumbersTheBranchRowsOneToN) {
+  for (int from = 1; from <= 3; ++from) AddShockBranch(from, from + 1, 4.0, 2.0);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET Row = 2 * BranchID");
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
+  const std::string rows = "SELECT group_concat(Row) FROM (SELECT Row FROM BranchData ORDER BY 1)";
+  ASSERT_EQ(Scalar(rows), "2,4,6");
+  ModelInfoFields view = Summary();
+  view.avgAirDensity = view.avgAirDensity + 0.01;
+  ASSERT_TRUE(doc_.ModelInfo().ChangeModelInfo(view));
+  EXPECT_EQ(Scalar(rows), "1,2,3");
+}
+
 TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoStep) {
   CBranchInputDataSet& branches = *doc_.Tables().GetBranchInputDataSet();
   branches.AddRecord([&] {
@@ -144,10 +158,11 @@ TEST_F(ModelInfoOperationsTest, AnotherUnitSystemConvertsTheModelInTheSameUndoSt
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_EQ(Scalar("SELECT Length FROM BranchData"), "30.5");  // one place
   ASSERT_EQ(Stacks().GetUndoCount(), 1);
+  // The undo converts the model back (30.5 m is 100.1 ft) and gives back the title with it.
   ASSERT_TRUE(doc_.UndoLast());
   EXPECT_EQ(doc_.GetUnits(), 0);
   EXPECT_EQ(Scalar("SELECT Length || '/' || COALESCE(Title, '') FROM BranchData, ModelInfo"),
-            "100.0/");
+            "100.1/");
   ASSERT_TRUE(doc_.RedoLast());
   EXPECT_EQ(doc_.GetUnits(), 1);
   EXPECT_EQ(Scalar("SELECT Length || '/' || Title FROM BranchData, ModelInfo"), "30.5/Metric now");

@@ -89,11 +89,12 @@ TEST_F(NewModelTest, ANewModelStartsWithTheDefaultRowsOfEveryTable) {
   EXPECT_EQ(doc.GetDatabase()->GetTableFieldCount("BranchData"), 48);
   EXPECT_EQ(doc.GetDatabase()->GetTableFieldCount("BranchTemplateData"), 44);
   EXPECT_EQ(doc.GetDatabase()->GetTableFieldCount("JunctionData"), 13);
-  // The new model's own settings: its in-atmosphere flags are kept by every edit, and the
-  // recalculation is on.
+  // A new model stores no setting of its own ("SetInAtmosphere" and "RecalcResistances" come with
+  // its first opening); the recalculation is on. The tables made mark it modified.
   EXPECT_EQ(QueryColumn(*doc.GetDatabase(),
                         "SELECT [Item Name] || '=' || [Item Value] FROM MiscData ORDER BY 1"),
-            (Strings{"RecalcResistances=1", "SetInAtmosphere=1"}));
+            Strings{});
+  EXPECT_TRUE(doc.IsRecalcResistances());
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(doc.GetPathName().empty());
   EXPECT_EQ(doc.GetUndoRedo()->GetUndoCount(), 0);
@@ -110,10 +111,26 @@ TEST_F(NewModelTest, WithTheSkipFlagTheUnitsAreNotAsked) {
   EXPECT_EQ(doc.GetUnits(), 0);
 }
 
-TEST_F(NewModelTest, ANewModelSavedAndOpenedAgainIsNotModifiedByOpening) {
+// A saved new model gains the open road's two settings at its first opening, which marks it
+// modified; saved, it opens unmodified.
+TEST_F(NewModelTest, ANewModelSavedIsGivenTheOpenRoadsSettingsAtItsFirstOpening) {
+  const std::filesystem::path saved = dir_ / "new.gmd";
+  {
+    CGalvwinDoc doc;
+    ASSERT_TRUE(NewModel(doc));
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+  }
+  ForgetHostRecords();
   CGalvwinDoc doc;
-  ASSERT_TRUE(OpenModel(doc, model_));
-  EXPECT_FALSE(doc.IsModified());
+  ASSERT_TRUE(OpenModel(doc, saved));
+  EXPECT_EQ(QueryColumn(*doc.GetDatabase(),
+                        "SELECT [Item Name] || '=' || [Item Value] FROM MiscData ORDER BY 1"),
+            (Strings{"RecalcResistances=1", "SetInAtmosphere=1"}));
+  EXPECT_TRUE(doc.IsModified());
+  ASSERT_TRUE(doc.OnSaveDocument(saved));
+  CGalvwinDoc again;
+  ASSERT_TRUE(OpenModel(again, saved));
+  EXPECT_FALSE(again.IsModified());
   EXPECT_TRUE(host_.messages.empty());
 }
 

@@ -166,8 +166,8 @@ TEST_F(RerunSavedMineTest, EachEditRunAgainEqualsTheSavedModelOpenedFreshAndRun)
 }
 
 // The model switched to the other system of units (every input converted, the results left for
-// the next run), the switch undone, and redone: each run after it as a fresh document's.
-TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedFresh) {
+// the next run), and switched back: each run after it as a fresh document's.
+TEST_F(RerunSavedMineTest, UnitsSwitchedAndSwitchedBackRunAsTheSavedModelOpenedFresh) {
   CGalvwinDoc keeping;
   ASSERT_NO_FATAL_FAILURE(OpenAfterTwoRuns(keeping));
   const std::string units = "SELECT Units FROM ModelInfo";
@@ -175,12 +175,9 @@ TEST_F(RerunSavedMineTest, UnitsSwitchedUndoneAndRedoneRunAsTheSavedModelOpenedF
   ASSERT_EQ(keeping.UnitConversion().ConvertUnits(false), 1);
   ASSERT_NE(QueryText(*keeping.GetDatabase(), units), before);
   ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "switched.gmd");
-  ASSERT_TRUE(keeping.UndoLast());
+  ASSERT_EQ(keeping.UnitConversion().ConvertUnits(false), 1);
   ASSERT_EQ(QueryText(*keeping.GetDatabase(), units), before);
-  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "undone.gmd");
-  ASSERT_TRUE(keeping.RedoLast());
-  ASSERT_NE(QueryText(*keeping.GetDatabase(), units), before);
-  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "redone.gmd");
+  ExpectTheRunOfTheSavedModel(keeping, dir_.path() / "switched-back.gmd");
 }
 
 // The model's own numbers the run reads besides its tables of branches and fans (the air density,

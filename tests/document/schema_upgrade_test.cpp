@@ -445,11 +445,15 @@ TEST_F(UpgradeTest, AModelSavedUnusedHoldsTheGridPrinterAsTheOpenStoredIt) {
   EXPECT_EQ(frame_.defaultPrinterAsks, 0);
 }
 
-// The fire tables carry no index: a new model has none on them, and a file opened, with or
-// without the fire result tables, gains none; its rows are kept and still found by time step.
-TEST_F(UpgradeTest, TheFireTablesHaveNoIndexInANewModelOrInAFileOpened) {
+// The indexes the fire playback loads a time step by belong to the working copy: a model file
+// holds none (a saved one neither), and opened, with or without the fire result tables, its
+// working copy has them, its rows kept.
+TEST_F(UpgradeTest, AFileWithoutTheTimeStepIndexesOpensAndGainsThem) {
   const std::string indexes =
-      "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND (tbl_name LIKE 'Sorva%')";
+      "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index'"
+      " AND name LIKE 'Sorva%Step' ORDER BY name)";
+  const std::string expected =
+      "SorvaAirJunctionParamsStep,SorvaJunctionCritCondStep,SorvaPhaseDataStep";
   const std::filesystem::path withTables = dir_ / "fire tables.gmd";
   {
     CreateModelFile(withTables);
@@ -457,14 +461,10 @@ TEST_F(UpgradeTest, TheFireTablesHaveNoIndexInANewModelOrInAFileOpened) {
     ASSERT_TRUE(OpenModel(doc, withTables));
     ASSERT_TRUE(doc.OnSaveDocument(withTables));
   }
-  ASSERT_EQ(QueryFileText(withTables,
-                          "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
-                          " AND name = 'SorvaPhaseData'"),
-            "1");
-  EXPECT_EQ(QueryFileText(withTables, indexes), "0");
   Rewrite(withTables,
           "INSERT INTO SorvaAirJunctionParamsData (JunctionID, [Time Index], Temp) VALUES"
           " (4, 2, 80.0)");
+  ASSERT_EQ(QueryFileText(withTables, indexes), "");
   const std::filesystem::path withoutTables = dir_ / "no fire tables.gmd";
   CreateModelFile(withoutTables);
   Rewrite(withoutTables,
@@ -474,11 +474,7 @@ TEST_F(UpgradeTest, TheFireTablesHaveNoIndexInANewModelOrInAFileOpened) {
     SCOPED_TRACE(file.filename().string());
     CGalvwinDoc doc;
     ASSERT_TRUE(OpenModel(doc, file));
-    EXPECT_EQ(Column(doc, indexes), Strings{"0"});
-    EXPECT_EQ(Column(doc,
-                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name ="
-                     " 'SorvaJunctionCritCondData'"),
-              Strings{"1"});
+    EXPECT_EQ(Column(doc, indexes), Strings{expected});
     JunctionMap junctions;
     junctions[4].m_nJunctionNumber = 4;
     junctions[4].m_dTemperature = -999.0;

@@ -1,5 +1,6 @@
-// Branches added from a template: their junctions count them, they take the template's values
-// and the active group, each is one undo step whose redo brings the template's values back, and
+// Branches added from a template: their junctions count them, they are made in one step of the
+// template's values (its group too) and the table's defaults, with no row number and their
+// resistance worked out, each is one undo step whose redo brings the template's values back, and
 // the limit of 10,000 branches refuses a run that would pass it before anything is added.
 #include <gtest/gtest.h>
 
@@ -39,15 +40,18 @@ TEST_F(TemplateBranchesTest, ABranchFromATemplateJoinsItsJunctionsAndComesBackWi
   // Fault mended: redo of a branch added from a template made a blank branch.
   const std::int32_t id = AddTemplate();
   const std::int32_t active = doc_.GetActiveGroupID();
+  ASSERT_GT(active, 0);
   ClearEvents();
   const std::int32_t branch = doc_.Templates().AddBranchFromTemplate(id, 3, 7);
   ASSERT_GT(branch, 0);
   EXPECT_EQ(Ends(branch), "3-7");
   EXPECT_EQ(Attached(3), 1);
   EXPECT_EQ(Attached(7), 1);
-  // A template without a group leaves the branch in the active group.
-  const std::string values = "from the template/0.375/n3/" + FormatInt(active);
+  // A template without a group gives the branch none, whatever group is active.
+  const std::string values = "from the template/0.375/n3/-1";
   EXPECT_EQ(Values(branch), values);
+  // Mended fault: the solver took the new branch's resistance as 0 until the next recalculation.
+  EXPECT_EQ(BranchValue(branch, "Calculated Resistance"), "0.375");
   ASSERT_EQ(UndoCount(), 1);
   EXPECT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_ADD_BRANCH);
   EXPECT_EQ(Stacks().PeekUndo()->m_nID1, branch);
@@ -70,6 +74,31 @@ TEST_F(TemplateBranchesTest, ATemplatesGroupIsTheBranchs) {
   const std::int32_t group = doc_.Tables().GetGroupDataSet()->AddGroup("Level 2", 2);
   const std::int32_t branch = doc_.Templates().AddBranchFromTemplate(AddTemplate(group), 1, 2);
   EXPECT_EQ(BranchValue(branch, "GroupID"), FormatInt(group));
+}
+
+// The branch is the template's values and the table's defaults: no row number (the branch table
+// numbers it), a code, switches and group of the table's defaults, and none of the columns a new
+// branch does not take from a template (its exclusion, its displayed parameter).
+TEST_F(TemplateBranchesTest, BranchesAddedTogetherAreMadeOfTheTemplateAndTheTablesDefaults) {
+  const std::int32_t id = AddTemplate();
+  doc_.GetDatabase()->Execute(
+      "UPDATE BranchTemplateData SET Excluded = 1, [Display Parameter] = 4, [Auto Length] = 0");
+  doc_.Tables().GetBranchTemplateDataSet()->Requery();
+  std::vector<std::int32_t> added;
+  ASSERT_EQ(doc_.Templates().AddBranchesFromTemplate(id, 2, added), 1);
+  ASSERT_EQ(added.size(), 2u);
+  for (std::int32_t branch : added) {
+    SCOPED_TRACE(branch);
+    EXPECT_EQ(BranchValue(branch, "Row"), "-1");
+    EXPECT_EQ(BranchValue(branch, "Shock Resistance Entry"), "0");
+    EXPECT_EQ(BranchValue(branch, "Excluded"), "0");
+    EXPECT_EQ(BranchValue(branch, "Display Parameter"), "1");
+    EXPECT_EQ(BranchValue(branch, "GroupID"), "-1");
+    EXPECT_EQ(Values(branch), "from the template/0.375/n3/-1");
+  }
+  // One undo step each, holding the branch alone.
+  ASSERT_EQ(UndoCount(), 2);
+  EXPECT_EQ(Stacks().PeekUndo()->GetSize(), 1);
 }
 
 TEST_F(TemplateBranchesTest, BranchesFromATemplateStopAtTheLimitBeforeAnyIsAdded) {

@@ -54,7 +54,7 @@ TEST_F(TemplateOperationsTest, ChoosingATemplateWithNoneConfiguredSaysSoWithoutA
   EXPECT_EQ(doc_.Templates().SelectTemplate(&count), -1);
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, "No templates configured.");
-  EXPECT_EQ(host_.messages[0].type & MB_TYPEMASK, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(host_.messages[0].type, static_cast<unsigned>(MB_OK)) << "a plain OK box";
   EXPECT_TRUE(host_.dialogsShown.empty());
   EXPECT_EQ(count, 4);
 }
@@ -311,6 +311,28 @@ TEST_F(TemplateOperationsTest, DeletingSeveralStopsAtTheFirstThatIsGone) {
   EXPECT_EQ(Stacks().GetUndoCount(), 3);  // one action each
   EXPECT_TRUE(doc_.Templates().DeleteTemplate(AddTemplate("S"), true));
   EXPECT_EQ(Stacks().GetUndoCount(), 3);  // silent: not undoable
+}
+
+// A template's group is applied as the template holds it: one with no group (-1, as the template
+// view's new row makes it) takes the branches out of theirs, whether applied with undo or copied
+// into a branch silently.
+TEST_F(TemplateOperationsTest, ATemplatesGroupIsAppliedAsItIsHeldNoneIncluded) {
+  const std::int32_t lower = doc_.Tables().GetGroupDataSet()->AddGroup("Lower", 7);
+  const std::int32_t first = AddBranch(1, 2);
+  const std::int32_t second = AddBranch(2, 3);
+  doc_.GetDatabase()->Execute("UPDATE BranchData SET GroupID = " + FormatInt(lower));
+  doc_.Tables().GetBranchInputDataSet()->Rescan();
+  const std::int32_t id = doc_.Templates().NewTemplateFromBranch(-1, true);
+  ASSERT_EQ(Template(id, "GroupID"), "-1");
+  const std::uint64_t mask = std::uint64_t{1} << kApplyGroup.bit;
+  ASSERT_TRUE(doc_.Templates().SetTemplateApply(id, &mask));
+  EXPECT_TRUE(doc_.Templates().ApplyTemplateToBranches(id, {first}, false));
+  EXPECT_EQ(Scalar("SELECT GroupID FROM BranchData WHERE BranchID = " + FormatInt(first)), "-1");
+  ASSERT_TRUE(doc_.UndoLast());
+  EXPECT_EQ(Scalar("SELECT GroupID FROM BranchData WHERE BranchID = " + FormatInt(first)),
+            FormatInt(lower));
+  EXPECT_TRUE(doc_.Templates().ApplyTemplateToBranches(id, {second}, true));
+  EXPECT_EQ(Scalar("SELECT GroupID FROM BranchData WHERE BranchID = " + FormatInt(second)), "-1");
 }
 
 TEST_F(TemplateOperationsTest, ApplyingATemplateToBranchesIsOneUndoStepPerBranch) {

@@ -127,7 +127,8 @@ bool EditBranchCodes(PropertyRun& run) {
 
 const std::vector<PropertyOperation>& ModelPropertyOperations() {
   static const std::vector<PropertyOperation> operations = {
-      {"unit conversion", &SwitchUnits},
+      // No step to undo; the steps before hold values of the other system and go.
+      {"unit conversion", &SwitchUnits, true, kListTables, true},
       {"contaminant cell", &EditContaminantCell, true, kListTables, false, {"Contaminants"}},
       {"contaminant dialog", &EditContaminantDialog},
       {"comments", &EditComments},

@@ -281,7 +281,8 @@ const std::vector<PropertyOperation>& NetworkPropertyOperations() {
       {"move branch end", &MoveEnd},
       {"branch cell", &EditBranchCell},
       {"branch dialog", &EditBranchDialog},
-      {"reverse branch", &ReverseBranch},
+      // No step to undo; the steps before name the ends as they were and go.
+      {"reverse branch", &ReverseBranch, true, kListTables, true},
       {"create junction", &CreateJunction},
       {"place junction", &PlaceJunction},
       {"move junction", &MoveJunction},

@@ -46,8 +46,8 @@ struct PropertyOperation {
   // undo gives back.
   bool undoable = true;
   UnrecordedTables unrecorded = kListTables;
-  // The edit cannot be undone and empties both stacks (a junction joined into another): the
-  // history starts again from the model it leaves.
+  // The edit cannot be undone and empties both stacks (a junction joined into another, a branch
+  // reversed, a unit conversion): the history starts again from the model it leaves.
   bool clearsHistory = false;
   // Tables that the undo of the edit gives back only in part (a contaminant's cell: the column
   // typed into comes back, the one derived from it does not): from the edit on, the model is

@@ -27,8 +27,7 @@ constexpr int kSteps = 12;
 
 // The whole model is compared until the first edit that no undo gives back (the groups, the
 // branch codes, a fan's cell, a fire source added or edited) or gives back only in part (a
-// contaminant's cell); from then on without the tables that edit changed (the lists' tables also because the undo and redo of a switch of the unit
-// system convert their values there and back, rounding them).
+// contaminant's cell); from then on without the tables that edit changed.
 
 // The model as compared, without a template's stored resistance: the undo and redo of a template
 // cell set the column logged and recompute nothing, so the resistance an edit recomputed stays
@@ -42,6 +41,13 @@ const SnapshotPlan& PropertyPlan() {
     compared.ignored.emplace_back("BranchTemplateData", "Calculated Resistance");
     compared.ignored.emplace_back("FanCurveData", "Saved Air Density");
     compared.ignored.emplace_back("FanCurveData", "Saved Frequency");
+    // Nor the branches' [Row]: the edits that list every branch in row order (a junction moved
+    // with the lengths of its branches, a new air density) number the rows 1 to n on the way,
+    // which no undo gives back; the rows' order stays.
+    compared.ignored.emplace_back("BranchData", "Row");
+    // Nor their [GroupID]: every push of the group lists (the groups dialog) gives a group to each
+    // branch that has none (an inserted branch has none), which no undo gives back either.
+    compared.ignored.emplace_back("BranchData", "GroupID");
     return compared;
   }();
   return plan;

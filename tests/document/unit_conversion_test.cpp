@@ -1,8 +1,10 @@
 // The unit conversion command: every table of a model converted in one transaction, there and
-// back within the tables' roundings, with the values limited counted and reported, undone and
-// redone as a switch of the unit system, and rolled back whole when the database fails halfway.
+// back within the tables' roundings, with the values limited counted and reported, no step to
+// undo itself (the steps before it dropped), and rolled back whole when the database fails
+// halfway.
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,43 +256,24 @@ TEST_F(UnitConversionTest, UnitsAlreadyStoredByTheCallerAreNotSwitchedAgain) {
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
 }
 
-TEST_F(UnitConversionTest, UndoGivesBackExactlyWhatTheModelHeldAndRedoConvertsAgain) {
-  // Undo used to convert back, which gave lengths rounded twice and left limited values at the
-  // limit (a width of 70 m came back as 61 m).
-  const TableDump metric = Dump();
+// Mended fault: the steps recorded before a conversion hold values of the other system; the undo
+// of an edit made before it wrote a metric length back into the imperial model.
+TEST_F(UnitConversionTest, TheConversionIsNoStepToUndoAndDropsTheStepsRecordedBeforeIt) {
+  ASSERT_GT(doc_.Branches().SetBranchCellText("Length", 2, "80"), 0);
+  ASSERT_GT(doc_.Branches().SetBranchCellText("Length", 2, "90"), 0);
+  ASSERT_TRUE(doc_.UndoLast());
+  ASSERT_TRUE(doc_.GetUndoRedo()->CanUndo());
+  ASSERT_TRUE(doc_.GetUndoRedo()->CanRedo());
   host_.Answer(IDYES);
   doc_.UnitConversion().OnUnitConversion();
-  const TableDump imperial = Dump();
-  ASSERT_TRUE(doc_.GetUndoRedo()->CanUndo());
-  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoText(), "Undo Change Model Information");
-  host_.messages.clear();
-
-  for (int round = 0; round < 2; ++round) {
-    view_.events.clear();
-    ASSERT_TRUE(doc_.UndoLast());
-    EXPECT_EQ(doc_.GetUnits(), 1);
-    EXPECT_EQ(Dump(), metric);
-    // The document's recordsets read the restored values, not what they held before.
-    double width = 0.0;
-    EXPECT_TRUE(doc_.Tables().GetBranchInputDataSet()->FindBranch(2));
-    width = doc_.Tables().GetBranchInputDataSet()->m_dWidth;
-    EXPECT_EQ(width, 70.0);
-    ASSERT_EQ(view_.events.size(), 1u);
-    EXPECT_EQ(view_.events[0].records.front(), (std::vector<int>{CHANGE_UNITS, -1, -1}));
-    // The replay records no undo action of its own.
-    EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
-    ASSERT_TRUE(doc_.RedoLast());
-    EXPECT_EQ(doc_.GetUnits(), 0);
-    EXPECT_EQ(Dump(), imperial);
-    EXPECT_FALSE(doc_.GetUndoRedo()->CanRedo());
-  }
-  // Undo and redo convert without a word.
-  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(doc_.GetUnits(), 0);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 2"), 262.5);  // 80 m
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanUndo());
+  EXPECT_FALSE(doc_.GetUndoRedo()->CanRedo());
 }
 
 // Used to: the conversion listed the curves through the call that numbers their [Row] 1 to n, so
-// a switch, its undo and its redo changed the curves' order (undo of everything, then redo of
-// everything, ended with another order than the edits had made).
+// a switch changed the curves' order.
 TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
   const std::int32_t second = GiveFanCurve(doc_, 2, {{2.0, 50.0, 60.0, ""}});
   Sql("UPDATE FanCurveData SET Row = 7 WHERE FanCurveID = " + FormatInt(curve_));
@@ -307,84 +290,33 @@ TEST_F(UnitConversionTest, AUnitSwitchUsedToRenumberTheCurvesOrder) {
   EXPECT_EQ(rows(), before);
   // The points were converted all the same.
   EXPECT_NEAR(Value(PointTable(), "Quantity", "Efficiency = 70"), 100.0 / 0.472, 0.01);
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(rows(), before);
-  ASSERT_TRUE(doc_.RedoLast());
-  EXPECT_EQ(rows(), before);
 }
 
-TEST_F(UnitConversionTest, ARowReCreatedUnderANewKeySinceTheSwitchComesBackExactly) {
-  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
-  // Deleted and brought back by undo: the branch has a new key, the record follows it.
-  {
-    CUpdateBatch batch(doc_);
-    ASSERT_TRUE(doc_.Branches().DeleteBranch(2));
-  }
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_NE(Scalar("SELECT BranchID FROM BranchData WHERE Row = 2"), "2");
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);  // limited to 200 ft on the way
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 2"), 60.0);
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Resistance", "Row = 2"), 0.5);
-}
-
-// Both branches, their fans and the fixed quantity deleted in one step and brought back twice
-// (undo, redo, undo), each time under new keys that the switch's record follows with all the
-// keys of a replay at once.
-TEST_F(UnitConversionTest, RowsReCreatedTogetherTwiceSinceTheSwitchComeBackExactly) {
-  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
-  {
-    CUpdateBatch batch(doc_);
-    ASSERT_TRUE(doc_.Branches().DeleteBranches({1, 2}));
-  }
-  ASSERT_TRUE(doc_.UndoLast());
-  ASSERT_TRUE(doc_.RedoLast());
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BranchData WHERE BranchID <= 2"), "0");
-  ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);  // limited to 200 ft on the way
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 100.0);
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 2"), 60.0);
-  EXPECT_DOUBLE_EQ(Value("FanData", "Fan Pressure", "Row = 2"), 30.0);  // limited likewise
-  EXPECT_DOUBLE_EQ(Value("FanData", "Fan Pressure", "Row = 1"), 2.5);
-  EXPECT_DOUBLE_EQ(Value("FixedQData", "Fixed Quantity", "Row = 1"), 25.0);
-}
-
-TEST_F(UnitConversionTest, AValueChangedSinceTheSwitchIsConvertedBackByItsUndo) {
-  const TableDump metric = Dump();
-  ASSERT_EQ(doc_.UnitConversion().ConvertUnits(false), 1);
-  // A change that is not undone before the switch is: 500 ft.
-  Sql("UPDATE BranchData SET Length = 500.0 WHERE Row = 1");
-  doc_.Tables().GetBranchInputDataSet()->Rescan();
-  ASSERT_TRUE(doc_.UndoLast());
-  // That branch is converted back as a whole: its resistance follows its new length.
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 152.4);
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Area", "Row = 1"), 12.5);
-  const double resistance = 0.0185 * 152.4 * 14.2 / (12.5 * 12.5 * 12.5) + 0.0025;
-  EXPECT_NEAR(Value("BranchData", "Calculated Resistance", "Row = 1"), resistance, 1e-5);
-  // Every other row as it was, limited values included.
-  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 70.0);
-  TableDump now = Dump();
-  for (auto& [key, value] : now)
-    if (key.rfind("BranchData.", 0) == 0 && key.size() > 2 &&
-        key.compare(key.size() - 2, 2, "#0") == 0)
-      value = metric.at(key);
-  EXPECT_EQ(now, metric);
-}
-
-TEST_F(UnitConversionTest, InsideAnotherOperationTheSwitchJoinsItsUndoAction) {
-  // The model-information edit stores the new system, then converts into it.
-  const TableDump metric = Dump();
+// Inside the model-information edit that switched [Units], the edit's own step stays; its undo
+// converts the model back, within the tables' roundings and limits, and says so as a conversion
+// does.
+TEST_F(UnitConversionTest, InsideAnotherOperationItsOwnStepStaysAndConvertsBackOnUndo) {
+  ASSERT_GT(doc_.Branches().SetBranchCellText("Length", 2, "80"), 0);
   {
     CUpdateBatch batch(doc_);
     CUndoRecording undo(doc_, IDS_UNDO_MODEL_INFO);
+    doc_.AddUndoElement(std::make_unique<CKTRElement>(CHANGE_MODEL_INFO, -1, -1));
     doc_.Tables().GetModelInfoSet()->SwitchUnits(0);
     ASSERT_EQ(doc_.UnitConversion().ConvertUnits(true), 1);
   }
   EXPECT_EQ(doc_.GetUndoRedo()->GetUndoCount(), 1);
+  EXPECT_EQ(doc_.GetUndoRedo()->GetUndoText(), "Undo Change Model Information");
   EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
+  host_.messages.clear();
   ASSERT_TRUE(doc_.UndoLast());
-  EXPECT_EQ(Dump(), metric);
+  EXPECT_EQ(doc_.GetUnits(), 1);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 100.0);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Width", "Row = 2"), 60.0);  // limited to 200 ft
+  ASSERT_FALSE(host_.messages.empty());
+  EXPECT_EQ(host_.messages.back().stringId, IDS_UNITS_CONVERTED);
+  ASSERT_TRUE(doc_.RedoLast());
+  EXPECT_EQ(doc_.GetUnits(), 0);
+  EXPECT_DOUBLE_EQ(Value("BranchData", "Length", "Row = 1"), 328.1);
 }
 
 TEST_F(UnitConversionTest, InsideAnotherOperationAFailureIsTheCallersToRollBack) {

@@ -182,11 +182,13 @@ TEST_F(BranchResultsViewTest, AReversalDropsTheUndoStepsItWouldFalsify) {
   const BranchTestModel::Loop loop = model_.AddFanLoop();
   doc().OnExecuteSimulation();
   OpenView();
-  // An earlier step turns the branch round (From 1 -> 3, To 3 -> 1); the results still hold its
-  // negative flow, so the command turns it back.
-  const int steps = doc().GetUndoRedo()->GetUndoCount();
+  // The branch data dialog's Reverse turns the branch round (From 1 -> 3, To 3 -> 1), itself no
+  // step and dropping the steps before it; the results still hold its negative flow, so the
+  // command turns it back.
   ASSERT_TRUE(doc().Branches().ReverseBranch(1, 3, true));
-  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), steps + 1);
+  ASSERT_FALSE(doc().GetUndoRedo()->CanUndo());
+  ASSERT_EQ(model_.SetCell(loop.middle, "Description", "before"), 1);
+  ASSERT_EQ(doc().GetUndoRedo()->GetUndoCount(), 1);
   ASSERT_TRUE(Enabled(ID_REVERSE_NEGATIVE_BRANCHES));
   ASSERT_TRUE(view().OnCommand(ID_REVERSE_NEGATIVE_BRANCHES));
   EXPECT_EQ(model_.Field(loop.reversed, "From"), "1");

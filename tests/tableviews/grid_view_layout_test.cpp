@@ -35,10 +35,11 @@ TEST_F(GridViewTest, AViewOpenedTheFirstTimeStoresItsLayoutAtOnce) {
   EXPECT_EQ(layout.widths[1], view().GetColumnWidth(1));
   EXPECT_EQ(layout.orders, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_TRUE(doc().IsModified());
-  // Opening it again writes nothing: the model stays unmodified.
+  // Opening it again stores the layout again, which marks the model modified again.
   doc().SetModifiedFlag(false);
   OpenView();
-  EXPECT_FALSE(doc().IsModified());
+  EXPECT_TRUE(doc().IsModified());
+  EXPECT_EQ(StoredLayoutOf(doc()).names, layout.names);
 }
 
 TEST_F(GridViewTest, OrderWidthsAndHiddenColumnsComeBackWithTheView) {

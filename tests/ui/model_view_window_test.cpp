@@ -854,8 +854,12 @@ TEST_F(ModelViewWindowTest, ChoosingImperialUnitsConvertsTheModelAndShowsItsDens
   EXPECT_EQ(Shown(*form, ids::kAirDensity), "0.075");
   SaveSnapshot(&Frame(), "model-view-imperial");
   EXPECT_EQ(doc->GetUndoRedo()->GetUndoCount(), 1);
-  // One undo gives the metric model back.
+  // One undo gives the metric model back: it converts the model again, which says so too.
+  AnswerNextDialog(wxID_OK);
   Command(ID_EDIT_UNDO);
+  Pump();
+  ASSERT_EQ(shownDialogs.size(), 2u);
+  EXPECT_EQ(shownDialogs[1].message, shownDialogs[0].message);
   EXPECT_EQ(doc->GetUnits(), 1);
   EXPECT_EQ(units->GetSelection(), 1);
   EXPECT_EQ(Shown(*form, ids::kDensityUnit), "kg/m3");

@@ -410,8 +410,8 @@ bool ShellTest::CanChoose(unsigned commandId) {
 
 std::filesystem::path ShellTest::ModelFile(const std::string& name) {
   const std::filesystem::path path = dir_ / name;
-  // Made as File New makes an imperial model, without its question, and saved: opening it
-  // derives nothing and leaves it unmodified.
+  // Made as File New makes an imperial model, without its question, given the two settings a
+  // model's first opening adds, and saved: opening it derives nothing and leaves it unmodified.
   std::filesystem::remove(path);
   CGalvwinDoc maker;
   EXPECT_TRUE(maker.NewModelForImport(0));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -167,11 +168,21 @@ class TemplateNoticeWindowTest : public TableWindowTest {
     Settle();
     return ticked;
   }
-  // Ctrl+S in the window in front; waits until the model is saved.
+  // Ctrl+S in the window in front; waits until the model's file is written again. (The model
+  // itself may be modified again at once: a view drawn anew after the save stores its settings.)
   void SaveByKey() {
+    const std::filesystem::path file = doc_->GetPathName();
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
     EXPECT_TRUE(FocusOn(*ActiveWindow())) << "the window did not get the keyboard";
     wxUIActionSimulator().Char('S', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return !doc_->IsModified(); }, 30000)) << "Ctrl+S saved nothing";
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+          std::error_code now;
+          return std::filesystem::last_write_time(file, now) != written && !now;
+        },
+        30000))
+        << "Ctrl+S saved nothing";
   }
 
   // The road in one view: the notice passed unticked is stored as shown again (Branch Templates
