@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/progdlg.h>
-#include <wx/time.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textwrapper.h>
@@ -38,31 +35,6 @@ class MessageLines : public wxTextWrapper {
   void OnOutputLine(const wxString& line) override { lines_ += line; }
   void OnNewLine() override { lines_ += '\n'; }
   wxString lines_;
-};
-
-// The progress window of the program's own work: the gauge moved, and the windows drawn, at
-// most every tenth of a second.
-class HostProgressWindow final : public IProgress {
- public:
-  HostProgressWindow(const std::string& title, const std::string& message)
-      : dialog_(wxString::FromUTF8(title), wxString::FromUTF8(message), kProgressRange,
-                wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME) {}
-  bool Step(std::uint64_t done, std::uint64_t total) override {
-    const wxLongLong now = wxGetLocalTimeMillis();
-    if (now - last_ < kProgressEveryMilliseconds) return !dialog_.WasCancelled();
-    last_ = now;
-    if (total == 0) return dialog_.Pulse();
-    const double part = static_cast<double>(std::min(done, total)) / static_cast<double>(total);
-    // Never the maximum: a dialog at its maximum turns its Cancel into Close.
-    return dialog_.Update(std::min(static_cast<int>(part * kProgressRange), kProgressRange - 1));
-  }
-
- private:
-  static constexpr int kProgressRange = 1000;
-  static constexpr int kProgressEveryMilliseconds = 100;
-  wxProgressDialog dialog_;
-  wxLongLong last_ = 0;
 };
 
 }  // namespace
@@ -125,32 +97,6 @@ void WxHost::Pause(unsigned milliseconds) {
   if (CMainFrame* frame = TheApp().GetMainFrame())
     if (wxStatusBar* status = frame->GetStatusBar()) status->Update();
   wxMilliSleep(milliseconds);
-}
-
-bool WxHost::WaitWithProgress(const ProgressWait& wait) {
-  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxProgressDialog dialog(wxString::FromUTF8(wait.title), wxString::FromUTF8(wait.message), 100,
-                          parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
-  // Short naps between polls, so that Cancel and the windows answer at once.
-  const unsigned nap = std::min(wait.pollMilliseconds, 20u);
-  unsigned sinceLastPoll = wait.pollMilliseconds;
-  for (;;) {
-    if (sinceLastPoll >= wait.pollMilliseconds) {
-      if (wait.finished()) return true;
-      sinceLastPoll = 0;
-      if (!dialog.Pulse()) return false;
-    }
-    // Every kind of event, timers included: the other windows are disabled by the dialog.
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
-    if (dialog.WasCancelled()) return false;
-    wxMilliSleep(nap);
-    sinceLastPoll += nap;
-  }
-}
-
-std::unique_ptr<IProgress> WxHost::BeginProgress(const std::string& title,
-                                                 const std::string& message) {
-  return std::make_unique<HostProgressWindow>(title, message);
 }
 
 void WxHost::ShowText(const std::string& title, const std::string& text) {

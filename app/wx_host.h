@@ -31,16 +31,9 @@ class WxHost : public IHost {
   ModifierKeys GetModifierKeys() override;
   // The status bar is drawn at once; the program then waits, the window as it is.
   void Pause(unsigned milliseconds) override;
-  // A progress window with Cancel over the main frame (the other windows take no input while it
-  // is up); the work is polled while the event loop runs, so that every window keeps drawing.
-  bool WaitWithProgress(const ProgressWait& wait) override;
   // The windows drawn and taking no input until the work is over (wx_host_wait.cpp).
   void WaitForWorkOutside(const std::function<bool()>& finished,
                           unsigned pollMilliseconds) override;
-  // A progress window with a gauge and Cancel; the windows are drawn again at each step, at most
-  // every tenth of a second.
-  std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                           const std::string& message) override;
   // The listing window (dialogs/ui/listing_viewer.h).
   void ShowText(const std::string& title, const std::string& text) override;
 };

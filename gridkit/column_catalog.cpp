@@ -56,11 +56,7 @@ constexpr unsigned kFanPI = IDS_UNIT_FAN_PRESSURE_IMPERIAL;
 constexpr unsigned kPowerM = IDS_UNIT_POWER_METRIC, kPowerI = IDS_UNIT_POWER_IMPERIAL;
 constexpr double kCoordinate = 1000000000.0;
 
-// The longest text a text column of the model holds.
-constexpr int kTextColumnLength = 255;
-
-// The columns of the program. The notes and template names hold no more than their columns do,
-// so that a longer text is refused as it is typed rather than by the database as it is stored.
+// The columns of the program.
 constexpr CatalogRow kCatalog[] = {
     Plain("Branch ID", IDS_COL_BRANCH_ID),
     Integer("From", IDS_COL_FROM, 1, 10000),
@@ -164,11 +160,6 @@ constexpr CatalogRow kCatalog[] = {
     Text("Heat Production", IDS_COL_HEAT_PRODUCTION, -1),
     Text("Reference Q", IDS_COL_REFERENCE_Q, -1),
     Text("Lead Time", IDS_COL_LEAD_TIME, -1),
-    Text("Note 1", 0, kTextColumnLength),
-    Text("Note 2", 0, kTextColumnLength),
-    Text("Note 3", 0, kTextColumnLength),
-    Text("Note 4", 0, kTextColumnLength),
-    Text("Template Name", 0, kTextColumnLength),
 };
 
 std::string StringOrEmpty(unsigned id) { return id == 0 ? std::string() : LoadResString(id); }

@@ -64,7 +64,8 @@ const ColorRangeCommand* FindColorRangeCommand(unsigned id, bool withFireResults
   return nullptr;
 }
 
-bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command) {
+bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command, bool* confirmed) {
+  if (confirmed != nullptr) *confirmed = false;
   const bool metric = doc.GetUnits() == 1;
   ColorRangesDialogData dialog;
   dialog.title = LoadResString(command.caption);
@@ -80,6 +81,7 @@ bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command) {
   doc.Libraries().OpenColorRanges(command.name, dialog.thresholds, colours);
   std::copy(colours.begin(), colours.end(), dialog.colours.begin());
   if (DoModalDialog(IDD_COLOR_RANGES, dialog) != IDOK) return false;
+  if (confirmed != nullptr) *confirmed = true;
   for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = static_cast<std::uint8_t>(dialog.colours[i]);
   return doc.Libraries().OpenColorRanges2(command.name, dialog.thresholds, colours);

@@ -53,7 +53,9 @@ struct ColorRangeCommand {
 const ColorRangeCommand* FindColorRangeCommand(unsigned id, bool withFireResults);
 
 // The colour-range dialog over the ranges stored for the command's parameter in the model's unit
-// system; on OK the six limits and colours are stored. True when that changed what is stored.
-bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command);
+// system; on OK the six limits and colours are stored. True when that changed what is stored;
+// confirmed (when given) tells whether the dialog was left with OK.
+bool EditColorRanges(ModelDocument& doc, const ColorRangeCommand& command,
+                     bool* confirmed = nullptr);
 
 }  // namespace galv

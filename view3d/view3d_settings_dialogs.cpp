@@ -103,10 +103,12 @@ void VisualSettingsDialogs::OnJunctionRange() {
 
 void VisualSettingsDialogs::EditColorRanges(const ColorRangeCommand& command) {
   // The branches take the new ranges' colours in the next frame.
-  if (galv::EditColorRanges(view_.Doc(), command)) {
+  bool confirmed = false;
+  if (galv::EditColorRanges(view_.Doc(), command, &confirmed)) {
     view_.ColoursChanged();
     view_.Invalidate();
   }
+  if (confirmed) view_.ClearSteady();
 }
 
 void VisualSettingsDialogs::OnJunctionColors() {

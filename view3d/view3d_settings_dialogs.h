@@ -27,6 +27,8 @@ class IVisualSettingsContext {
   virtual void ColoursChanged() = 0;
   // A frame is to be drawn.
   virtual void Invalidate() = 0;
+  // The view is to be steady no longer: the next frame shows its labels.
+  virtual void ClearSteady() = 0;
 
  protected:
   ~IVisualSettingsContext() = default;
@@ -43,7 +45,7 @@ class VisualSettingsDialogs {
 
  private:
   // The colour-range dialog of the command's parameter; the branches recoloured when the ranges
-  // changed.
+  // changed, and the view unsteady after OK whether they changed or not.
   void EditColorRanges(const ColorRangeCommand& command);
   void OnLetterHeights();
   void OnJunctionRange();

@@ -266,6 +266,7 @@ class CVisualView : public CModelViewBase,
   void SetParameterShown(int parameter) override { state_.parameterShown = parameter; }
   void ShowResultBar(bool show) override;
   void ColoursChanged() override { state_.pass.coloursValid = false; }
+  void ClearSteady() override { state_.steady = false; }
   // IVisualEditContext: what the commands that change the model read and may change.
   CViewBase* Sender() override { return this; }
   const std::map<int, bool>& Selection() const override { return selected_; }

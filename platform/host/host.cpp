@@ -28,22 +28,8 @@ IHost* g_host = &g_silent;
 
 }  // namespace
 
-bool IHost::WaitWithProgress(const ProgressWait& wait) {
-  while (!wait.finished())
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait.pollMilliseconds));
-  return true;
-}
-
 void IHost::WaitForWorkOutside(const std::function<bool()>& finished, unsigned pollMilliseconds) {
   while (!finished()) std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
-}
-
-std::unique_ptr<IProgress> IHost::BeginProgress(const std::string&, const std::string&) {
-  class GoesOn final : public IProgress {
-   public:
-    bool Step(std::uint64_t, std::uint64_t) override { return true; }
-  };
-  return std::make_unique<GoesOn>();
 }
 
 IHost& Host() { return *g_host; }

@@ -4,9 +4,7 @@
 // view, the wait for work outside the program, and a text to read in a window of its own. The UI
 // installs its implementation at start-up; tests install a scripted host that records every
 // message and answers as the test says.
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace galv {
@@ -37,25 +35,6 @@ struct ModifierKeys {
   bool ctrl = false;
 };
 
-// Work that goes on outside the program (a child process) while the user waits for it.
-struct ProgressWait {
-  std::string title;    // the progress window's title
-  std::string message;  // what is going on
-  // Asked again and again while the wait lasts (every pollMilliseconds at most): true once the
-  // work is over.
-  std::function<bool()> finished;
-  unsigned pollMilliseconds = 100;
-};
-
-// Work the program does itself, a piece at a time, behind a progress window with a Cancel
-// button: the work reports how far it got after each piece.
-class IProgress {
- public:
-  virtual ~IProgress() = default;
-  // done of total (total 0: unknown). False once the user has pressed Cancel: the work stops.
-  virtual bool Step(std::uint64_t done, std::uint64_t total) = 0;
-};
-
 class IHost {
  public:
   virtual ~IHost() = default;
@@ -81,20 +60,10 @@ class IHost {
   // window host lets the user read it; without one there is nobody to read it).
   virtual void Pause(unsigned milliseconds) {}
 
-  // Waits until wait.finished answers true, keeping the windows drawn behind a progress window
-  // with a Cancel button. True when the work is over; false when the user pressed Cancel (the
-  // work may go on: the caller ends it). Without a window nobody can cancel: it polls.
-  virtual bool WaitWithProgress(const ProgressWait& wait);
-
   // Waits until finished answers true (asked every pollMilliseconds at most): work outside the
   // program (a child process) that the user waits for, as the wait cursor and the status bar
   // say. The windows are kept drawn meanwhile and take no input. Without a window it polls.
   virtual void WaitForWorkOutside(const std::function<bool()>& finished, unsigned pollMilliseconds);
-
-  // Opens the progress window of work the program does itself; it closes when the answer is
-  // destroyed. Without a window nobody can cancel: every step goes on.
-  virtual std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                                   const std::string& message);
 
   // Shows a text to read (a program's listing) in a window of its own, beside the others.
   // Without a window there is nobody to read it.

@@ -329,17 +329,13 @@ TEST_F(BranchInputViewTest, FireValuesAreTakenAsTypedAndTheTableKeepsTheirLeadin
   }
 }
 
-// Used to: a note of 256 characters closed its editor as if stored, with only the engine's
-// message, and came back as not stored at every command.
-TEST_F(BranchInputViewTest, ANoteLongerThanItsColumnIsRefusedAsItIsTyped) {
+// A note longer than its field is refused by the model as it is stored: said not stored, and kept
+// in its cell as typed.
+TEST_F(BranchInputViewTest, ANoteTooLongForItsFieldIsSaidNotStoredAndKeptInItsCell) {
   OpenView();
-  const RefusedCell cases[] = {
-      {"Note 1", std::string(256, 'n'), IDS_TEXT_TOO_LONG},
-      {"Note 4", std::string(300, 'n'), IDS_TEXT_TOO_LONG},
-  };
-  for (const auto& c : cases)
-    ExpectRefusedInItsEditor(2, c.column, c.typed, c.message,
-                             [&] { return model_.Field(branches_[1], c.column); });
+  for (const auto& [column, length] : {std::pair{"Note 1", 256}, std::pair{"Note 4", 300}})
+    ExpectKeptUnstored(2, column, std::string(length, 'n'),
+                       [&] { return model_.Field(branches_[1], column); });
   GoTo(2, "Note 1");
   ASSERT_TRUE(TypeAndStore(std::string(255, 'n')));
   EXPECT_EQ(model_.Field(branches_[1], "Note 1"), std::string(255, 'n'));

@@ -320,13 +320,13 @@ TEST_F(BranchTemplateViewTest, ACellEditIsOneUndoableChangeOfTheTemplateOnly) {
   EXPECT_GT(kit().redraws + kit().rowRedraws, told) << "redo";
 }
 
-// Used to: a template name of 256 characters closed its editor as if stored and the engine's
-// message was all.
-TEST_F(BranchTemplateViewTest, ATooLongNameUsedToCloseItsEditorAsIfStored) {
+// A name or a note longer than its field is refused by the model as it is stored: said not
+// stored, and kept in its cell as typed (a text of 300 characters).
+TEST_F(BranchTemplateViewTest, ANameOrNoteTooLongForItsFieldIsSaidNotStoredAndKeptInItsCell) {
   const std::int32_t id = AddTemplate("T");
   OpenView();
-  ExpectRefusedInItsEditor(1, "Template Name", std::string(256, 't'), IDS_TEXT_TOO_LONG,
-                           [&] { return TemplateField(id, "Template Name"); });
+  for (const char* column : {"Template Name", "Note 1", "Note 4"})
+    ExpectKeptUnstored(1, column, std::string(300, 't'), [&] { return TemplateField(id, column); });
   EXPECT_TRUE(TypeAndStore(1, "Template Name", std::string(255, 't')));
   EXPECT_EQ(TemplateField(id, "Template Name"), std::string(255, 't'));
   // The template's fire values are in no catalogue rule: taken as typed, the table keeping their

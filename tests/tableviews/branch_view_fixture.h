@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/resources/resource_strings.h"
+#include "gridkit/grid_strings.h"
 #include "gridkit/headless_grid_kit.h"
+#include "platform/dao/dao_error_codes.h"
+#include "platform/dao/dao_exception.h"
+#include "platform/resources/resource_strings.h"
+#include "platform/text/format_string.h"
 #include "tests/support/scripted_host.h"
 #include "tests/views_support/branch_test_model.h"
 #include "tests/views_support/recording_filter_bars.h"
@@ -90,6 +94,39 @@ class BranchViewTest : public ::testing::Test {
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_TRUE(ShowedMessage(message)) << host_.messages[0].text;
     kit_->CancelEdit();
+  }
+
+  // Types a text longer than the model's field into the cell and leaves it with Tab: no rule of
+  // the column refuses it, the model does as it is stored. The user is told once that it was not
+  // stored, with the engine's reason; the text stays in its cell, the field keeps its value, and
+  // Undo takes the text back with nothing left to store.
+  void ExpectKeptUnstored(int row, const std::string& column, const std::string& typed,
+                          const std::function<std::string()>& stored) {
+    SCOPED_TRACE(column);
+    host_.messages.clear();
+    const std::string before = stored();
+    const int undoSteps = view_->GetDoc().GetUndoRedo()->GetUndoCount();
+    GoTo(row, column);
+    ASSERT_TRUE(kit_->Type(typed));
+    EXPECT_TRUE(view_->ProcessKeys(GridKey::kTab, 0));
+    ASSERT_EQ(host_.messages.size(), 1u);
+    const std::string& text = host_.messages[0].text;
+    EXPECT_EQ(text.rfind(FormatString1(LoadResString(IDS_CELL_VALUE_NOT_STORED), typed), 0), 0u)
+        << text;
+    EXPECT_NE(text.find(DaoErrorDescription(dao_error::kFieldTooSmall)), std::string::npos) << text;
+    EXPECT_EQ(stored(), before);
+    const std::string* shown = view_->TypedTextShown(row, Col(column));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, typed);
+    EXPECT_TRUE(view_->HoldsUnstoredEdits());
+    EXPECT_EQ(view_->GetDoc().GetUndoRedo()->GetUndoCount(), undoSteps);
+    view_->OnEditUndo();
+    EXPECT_EQ(view_->TypedTextShown(row, Col(column)), nullptr);
+    EXPECT_FALSE(view_->HoldsUnstoredEdits());
+    host_.messages.clear();
+    EXPECT_TRUE(view_->StoreBeforeCommand());
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(stored(), before);
   }
 
   ScriptedHost host_;

@@ -148,15 +148,16 @@ const ValidateCase kFireValueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(FireValues, ValidateColumnValueTest, testing::ValuesIn(kFireValueCases));
 
-TEST(ColumnCatalogue, NotesAndTemplateNamesUsedToTakeAnyLengthUntilTheEngineRefusedIt) {
+// The notes and the template name are no columns of the catalogue: any text passes its check,
+// and the model refuses one longer than its field as it is stored.
+TEST(ColumnCatalogue, NotesAndTemplateNamesHaveNoEntry) {
   for (const char* column : {"Note 1", "Note 2", "Note 3", "Note 4", "Template Name"}) {
     SCOPED_TRACE(column);
-    std::string text(255, 'n');
+    std::string text(300, 'n');
     EXPECT_TRUE(ValidateColumnValue(column, text, kMetric));
-    EXPECT_EQ(text, std::string(255, 'n'));
-    text = std::string(256, 'n');
-    EXPECT_FALSE(ValidateColumnValue(column, text, kMetric));
-    EXPECT_EQ(text, FormatString1(LoadResString(IDS_TEXT_TOO_LONG), "255"));
+    EXPECT_EQ(text, std::string(300, 'n'));
+    EXPECT_EQ(GetColumnCaption(column, kMetric), "");
+    EXPECT_EQ(GetColumnPrecision(column, kMetric), -1);
   }
 }
 
@@ -210,9 +211,8 @@ TEST(ColumnCatalogue, CaptionsCarryTheUnitLineOfTheUnitSystem) {
 }
 
 TEST(ColumnCatalogue, HoldsEveryColumnOnce) {
-  // 89 columns, and the four notes and the template name, which refuse a text longer than the
-  // database holds. The fire contaminants table's two keys have no entry (they had one).
-  EXPECT_EQ(ColumnCatalog().GetCount(), 94u);
+  // 89 columns. The fire contaminants table's two keys have no entry (they had one).
+  EXPECT_EQ(ColumnCatalog().GetCount(), 89u);
   for (const char* column : {"Branch Number", "RecordID"})
     EXPECT_EQ(GetColumnCaption(column, -1), "") << column;
   // The program's own columns all have a caption, apart from the fire kernel's values.
@@ -226,7 +226,7 @@ TEST(ColumnCatalogue, AMissingStringLeavesTheCaptionEmpty) {
   CKTRColInfoMap catalog;
   BuildColumnCatalog(catalog);
   InstallResourceStrings(&GalvResString);
-  EXPECT_EQ(catalog.GetCount(), 94u);
+  EXPECT_EQ(catalog.GetCount(), 89u);
   EXPECT_EQ(catalog.GetCaption("Quantity", kMetric), "");
   EXPECT_EQ(catalog.GetPrecision("Quantity", kMetric), 2);
 }

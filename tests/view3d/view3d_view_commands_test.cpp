@@ -3,10 +3,14 @@
 // write the model's settings.
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "document/branch_area.h"
 #include "document/galvwin_doc.h"
+#include "document/library_area.h"
 #include "document/model_tables.h"
 #include "document/template_area.h"
 #include "document/update_batch.h"
@@ -279,6 +283,43 @@ TEST_F(VisualCommandsTest, NewColourRangesRecolourTheBranches) {
   EXPECT_FALSE(view.State().pass.coloursValid);
   window3d_.RenderNow();
   for (const SceneBranch& b : view.Scene()) EXPECT_EQ(b.colour, TestPalette()[13]);
+}
+
+// OK in the colour-range dialog makes the view unsteady: the next frame shows the branch labels
+// again, and the ranges written recolour the branches. Cancel leaves the view steady and the
+// ranges as they were.
+TEST_F(VisualCommandsTest, TheColourRangeDialogsOkBringsTheLabelsBackItsCancelDoesNot) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool taken;  // stored, the branches recoloured and the labels back
+  };
+  const Case kCases[] = {{"Cancel", IDCANCEL, false}, {"OK", IDOK, true}};
+  CVisualView& view = OpenVisual();
+  view.OnCommand(ID_VISUAL_SHOW_BRANCH_NUMBER);
+  view.OnMButtonDown(50, 50);
+  view.OnMButtonUp(50, 50);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    window3d_.RenderNow();
+    view.OnTimer();
+    ASSERT_TRUE(view.State().steady);
+    ASSERT_TRUE(view.State().pass.coloursValid);
+    ASSERT_TRUE(view.PrepareFrame(1).labels.empty());
+    host_.ExpectDialog<ColorRangesDialogData>(IDD_COLOR_RANGES, [&](ColorRangesDialogData& d) {
+      d.colours.fill(21);
+      return c.answer;
+    });
+    view.OnCommand(ID_COLOR_RANGE_QUANTITY);
+    EXPECT_EQ(host_.UnusedDialogs(), 0u);
+    std::array<double, 6> thresholds{};
+    std::array<std::uint8_t, 6> colours{};
+    Doc().Libraries().OpenColorRanges("Quantity", thresholds, colours);
+    EXPECT_EQ(colours[0] == 21, c.taken);
+    EXPECT_EQ(view.State().pass.coloursValid, !c.taken);
+    EXPECT_EQ(view.State().steady, !c.taken);
+    EXPECT_EQ(view.PrepareFrame(2).labels.empty(), !c.taken);
+  }
 }
 
 TEST_F(VisualCommandsTest, UndoAndRedoTakeTheDocumentsNewestAction) {
