@@ -98,8 +98,9 @@ class BranchViewTest : public ::testing::Test {
 
   // Types a text longer than the model's field into the cell and leaves it with Tab: no rule of
   // the column refuses it, the model does as it is stored. The user is told once that it was not
-  // stored, with the engine's reason; the text stays in its cell, the field keeps its value, and
-  // Undo takes the text back with nothing left to store.
+  // stored, with the engine's reason; the text stays in its cell and the field keeps its value.
+  // Undo, which stores what was typed first, waits for it and says so; a text that fits, typed
+  // over it, is stored and nothing waits any more.
   void ExpectKeptUnstored(int row, const std::string& column, const std::string& typed,
                           const std::function<std::string()>& stored) {
     SCOPED_TRACE(column);
@@ -120,13 +121,22 @@ class BranchViewTest : public ::testing::Test {
     EXPECT_EQ(*shown, typed);
     EXPECT_TRUE(view_->HoldsUnstoredEdits());
     EXPECT_EQ(view_->GetDoc().GetUndoRedo()->GetUndoCount(), undoSteps);
+    host_.messages.clear();
     view_->OnEditUndo();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(view_->TypedTextShown(row, Col(column)), nullptr);
+    EXPECT_EQ(view_->GetDoc().GetUndoRedo()->GetUndoCount(), undoSteps);
+    EXPECT_EQ(stored(), before);
+    const std::string fits = typed.substr(0, 200);
+    GoTo(row, column);
+    ASSERT_TRUE(kit_->Type(fits));
+    EXPECT_TRUE(view_->ProcessKeys(GridKey::kTab, 0));
     EXPECT_EQ(view_->TypedTextShown(row, Col(column)), nullptr);
     EXPECT_FALSE(view_->HoldsUnstoredEdits());
+    EXPECT_EQ(stored(), fits);
     host_.messages.clear();
     EXPECT_TRUE(view_->StoreBeforeCommand());
     EXPECT_TRUE(host_.messages.empty());
-    EXPECT_EQ(stored(), before);
   }
 
   ScriptedHost host_;
