@@ -1,6 +1,7 @@
 // The model's fan-curve point tables through the document: creation, the upgrade of older
 // tables, the id-based readers for curves with, without and with unknown point tables, the
-// curve editor's preparation, and point-table names the program did not write.
+// curve editor's preparation, point-table names the program did not write, and the deletion of
+// a curve with the point table its header names (with its undo and redo).
 #include <gtest/gtest.h>
 
 #include "document/fan_area.h"
