@@ -8,6 +8,7 @@
 #include "document/galvwin_doc.h"
 #include "document/model_tables.h"
 #include "fantables/fan_curve_point_table.h"
+#include "platform/dao/sql_names.h"
 #include "platform/dao/table_helpers.h"
 #include "fantables/fan_curve_dialog_data.h"
 #include "fantables/fan_curve_point_table_set.h"
@@ -76,14 +77,28 @@ bool FanCurveArea::DropFanCurve(std::int32_t curveId, std::int32_t fanId,
                                 FieldValueLists* element) {
   CFanCurveSet* curves = doc_.Tables().GetFanCurveSet();
   if (curves == nullptr || !curves->FindCurve(curveId)) return false;
+  // The point table the header names goes first, whatever its name; a missing one (or an empty
+  // name) is reported and the header goes all the same. The name comes from the file: a name the
+  // database would read as another, a table that is no point table (a model table) or a table
+  // another curve's header names would lose what it holds, and stays; then the table of the
+  // curve's usual name goes instead, when it is a point table that no other header names.
+  CDaoDatabase& db = *doc_.GetDatabase();
+  const std::string named = curves->GetPointTableName(curveId);
+  const bool spared =
+      !named.empty() &&
+      (!CheckPointTableName(named) || curves->IsNamedByAnotherCurve(curveId, named) ||
+       (TableExists(db, named) && !HasPointTableColumns(db, named)));
+  if (!spared) {
+    DeleteTableDef(db, named);
+  } else {
+    const std::string own = FanCurvePointTableName(curveId);
+    if (!SameName(own, named) && TableExists(db, own) && HasPointTableColumns(db, own) &&
+        !curves->IsNamedByAnotherCurve(curveId, own))
+      DeleteTableDef(db, own);
+  }
   const bool deleted = element != nullptr ? curves->DeleteCurveLogged(curveId, *element)
                                           : curves->DeleteCurve(curveId);
   if (!deleted) return false;
-  // The curve's own point table goes, whatever table its header names: the name comes from the
-  // file, and a damaged header may name another curve's table.
-  const std::string own = FanCurvePointTableName(curveId);
-  CDaoDatabase& db = *doc_.GetDatabase();
-  if (TableExists(db, own)) DeleteTableDef(db, own);
   CFanInputDataSet* fans = doc_.Tables().GetFanInputDataSet();
   if (fanId > 0 && fans != nullptr && fans->GetFanCurveID(fanId) == curveId)
     fans->SetFanCurveID(fanId, -1);

@@ -1,8 +1,10 @@
 // The model's fan-curve point tables through the document: creation, the upgrade of older
 // tables, the id-based readers for curves with, without and with unknown point tables, the
-// curve editor's preparation, and point-table names the program did not write.
+// curve editor's preparation, point-table names the program did not write, and the deletion of
+// a curve with the point table its header names (with its undo and redo).
 #include <gtest/gtest.h>
 
+#include "document/fan_area.h"
 #include "document/fan_curve_area.h"
 #include "document/model_tables.h"
 #include "fantables/fan_curve_point_table.h"
@@ -29,6 +31,20 @@ class CurvePointsDocTest : public FanDocumentTest {
                                 "' WHERE FanCurveID = " + FormatInt(curve));
     doc_.Tables().GetFanCurveSet()->Requery();
     return curve;
+  }
+
+  // Moves the curve's point table, its points with it, to the name given and makes the header
+  // name it.
+  void MovePointTable(std::int32_t curve, const std::string& table) {
+    const std::string own = "FanCurvePointTable" + FormatInt(curve);
+    doc_.GetDatabase()->Execute("ALTER TABLE [" + own + "] RENAME TO [" + table + "]");
+    doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + table +
+                                "' WHERE FanCurveID = " + FormatInt(curve));
+    doc_.Tables().GetFanCurveSet()->Requery();
+  }
+  bool Exists(const std::string& table) { return doc_.GetDatabase()->TableExists(table); }
+  std::string HeaderTable(std::int32_t curve) {
+    return doc_.Tables().GetFanCurveSet()->GetPointTableName(curve);
   }
 };
 
@@ -180,6 +196,118 @@ TEST_F(CurvePointsDocTest, ARemovedCurveTakesItsPointTableAndTheFansLinkWithIt) 
   EXPECT_EQ(doc_.Tables().GetFanInputDataSet()->GetFanCurveID(fan), again);
   EXPECT_EQ(CurvePoints(again), "3@1/60");
   EXPECT_EQ(Scalar("SELECT Name FROM FanCurveData"), "Axial");
+}
+
+// Deleting a curve drops the point table its header names, under whatever name; Undo brings the
+// curve back with its points in a point table of the new curve's own name, and Redo drops that.
+TEST_F(CurvePointsDocTest, DeletingACurveDropsTheTableItsHeaderNamesAndUndoRedoFollow) {
+  // Used to: only a table of the curve's own name went, so "Custom Points" stayed in the model.
+  for (const std::string table : {"", "Custom Points", "points; DROP TABLE BranchData"}) {
+    SCOPED_TRACE(table);
+    const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+    const std::int32_t curve = GiveCurve(fan, {{2.0, 10.0, 70.0, "a"}, {1.0, 20.0, 75.0, "b"}});
+    const std::string named = table.empty() ? HeaderTable(curve) : table;
+    if (!table.empty()) MovePointTable(curve, table);
+    ASSERT_EQ(HeaderTable(curve), named);
+
+    ASSERT_TRUE(doc_.FanCurves().DeleteFanCurve(curve, fan));
+    EXPECT_FALSE(Exists(named));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData WHERE FanCurveID = " + FormatInt(curve)),
+              "0");
+    EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
+    ASSERT_EQ(Stacks().PeekUndo()->m_nActionID, IDS_UNDO_DELETE_FAN_CURVE);
+
+    ASSERT_TRUE(doc_.UndoLast());
+    const std::int32_t again = doc_.Fans().GetFanCurveID(fan);
+    ASSERT_GT(again, curve);
+    EXPECT_EQ(CurvePoints(again), "10@2/70 20@1/75");
+    EXPECT_EQ(HeaderTable(again), "FanCurvePointTable" + FormatInt(again));
+    EXPECT_TRUE(Exists(HeaderTable(again)));
+    EXPECT_EQ(Exists(named), named == HeaderTable(again));
+    std::string name, setting, comments;
+    ASSERT_TRUE(doc_.FanCurves().GetFanCurveNames(again, name, setting, comments));
+    EXPECT_EQ(name, "Axial");
+
+    const std::string restored = HeaderTable(again);
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_FALSE(Exists(restored));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData WHERE FanCurveID = " + FormatInt(again)),
+              "0");
+    EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
+    EXPECT_TRUE(Exists("BranchData"));
+    EXPECT_TRUE(host_.messages.empty());
+  }
+}
+
+// A header naming a table that is another curve's, or no point table at all, deletes nothing of
+// it: that table and the other curve's points stay. The table of the deleted curve's own name
+// goes instead.
+TEST_F(CurvePointsDocTest, DeletingACurveSparesATableThatIsNotItsOwn) {
+  struct Case {
+    const char* what;
+    // The other curve's point table is moved to this name ("" keeps the usual one); the deleted
+    // curve's header names the table of this name ("" the other curve's table).
+    const char* otherTable;
+    const char* namedByDeleted;
+    // Shown: a model table cannot be read as points; nothing else is.
+    size_t messages;
+  };
+  const Case cases[] = {
+      {"another curve's header names it", "", "", 0},
+      {"another curve's header names it, under a name of its own", "Kept Points", "", 0},
+      {"a model table", "", "BranchData", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t otherFan = PlaceFan(AddBranch(3, 4));
+    const std::int32_t other = GiveCurve(otherFan, {{3.0, 5.0, 60.0, ""}});
+    if (*c.otherTable != '\0') MovePointTable(other, c.otherTable);
+    const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+    const std::int32_t curve = GiveCurve(fan, {{2.0, 10.0, 70.0, ""}});
+    const std::string own = HeaderTable(curve);
+    const std::string spared = *c.namedByDeleted != '\0' ? c.namedByDeleted : HeaderTable(other);
+    doc_.GetDatabase()->Execute("UPDATE FanCurveData SET FanCurvePointTableName = '" + spared +
+                                "' WHERE FanCurveID = " + FormatInt(curve));
+    doc_.Tables().GetFanCurveSet()->Requery();
+    const std::string branchColumns =
+        Scalar("SELECT COUNT(*) FROM pragma_table_info('BranchData')");
+    host_.messages.clear();
+
+    ASSERT_TRUE(doc_.FanCurves().DeleteFanCurve(curve, fan));
+    EXPECT_EQ(host_.messages.size(), c.messages);
+    EXPECT_TRUE(Exists(spared));
+    EXPECT_EQ(CurvePoints(other), "5@3/60");
+    EXPECT_EQ(doc_.Fans().GetFanCurveID(otherFan), other);
+    EXPECT_FALSE(Exists(own));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pragma_table_info('BranchData')"), branchColumns);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData WHERE FanCurveID = " + FormatInt(curve)),
+              "0");
+
+    // Undo and Redo leave the spared table as it is.
+    ASSERT_TRUE(doc_.UndoLast());
+    const std::int32_t again = doc_.Fans().GetFanCurveID(fan);
+    ASSERT_GT(again, curve);
+    EXPECT_TRUE(Exists(HeaderTable(again)));
+    ASSERT_TRUE(doc_.RedoLast());
+    EXPECT_TRUE(Exists(spared));
+    EXPECT_EQ(CurvePoints(other), "5@3/60");
+    EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
+  }
+}
+
+// The points cannot be read and the table cannot be dropped: both failures are shown, and the
+// curve is deleted all the same. The drop used to be passed over without a word.
+TEST_F(CurvePointsDocTest, ACurveWhosePointTableIsMissingIsDeletedWithTheEnginesFailureShown) {
+  const std::int32_t fan = PlaceFan(AddBranch(1, 2));
+  const std::int32_t curve = GiveCurve(fan, {{2.0, 10.0, 70.0, ""}});
+  const std::string table = HeaderTable(curve);
+  doc_.GetDatabase()->Execute("DROP TABLE [" + table + "]");
+  ASSERT_TRUE(doc_.FanCurves().DeleteFanCurve(curve, fan));
+  ASSERT_EQ(host_.messages.size(), 2u);
+  EXPECT_NE(host_.messages[0].text.find(table), std::string::npos);
+  EXPECT_EQ(host_.messages[1].text, "Item not found in this collection.");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FanCurveData"), "0");
+  EXPECT_EQ(doc_.Fans().GetFanCurveID(fan), -1);
 }
 
 }  // namespace
