@@ -2,6 +2,7 @@
 // storing what the curve editor did, deleting a curve — each with its header and points kept
 // for undo.
 #include <memory>
+#include <utility>
 
 #include "document/fan_curve_area.h"
 #include "document/branch_area.h"
@@ -19,8 +20,7 @@
 #include "modeldb/fan_input_data_set.h"
 #include "modeldb/fan_results_set.h"
 #include "network/fan_record.h"
-#include "platform/dao/fault_reports.h"
-#include "platform/host/dialogs.h"
+#include "platform/dao/confirmed_entries.h"
 #include "platform/resources/resource_strings.h"
 #include "platform/text/format_string.h"
 #include "platform/text/number_text.h"
@@ -151,19 +151,10 @@ bool FanCurveArea::StoreEditorAnswer(std::int32_t fanId, FanCurveDialogData& dia
   // What the editor confirmed that the model cannot write is not lost: the editor shows it
   // again, to be confirmed once the model can be written (each confirmation a change batch of
   // its own, written before the editor is left), or cancelled.
-  const std::string notChanged = FanCurveNotChanged(fanId);
-  for (bool again = false;; again = true) {
-    const int answer = DoModalDialog(IDD_FAN_CURVE, dialog);
-    if (answer != IDOK && answer != kCurveEditorDeleted) return false;
-    FaultReportStore report(notChanged, again);
-    bool stored = false;
-    try {
-      stored = store();
-    } catch (const CDaoException& e) {
-      ReportDatabaseFault(e);
-    }
-    if (!report.FaultMet()) return stored;
-  }
+  return StoreConfirmedEntriesOn(
+      IDD_FAN_CURVE, dialog, FanCurveNotChanged(fanId),
+      [](int answer) { return answer == IDOK || answer == kCurveEditorDeleted; },
+      std::forward<Store>(store));
 }
 
 std::int32_t FanCurveArea::EditFanCurveOfFan(std::int32_t fanId, CViewBase* sender) {

@@ -8,6 +8,7 @@
 // Tests: tests/platform/fault_reports_test.cpp; on the user's road,
 // tests/ui/write_fault_messages_test.cpp.
 #include <string>
+#include <utility>
 
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/fault_reports.h"
@@ -31,13 +32,14 @@ bool ReadForCommand(const std::string& notDone, Read&& read) {
   return done && !report.FaultMet();
 }
 
-// Shows dialog dialogId over data until it is cancelled (false) or store(), run after its OK,
-// met no database fault (then its answer). notStored: the words the fault's message begins with.
-template <class Data, class Store>
-bool StoreConfirmedEntries(unsigned dialogId, Data& data, const std::string& notStored,
-                           Store&& store) {
+// Shows dialog dialogId over data until it is left without a confirming answer (false) or
+// store(), run after an answer confirmed(answer) takes, met no database fault (then its answer).
+// notStored: the words the fault's message begins with.
+template <class Data, class Confirmed, class Store>
+bool StoreConfirmedEntriesOn(unsigned dialogId, Data& data, const std::string& notStored,
+                             Confirmed&& confirmed, Store&& store) {
   for (bool again = false;; again = true) {
-    if (DoModalDialog(dialogId, data) != IDOK) return false;
+    if (!confirmed(DoModalDialog(dialogId, data))) return false;
     FaultReportStore report(notStored, again);
     bool stored = false;
     try {
@@ -47,6 +49,15 @@ bool StoreConfirmedEntries(unsigned dialogId, Data& data, const std::string& not
     }
     if (!report.FaultMet()) return stored;
   }
+}
+
+// The same, the dialog's OK the one confirming answer.
+template <class Data, class Store>
+bool StoreConfirmedEntries(unsigned dialogId, Data& data, const std::string& notStored,
+                           Store&& store) {
+  return StoreConfirmedEntriesOn(
+      dialogId, data, notStored, [](int answer) { return answer == IDOK; },
+      std::forward<Store>(store));
 }
 
 }  // namespace galv
